@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace driftwood {
+
+struct Options {
+    std::optional<std::string> dataFolder;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    float frameDeltaTime = 1.0f / 30.0f;
+    uint32_t seed = 0;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+std::string Usage();
+
+}  // namespace driftwood

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Console, Editor };
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// Facts about the running application and device; tests set them freely.
+struct Application {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::string identifier = "com.driftwood.game";
+    std::string version = "0.1.0";
+    std::string productName = "Driftwood";
+    std::string deviceName = "headless";
+    std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
+    std::string deviceModel = "PC";
+    std::string systemLanguage = "English";
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::string persistentDataPath;
+    std::string temporaryCachePath;
+    int targetFrameRate = -1;
+    bool runInBackground = true;
+    bool isQuitting = false;
+    bool isFocused = true;
+    bool isPaused = false;
+
+    bool isMobilePlatform() const {
+        return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+    std::string context;  // name of the context object, empty when none
+};
+
+// One app's log: stderr, an optional file and an optional capture for tests.
+class Log {
+public:
+    void Info(std::string_view message, const Object* context = nullptr) {
+        Write(LogLevel::Info, message, context);
+    }
+    void Warning(std::string_view message, const Object* context = nullptr) {
+        Write(LogLevel::Warning, message, context);
+    }
+    void Error(std::string_view message, const Object* context = nullptr) {
+        Write(LogLevel::Error, message, context);
+    }
+    // Logged at error level as the message, a line break and the stack trace.
+    void Exception(const std::exception& error, const Object* context = nullptr);
+    void Exception(std::exception_ptr error, const Object* context = nullptr);
+
+    void Write(LogLevel level, std::string_view message, const Object* context);
+
+    void SetStderr(bool enabled) { toStderr_ = enabled; }
+    void SetMinimumStderrLevel(LogLevel level) { stderrLevel_ = level; }
+    bool OpenFile(const std::filesystem::path& path);
+    void CloseFile() { file_.close(); }
+
+    void StartCapture() { capturing_ = true; }
+    const std::vector<LogEntry>& captured() const { return captured_; }
+    void ClearCapture() { captured_.clear(); }
+    // Whether a captured entry of at least `level` contains `text`.
+    bool Contains(std::string_view text, LogLevel level = LogLevel::Info) const;
+
+private:
+    bool toStderr_ = true;
+    LogLevel stderrLevel_ = LogLevel::Info;
+    bool capturing_ = false;
+    std::vector<LogEntry> captured_;
+    std::ofstream file_;
+};
+
+// The current app's log, or stderr alone when no app runs.
+void LogInfo(std::string_view message, const Object* context = nullptr);
+void LogWarning(std::string_view message, const Object* context = nullptr);
+void LogError(std::string_view message, const Object* context = nullptr);
+void LogException(const std::exception& error, const Object* context = nullptr);
+void LogException(std::exception_ptr error, const Object* context = nullptr);
+
+// The calling thread's stack, one frame a line, demangled where possible.
+std::string CurrentStackTrace(int skipFrames = 1);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/core/ObjectRegistry.hpp"
+
+namespace engine {
+
+SceneObject& ObjectRegistry::Add(std::unique_ptr<SceneObject> object) {
+    objects_.push_back(std::move(object));
+    return *objects_.back();
+}
+
+void ObjectRegistry::Compact() {
+    if (!dirty_) return;
+    dirty_ = false;
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->IsDestroyed(); });
+    for (const auto& o : objects_) o->CompactComponents();
+}
+
+void ObjectRegistry::Clear() {
+    objects_.clear();
+}
+
+}  // namespace engine

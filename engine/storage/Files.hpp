@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Synchronous whole-file operations. None of them throws: each reports failure through its result and,
+// when `error` is given, a sentence naming the path and the system's reason.
+
+namespace engine::files {
+
+using Path = std::filesystem::path;
+
+std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path, std::string* error = nullptr);
+std::optional<std::string> ReadAllText(const Path& path, std::string* error = nullptr);
+
+// Replace the file's contents, creating it and its parent folders as needed.
+bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+bool WriteAllText(const Path& path, std::string_view text, std::string* error = nullptr);
+
+// Writes a sibling temporary file, flushes it to disk and renames it over `path`, so that readers see
+// either the old contents or the new ones, never a mixture, even after a crash.
+bool WriteAllBytesAtomic(const Path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+bool Exists(const Path& path);
+bool FileExists(const Path& path);
+bool DirectoryExists(const Path& path);
+std::optional<uintmax_t> FileSize(const Path& path, std::string* error = nullptr);
+
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool CreateDirectories(const Path& path, std::string* error = nullptr);
+
+// True when nothing is left at the path afterwards (a missing path counts); false for the wrong
+// kind of entry or when removal fails.
+bool DeleteFile(const Path& path, std::string* error = nullptr);
+bool DeleteDirectoryRecursive(const Path& path, std::string* error = nullptr);
+
+// Moves and copies create the target's parent folders. Without `overwrite` an existing target fails.
+bool MoveFile(const Path& from, const Path& to, bool overwrite = false, std::string* error = nullptr);
+bool MoveDirectory(const Path& from, const Path& to, std::string* error = nullptr);  // target must not exist
+bool CopyFile(const Path& from, const Path& to, bool overwrite = false, std::string* error = nullptr);
+
+enum class ListKind { Files, Directories, All };
+
+// Entries of `folder` whose names match `pattern` ('*' any run of characters, '?' one character;
+// empty matches all), sorted by path so the order is the same on every machine.
+std::vector<Path> List(const Path& folder, std::string_view pattern = "*", bool recursive = false,
+                       ListKind kind = ListKind::Files, std::string* error = nullptr);
+
+// Whether `name` matches a List() pattern.
+bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+// Bytes available to this user on the volume holding `path`.
+std::optional<uintmax_t> FreeSpace(const Path& path, std::string* error = nullptr);
+
+}  // namespace engine::files

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/serial/Json.hpp"
+
+namespace engine {
+namespace {
+
+TEST(JsonParser, ReadsDocumentsWithOrWithoutByteOrderMark) {
+    for (const std::string text : {R"({"b":1,"a":[2.5]})", "\xEF\xBB\xBF{\"b\":1,\"a\":[2.5]}"}) {
+        std::string error;
+        const auto parsed = ParseJson(text, &error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(parsed->begin().key(), "b");
+        EXPECT_EQ((*parsed)["a"][0].get<double>(), 2.5);
+    }
+}
+
+TEST(JsonParser, MalformedTextGivesAPositionedError) {
+    for (const char* text : {"", "{", R"({"a":})", "[1,]", "tru", "{\"a\":1} x", "\"bad\xFF\""}) {
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error)) << text;
+        EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+        EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+    }
+    std::string error;
+    ParseJson("{\n  \"a\": nope\n}", &error);
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+TEST(JsonParser, RefusesExcessiveNestingWithoutRecursing) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth)));
+    std::string error;
+    EXPECT_FALSE(ParseJson(nested(kMaxJsonDepth + 1), &error));
+    EXPECT_NE(error.find("deeper"), std::string::npos);
+    EXPECT_FALSE(ParseJson(std::string(1'000'000, '[')));
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(ParseJson("[\"" + std::string(2000, '[') + "\\\"\"]"));
+}
+
+}  // namespace
+}  // namespace engine
