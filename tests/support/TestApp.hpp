@@ -6,21 +6,9 @@
 #include <memory>
 
 #include "engine/core/App.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace testing_support {
-
-// A fresh temporary folder, removed with its contents at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // An app with a fresh data folder and a log capture, stderr quiet but for errors.
 engine::AppOptions TestAppOptions(const std::filesystem::path& dataFolder);

@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 
-#include "TempFolder.hpp"
 #include "engine/storage/Files.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine::storage_test {
+
+using testing_support::TempFolderTest;
 namespace {
 
 // Sets or clears an environment variable for one test and restores it afterwards.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine::storage_test {
+
+using testing_support::TempFolderTest;
 namespace {
 
 using namespace engine::files;
