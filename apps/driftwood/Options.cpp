@@ -30,59 +30,51 @@ std::string Usage() {
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     ParsedOptions parsed;
     Options& o = parsed.options;
-    for (size_t i = 0; i < arguments.size(); ++i) {
+    for (size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
         const std::string& arg = arguments[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = "missing value after " + arg;
-                return false;
-            }
-            out = arguments[++i];
-            return true;
+        // The option's value, or empty (with the error set) when it is missing.
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 < arguments.size()) return arguments[++i];
+            parsed.error = "missing value after " + arg;
+            return std::nullopt;
         };
-        std::string text;
+        // A number accepted by `valid`, or the error naming what the option needs.
+        auto number = [&]<class T>(T& out, auto valid, const char* needs) {
+            const auto text = value();
+            if (!text) return false;
+            if (ParseNumber(*text, out) && valid(out)) return true;
+            parsed.error = arg + " needs " + needs + ", not '" + *text + "'";
+            return false;
+        };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data") {
-            if (!value(text)) break;
-            o.dataFolder = text;
+            if (const auto text = value()) o.dataFolder = *text;
         } else if (arg == "--frames") {
             int frames = 0;
-            if (!value(text)) break;
-            if (!ParseNumber(text, frames) || frames < 0) {
-                parsed.error = "--frames needs a whole number of frames, not '" + text + "'";
-                break;
-            }
-            o.frames = frames;
+            if (number(
+                    frames, [](int f) { return f >= 0; }, "a whole number of frames"))
+                o.frames = frames;
         } else if (arg == "--seconds") {
             float seconds = 0;
-            if (!value(text)) break;
-            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0) {
-                parsed.error = "--seconds needs a non-negative number, not '" + text + "'";
-                break;
-            }
-            o.seconds = seconds;
+            if (number(
+                    seconds, [](float s) { return std::isfinite(s) && s >= 0; }, "a non-negative number"))
+                o.seconds = seconds;
         } else if (arg == "--dt") {
             float dt = 0;
-            if (!value(text)) break;
-            if (!ParseNumber(text, dt) || !std::isfinite(dt) || dt <= 0 || dt > 1) {
-                parsed.error = "--dt needs a frame time in seconds between 0 and 1, not '" + text + "'";
-                break;
-            }
-            o.frameDeltaTime = dt;
+            if (number(
+                    dt, [](float d) { return std::isfinite(d) && d > 0 && d <= 1; },
+                    "a frame time in seconds between 0 and 1"))
+                o.frameDeltaTime = dt;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
-            if (!value(text)) break;
-            if (!ParseNumber(text, seed)) {
-                parsed.error = "--seed needs a non-negative whole number, not '" + text + "'";
-                break;
-            }
-            o.seed = seed;
+            if (number(
+                    seed, [](uint32_t) { return true; }, "a non-negative whole number"))
+                o.seed = seed;
         } else {
             parsed.error = "unknown option '" + arg + "'";
-            break;
         }
     }
     return parsed;
