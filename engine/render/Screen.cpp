@@ -1,0 +1,123 @@
+#include "engine/render/Screen.hpp"
+
+#include <algorithm>
+
+#include "engine/core/App.hpp"
+
+namespace engine {
+namespace {
+
+struct ScreenState {
+    Resolution native{1920, 1080, 60};
+    float dpi = 96.0f;
+    int32_t width = 1920;
+    int32_t height = 1080;
+    FullScreenMode mode = FullScreenMode::FullScreenWindow;
+    int32_t sleepTimeout = SleepTimeout::SystemSetting;
+    std::vector<bool> displaysActive{true};
+};
+
+ScreenState& State() {
+    return AppStatic<ScreenState>::Get();
+}
+
+bool IsFullScreenMode(FullScreenMode mode) {
+    return mode != FullScreenMode::Windowed && mode != FullScreenMode::MaximizedWindow;
+}
+
+}  // namespace
+
+int32_t Screen::width() {
+    return State().width;
+}
+int32_t Screen::height() {
+    return State().height;
+}
+float Screen::dpi() {
+    return State().dpi;
+}
+Resolution Screen::currentResolution() {
+    return State().native;
+}
+
+std::vector<Resolution> Screen::resolutions() {
+    const Resolution native = State().native;
+    static const Resolution kCommon[] = {{640, 480, 60},   {800, 600, 60},   {1024, 768, 60},
+                                         {1280, 720, 60},  {1366, 768, 60},  {1600, 900, 60},
+                                         {1920, 1080, 60}, {2560, 1440, 60}, {3840, 2160, 60}};
+    std::vector<Resolution> modes;
+    for (Resolution mode : kCommon)
+        if (mode.width <= native.width && mode.height <= native.height && mode != native) {
+            mode.refreshRate = native.refreshRate;
+            modes.push_back(mode);
+        }
+    modes.push_back(native);
+    return modes;
+}
+
+bool Screen::fullScreen() {
+    return IsFullScreenMode(State().mode);
+}
+FullScreenMode Screen::fullScreenMode() {
+    return State().mode;
+}
+void Screen::SetFullScreen(bool fullScreen) {
+    State().mode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
+}
+
+void Screen::SetResolution(int32_t width, int32_t height, bool fullScreen, int32_t refreshRate) {
+    SetResolution(width, height, fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed,
+                  refreshRate);
+}
+
+void Screen::SetResolution(int32_t width, int32_t height, FullScreenMode mode, int32_t /*refreshRate*/) {
+    if (width < 1 || height < 1) {
+        App::Current().log().Error("Screen resolution " + std::to_string(width) + "x" +
+                                   std::to_string(height) + " refused: sizes must be at least 1 pixel");
+        return;
+    }
+    ScreenState& state = State();
+    state.width = width;
+    state.height = height;
+    state.mode = mode;
+}
+
+int32_t Screen::sleepTimeout() {
+    return State().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int32_t timeout) {
+    State().sleepTimeout = timeout;
+}
+
+void Screen::SetVirtualDisplay(Resolution native, float dpi) {
+    ScreenState& state = State();
+    state.native = native;
+    state.dpi = dpi;
+    state.width = native.width;
+    state.height = native.height;
+}
+
+int32_t Display::displayCount() {
+    return static_cast<int32_t>(State().displaysActive.size());
+}
+
+bool Display::IsActive(int32_t index) {
+    const auto& active = State().displaysActive;
+    return index >= 0 && index < static_cast<int32_t>(active.size()) && active[static_cast<size_t>(index)];
+}
+
+void Display::Activate(int32_t index) {
+    auto& active = State().displaysActive;
+    if (index < 0 || index >= static_cast<int32_t>(active.size())) {
+        App::Current().log().Error("Display " + std::to_string(index) + " does not exist; " +
+                                   std::to_string(active.size()) + " attached");
+        return;
+    }
+    active[static_cast<size_t>(index)] = true;
+}
+
+void Display::SetVirtualDisplayCount(int32_t count) {
+    State().displaysActive.resize(static_cast<size_t>(std::max(count, 1)), false);
+}
+
+}  // namespace engine

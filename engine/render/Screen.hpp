@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Resolution {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t refreshRate = 60;
+
+    bool operator==(const Resolution&) const = default;
+};
+
+enum class FullScreenMode {
+    ExclusiveFullScreen = 0,
+    FullScreenWindow = 1,
+    MaximizedWindow = 2,
+    Windowed = 3
+};
+
+namespace SleepTimeout {
+inline constexpr int32_t NeverSleep = -1;
+inline constexpr int32_t SystemSetting = -2;
+}  // namespace SleepTimeout
+
+// The app's screen. Headless, it is a virtual display whose native mode tests can choose; a
+// resolution change takes effect at once.
+class Screen {
+public:
+    // Size of the game's window (or full-screen surface) in pixels.
+    static int32_t width();
+    static int32_t height();
+    static float dpi();
+    // The display's native mode.
+    static Resolution currentResolution();
+    // The modes the display offers, smallest first.
+    static std::vector<Resolution> resolutions();
+    static bool fullScreen();
+    static FullScreenMode fullScreenMode();
+    static void SetFullScreen(bool fullScreen);
+
+    // Sizes below 1 pixel are refused with a logged error.
+    static void SetResolution(int32_t width, int32_t height, bool fullScreen, int32_t refreshRate = 0);
+    static void SetResolution(int32_t width, int32_t height, FullScreenMode mode, int32_t refreshRate = 0);
+
+    static int32_t sleepTimeout();
+    static void SetSleepTimeout(int32_t timeout);
+
+    // Headless set-up: the virtual display's native mode and density; the window takes that size.
+    static void SetVirtualDisplay(Resolution native, float dpi = 96.0f);
+};
+
+// The displays attached; the first is the main one and is always active.
+class Display {
+public:
+    static int32_t displayCount();
+    static bool IsActive(int32_t index);
+    // Activates a secondary display; an index outside the displays is logged and ignored.
+    static void Activate(int32_t index);
+    // Headless set-up: how many displays are attached.
+    static void SetVirtualDisplayCount(int32_t count);
+};
+
+}  // namespace engine
