@@ -97,6 +97,7 @@ void App::Frame() {
     Lifecycle::RunStarts(*this);
     ForEachStarted([](Component& c) { Lifecycle::CallUpdate(c); });
     scheduler_->Run(WaitPhase::Update);
+    afterUpdate_.Raise();
     ForEachStarted([](Component& c) { Lifecycle::CallLateUpdate(c); });
     beforeRender_.Raise();
     scheduler_->Run(WaitPhase::EndOfFrame);

@@ -72,6 +72,7 @@ public:
 
     // Hooks for platform layers that run inside the frame.
     Event<>& physicsStep() { return physicsStep_; }    // after every fixed step's FixedUpdate
+    Event<>& afterUpdate() { return afterUpdate_; }    // after Update and its waits, before LateUpdate
     Event<>& beforeRender() { return beforeRender_; }  // after LateUpdate
 
     // Destruction requested with a delay, carried out at the end of the frame it falls due.
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Scheduler> scheduler_;
     Event<> physicsStep_;
+    Event<> afterUpdate_;
     Event<> beforeRender_;
     std::vector<std::pair<float, Ref<SceneObject>>> delayedDestroys_;
     struct PendingDestroy {
