@@ -3,20 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/SceneObject.hpp"
-#include "game/utils/singletons/TypeName.hpp"
-
-namespace {
-
-// An object's name with its type, as the engine shows it: "Name (Type)"; a component goes by
-// its scene object's name.
-std::string ObjectText(const engine::Object& object) {
-    const auto* component = dynamic_cast<const engine::Component*>(&object);
-    const std::string& name = component ? component->gameObject().name() : object.name();
-    return name + " (" + type_name::WithoutNamespace(type_name::Demangle(typeid(object).name())) + ")";
-}
-
-}  // namespace
+#include "game/utils/extensions/TextForm.hpp"
 
 void z_GameEventManager::Subscribe(engine::Object& receiver, Callback callback) {
     Subscribe(z_GameEventId::All, receiver, std::move(callback));
@@ -52,7 +39,7 @@ void z_GameEventManager::RaiseEventInternal(z_GameEventId toSubscribersByEventId
             continue;
         }
         const EventReceiver entry = list[i];
-        engine::LogInfo("Raise event " + ToString(eventId) + " to " + ObjectText(*entry.receiver));
+        engine::LogInfo("Raise event " + ToString(eventId) + " to " + text_form::OfObject(*entry.receiver));
         if (entry.callback) entry.callback(eventId);
     }
 }
