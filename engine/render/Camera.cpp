@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/App.hpp"
+#include "engine/core/EnabledList.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/render/Screen.hpp"
@@ -16,24 +17,14 @@ namespace {
 constexpr float kMinimumNearClip = 0.01f;
 constexpr float kMinimumClipRange = 0.01f;
 
-// The app's enabled cameras in creation order; renders them after every LateUpdate.
+// The app's enabled cameras; renders them after every LateUpdate.
 struct CameraRegistry {
     CameraRegistry() {
         App::Current().beforeRender().Subscribe([this] { RenderAll(); });
     }
 
-    void Add(Camera& camera) {
-        const auto at =
-            std::lower_bound(enabled.begin(), enabled.end(), camera.GetInstanceID(),
-                             [](const Ref<Camera>& c, int32_t id) { return c.get()->GetInstanceID() < id; });
-        enabled.insert(at, Ref<Camera>(camera));
-    }
-    void Remove(Camera& camera) {
-        std::erase_if(enabled, [&](const Ref<Camera>& c) { return c == &camera; });
-    }
-
     void RenderAll() {
-        std::vector<Camera*> order = Camera::allCameras();
+        std::vector<Camera*> order = cameras.Snapshot();
         std::stable_sort(order.begin(), order.end(),
                          [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
         for (Camera* camera : order) {
@@ -47,7 +38,7 @@ struct CameraRegistry {
         }
     }
 
-    std::vector<Ref<Camera>> enabled;
+    EnabledList<Camera> cameras;
 };
 
 CameraRegistry& Registry() {
@@ -57,24 +48,19 @@ CameraRegistry& Registry() {
 }  // namespace
 
 Camera* Camera::main() {
-    for (const Ref<Camera>& camera : Registry().enabled)
-        if (camera && camera->CompareTag(kMainCameraTag)) return camera.get();
-    return nullptr;
+    return Registry().cameras.FindFirst([](const Camera& c) { return c.CompareTag(kMainCameraTag); });
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras;
-    for (const Ref<Camera>& camera : Registry().enabled)
-        if (camera) cameras.push_back(camera.get());
-    return cameras;
+    return Registry().cameras.Snapshot();
 }
 
 void Camera::OnEnable() {
-    Registry().Add(*this);
+    Registry().cameras.Add(*this);
 }
 
 void Camera::OnDisable() {
-    Registry().Remove(*this);
+    Registry().cameras.Remove(*this);
 }
 
 void Camera::SetFieldOfView(float degrees) {
