@@ -28,12 +28,38 @@ void SetSceneRecursive(Transform& t, Scene& scene, void (*assign)(SceneObject&, 
 
 }  // namespace
 
+void Transform::SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+    NotifyPoseChanged();
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    NotifyPoseChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+    NotifyPoseChanged();
+}
+
+void Transform::RemovePoseListener(PoseListener& listener) {
+    std::erase(poseListeners_, &listener);
+}
+
+void Transform::NotifyPoseChanged() {
+    // Copy: a listener may add or remove listeners.
+    const std::vector<PoseListener*> listeners = poseListeners_;
+    for (PoseListener* listener : listeners) listener->PoseChanged(*this);
+    for (Transform* child : children_) child->NotifyPoseChanged();
+}
+
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -42,7 +68,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Quaternion q = glm::normalize(rotation);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -128,6 +154,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
     }
+    NotifyPoseChanged();
     Lifecycle::ActiveChanged(object, wasActive);
 }
 

@@ -9,19 +9,34 @@
 
 namespace engine {
 
+class Transform;
+
+// Told whenever the world pose of a transform changes, by its own change or an ancestor's.
+class PoseListener {
+public:
+    virtual void PoseChanged(Transform& transform) = 0;
+
+protected:
+    ~PoseListener() = default;
+};
+
 // Position, rotation and scale of a scene object, relative to its parent.
 class Transform final : public Component {
 public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(const Quaternion& rotation);
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale);
+
+    // A listener stays until removed; it must be removed before it goes.
+    void AddPoseListener(PoseListener& listener) { poseListeners_.push_back(&listener); }
+    void RemovePoseListener(PoseListener& listener);
 
     Vector3 position() const;
     void SetPosition(const Vector3& position);
@@ -74,12 +89,14 @@ private:
     friend class SceneManager;
     friend class Lifecycle;
     std::vector<Transform*>& Siblings() const;
+    void NotifyPoseChanged();
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{kIdentityRotation};
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<PoseListener*> poseListeners_;
 };
 
 }  // namespace engine

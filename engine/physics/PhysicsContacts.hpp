@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/physics/Touch.hpp"
+
+namespace engine {
+
+class Collider;
+class Collision;
+class Component;
+
+// Turns the touches of each physics step into trigger and collision moments: enter for a new
+// pair, stay while it lasts, exit when it ends. Pairs go in the order of their colliders'
+// registration; each side's moments reach every component of the collider's object and, when
+// different, of its body's object. A collider that leaves the world ends its pairs at once, and
+// only the other side hears the exit.
+class PhysicsContacts {
+public:
+    void Update(std::vector<Touch>& touches);
+    void ColliderLeft(Collider& leaving);
+
+private:
+    struct Key {
+        uint64_t a, b;
+        bool trigger;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Pair {
+        Key key;
+        Ref<Collider> a, b;
+        bool announced = false;  // its enter has been delivered
+    };
+    enum class Moment { Enter, Stay, Exit };
+    struct Event {
+        Moment moment;
+        Key key;
+        Ref<Collider> a, b;
+        const Touch* touch = nullptr;  // null for an exit
+    };
+
+    static Key KeyOf(const Touch& touch);
+    Pair* Find(const Key& key);
+    void Deliver(const Event& event);
+    // One side's moment: `receiver` hears about `other`.
+    static void Notify(Moment moment, bool trigger, Collider& receiver, Collider& other, const Touch* touch,
+                       bool receiverIsA);
+    static void Call(Component& component, Moment moment, bool trigger, Collider& other,
+                     const Collision* collision);
+
+    std::vector<Pair> pairs_;  // sorted by key
+};
+
+}  // namespace engine

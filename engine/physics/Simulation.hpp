@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Quaternion.hpp"
+#include "engine/physics/Touch.hpp"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+class SpringJoint;
+
+// Moves the bodies of one world: forces and gravity, contacts resolved by sequential impulses,
+// spring joints as soft constraints, then positions written back to the transforms.
+class Simulation {
+public:
+    explicit Simulation(PhysicsWorld& world) : world_(world) {}
+
+    void Add(Rigidbody& body) { bodies_.push_back(&body); }
+    void Remove(Rigidbody& body);
+    void Add(SpringJoint& joint) { joints_.push_back(&joint); }
+    void Remove(SpringJoint& joint);
+
+    // Reads the bodies' poses and applies forces to their velocities.
+    void Begin(float dt);
+    // Resolves the touches (filling their impulses), integrates and writes the poses back.
+    void Finish(float dt, std::vector<Touch>& touches);
+
+private:
+    struct State {
+        Rigidbody* body;
+        bool dynamic;
+        Vector3 x, v, w;  // centre of mass, velocities
+        Quaternion q;
+        Vector3 localCenter;
+        float invMass;
+        glm::mat3 invInertia;
+        Vector3 linearMask, angularMask;
+        Vector3 correction;
+    };
+    struct Contact;
+    struct JointRow;
+
+    State* StateOf(const Collider& collider);
+    void MassProperties();
+    Vector3 VelocityAt(const State* s, const Vector3& r) const;
+    static float InverseMassAlong(const State* s, const Vector3& r, const Vector3& n);
+    static void ApplyImpulse(State* s, const Vector3& r, const Vector3& impulse);
+    void PrepareJoints(float dt, std::vector<JointRow>& rows);
+
+    PhysicsWorld& world_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<SpringJoint*> joints_;
+    std::vector<State> states_;
+};
+
+}  // namespace engine
