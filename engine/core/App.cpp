@@ -94,6 +94,7 @@ void App::Frame() {
     scenes_->AdvanceOperations();
     FixedSteps();
 
+    beforeUpdate_.Raise();
     Lifecycle::RunStarts(*this);
     ForEachStarted([](Component& c) { Lifecycle::CallUpdate(c); });
     scheduler_->Run(WaitPhase::Update);

@@ -71,6 +71,7 @@ public:
     int32_t NextInstanceId() { return ++lastInstanceId_; }
 
     // Hooks for platform layers that run inside the frame.
+    Event<>& beforeUpdate() { return beforeUpdate_; }  // after the fixed steps, before Start and Update
     Event<>& physicsStep() { return physicsStep_; }    // after every fixed step's FixedUpdate
     Event<>& afterUpdate() { return afterUpdate_; }    // after Update and its waits, before LateUpdate
     Event<>& beforeRender() { return beforeRender_; }  // after LateUpdate
@@ -98,6 +99,7 @@ private:
     TemplateRegistry templates_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Scheduler> scheduler_;
+    Event<> beforeUpdate_;
     Event<> physicsStep_;
     Event<> afterUpdate_;
     Event<> beforeRender_;

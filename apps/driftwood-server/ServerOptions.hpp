@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace driftwood_server {
+
+struct ServerOptions {
+    uint16_t port = 5055;  // 0: a free port chosen by the system
+    std::string host = "127.0.0.1";
+    std::string region = "eu";
+    bool help = false;
+};
+
+struct ParsedServerOptions {
+    ServerOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedServerOptions ParseServerOptions(const std::vector<std::string>& arguments);
+std::string ServerUsage();
+
+}  // namespace driftwood_server

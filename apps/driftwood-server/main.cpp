@@ -1,0 +1,46 @@
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ServerOptions.hpp"
+#include "engine/net/UdpTransport.hpp"
+
+namespace {
+
+// Set by the signal handler; the only thing a handler may touch.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace driftwood_server;
+    const auto parsed = ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "driftwood-server: " << parsed.error << "\n\n" << ServerUsage();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << ServerUsage();
+        return 0;
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    try {
+        engine::RoomServerSettings settings;
+        settings.region = parsed.options.region;
+        engine::UdpRoomServer server(std::move(settings), parsed.options.port, parsed.options.host);
+        std::cout << "driftwood-server listening on " << parsed.options.host << ":" << server.port()
+                  << " region " << parsed.options.region << std::endl;
+        while (!stopRequested) server.Service(10);
+        std::cout << "driftwood-server stopped" << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << "driftwood-server: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "engine/net/LoopbackNetwork.hpp"
+
+#include <deque>
+
+namespace engine {
+
+namespace {
+
+struct Inbox {
+    std::deque<Bytes> messages;
+    bool open = true;
+};
+
+}  // namespace
+
+struct LoopbackNetwork::Host final : ServerOutput {
+    explicit Host(RoomServerSettings settings) : server(std::move(settings), *this) {}
+
+    void Send(PeerId peer, Bytes message, Delivery) override {
+        if (const auto it = inboxes.find(peer); it != inboxes.end())
+            if (auto inbox = it->second.lock()) inbox->messages.push_back(std::move(message));
+    }
+
+    RoomServer server;
+    std::map<PeerId, std::weak_ptr<Inbox>> inboxes;
+    PeerId nextPeer = 1;
+};
+
+namespace {
+
+class LoopbackConnection final : public Connection {
+public:
+    LoopbackConnection(std::shared_ptr<LoopbackNetwork::Host> host, PeerId peer, std::shared_ptr<Inbox> inbox)
+        : host_(std::move(host)), peer_(peer), inbox_(std::move(inbox)) {}
+    ~LoopbackConnection() override { Close(); }
+
+    ConnectionStatus status() const override {
+        return inbox_->open ? ConnectionStatus::Open : ConnectionStatus::Closed;
+    }
+    void Send(Bytes message, Delivery) override {
+        if (inbox_->open) host_->server.OnReceive(peer_, message);
+    }
+    std::vector<Bytes> Receive() override {
+        std::vector<Bytes> arrived(std::make_move_iterator(inbox_->messages.begin()),
+                                   std::make_move_iterator(inbox_->messages.end()));
+        inbox_->messages.clear();
+        return arrived;
+    }
+    void Close() override {
+        if (!inbox_->open) return;
+        inbox_->open = false;
+        host_->inboxes.erase(peer_);
+        host_->server.OnDisconnected(peer_);
+    }
+
+private:
+    std::shared_ptr<LoopbackNetwork::Host> host_;
+    PeerId peer_;
+    std::shared_ptr<Inbox> inbox_;
+};
+
+}  // namespace
+
+LoopbackNetwork::LoopbackNetwork() = default;
+LoopbackNetwork::~LoopbackNetwork() = default;
+
+RoomServer& LoopbackNetwork::AddServer(const std::string& endpoint, RoomServerSettings settings) {
+    auto& host = hosts_[endpoint];
+    host = std::make_shared<Host>(std::move(settings));
+    return host->server;
+}
+
+RoomServer* LoopbackNetwork::FindServer(const std::string& endpoint) {
+    const auto it = hosts_.find(endpoint);
+    return it == hosts_.end() ? nullptr : &it->second->server;
+}
+
+std::unique_ptr<Connection> LoopbackNetwork::Open(const std::string& endpoint) {
+    const auto it = hosts_.find(endpoint);
+    if (it == hosts_.end()) return nullptr;
+    const auto& host = it->second;
+    const PeerId peer = host->nextPeer++;
+    auto inbox = std::make_shared<Inbox>();
+    host->inboxes[peer] = inbox;
+    host->server.OnConnected(peer);
+    return std::make_unique<LoopbackConnection>(host, peer, std::move(inbox));
+}
+
+}  // namespace engine

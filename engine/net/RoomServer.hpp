@@ -1,0 +1,122 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/Log.hpp"
+#include "engine/net/Protocol.hpp"
+#include "engine/net/ServerRoom.hpp"
+
+namespace engine {
+
+enum class Delivery { Reliable, Unreliable };
+
+// Where the server's messages go: one connection per peer.
+class ServerOutput {
+public:
+    virtual ~ServerOutput() = default;
+    virtual void Send(PeerId peer, Bytes message, Delivery delivery) = 0;
+};
+
+// What a connecting client presents; the verifier decides.
+struct AuthRequest {
+    uint8_t type = 0;
+    std::string userId;
+    std::string parameters;
+    std::string appId;
+    std::string appVersion;
+    std::string platform;
+};
+
+struct AuthAnswer {
+    bool accepted = true;
+    std::string userId;  // empty: the presented one, or a generated one when none was presented
+    std::map<std::string, std::string> data;
+    std::string message;  // why it was refused
+};
+
+using AuthVerifier = std::function<AuthAnswer(const AuthRequest&)>;
+
+struct RoomServerSettings {
+    std::string region = "eu";
+    AuthVerifier verifier;  // none: everyone is accepted
+    // Milliseconds since the server started; the default reads the steady clock.
+    std::function<uint32_t()> clock;
+    std::function<void(LogLevel, const std::string&)> log;  // none: the engine log of the caller
+};
+
+// The room service's authority: lobbies, rooms, actor numbers, master client, properties,
+// expected users, message routing and the register of objects made over the network. It decides
+// who sent what; transports only carry its bytes.
+class RoomServer {
+public:
+    RoomServer(RoomServerSettings settings, ServerOutput& output);
+
+    void OnConnected(PeerId peer);
+    void OnReceive(PeerId peer, std::span<const uint8_t> message);
+    void OnDisconnected(PeerId peer);
+
+    uint32_t ServerTime() const;
+    const std::string& region() const { return settings_.region; }
+    size_t peerCount() const { return peers_.size(); }
+    size_t roomCount() const { return rooms_.size(); }
+
+private:
+    struct Peer {
+        bool welcomed = false;
+        std::string userId;
+        std::string nickName;
+        bool inLobby = false;
+        std::string lobby;
+        std::string room;  // empty when in none
+        int32_t actor = 0;
+    };
+
+    void Dispatch(PeerId peer, Peer& state, protocol::Op op, std::span<const uint8_t> message);
+    void HandleHello(PeerId peer, Peer& state, const protocol::Hello& hello);
+    void HandleEnter(PeerId peer, Peer& state, protocol::EnterRoom request);
+    void HandleSetProperties(PeerId peer, Peer& state, ServerRoom& room, const protocol::SetProperties& set);
+    void HandleRoomOptions(PeerId peer, Peer& state, ServerRoom& room, const protocol::SetRoomOptions& set);
+    void HandleRpc(Peer& state, ServerRoom& room, protocol::Rpc rpc);
+    void HandleStream(PeerId peer, Peer& state, ServerRoom& room, protocol::Stream stream);
+    void HandleInstantiate(PeerId peer, Peer& state, ServerRoom& room, protocol::InstantiationRecord record);
+    void HandleDestroy(PeerId peer, Peer& state, ServerRoom& room, int32_t instantiationId);
+    void HandleFindFriends(PeerId peer, const Peer& state, const protocol::FindFriends& find);
+
+    ServerRoom* FindRandomRoom(const protocol::EnterRoom& request, const std::string& userId);
+    void EnterExisting(PeerId peer, Peer& state, ServerRoom& room, protocol::EnterRoom& request,
+                       bool created);
+    void RemoveFromRoom(Peer& state);
+    void Refuse(PeerId peer, protocol::Op op, const std::string& reason);
+
+    template <class M>
+    void Send(PeerId peer, const M& message, Delivery delivery = Delivery::Reliable) {
+        output_.Send(peer, protocol::Encode(message), delivery);
+    }
+    // To every member of the room but `except` (0 for none).
+    void Broadcast(const ServerRoom& room, const Bytes& message, int32_t exceptActor = 0,
+                   Delivery delivery = Delivery::Reliable);
+    template <class M>
+    void Broadcast(const ServerRoom& room, const M& message, int32_t exceptActor = 0) {
+        Broadcast(room, protocol::Encode(message), exceptActor);
+    }
+    // Tells the room's lobby that the room changed (or went away).
+    void Relist(const ServerRoom& room, bool removed);
+    void Log(LogLevel level, const std::string& message) const;
+    std::string GenerateUserId();
+
+    RoomServerSettings settings_;
+    ServerOutput& output_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::map<PeerId, Peer> peers_;
+    std::map<std::string, ServerRoom> rooms_;
+    uint64_t nextRoomOrder_ = 0;
+    uint64_t nextGeneratedUser_ = 0;
+};
+
+}  // namespace engine

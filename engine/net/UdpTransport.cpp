@@ -1,0 +1,193 @@
+#include "engine/net/UdpTransport.hpp"
+
+#include <enet/enet.h>
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+
+#include "engine/net/Protocol.hpp"
+
+namespace engine {
+namespace {
+
+constexpr uint8_t kReliableChannel = 0;
+constexpr uint8_t kUnreliableChannel = 1;
+constexpr size_t kChannels = 2;
+constexpr size_t kMaxServerPeers = 1024;
+
+struct HostDeleter {
+    void operator()(ENetHost* host) const { enet_host_destroy(host); }
+};
+using HostHandle = std::unique_ptr<ENetHost, HostDeleter>;
+
+void SendPacket(ENetPeer* peer, const Bytes& message, Delivery delivery) {
+    const bool reliable = delivery == Delivery::Reliable;
+    ENetPacket* packet =
+        enet_packet_create(message.data(), message.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
+        enet_packet_destroy(packet);
+}
+
+// Copies and frees a received packet; oversized packets are dropped.
+std::optional<Bytes> TakePacket(ENetPacket* packet) {
+    std::optional<Bytes> message;
+    if (packet->dataLength <= protocol::kMaxMessageBytes)
+        message.emplace(packet->data, packet->data + packet->dataLength);
+    enet_packet_destroy(packet);
+    return message;
+}
+
+HostHandle MakeHost(const ENetAddress* address, size_t peers) {
+    if (enet_initialize() != 0) throw std::runtime_error("ENet could not start");
+    HostHandle host(enet_host_create(address, peers, kChannels, 0, 0));
+    if (!host) throw std::runtime_error("ENet could not open a socket");
+    host->maximumPacketSize = protocol::kMaxMessageBytes;
+    return host;
+}
+
+class UdpConnection final : public Connection {
+public:
+    UdpConnection(HostHandle host, ENetPeer* peer) : host_(std::move(host)), peer_(peer) {}
+    ~UdpConnection() override { Close(); }
+
+    ConnectionStatus status() const override { return status_; }
+
+    void Send(Bytes message, Delivery delivery) override {
+        if (status_ == ConnectionStatus::Open) SendPacket(peer_, message, delivery);
+    }
+
+    std::vector<Bytes> Receive() override {
+        Pump();
+        std::vector<Bytes> arrived = std::move(arrived_);
+        arrived_.clear();
+        return arrived;
+    }
+
+    void Flush() override {
+        if (status_ != ConnectionStatus::Closed) enet_host_flush(host_.get());
+    }
+
+    void Close() override {
+        if (status_ == ConnectionStatus::Closed) return;
+        // Sends what is queued, then tells the server at once; the host goes with the connection.
+        enet_host_flush(host_.get());
+        enet_peer_disconnect_now(peer_, 0);
+        status_ = ConnectionStatus::Closed;
+    }
+
+private:
+    void Pump() {
+        if (status_ == ConnectionStatus::Closed) return;
+        ENetEvent event;
+        while (enet_host_service(host_.get(), &event, 0) > 0) {
+            switch (event.type) {
+                case ENET_EVENT_TYPE_CONNECT:
+                    status_ = ConnectionStatus::Open;
+                    break;
+                case ENET_EVENT_TYPE_RECEIVE:
+                    if (auto message = TakePacket(event.packet)) arrived_.push_back(std::move(*message));
+                    break;
+                case ENET_EVENT_TYPE_DISCONNECT:
+                    status_ = ConnectionStatus::Closed;
+                    return;
+                case ENET_EVENT_TYPE_NONE:
+                    break;
+            }
+        }
+    }
+
+    HostHandle host_;
+    ENetPeer* peer_;
+    ConnectionStatus status_ = ConnectionStatus::Connecting;
+    std::vector<Bytes> arrived_;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> UdpConnector::Open(const std::string& endpoint) {
+    const size_t colon = endpoint.rfind(':');
+    if (colon == std::string::npos) return nullptr;
+    ENetAddress address{};
+    const std::string host = endpoint.substr(0, colon);
+    int port = 0;
+    try {
+        port = std::stoi(endpoint.substr(colon + 1));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    if (port <= 0 || port > 65535 || enet_address_set_host(&address, host.c_str()) != 0) return nullptr;
+    address.port = static_cast<uint16_t>(port);
+    HostHandle client = MakeHost(nullptr, 1);
+    ENetPeer* peer = enet_host_connect(client.get(), &address, kChannels, 0);
+    if (!peer) return nullptr;
+    enet_host_flush(client.get());
+    return std::make_unique<UdpConnection>(std::move(client), peer);
+}
+
+struct UdpRoomServer::Impl final : ServerOutput {
+    Impl(RoomServerSettings settings, HostHandle listening)
+        : host(std::move(listening)), server(std::move(settings), *this) {}
+
+    void Send(PeerId peer, Bytes message, Delivery delivery) override {
+        if (const auto it = peers.find(peer); it != peers.end()) SendPacket(it->second, message, delivery);
+    }
+
+    HostHandle host;
+    RoomServer server;
+    std::map<PeerId, ENetPeer*> peers;
+    PeerId nextPeer = 1;
+};
+
+UdpRoomServer::UdpRoomServer(RoomServerSettings settings, uint16_t port, const std::string& host) {
+    ENetAddress address{};
+    if (enet_initialize() != 0 || enet_address_set_host(&address, host.c_str()) != 0)
+        throw std::runtime_error("cannot listen on " + host);
+    address.port = port;
+    HostHandle listening = MakeHost(&address, kMaxServerPeers);
+    ENetAddress bound{};
+    enet_socket_get_address(listening->socket, &bound);
+    port_ = bound.port;
+    impl_ = std::make_unique<Impl>(std::move(settings), std::move(listening));
+}
+
+UdpRoomServer::~UdpRoomServer() {
+    for (const auto& [id, peer] : impl_->peers) enet_peer_disconnect_now(peer, 0);
+}
+
+RoomServer& UdpRoomServer::server() {
+    return impl_->server;
+}
+
+void UdpRoomServer::Service(int timeoutMs) {
+    ENetEvent event;
+    int wait = std::max(timeoutMs, 0);
+    while (enet_host_service(impl_->host.get(), &event, static_cast<enet_uint32>(wait)) > 0) {
+        wait = 0;
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: {
+                const PeerId id = impl_->nextPeer++;
+                event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+                impl_->peers[id] = event.peer;
+                impl_->server.OnConnected(id);
+                break;
+            }
+            case ENET_EVENT_TYPE_RECEIVE: {
+                const auto id = static_cast<PeerId>(reinterpret_cast<uintptr_t>(event.peer->data));
+                if (auto message = TakePacket(event.packet)) impl_->server.OnReceive(id, *message);
+                break;
+            }
+            case ENET_EVENT_TYPE_DISCONNECT: {
+                const auto id = static_cast<PeerId>(reinterpret_cast<uintptr_t>(event.peer->data));
+                impl_->peers.erase(id);
+                impl_->server.OnDisconnected(id);
+                break;
+            }
+            case ENET_EVENT_TYPE_NONE:
+                break;
+        }
+    }
+    enet_host_flush(impl_->host.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "tests/engine/net/NetTestSupport.hpp"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <regex>
+
+#include "tests/engine/net/NetTestTemplates.hpp"
+#include "tests/support/TestApp.hpp"
+
+namespace net_testing {
+namespace {
+
+class LoopbackBackend final : public Backend {
+public:
+    LoopbackBackend() : network_(std::make_shared<engine::LoopbackNetwork>()) {
+        network_->AddServer("eu-server");
+    }
+    std::shared_ptr<engine::Connector> connector() override { return network_; }
+    std::vector<engine::RegionEndpoint> regions() override { return {{"eu", "eu-server"}}; }
+    bool realTime() const override { return false; }
+
+private:
+    std::shared_ptr<engine::LoopbackNetwork> network_;
+};
+
+// The server thread has no app; its warnings about malformed input are expected here.
+engine::RoomServerSettings QuietSettings() {
+    engine::RoomServerSettings settings;
+    settings.log = [](engine::LogLevel, const std::string&) {};
+    return settings;
+}
+
+// The UDP server on a thread of the test process.
+class UdpThreadBackend final : public Backend {
+public:
+    UdpThreadBackend() : server_(QuietSettings(), 0) {
+        thread_ = std::thread([this] {
+            while (!stop_) server_.Service(1);
+        });
+    }
+    ~UdpThreadBackend() override {
+        stop_ = true;
+        thread_.join();
+    }
+    std::shared_ptr<engine::Connector> connector() override {
+        return std::make_shared<engine::UdpConnector>();
+    }
+    std::vector<engine::RegionEndpoint> regions() override {
+        return {{"eu", "127.0.0.1:" + std::to_string(server_.port())}};
+    }
+    bool realTime() const override { return true; }
+
+private:
+    engine::UdpRoomServer server_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+class UdpProcessBackend final : public Backend {
+public:
+    std::shared_ptr<engine::Connector> connector() override {
+        return std::make_shared<engine::UdpConnector>();
+    }
+    std::vector<engine::RegionEndpoint> regions() override {
+        return {{"eu", "127.0.0.1:" + std::to_string(process_.port())}};
+    }
+    bool realTime() const override { return true; }
+
+private:
+    ServerProcess process_;
+};
+
+}  // namespace
+
+void PrintTo(BackendKind kind, std::ostream* out) {
+    constexpr const char* names[] = {"Loopback", "UdpThread", "UdpProcess"};
+    *out << names[static_cast<int>(kind)];
+}
+
+std::string BackendName(const ::testing::TestParamInfo<BackendKind>& info) {
+    std::ostringstream out;
+    PrintTo(info.param, &out);
+    return out.str();
+}
+
+std::unique_ptr<Backend> MakeBackend(BackendKind kind) {
+    switch (kind) {
+        case BackendKind::Loopback:
+            return std::make_unique<LoopbackBackend>();
+        case BackendKind::UdpThread:
+            return std::make_unique<UdpThreadBackend>();
+        case BackendKind::UdpProcess:
+            return std::make_unique<UdpProcessBackend>();
+    }
+    return nullptr;
+}
+
+ServerProcess::ServerProcess() {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(DRIFTWOOD_SERVER_PATH, DRIFTWOOD_SERVER_PATH, "--port", "0", "--region", "eu", nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    // Reads the line that names the chosen port, within five seconds.
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const std::regex line(R"(listening on 127\.0\.0\.1:(\d+))");
+    std::smatch match;
+    while (!std::regex_search(text, match, line) && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{out[0], POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) continue;
+        char buffer[256];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    close(out[0]);
+    if (!std::regex_search(text, match, line)) {
+        Stop();
+        throw std::runtime_error("driftwood-server did not start: '" + text + "'");
+    }
+    port_ = static_cast<uint16_t>(std::stoi(match[1].str()));
+}
+
+ServerProcess::~ServerProcess() {
+    Stop();
+}
+
+void ServerProcess::Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 200 && waitpid(pid_, &status, WNOHANG) == 0; ++i) usleep(10000);
+    if (waitpid(pid_, &status, WNOHANG) == 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+    }
+    pid_ = -1;
+}
+
+bool CallbackLog::Has(const std::string& entry) const {
+    return Count(entry) > 0;
+}
+
+size_t CallbackLog::Count(const std::string& entry) const {
+    return static_cast<size_t>(std::count(entries.begin(), entries.end(), entry));
+}
+
+void CallbackLog::OnDisconnected(engine::DisconnectCause cause) {
+    lastCause = cause;
+    entries.push_back(std::string("Disconnected ") + engine::ToString(cause));
+}
+
+void CallbackLog::OnRoomListUpdate(const std::vector<engine::RoomInfo>& list) {
+    for (const auto& room : list) {
+        std::erase_if(rooms, [&](const engine::RoomInfo& kept) { return kept.name == room.name; });
+        if (!room.removedFromList) rooms.push_back(room);
+    }
+}
+
+Peer::Peer(Backend& backend, const std::string& userId)
+    : app_(std::make_unique<engine::App>(testing_support::TestAppOptions(folder.path()))) {
+    app_->log().SetStderr(false);
+    app_->log().StartCapture();
+    engine::RoomService& rooms = service();
+    rooms.SetConnector(backend.connector());
+    rooms.settings().regions = backend.regions();
+    rooms.settings().appId = "test-app";
+    rooms.authValues().userId = userId;
+    rooms.AddCallbackTarget(log);
+    RegisterNetTemplates(*app_);
+}
+
+Peer::~Peer() {
+    app_->MakeCurrent();
+    engine::RoomService::Get().RemoveCallbackTarget(log);
+    app_.reset();
+}
+
+engine::RoomService& Peer::service() {
+    app_->MakeCurrent();
+    return engine::RoomService::Get();
+}
+
+void NetTest::SetUp() {
+    backend_ = MakeBackend(GetParam());
+}
+
+void NetTest::TearDown() {
+    for (auto& peer : peers_) peer->service().Disconnect();
+    peers_.clear();
+    backend_.reset();
+}
+
+Peer& NetTest::AddPeer(const std::string& userId) {
+    peers_.push_back(std::make_unique<Peer>(*backend_, userId));
+    return *peers_.back();
+}
+
+bool NetTest::StepUntil(const std::function<bool()>& done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int round = 0; round < 2000; ++round) {
+        if (done()) return true;
+        for (auto& peer : peers_) peer->app().Step();
+        if (backend_->realTime()) {
+            if (std::chrono::steady_clock::now() > deadline) return done();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return done();
+}
+
+void NetTest::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        for (auto& peer : peers_) peer->app().Step();
+        if (backend_->realTime()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+Peer& NetTest::Connected(const std::string& userId) {
+    Peer& peer = AddPeer(userId);
+    EXPECT_EQ(peer.service().Connect(), engine::ConnectAnswer::Started);
+    EXPECT_TRUE(StepUntil([&] { return peer.service().IsConnectedAndReady(); }))
+        << userId << " did not connect";
+    return peer;
+}
+
+Peer& NetTest::InRoom(const std::string& userId, const std::string& room,
+                      const engine::RoomOptions& options) {
+    Peer& peer = Connected(userId);
+    EXPECT_TRUE(peer.service().JoinOrCreateRoom(room, options));
+    EXPECT_TRUE(StepUntil([&] { return peer.service().InRoom(); })) << userId << " did not enter " << room;
+    return peer;
+}
+
+}  // namespace net_testing
