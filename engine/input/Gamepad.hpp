@@ -54,6 +54,7 @@ public:
     Gamepad* Find(int32_t id);
     const Gamepad* Find(int32_t id) const;
     std::vector<const Gamepad*> Connected() const;
+    const std::vector<Gamepad>& all() const { return pads_; }
 
     Event<const Gamepad&>& connectedEvent() { return connected_; }
     Event<const Gamepad&>& disconnectedEvent() { return disconnected_; }

@@ -1,0 +1,43 @@
+#include "engine/input/ControllerGlyphs.hpp"
+
+#include "engine/input/InputManager.hpp"
+
+namespace engine {
+
+void ControllerGlyphs::Add(GlyphEntry entry) {
+    entries_.push_back(std::move(entry));
+}
+
+std::optional<GlyphRecord> ControllerGlyphs::GetGlyph(std::string_view hardwareId,
+                                                      std::string_view elementName) const {
+    for (const GlyphEntry& e : entries_)
+        if (e.hardwareId == hardwareId && e.elementName == elementName) return e.glyph;
+    return std::nullopt;
+}
+
+std::optional<GlyphRecord> ControllerGlyphs::GetGlyphForAction(InputPlayer& player,
+                                                               std::string_view actionName) const {
+    InputManager& manager = InputManager::Current();
+    const InputAction* action = manager.FindAction(actionName);
+    if (!action) return std::nullopt;
+    std::vector<ControllerKey> active;
+    if (const auto last = player.lastActiveController()) {
+        active.push_back(*last);
+    } else if (!player.joysticks().empty()) {
+        active.push_back({ControllerType::Joystick, player.joysticks().front()});
+    } else {
+        active = {{ControllerType::Keyboard, 0}, {ControllerType::Mouse, 0}};
+    }
+    for (const ControllerKey& key : active) {
+        const auto controller = manager.FindController(key.type, key.id);
+        if (!controller) continue;
+        for (ControllerMap* map : player.maps(key.type, key.id)) {
+            if (!map->enabled()) continue;
+            for (const ActionElementMap* b : map->BindingsForAction(action->id))
+                if (b->enabled) return GetGlyph(controller->hardwareId, b->elementIdentifierName);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine
