@@ -41,6 +41,9 @@ bool IsEmptyReference(const T& value) {
 
 template <class T>
 std::string Of(const T& value) {
+    if constexpr (IsRef<T>::value || std::is_pointer_v<T>) {
+        if (IsEmptyReference(value)) return {};
+    }
     if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::is_enum_v<T>) {
@@ -55,7 +58,6 @@ std::string Of(const T& value) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else if constexpr (IsRef<T>::value || std::is_pointer_v<T>) {
-        if (IsEmptyReference(value)) return {};
         if constexpr (std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>> ||
                       IsRef<T>::value)
             return OfObject(*value);
