@@ -32,6 +32,12 @@ std::optional<SaveStore::Location> SaveStore::Locate(std::string_view path, std:
     return Location{std::move(*parsed), std::move(*file)};
 }
 
+std::optional<files::Path> SaveStore::FileOf(std::string_view path, std::string* error) const {
+    std::optional<Location> at = Locate(path, error);
+    if (!at) return std::nullopt;
+    return std::move(at->file);
+}
+
 const EncryptionKey* SaveStore::Key(std::string* error) {
     if (settings_.key) return &*settings_.key;
     if (settings_.keyFile.empty()) {

@@ -62,6 +62,9 @@ public:
         }
     }
 
+    // The file that holds `path` (its tags aside), for code that copies or inspects files directly.
+    std::optional<files::Path> FileOf(std::string_view path, std::string* error = nullptr) const;
+
     // Whether the file exists, or, for a tagged path, whether its file holds the entry.
     bool Exists(std::string_view path, std::string* error = nullptr);
     // Deletes the file or the entry; a missing one counts as deleted.

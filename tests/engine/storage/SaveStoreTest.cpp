@@ -27,6 +27,7 @@ TEST_F(SaveStoreTest, EachPathWithoutTagsIsExactlyOneFile) {
     EXPECT_EQ(FileText(Under("Saves/0/SaveData.json")), "{\"a\":1}") << "no extension, no wrapping";
     EXPECT_EQ(store_.LoadText("Saves/0/SaveData.json"), "{\"a\":1}");
     EXPECT_TRUE(store_.Exists("Saves/0/SaveData.json"));
+    EXPECT_EQ(store_.FileOf("Saves/0/SaveData.json?encrypt=true"), Under("Saves/0/SaveData.json"));
     ASSERT_TRUE(store_.Delete("Saves/0/SaveData.json"));
     EXPECT_FALSE(files::Exists(Under("Saves/0/SaveData.json")));
     EXPECT_TRUE(store_.Delete("Saves/0/SaveData.json")) << "deleting what is gone is fine";

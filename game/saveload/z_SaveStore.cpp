@@ -1,0 +1,124 @@
+#include "game/saveload/z_SaveStore.hpp"
+
+#include "engine/core/App.hpp"
+#include "engine/storage/DeviceFolder.hpp"
+#include "engine/storage/SafePath.hpp"
+#include "game/saveload/z_AutoSaveRegistry.hpp"
+#include "game/utils/savable/z_SavableVarManager.hpp"
+
+namespace Torvane {
+namespace {
+
+struct SaveStoreState {
+    bool preventSave = false;
+    bool initialised = false;
+    std::optional<engine::SaveStore> store;
+};
+
+SaveStoreState& State() {
+    return engine::AppStatic<SaveStoreState>::Get();
+}
+
+const std::string& DataFolder() {
+    return engine::App::Current().application().persistentDataPath;
+}
+
+void ThrowIfFailed(bool succeeded, const std::string& error) {
+    if (!succeeded) throw z_SaveStoreError(error);
+}
+
+}  // namespace
+
+engine::SaveStore& z_SaveStore::Store() {
+    SaveStoreState& state = State();
+    if (!state.store)
+        state.store.emplace(
+            engine::SaveStoreSettings{.folder = DataFolder(),
+                                      .key = std::nullopt,
+                                      .keyFile = engine::DeviceFolderOf(DataFolder()) / "SaveStore.key"});
+    return *state.store;
+}
+
+const engine::SaveStoreSettings& z_SaveStore::Settings() {
+    return Store().settings();
+}
+
+bool z_SaveStore::preventSave() {
+    return State().preventSave;
+}
+void z_SaveStore::SetPreventSave(bool prevent) {
+    State().preventSave = prevent;
+}
+bool z_SaveStore::initialised() {
+    return State().initialised;
+}
+
+void z_SaveStore::Init() {
+    if (State().initialised)
+        return engine::LogError("Tried to initialise SaveManager when it was already initialised.");
+    State().initialised = true;
+}
+
+void z_SaveStore::SaveDataAll() {
+    if (!State().initialised) return;
+    z_AutoSaveRegistry::TriggerAutoSave();
+    if (z_SavableVarManager* variables = z_SavableVarManager::Instance()) variables->Save();
+}
+
+void z_SaveStore::Save(std::string_view serializedData, std::string_view fileName) {
+    std::string error;
+    ThrowIfFailed(Store().SaveText(fileName, serializedData, &error), error);
+}
+
+void z_SaveStore::Save(std::span<const uint8_t> bytes, std::string_view fileName) {
+    const engine::files::Path root = DataFolder();
+    engine::files::Path path(fileName);
+    if (path.is_absolute()) path = path.lexically_relative(root);
+    std::string error;
+    const std::optional<engine::files::Path> full =
+        engine::files::ResolveInside(root, path.generic_string(), &error);
+    ThrowIfFailed(full.has_value(), error);
+    ThrowIfFailed(engine::files::WriteAllBytesAtomic(*full, bytes, &error), error);
+}
+
+engine::Task<std::string> z_SaveStore::Load(std::string key) {
+    co_return Store().LoadText(key).value_or(std::string());
+}
+
+std::string z_SaveStore::LoadJsonSync(std::string_view key) {
+    std::string error;
+    std::optional<std::string> text = Store().LoadText(key, &error);
+    if (text) return std::move(*text);
+    engine::LogError(error);
+    return {};
+}
+
+bool z_SaveStore::Exists(std::string_view key) {
+    std::string error;
+    const bool exists = Store().Exists(key, &error);
+    ThrowIfFailed(exists || error.empty(), error);
+    return exists;
+}
+
+void z_SaveStore::DeleteFile(std::string_view key) {
+    std::string error;
+    ThrowIfFailed(Store().Delete(key, &error), error);
+}
+
+void z_SaveStore::Rename(std::string_view source, std::string_view to) {
+    std::string error;
+    ThrowIfFailed(Store().Rename(source, to, &error), error);
+}
+
+engine::files::Path z_SaveStore::FileOf(std::string_view key) {
+    std::string error;
+    std::optional<engine::files::Path> file = Store().FileOf(key, &error);
+    ThrowIfFailed(file.has_value(), error);
+    return std::move(*file);
+}
+
+void z_SaveStore::OnApplicationQuit() {
+    if (!State().preventSave) SaveDataAll();
+}
+
+}  // namespace Torvane

@@ -1,0 +1,34 @@
+#include "game/utils/savable/SavableStoreFiles.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/storage/DamagedFiles.hpp"
+#include "game/utils/files/z_FileSystemManager.hpp"
+
+namespace savable_store_files {
+namespace {
+
+void RemoveAll(std::string& text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+}
+
+}  // namespace
+
+std::string FileNameForClass(std::string_view className) {
+    std::string name(className.starts_with("z_") ? className.substr(2) : className);
+    RemoveAll(name, "Manager");
+    RemoveAll(name, "Controller");
+    return name + ".json";
+}
+
+void KeepAsideInDeviceFolder(const engine::files::Path& file, std::string_view copyName) {
+    const std::string device = z_FileSystemManager::Instance()->GetGameFileSystem().workingDirectory();
+    std::string error;
+    const auto copy = engine::files::KeepDamagedCopy(file, device, copyName, &error);
+    if (copy)
+        engine::LogWarning("Kept a copy of the unreadable " + file.string() + " in " + copy->string());
+    else
+        engine::LogError("Could not keep a copy of the unreadable " + file.string() + ": " + error);
+}
+
+}  // namespace savable_store_files
