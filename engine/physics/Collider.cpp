@@ -11,7 +11,7 @@ Collider::Collider() : world_(&PhysicsWorld::Current()) {}
 
 Collider::~Collider() {
     // The transform may already be gone: leave it alone.
-    if (proxy_ >= 0) world_->Remove(*this);
+    if (proxy_ >= 0) world_->Remove(*this, false);
     world_->Forget(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/NavMeshAgent.hpp"
 #include "engine/physics/PhysicsContacts.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/Simulation.hpp"
@@ -23,6 +24,11 @@ bool InRange(int layer) {
 
 bool IsStatic(const Collider& collider) {
     return !collider.isController() && !collider.attachedRigidbody();
+}
+
+// Static geometry as navigation sees it: agents moving their own colliders change nothing.
+bool IsStaticGeometry(const Collider& collider) {
+    return IsStatic(collider) && !collider.GetComponentInParent<NavMeshAgent>(true);
 }
 
 bool IsMover(const Collider& collider) {
@@ -102,17 +108,17 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.registrationOrder_ == 0) collider.registrationOrder_ = nextRegistration_++;
     dirtyProxies_.push_back(id);
     treeStale_ = true;
-    ++staticVersion_;
+    if (IsStaticGeometry(collider)) ++staticVersion_;
 }
 
-void PhysicsWorld::Remove(Collider& collider) {
+void PhysicsWorld::Remove(Collider& collider, bool objectAlive) {
     const int id = collider.proxy_;
     if (id < 0) return;
+    if (!objectAlive || IsStaticGeometry(collider)) ++staticVersion_;
     proxies_[static_cast<size_t>(id)] = {};
     freeProxies_.push_back(id);
     collider.proxy_ = -1;
     treeStale_ = true;
-    ++staticVersion_;
 }
 
 void PhysicsWorld::Moved(Collider& collider) {
@@ -142,7 +148,7 @@ void PhysicsWorld::Sync() {
         proxy.dirty = false;
         proxy.shape = proxy.collider->ComputeWorldShape();
         proxy.bounds = geometry::ShapeBounds(proxy.shape);
-        if (IsStatic(*proxy.collider)) ++staticVersion_;
+        if (IsStaticGeometry(*proxy.collider)) ++staticVersion_;
         if (!treeStale_) tree_.Update(id, proxy.bounds);
     }
     if (treeStale_ || tree_.worn()) {

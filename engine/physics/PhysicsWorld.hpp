@@ -74,7 +74,8 @@ public:
     // Brings shapes and the broad phase in line with every change since the last call.
     void Sync();
 
-    // Bumped whenever a collider without a body enters, leaves, moves or changes shape.
+    // Bumped whenever a collider without a body enters, leaves, moves or changes shape; colliders
+    // of objects that a navigation agent moves do not count.
     uint64_t staticVersion() const { return staticVersion_; }
     // Bumped whenever a body comes or goes, so colliders look theirs up again.
     uint64_t bodyEpoch() const { return bodyEpoch_; }
@@ -94,13 +95,11 @@ private:
     };
 
     void Add(Collider& collider);
-    void Remove(Collider& collider);
+    // Without a live object (from a destructor) the collider's hierarchy is not looked at.
+    void Remove(Collider& collider, bool objectAlive = true);
     void Moved(Collider& collider);
     void Forget(const Collider& collider);
-    void BodiesChanged() {
-        ++bodyEpoch_;
-        ++staticVersion_;
-    }
+    void BodiesChanged() { ++bodyEpoch_; }
     bool Passes(const Collider& collider, const QueryFilter& filter) const;
     void Step();
 
