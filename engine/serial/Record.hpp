@@ -25,6 +25,15 @@ namespace engine {
 
 using JsonProblems = std::vector<std::string>;
 
+// A member type with a JSON form of its own declares two functions, found by argument-dependent
+// lookup: `Json DriftwoodToJson(const T&)` and `bool DriftwoodReadJson(const Json&, T&, JsonProblems&)`
+// (false, leaving the value as it was and describing the problem, when the JSON does not fit).
+template <typename T>
+concept CustomJsonValue = requires(const T& value, const Json& json, T& out, JsonProblems& problems) {
+    { DriftwoodToJson(value) } -> std::convertible_to<Json>;
+    { DriftwoodReadJson(json, out, problems) } -> std::same_as<bool>;
+};
+
 namespace record_detail {
 
 template <typename T>
@@ -64,7 +73,9 @@ void ReportMismatch(JsonProblems& problems, const JsonPath& path, std::string_vi
 
 template <typename T>
 Json ToJsonValue(const T& value) {
-    if constexpr (JsonRecord<T>) {
+    if constexpr (CustomJsonValue<T>) {
+        return DriftwoodToJson(value);
+    } else if constexpr (JsonRecord<T>) {
         Json object = Json::object();
         std::apply(
             [&](const auto&... field) {
@@ -115,7 +126,10 @@ bool ReadInteger(const Json& json, Integer& out, const JsonPath& path, JsonProbl
 
 // Reads `json` into `out`; false, leaving `out` as it was, when the kind of value does not fit.
 template <typename T>
-bool ReadJsonValue(const Json& json, T& out, const JsonPath& path, JsonProblems& problems) {
+bool ReadJsonValue(const Json& json, T& out, const JsonPath& path, JsonProblems& problems);
+
+template <typename T>
+bool ReadBuiltinJsonValue(const Json& json, T& out, const JsonPath& path, JsonProblems& problems) {
     if (json.is_null()) {
         if constexpr (IsOptional<T>::value) out.reset();
         return true;
@@ -199,6 +213,20 @@ bool ReadJsonValue(const Json& json, T& out, const JsonPath& path, JsonProblems&
         return true;
     } else {
         static_assert(kUnsupported<T>, "this member type has no JSON form");
+    }
+}
+
+template <typename T>
+bool ReadJsonValue(const Json& json, T& out, const JsonPath& path, JsonProblems& problems) {
+    if constexpr (CustomJsonValue<T>) {
+        JsonProblems found;
+        const bool fits = DriftwoodReadJson(json, out, found);
+        const std::string where = path.ToString();
+        for (const std::string& problem : found)
+            problems.push_back(where.empty() ? problem : where + ": " + problem);
+        return fits;
+    } else {
+        return ReadBuiltinJsonValue(json, out, path, problems);
     }
 }
 

@@ -1,20 +1,15 @@
 #include "game/utils/files/z_BasicFileSystem.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/storage/Files.hpp"
 #include "engine/storage/SafePath.hpp"
+#include "game/utils/extensions/z_StringExtension.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 
 namespace files = engine::files;
 
 namespace {
-
-std::string WithForwardSlashes(std::string path) {
-    std::ranges::replace(path, '\\', '/');
-    return path;
-}
 
 std::string FolderOf(const std::string& fullFilepath) {
     return files::Path(fullFilepath).parent_path().string();
@@ -39,7 +34,7 @@ struct Staging {
 
 z_BasicFileSystem::z_BasicFileSystem(std::string workingDirectory,
                                      std::shared_ptr<z_PcNativeFileSystem> nativeFileSystem)
-    : workingDirectory_(WithForwardSlashes(std::move(workingDirectory))),
+    : workingDirectory_(z_StringExtension::FixDirectorySeparators(workingDirectory)),
       nativeFileSystem_(std::move(nativeFileSystem)) {}
 
 std::string z_BasicFileSystem::GetFullPath(std::string_view path) const {

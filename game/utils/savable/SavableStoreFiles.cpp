@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/storage/DamagedFiles.hpp"
+#include "game/utils/extensions/z_StringExtension.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 
 namespace savable_store_files {

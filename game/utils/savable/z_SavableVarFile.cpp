@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/DamagedFiles.hpp"
+#include "game/utils/extensions/z_StringExtension.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "game/utils/files/z_JsonSerializerSettings.hpp"
 
@@ -74,7 +75,7 @@ void z_SavableVarFile::Load() {
     const std::optional<std::vector<uint8_t>> bytes = files.ReadBytesSync(filename);
     if (!bytes || bytes->empty()) return;
     try {
-        engine::Json read = record_json::Parse(*bytes);
+        engine::Json read = record_json::Parse(z_StringExtension::ToStringFromBytes(*bytes));
         if (!read.is_object()) throw std::runtime_error("the file does not hold one JSON object");
         loadedData = std::move(read);
     } catch (const std::exception& failure) {
@@ -106,6 +107,5 @@ void z_SavableVarFile::Save() {
         for (const auto& [key, value] : loadedData->items())
             if (!object.contains(key)) object[key] = value;
     const std::string text = engine::WriteJson(object, z_JsonSerializerSettings::classic().writeOptions());
-    fileSystem().WritesBytesSync(filename,
-                                 std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    fileSystem().WritesBytesSync(filename, z_StringExtension::GetBytes(text));
 }

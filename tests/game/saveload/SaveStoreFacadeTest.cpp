@@ -23,10 +23,11 @@ private:
     std::string name_;
 };
 
+// Counts into the test's own counter, which outlives the object when the app quits.
 class CountingComponent : public engine::Behaviour, public i_Save {
 public:
-    int saves = 0;
-    void Save() override { ++saves; }
+    int* saves = nullptr;
+    void Save() override { ++*saves; }
 };
 
 enum class Statistic : int32_t { FishCatch = 1, DaysSurvived = 2 };
@@ -112,32 +113,41 @@ TEST_F(SaveStoreFacadeTest, InitIsOnceAndSaveDataAllWaitsForIt) {
 }
 
 TEST_F(SaveStoreFacadeTest, TheRegistryPassesOverDestroyedStores) {
+    int keptSaves = 0;
+    int goneSaves = 0;
     auto& kept = engine::SceneObject::Create("kept").AddComponent<CountingComponent>();
     auto& gone = engine::SceneObject::Create("gone").AddComponent<CountingComponent>();
+    kept.saves = &keptSaves;
+    gone.saves = &goneSaves;
     z_AutoSaveRegistry::Register(kept);
     z_AutoSaveRegistry::Register(gone);
     engine::DestroyImmediate(gone.gameObject());
     z_AutoSaveRegistry::TriggerAutoSave();
-    EXPECT_EQ(kept.saves, 1);
+    EXPECT_EQ(keptSaves, 1);
+    EXPECT_EQ(goneSaves, 0);
 }
 
 TEST_F(SaveStoreFacadeTest, QuittingSavesEverythingUnlessPrevented) {
     engine::SceneObject::Create("z_SaveStore").AddComponent<z_SaveStore>();
+    int saves = 0;
     auto& store = engine::SceneObject::Create("store").AddComponent<CountingComponent>();
+    store.saves = &saves;
     z_AutoSaveRegistry::Register(store);
     z_SaveStore::Init();
     app().Quit();
-    EXPECT_EQ(store.saves, 1);
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(SaveStoreFacadeTest, PreventSaveKeepsQuitFromSaving) {
     engine::SceneObject::Create("z_SaveStore").AddComponent<z_SaveStore>();
+    int saves = 0;
     auto& store = engine::SceneObject::Create("store").AddComponent<CountingComponent>();
+    store.saves = &saves;
     z_AutoSaveRegistry::Register(store);
     z_SaveStore::Init();
     z_SaveStore::SetPreventSave(true);
     app().Quit();
-    EXPECT_EQ(store.saves, 0);
+    EXPECT_EQ(saves, 0);
 }
 
 struct EncryptTagCase {
