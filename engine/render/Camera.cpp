@@ -8,6 +8,8 @@
 #include "engine/core/EnabledList.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Mathf.hpp"
+#include "engine/render/ObjectListeners.hpp"
+#include "engine/render/RendererVisibility.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -36,9 +38,24 @@ struct CameraRegistry {
                 App::Current().log().Exception(error, camera);
             }
         }
+        RendererVisibility::PublishFrame();
     }
 
     EnabledList<Camera> cameras;
+};
+
+// Makes a texture the active one for the scope's life.
+class ActiveTextureScope {
+public:
+    explicit ActiveTextureScope(std::shared_ptr<RenderTexture> texture) : previous_(RenderTexture::active()) {
+        RenderTexture::SetActive(std::move(texture));
+    }
+    ~ActiveTextureScope() { RenderTexture::SetActive(std::move(previous_)); }
+    ActiveTextureScope(const ActiveTextureScope&) = delete;
+    ActiveTextureScope& operator=(const ActiveTextureScope&) = delete;
+
+private:
+    std::shared_ptr<RenderTexture> previous_;
 };
 
 CameraRegistry& Registry() {
@@ -174,16 +191,14 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 
 template <class Callback>
 void Camera::NotifyRenderCallbacks(Callback callback) {
-    for (size_t i = 0; i < gameObject().componentCount(); ++i) {
-        Component& component = gameObject().componentAt(i);
-        if (!component.isActiveAndEnabled()) continue;
-        if (auto* listener = dynamic_cast<CameraRenderCallbacks*>(&component)) callback(*listener);
-    }
+    NotifyListeners<CameraRenderCallbacks>(gameObject(), callback);
 }
 
 void Camera::Render() {
     NotifyRenderCallbacks([](CameraRenderCallbacks& c) { c.OnPreCull(); });
+    RendererVisibility::MarkSeenBy(*this);
     NotifyRenderCallbacks([](CameraRenderCallbacks& c) { c.OnPreRender(); });
+    const ActiveTextureScope active(targetTexture_);
     if (targetTexture_ &&
         (clearFlags_ == CameraClearFlags::Skybox || clearFlags_ == CameraClearFlags::SolidColor))
         targetTexture_->Fill(ToColor32(backgroundColor_));

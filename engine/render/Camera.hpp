@@ -16,6 +16,13 @@ class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
+// Flags: which depth textures a camera renders for its effects.
+namespace DepthTextureMode {
+inline constexpr int32_t None = 0;
+inline constexpr int32_t Depth = 1;
+inline constexpr int32_t DepthNormals = 2;
+}  // namespace DepthTextureMode
+
 inline constexpr const char* kMainCameraTag = "MainCamera";
 
 // Components on a camera's object that implement this hear about each of its renders.
@@ -55,6 +62,9 @@ public:
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+    // DepthTextureMode flags.
+    int32_t depthTextureMode() const { return depthTextureMode_; }
+    void SetDepthTextureMode(int32_t flags) { depthTextureMode_ = flags; }
 
     // Normalised viewport rectangle on the target, each side clamped to [0, 1].
     Rect rect() const { return rect_; }
@@ -108,6 +118,7 @@ private:
     int32_t cullingMask_ = -1;
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 0.0f};
+    int32_t depthTextureMode_ = DepthTextureMode::None;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<RenderTexture> targetTexture_;
 };

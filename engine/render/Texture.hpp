@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 namespace engine {
 
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+
+// Largest width or height of a texture.
+inline constexpr int32_t kMaxTextureSize = 16384;
 
 // Pixels in rows from the bottom row up, four bytes each whatever the format says.
 class Texture : public Object {
@@ -42,6 +46,19 @@ public:
                   TextureFormat format = TextureFormat::ARGB32);
 
     int32_t depth() const { return depth_; }
+
+    // Pixel reads (Texture2D::ReadPixels) come from the active texture; a camera makes its target
+    // active while it renders. Empty: the screen.
+    static std::shared_ptr<RenderTexture> active();
+    static void SetActive(std::shared_ptr<RenderTexture> texture);
+
+    // A texture from the app's pool of temporary textures: a free one of the same size, depth and
+    // format, else a new one. Give it back with ReleaseTemporary; free ones unused for a while go.
+    // A side below 1 or above kMaxTextureSize: a logged error and null.
+    static std::shared_ptr<RenderTexture> GetTemporary(int32_t width, int32_t height, int32_t depthBits = 0,
+                                                       TextureFormat format = TextureFormat::ARGB32);
+    // Texture not handed out by GetTemporary, or already given back: a logged error.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
 
 private:
     int32_t depth_ = 0;

@@ -1,0 +1,11 @@
+#include "engine/render/QualitySettings.hpp"
+
+#include "engine/core/App.hpp"
+
+namespace engine {
+
+QualitySettings& QualitySettings::current() {
+    return AppStatic<QualitySettings>::Get();
+}
+
+}  // namespace engine

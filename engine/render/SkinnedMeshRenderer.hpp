@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+// Draws a mesh deformed by a skeleton: one bone transform per bone slot of the mesh (a slot may be
+// empty) and the root bone whose space holds the local bounds.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
+
+    // The bone slots in order; a slot whose bone is missing or destroyed reads as null.
+    std::vector<Transform*> bones() const;
+    void SetBones(const std::vector<Transform*>& bones);
+    Transform* rootBone() const { return rootBone_.get(); }
+    void SetRootBone(Transform* root) { rootBone_ = root; }
+
+    // In the root bone's space (the object's own without a root bone).
+    const Bounds& localBounds() const { return localBounds_; }
+    void SetLocalBounds(const Bounds& bounds) { localBounds_ = bounds; }
+    bool updateWhenOffscreen() const { return updateWhenOffscreen_; }
+    void SetUpdateWhenOffscreen(bool update) { updateWhenOffscreen_ = update; }
+
+    Bounds bounds() const override;
+
+private:
+    std::shared_ptr<Mesh> sharedMesh_;
+    std::vector<Ref<Transform>> bones_;
+    Ref<Transform> rootBone_;
+    Bounds localBounds_;
+    bool updateWhenOffscreen_ = false;
+};
+
+}  // namespace engine
