@@ -11,8 +11,15 @@
 namespace engine {
 namespace {
 
+// In the world and not on its way out: while a hierarchy is switched off or destroyed, its lower
+// parts still look active for a moment.
 bool Present(const Ref<Collider>& collider) {
-    return collider && collider->inWorld();
+    if (!collider || !collider->inWorld()) return false;
+    for (const Transform* t = &collider->transform(); t; t = t->parent()) {
+        const SceneObject& object = t->gameObject();
+        if (!object.activeSelf() || object.pendingDestroy()) return false;
+    }
+    return true;
 }
 
 }  // namespace

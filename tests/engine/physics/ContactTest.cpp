@@ -149,6 +149,18 @@ TEST_F(Contacts, ReenablingBeforeTheStepGivesAFreshEnter) {
                                     "mover.TriggerEnter(volume)"));
 }
 
+TEST_F(Contacts, SwitchingOffAHierarchyWithBothSidesTellsNobody) {
+    engine::SceneObject& group = Object("group", {0, 0, 0});
+    volume->transform().SetParent(&group.transform());
+    mover->transform().SetParent(&volume->transform());
+    MoveIn();
+    Take();
+    group.SetActive(false);
+    group.SetActive(true);
+    engine::DestroyImmediate(group);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(Contacts, DisablingTheVolumeTellsTheMover) {
     MoveIn();
     Take();
