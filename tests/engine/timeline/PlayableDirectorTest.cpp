@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/timelines/TimelineContent.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/timeline/PlayableDirector.hpp"
 #include "engine/timeline/SignalReceiver.hpp"
@@ -187,6 +188,18 @@ TEST_F(PlayableDirectorTest, MalformedTimelinesAreRefused) {
     EXPECT_TRUE(log().Contains("track 'A' is declared twice", engine::LogLevel::Error));
     EXPECT_TRUE(log().Contains("clip 'empty' needs", engine::LogLevel::Error));
     EXPECT_TRUE(log().Contains("a signal needs a name and a time", engine::LogLevel::Error));
+}
+
+class ContentTimelinesTest : public testing_support::AppTest {};
+
+TEST_F(ContentTimelinesTest, TheIntroEndsWithItsSignal) {
+    content::RegisterTimelines(app());
+    const auto intro = engine::Timelines::Find(content::kIntroCutsceneTimeline);
+    ASSERT_NE(intro, nullptr);
+    ASSERT_FALSE(intro->tracks.empty());
+    ASSERT_FALSE(intro->tracks[0].signals.empty());
+    EXPECT_EQ(intro->tracks[0].signals.back().name, content::kIntroEndSignal);
+    EXPECT_DOUBLE_EQ(intro->tracks[0].signals.back().time, intro->duration());
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "content/pools/PoolContent.hpp"
+
+#include "engine/core/App.hpp"
+#include "engine/core/SceneObject.hpp"
+
+namespace content {
+
+const std::vector<engine::PoolItem>& GamePoolItems() {
+    // Rows join as the templates they copy land in content.
+    static const std::vector<engine::PoolItem> items{};
+    return items;
+}
+
+void RegisterPools(engine::App& app) {
+    app.templates().Register(kObjectPoolTemplate, [](engine::SceneObject& root) {
+        root.SetName(kObjectPoolTemplate);
+        root.AddComponent<engine::ObjectPool>().SetItems(GamePoolItems());
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#include "content/timelines/TimelineContent.hpp"
+
+#include <memory>
+
+#include "engine/core/App.hpp"
+#include "engine/timeline/TimelineAsset.hpp"
+
+namespace content {
+namespace {
+
+std::shared_ptr<const engine::TimelineAsset> IntroCutscene() {
+    auto timeline = std::make_shared<engine::TimelineAsset>();
+    timeline->name = kIntroCutsceneTimeline;
+    timeline->tracks = {{.name = "Signals", .signals = {{8.0, kIntroEndSignal}}}};
+    return timeline;
+}
+
+}  // namespace
+
+void RegisterTimelines(engine::App& /*app: the current one, which the registry serves*/) {
+    engine::Timelines::Register(IntroCutscene());
+}
+
+}  // namespace content
