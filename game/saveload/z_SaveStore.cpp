@@ -1,6 +1,7 @@
 #include "game/saveload/z_SaveStore.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/render/ImageConversion.hpp"
 #include "engine/storage/DeviceFolder.hpp"
 #include "engine/storage/SafePath.hpp"
 #include "game/saveload/z_AutoSaveRegistry.hpp"
@@ -70,15 +71,34 @@ void z_SaveStore::Save(std::string_view serializedData, std::string_view fileNam
     ThrowIfFailed(Store().SaveText(fileName, serializedData, &error), error);
 }
 
-void z_SaveStore::Save(std::span<const uint8_t> bytes, std::string_view fileName) {
+engine::files::Path z_SaveStore::PlainFile(std::string_view fileName) {
     const engine::files::Path root = DataFolder();
     engine::files::Path path(fileName);
     if (path.is_absolute()) path = path.lexically_relative(root);
     std::string error;
-    const std::optional<engine::files::Path> full =
+    std::optional<engine::files::Path> full =
         engine::files::ResolveInside(root, path.generic_string(), &error);
     ThrowIfFailed(full.has_value(), error);
-    ThrowIfFailed(engine::files::WriteAllBytesAtomic(*full, bytes, &error), error);
+    return std::move(*full);
+}
+
+void z_SaveStore::Save(std::span<const uint8_t> bytes, std::string_view fileName) {
+    std::string error;
+    ThrowIfFailed(engine::files::WriteAllBytesAtomic(PlainFile(fileName), bytes, &error), error);
+}
+
+engine::Task<std::shared_ptr<engine::Texture2D>> z_SaveStore::LoadTexture(std::string filePreviewPath,
+                                                                          int32_t width, int32_t height,
+                                                                          engine::TextureFormat format,
+                                                                          bool mipMapChain) {
+    const engine::files::Path file = PlainFile(filePreviewPath);
+    if (!engine::files::FileExists(file)) co_return nullptr;
+    std::string error;
+    const std::optional<std::vector<uint8_t>> bytes = engine::files::ReadAllBytes(file, &error);
+    ThrowIfFailed(bytes.has_value(), error);
+    auto texture = std::make_shared<engine::Texture2D>(width, height, format, mipMapChain);
+    ThrowIfFailed(engine::LoadImage(*texture, *bytes), "The picture '" + file.string() + "' does not decode");
+    co_return texture;
 }
 
 engine::Task<std::string> z_SaveStore::Load(std::string key) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/render/Texture2D.hpp"
 #include "engine/storage/SaveStore.hpp"
 #include "engine/tasks/Task.hpp"
 #include "game/utils/singletons/Singleton.hpp"
@@ -83,6 +84,13 @@ public:
     static bool Exists(std::string_view key);
     static void DeleteFile(std::string_view key);
     static void Rename(std::string_view source, std::string_view to);
+    // When a plain file (as for the byte save) is there: its PNG or JPEG picture in a new texture of
+    // that size, format and mipmap choice, which decoding resizes to the picture; else none. A file
+    // that does not decode fails the task.
+    static engine::Task<std::shared_ptr<engine::Texture2D>> LoadTexture(std::string filePreviewPath,
+                                                                        int32_t width, int32_t height,
+                                                                        engine::TextureFormat format,
+                                                                        bool mipMapChain);
     // The file that holds `key`, for code that copies stored files directly.
     static engine::files::Path FileOf(std::string_view key);
     // Whether the platform takes bare file names only; none of ours does.
@@ -94,6 +102,8 @@ protected:
 
 private:
     static engine::SaveStore& Store();
+    // A plain file path inside the persistent data folder, absolute or relative to it.
+    static engine::files::Path PlainFile(std::string_view fileName);
 
     template <class K>
     static K KeyFromText(const std::string& text) {

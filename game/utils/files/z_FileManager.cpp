@@ -1,6 +1,7 @@
 #include "game/utils/files/z_FileManager.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/render/ImageConversion.hpp"
 
 namespace {
 
@@ -45,6 +46,13 @@ std::vector<uint8_t> z_FileManager::ReadBytes(const std::string& filename) {
 
 std::string z_FileManager::Read(const std::string& filename) {
     return z_StringExtension::ToStringFromBytes(ReadBytes(filename));
+}
+
+std::shared_ptr<engine::Texture2D> z_FileManager::ReadTexture(const std::string& filename) {
+    auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::ARGB32, false);
+    if (!engine::LoadImage(*texture, ReadBytes(filename)))
+        throw std::runtime_error("The picture " + filename + " does not decode");
+    return texture;
 }
 
 void z_FileManager::DeleteAll() {

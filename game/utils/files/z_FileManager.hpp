@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/serial/Record.hpp"
 #include "game/utils/extensions/z_StringExtension.hpp"
 #include "game/utils/files/RecordJson.hpp"
@@ -35,6 +36,9 @@ public:
     std::vector<uint8_t> ReadBytes(const std::string& filename);
     // The stored bytes as UTF-8 text.
     std::string Read(const std::string& filename);
+    // The stored PNG or JPEG picture in a new texture (made 2 by 2, ARGB32, without mipmaps, and
+    // given the picture's size); throws std::runtime_error when it does not decode.
+    std::shared_ptr<engine::Texture2D> ReadTexture(const std::string& filename);
     void DeleteAll();
 
     template <class T>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/ImageConversion.hpp"
 #include "game/saveload/SavableHelper.hpp"
 #include "game/saveload/z_AutoSaveRegistry.hpp"
 #include "game/saveload/z_SaveStore.hpp"
@@ -91,6 +92,23 @@ TEST_F(SaveStoreFacadeTest, PlainBytesStayInsideTheDataFolder) {
     EXPECT_EQ(files::ReadAllBytes(Data("Saves/0/preview.jpg")), jpeg);
     EXPECT_THROW(z_SaveStore::Save(jpeg, (data_.path().parent_path() / "elsewhere.jpg").string()),
                  Torvane::z_SaveStoreError);
+}
+
+TEST_F(SaveStoreFacadeTest, PreviewPicturesLoadAsTexturesOfTheirOwnSize) {
+    const std::string preview = (data_.path() / "Saves/0/preview.png").string();
+    auto none = z_SaveStore::LoadTexture(preview, 100, 100, engine::TextureFormat::RGB24, false);
+    EXPECT_EQ(none.Result(), nullptr);
+    engine::Texture2D picture(3, 2, engine::TextureFormat::RGB24, false);
+    z_SaveStore::Save(engine::EncodeToPNG(picture), preview);
+    auto loaded = z_SaveStore::LoadTexture(preview, 100, 100, engine::TextureFormat::RGB24, false);
+    const std::shared_ptr<engine::Texture2D> texture = loaded.Result();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->format(), engine::TextureFormat::RGB24);
+    z_SaveStore::Save(std::vector<uint8_t>{1, 2, 3}, preview);
+    auto damaged = z_SaveStore::LoadTexture(preview, 100, 100, engine::TextureFormat::RGB24, false);
+    EXPECT_THROW(damaged.Result(), Torvane::z_SaveStoreError);
 }
 
 TEST_F(SaveStoreFacadeTest, InitIsOnceAndSaveDataAllWaitsForIt) {

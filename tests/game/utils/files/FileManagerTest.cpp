@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/ImageConversion.hpp"
 #include "engine/storage/Files.hpp"
 #include "game/utils/files/z_FileManager.hpp"
 #include "game/utils/files/z_FileRecordTypes.hpp"
@@ -115,6 +116,17 @@ TEST_F(FileManagerTest, PassesTheRestToItsFileSystem) {
     EXPECT_TRUE(manager().IsDiskFull());
     manager().DeleteAll();
     EXPECT_FALSE(manager().IsFileExists("a.txt"));
+}
+
+TEST_F(FileManagerTest, PicturesBecomeTexturesOfTheirOwnSize) {
+    engine::Texture2D picture(4, 3, engine::TextureFormat::RGBA32, false);
+    manager().Write("shot.png", engine::EncodeToPNG(picture));
+    const auto texture = manager().ReadTexture("shot.png");
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(texture->height(), 3);
+    EXPECT_EQ(texture->format(), engine::TextureFormat::ARGB32);
+    manager().Write("bad.png", std::vector<uint8_t>{0, 1});
+    EXPECT_THROW(manager().ReadTexture("bad.png"), std::runtime_error);
 }
 
 TEST_F(FileManagerTest, WithoutAFileSystemEverythingButTheNameRuleFails) {
