@@ -127,13 +127,14 @@ TEST_F(SingletonBasesTest, DoNotDestroyOnLoadDetachesAndSurvivesASingleLoad) {
     app().templates().Register(
         "Kept", [](SceneObject& root) { root.AddComponent<AppObjectB>().doNotDestroyOnLoad = true; });
     SceneObject& parent = SceneObject::Create("Parent");
+    const engine::Ref<SceneObject> parentRef = &parent;
     SceneObject& kept = *app().templates().Instantiate("Kept", &parent.transform());
     EXPECT_EQ(kept.transform().parent(), nullptr);
 
     app().scenes().LoadScene("Next");
     app().Step();
 
-    EXPECT_TRUE(parent.IsDestroyed());
+    EXPECT_FALSE(parentRef);
     EXPECT_EQ(AppObjectB::Instance(), kept.GetComponent<AppObjectB>());
 }
 
