@@ -18,12 +18,6 @@ double TimelineAsset::duration() const {
     return last;
 }
 
-const TimelineTrack* TimelineAsset::FindTrack(std::string_view trackName) const {
-    for (const TimelineTrack& track : tracks)
-        if (track.name == trackName) return &track;
-    return nullptr;
-}
-
 std::vector<std::string> TimelineAsset::Problems() const {
     std::vector<std::string> problems;
     if (name.empty()) problems.push_back("a timeline needs a name");

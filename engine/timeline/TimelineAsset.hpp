@@ -47,7 +47,6 @@ struct TimelineAsset {
     std::optional<double> fixedDuration{};
 
     double duration() const;
-    const TimelineTrack* FindTrack(std::string_view trackName) const;
     // Duplicate track names, negative times, empty clips, clips on a track without a kind.
     std::vector<std::string> Problems() const;
 };
