@@ -8,6 +8,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Color.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "game/utils/collections/z_ArrayExtension.hpp"
 #include "game/utils/extensions/TextForm.hpp"
 
@@ -47,6 +49,15 @@ T* GetComponentInParents(const engine::SceneObject* object) {
     for (const engine::Transform* t = &object->transform(); t; t = t->parent())
         if (T* found = t->gameObject().GetComponent<T>()) return found;
     return nullptr;
+}
+
+// The component of type T on the collider's object, else on the object of the body it is
+// attached to; null when neither has one.
+template <class T>
+T* GetComponentFromColliderOrRigidbody(const engine::Collider& collider) {
+    if (T* found = collider.GetComponent<T>()) return found;
+    const engine::Rigidbody* body = collider.attachedRigidbody();
+    return body ? body->GetComponent<T>() : nullptr;
 }
 
 // Logs a text as it is, "Empty" for an empty sequence, else the elements' text forms a line each,
