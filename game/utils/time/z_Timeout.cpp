@@ -1,0 +1,7 @@
+#include "game/utils/time/z_Timeout.hpp"
+
+#include "engine/core/App.hpp"
+
+float z_Timeout::now() {
+    return engine::CurrentTime().time();
+}
