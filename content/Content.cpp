@@ -1,12 +1,18 @@
 #include "content/Content.hpp"
 
+#include "content/audio/SoundProjectContent.hpp"
+#include "content/pools/PoolContent.hpp"
 #include "content/scenes/BootScene.hpp"
 #include "content/text/LocalizationContent.hpp"
+#include "content/timelines/TimelineContent.hpp"
 
 namespace content {
 
 void RegisterAll(engine::App& app) {
     RegisterLocalization(app);
+    RegisterSoundProject(app);
+    RegisterPools(app);
+    RegisterTimelines(app);
     RegisterBootScene(app);
 }
 
