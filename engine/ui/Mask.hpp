@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/math/Vector.hpp"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::ui {
+
+// Limits what its object's children show, and what pointers can hit among them, to its rectangle.
+class Mask : public Behaviour {
+public:
+    // Whether the mask's own graphic is drawn as well.
+    bool showMaskGraphic() const { return showMaskGraphic_; }
+    void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
+
+private:
+    bool showMaskGraphic_ = true;
+};
+
+// Whether a screen point lies inside every enabled mask at or above the object.
+bool InsideMasks(const SceneObject& object, const Vector2& screenPoint);
+
+}  // namespace engine::ui

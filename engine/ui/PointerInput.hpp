@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "engine/ui/EventData.hpp"
+
+namespace engine::ui {
+
+class EventSystem;
+
+// Turns the mouse, or the fingers while any touch the screen, into pointer events: enter and exit
+// over the chain of hovered objects, down, up, click with a click count, the drag sequence, drop
+// and scroll. Each goes to the nearest handler at or above the top-most object hit.
+class PointerInput {
+public:
+    void Process(EventSystem& system);
+    // The pointer's state this frame; null when the pointer is not known.
+    const PointerEventData* Find(int pointerId, InputButton button = InputButton::Left) const;
+    void Clear();
+
+    // A second press on the same object within this time counts as a further click.
+    static constexpr float kMultiClickSeconds = 0.3f;
+
+private:
+    void ProcessMouse(EventSystem& system);
+    void ProcessTouches(EventSystem& system);
+    PointerEventData& Data(int pointerId, InputButton button);
+
+    std::map<std::pair<int, int>, PointerEventData> pointers_;
+};
+
+// Sends exit events to the hovered objects that `target` is not below and enter events to the
+// newly hovered ones, up to their common ancestor; a null target exits everything.
+void HandlePointerExitAndEnter(PointerEventData& data, SceneObject* target);
+
+}  // namespace engine::ui
