@@ -1,0 +1,119 @@
+#include "engine/http/Exchange.hpp"
+
+#include <httplib.h>
+
+#include <algorithm>
+
+namespace engine::http {
+namespace {
+
+// Answers kept in memory are bounded; a larger one must be streamed to a fragment handler.
+constexpr size_t kMaxBufferedBytes = 256u << 20;
+// A failure this close to the deadline counts as the deadline's.
+constexpr auto kDeadlineSlack = std::chrono::milliseconds(50);
+
+std::chrono::microseconds Remaining(const PendingRequest& job) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(job.deadline() - SteadyClock::now());
+    return std::max(left, std::chrono::microseconds(1000));
+}
+
+httplib::Headers RequestHeaders(const PendingRequest& job) {
+    httplib::Headers headers;
+    for (const auto& [name, value] : job.request().headers().lines()) headers.emplace(name, value);
+    if (!job.request().headers().Has("User-Agent")) headers.emplace("User-Agent", job.settings().userAgent);
+    return headers;
+}
+
+HttpHeaders ResponseHeaders(const httplib::Headers& headers) {
+    HttpHeaders converted;
+    for (const auto& [name, value] : headers) converted.Add(name, value);
+    return converted;
+}
+
+std::string Describe(const PendingRequest& job) {
+    return std::string(MethodName(job.request().method())) + " " + job.url().ForLog();
+}
+
+HttpOutcome Failure(PendingRequest& job, HttpFailureKind kind, const std::string& reason) {
+    const std::string message = Describe(job) + ": " + reason;
+    job.log().Write(HttpLogLevel::Error, message);
+    return HttpOutcome{std::nullopt, HttpRequestError(kind, message)};
+}
+
+}  // namespace
+
+std::unique_ptr<httplib::Client> OpenConnection(const PendingRequest& job) {
+    auto connection = std::make_unique<httplib::Client>(job.url().Origin());
+    const ExchangeSettings& settings = job.settings();
+    if (!settings.caCertificateFile.empty()) connection->set_ca_cert_path(settings.caCertificateFile);
+    connection->enable_server_certificate_verification(true);
+    if (settings.proxy) connection->set_proxy(settings.proxy->host, settings.proxy->port);
+    connection->set_url_encode(false);
+    connection->set_follow_location(false);
+    return connection;
+}
+
+HttpOutcome RunExchange(PendingRequest& job, httplib::Client& connection) {
+    const ExchangeSettings& settings = job.settings();
+    const auto remaining = Remaining(job);
+    const auto connectLimit = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::duration<double>(settings.connectTimeout));
+    connection.set_connection_timeout(std::min(connectLimit, remaining));
+    connection.set_read_timeout(remaining);
+    connection.set_write_timeout(remaining);
+    connection.set_keep_alive(settings.keepAlive);
+
+    httplib::Request request;
+    request.method = MethodName(job.request().method());
+    // The connection adds the server's address itself when it goes through a proxy.
+    request.path = job.url().target;
+    request.headers = RequestHeaders(job);
+    request.body = job.request().body();
+
+    std::string body;
+    bool streaming = false;
+    bool tooLarge = false;
+    request.response_handler = [&](const httplib::Response& response) {
+        streaming = job.streams() && response.status >= 200 && response.status < 300;
+        return !job.Aborted();
+    };
+    request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
+        if (job.Aborted() || SteadyClock::now() >= job.deadline()) return false;
+        if (streaming) return job.PushFragment(data, length);
+        if (body.size() + length > kMaxBufferedBytes) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    };
+
+    job.log().Write(HttpLogLevel::Information, Describe(job));
+    job.Attach(&connection);
+    httplib::Result result = connection.send(request);
+    job.Detach();
+
+    // The main thread has already given the request its outcome.
+    if (job.Aborted()) return {};
+    if (tooLarge)
+        return Failure(job, HttpFailureKind::Transport,
+                       "the answer is larger than " + std::to_string(kMaxBufferedBytes) + " bytes");
+    if (!result || result.error() != httplib::Error::Success) {
+        if (result.error() == httplib::Error::ConnectionTimeout)
+            return Failure(job, HttpFailureKind::ConnectTimeout, "no connection within the connect time-out");
+        if (SteadyClock::now() + kDeadlineSlack >= job.deadline())
+            return Failure(job, HttpFailureKind::ProcessingTimeout, "no complete answer within the time-out");
+        return Failure(job, HttpFailureKind::Transport, httplib::to_string(result.error()));
+    }
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - job.started()).count();
+    HttpResponse response(result->status, result->reason, ResponseHeaders(result->headers), std::move(body));
+    job.log().Write(response.IsSuccess() ? HttpLogLevel::Information : HttpLogLevel::Warning,
+                    Describe(job) + ": " + std::to_string(response.status()) + " " + response.reasonPhrase() +
+                        ", " + std::to_string(response.text().size()) + " bytes in " +
+                        std::to_string(elapsed) + " ms");
+    return HttpOutcome{std::move(response), std::nullopt};
+}
+
+}  // namespace engine::http
