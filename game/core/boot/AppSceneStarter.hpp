@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/tasks/Task.hpp"
+
+namespace Torvane {
+
+// The raft scene's starter: loads the current slot's world, starts the game manager, then the
+// floating props.
+class AppSceneStarter : public engine::Behaviour {
+public:
+    engine::Task<> StartScene();
+
+protected:
+    void Start() override { StartScene().Forget(); }
+};
+
+}  // namespace Torvane

@@ -1,0 +1,84 @@
+#include "game/core/boot/LoadingGame.hpp"
+
+#include "engine/tween/TweenManager.hpp"
+#include "game/core/CoreServiceSteps.hpp"
+#include "game/core/boot/RequiredSingleton.hpp"
+#include "game/core/boot/z_EngineGameServices.hpp"
+#include "game/core/scenes/SceneController.hpp"
+#include "game/customization/CustomizationOffer.hpp"
+#include "game/customization/z_SaveLoadCustomizationManager.hpp"
+#include "game/guided/ChristmasManager.hpp"
+#include "game/modules/GameServicesManager.hpp"
+#include "game/modules/NotificationManager.hpp"
+#include "game/modules/RemoteConfig.hpp"
+#include "game/modules/StatsManager.hpp"
+#include "game/modules/z_TaskExtension.hpp"
+#include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/ZudiDuveziviz.hpp"
+#include "game/monetization/z_AdManager.hpp"
+#include "game/monetization/z_AdPlacementApplyRemoteConfig.hpp"
+#include "game/monetization/z_AdProviderApplyRemoteConfig.hpp"
+#include "game/monetization/z_AdsLimiter.hpp"
+#include "game/monetization/z_DailyBonusManager.hpp"
+#include "game/network/LobbyController.hpp"
+#include "game/saveload/z_SaveStore.hpp"
+#include "game/ui/LoadingCanvas.hpp"
+#include "game/utils/extensions/z_Utils.hpp"
+#include "game/utils/files/z_FileSystemManager.hpp"
+
+namespace Torvane {
+
+engine::Task<> LoadingGame::LoadGame() {
+    z_Utils::DebugTimeStart();
+    RequiredSingleton<LoadingCanvas>().SetVisible(true);
+    z_SaveStore::SetPreventSave(true);
+    z_SaveStore::Init();
+    engine::TweenManager::Current();  // the tweening library with its default settings
+
+    co_await z_TaskExtension::IgnoreErrors(InitRequired<z_EngineGameServices>());
+    co_await GameServicesManager::Init();
+    GameServicesManager::RequestAdsTrackingIosPermission();
+    z_Utils::DebugTimeStep("Services");
+
+    z_FileSystemManager::Instance()->SetPlayerFolder("Xxdafw6840");
+    z_Utils::DebugTimeStep("Init file system");
+
+    co_await core_services::InitSettings();
+    z_Utils::DebugTimeStep("Settings");
+
+    core_services::StartLocalization();
+    z_Utils::DebugTimeStep("Localization");
+
+    co_await InitRequired<z_DailyBonusManager>();
+    z_Utils::DebugTimeStep("Daily Bonus");
+
+    co_await InitRequired<z_SaveLoadCustomizationManager>();
+    z_Utils::DebugTimeStep("Customization");
+
+    co_await z_TaskExtension::IgnoreErrors(RemoteConfig::Init());
+    z_Utils::DebugTimeStep("Remote Config");
+
+    LobbyController::Init();
+    InitRequired<ChristmasManager>().Forget();
+    InitRequired<ZudiDuveziviz>().Forget();
+    StatsManager::Init().Forget();
+    co_await InitRequired<MoneyManager>();
+    CustomizationOffer::Init();
+    z_Utils::DebugTimeStep("Managers");
+
+    z_AdPlacementApplyRemoteConfig::Init();
+    co_await InitRequired<z_AdsLimiter>();
+    co_await InitRequired<z_AdManager>();
+    z_AdProviderApplyRemoteConfig::Init();
+    z_Utils::DebugTimeStep("Ads");
+
+    co_await NotificationManager::Init();
+    z_Utils::DebugTimeStep("Notifications");
+
+    core_services::AddDownloaderService();
+    SceneController& scenes = RequiredSingleton<SceneController>();
+    scenes.StartRoutine(scenes.LoadSurvivalSceneFromLoading());
+    z_Utils::DebugTimeEnd("LoadGame");
+}
+
+}  // namespace Torvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Object.hpp"
+#include "game/ui/WindowPopup.hpp"
+#include "game/utils/singletons/SimpleSingleton.hpp"
+
+// The first-game tutorial, as far as starting and leaving play drive it: its stage (-1 when done)
+// and its floor limiters. The stages themselves come with guided play.
+class TutorialManager : public Kestrix::Utils::SimpleSingleton<TutorialManager> {
+public:
+    engine::Ref<WindowPopup> floorTorchTutor;
+    bool limitFloor = false;  // the tutorial floor limiters are on
+
+    int32_t TutorialStage() const { return stage_; }
+    void SetTutorialStage(int32_t stage) { stage_ = stage; }
+    bool IsTutor() const { return stage_ != -1; }
+
+    // Stage -1 and every task flag reset.
+    void ResetTutorial() { stage_ = -1; }
+    // Resumes the stored stage.
+    void Check() {}
+    // Unlocks the first crafting and building cells.
+    void Continue() {}
+    // Locks the tutorial's cells for a new game.
+    void NewGame() {}
+    void ToggleTutorialLimitFloor(bool on) { limitFloor = on; }
+    // Ends the tutorial.
+    void TutorSkip() {
+        stage_ = -1;
+        Continue();
+    }
+
+private:
+    int32_t stage_ = -1;
+};

@@ -1,0 +1,24 @@
+#include "game/modules/GameServicesManager.hpp"
+
+#include "engine/core/App.hpp"
+
+namespace {
+
+struct GameServicesState {
+    bool signInStarted = false;
+    bool authenticated = false;
+};
+
+}  // namespace
+
+engine::Task<> GameServicesManager::Init() {
+    GameServicesState& state = engine::AppStatic<GameServicesState>::Get();
+    if (state.signInStarted) co_return;
+    state.signInStarted = true;
+    state.authenticated = false;
+    engine::LogInfo("Game services sign-in failed: no platform game services");
+}
+
+bool GameServicesManager::isAuthenticated() {
+    return engine::AppStatic<GameServicesState>::Get().authenticated;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/tasks/Task.hpp"
+
+// The platform's game services (sign-in, achievements, leaderboards). No platform offers them
+// here, so the sign-in reports failure at once.
+class GameServicesManager {
+public:
+    // Signs in once and completes when the sign-in has reported success or failure.
+    static engine::Task<> Init();
+    static bool isAuthenticated();
+    static void RequestAdsTrackingIosPermission() {}
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/tasks/Task.hpp"
+
+// The remote variables that tune the game without an update, by name.
+class RemoteConfig {
+public:
+    // Fetches the variables when none are stored yet. Without a configured backend the fetch
+    // fails at once.
+    static engine::Task<> Init();
+    // The stored variables are replaced by a fetch's answer.
+    static void SetVariables(std::map<std::string, std::string, std::less<>> variables);
+
+    // The stored text, or the default when the name is absent.
+    static std::string GetString(std::string_view name, std::string_view defaultValue);
+    // True exactly when the variable exists and its text is "1"; the default when it is absent.
+    static bool GetBool(std::string_view name, bool defaultValue);
+};

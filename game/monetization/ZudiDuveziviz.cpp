@@ -1,0 +1,34 @@
+#include "game/monetization/ZudiDuveziviz.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/serial/Json.hpp"
+
+namespace {
+
+void Report(const std::string& eventName, const engine::Json& parameters) {
+    engine::LogInfo("Analytics event \"" + eventName + "\" " + parameters.dump());
+}
+
+}  // namespace
+
+void ZudiDuveziviz::ReportStartNewGame_Survival() {
+    ZudiDuveziviz* store = Instance();
+    if (store && !store->model().newGameStarted) {
+        store->model().newGameStarted = true;
+        Report("FirstStartNewGame", engine::Json::object());
+    }
+    Report("StartNewGame", engine::Json::object());
+}
+
+void ZudiDuveziviz::ReportTravelIslandStart(IslandRouteListData::IslandType type) {
+    Report("Loading islands", {{engine::EnumName(type), "Start"}});
+}
+
+void ZudiDuveziviz::ReportTravelIslandComplete(IslandRouteListData::IslandType type) {
+    Report("Loading islands", {{engine::EnumName(type), "Complete"}});
+}
+
+void ZudiDuveziviz::ReportTravelIslandError(IslandRouteListData::IslandType type,
+                                            const std::string& message) {
+    Report("Loading islands", {{engine::EnumName(type), {{"Errors", message}}}});
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/serial/RecordFields.hpp"
+#include "game/utils/savable/z_SavableSingleton.hpp"
+#include "game/world/IslandRouteListData.hpp"
+
+// What the analytics store keeps between runs.
+struct AnalyticsData {
+    bool newGameStarted = false;  // "FirstStartNewGame" has been reported
+};
+DRIFTWOOD_FIELDS(AnalyticsData, newGameStarted)
+
+// The analytics store and its reports. There is no analytics service yet: each event is logged.
+class ZudiDuveziviz : public Torvane::z_SavableSingleton<ZudiDuveziviz, AnalyticsData> {
+public:
+    // "StartNewGame", with "FirstStartNewGame" the first time.
+    static void ReportStartNewGame_Survival();
+    // "Loading islands" {type: "Start"}, {type: "Complete"} and {type: {"Errors": message}}.
+    static void ReportTravelIslandStart(IslandRouteListData::IslandType type);
+    static void ReportTravelIslandComplete(IslandRouteListData::IslandType type);
+    static void ReportTravelIslandError(IslandRouteListData::IslandType type, const std::string& message);
+};

@@ -1,0 +1,106 @@
+#include "game/network/LobbyController.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/App.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "game/utils/singletons/NetworkRoomPresence.hpp"
+
+namespace {
+
+struct LobbyState {
+    LobbyController::RoomFacts room;
+    bool fromCutscene = false;
+    bool isNewGameOnline = false;
+    bool dontUpdateCurrentSceneInProperties = false;
+    bool travelling = false;
+};
+
+LobbyState& State() {
+    return engine::AppStatic<LobbyState>::Get();
+}
+
+std::string ActiveSceneName() {
+    return engine::App::Current().scenes().GetActiveScene().name();
+}
+
+}  // namespace
+
+LobbyController::RoomFacts& LobbyController::room() {
+    return State().room;
+}
+
+bool LobbyController::FromCutscene() {
+    return State().fromCutscene;
+}
+void LobbyController::SetFromCutscene(bool value) {
+    State().fromCutscene = value;
+}
+bool LobbyController::IsNewGameOnline() {
+    return State().isNewGameOnline;
+}
+void LobbyController::SetIsNewGameOnline(bool value) {
+    State().isNewGameOnline = value;
+}
+bool LobbyController::DontUpdateCurrentSceneInProperties() {
+    return State().dontUpdateCurrentSceneInProperties;
+}
+void LobbyController::SetDontUpdateCurrentSceneInProperties(bool value) {
+    State().dontUpdateCurrentSceneInProperties = value;
+}
+bool LobbyController::isTravelling() {
+    return State().travelling;
+}
+void LobbyController::SetTravelling(bool travelling) {
+    State().travelling = travelling;
+}
+
+bool LobbyController::InRoom() {
+    return NetworkRoomPresence::InRoom();
+}
+bool LobbyController::IsMasterClient() {
+    return !InRoom() || room().isMasterClient;
+}
+bool LobbyController::IsPvPRoom() {
+    return InRoom() && room().isPvPRoom;
+}
+bool LobbyController::IsDefaultRoom() {
+    return InRoom() && room().isDefaultRoom;
+}
+bool LobbyController::HasInternet() {
+    return engine::App::Current().application().internetReachability !=
+           engine::NetworkReachability::NotReachable;
+}
+
+void LobbyController::Init() {}
+
+void LobbyController::Disconnect(bool /*WithoutRecconect*/, bool /*inOnceBlockOnDisconnected*/) {
+    if (!InRoom()) return;
+    engine::LogInfo("Leaving the network room");
+    NetworkRoomPresence::Get().inRoom = nullptr;
+}
+
+std::string LobbyController::GetCurrentSceneNameOnMaster() {
+    return InRoom() ? room().currentSceneOnMaster : std::string();
+}
+
+bool LobbyController::IsAllPlayerLoadedSameScene() {
+    if (!InRoom()) return true;
+    const std::string active = ActiveSceneName();
+    const auto& scenes = room().playersSceneNames;
+    return std::all_of(scenes.begin(), scenes.end(),
+                       [&](const std::string& scene) { return scene == active; });
+}
+
+bool LobbyController::IsIslandScene() {
+    std::string name = ActiveSceneName();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("island") != std::string::npos;
+}
+
+void LobbyController::OnJoinedRoomFromCutscene() {
+    engine::LogInfo("Joined the room from the intro");
+}

@@ -1,0 +1,22 @@
+#include "game/player/Player.hpp"
+
+#include "engine/core/SceneObject.hpp"
+#include "game/network/LobbyController.hpp"
+
+void Player::Awake() {
+    if (!Interactions) Interactions = GetComponentInChildren<::Interactions>(true);
+    if (!fpsController) fpsController = GetComponentInChildren<FirstPersonController>(true);
+    if (!armsAnimator) armsAnimator = GetComponentInChildren<ArmsAnimator>(true);
+    if (!Inventory) Inventory = GetComponentInChildren<PlayerInventory>(true);
+    if (!cameraControll) cameraControll = GetComponentInChildren<PlayerCameraControl>(true);
+    if (!Hook) Hook = GetComponentInChildren<::Hook>(true);
+}
+
+bool Player::IsHostPlayer() const {
+    return LobbyController::IsMasterClient();
+}
+
+void Player::SetControlActive(bool active) {
+    if (fpsController) fpsController->gameObject().SetActive(active);
+    if (cameraControll) cameraControll->SetActive(active);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Object.hpp"
+#include "game/items/PlayerInventory.hpp"
+#include "game/player/ArmsAnimator.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/Interactions.hpp"
+#include "game/player/PlayerCameraControl.hpp"
+#include "game/utils/singletons/LocalSingleton.hpp"
+#include "game/weapons/Hook.hpp"
+
+class AdditionalRPCs;
+
+// The root of a player object and the way to its parts; the local player is its singleton.
+class Player : public Kestrix::Utils::LocalSingleton<Player> {
+public:
+    engine::Ref<::Interactions> Interactions;
+    engine::Ref<FirstPersonController> fpsController;
+    engine::Ref<ArmsAnimator> armsAnimator;
+    engine::Ref<PlayerInventory> Inventory;
+    engine::Ref<PlayerCameraControl> cameraControll;
+    engine::Ref<::Hook> Hook;
+    engine::Ref<::AdditionalRPCs> AdditionalRPCs;  // the room-message channel, in a room
+
+    // Offline, or the room's master.
+    bool IsHostPlayer() const;
+    // Puts every tool away and hides the hand objects; there are no tools yet.
+    void ResetPlayer() {}
+
+    // The controller object and the camera control on or off.
+    void SetControlActive(bool active);
+
+protected:
+    void Awake() override;
+};

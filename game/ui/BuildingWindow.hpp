@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/ui/WindowPopup.hpp"
+
+// The building window; its recipe lists come with the building pieces.
+class BuildingWindow : public WindowPopup {
+public:
+    // Refreshes the entries that depend on the player's level; there are none yet.
+    void SyncLevelPlayerDependency() {}
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/SceneObject.hpp"
+
+// An edge indicator of the HUD.
+class BaseIndicator : public engine::Behaviour {
+public:
+    bool IsActive() const { return gameObject().activeSelf(); }
+    void SetIsActive(bool active) { gameObject().SetActive(active); }
+};
+
+// The HUD's edge indicators.
+class IndicatorController : public engine::Behaviour {
+public:
+    engine::Ref<BaseIndicator> SharkAttackIndicator;
+};

@@ -1,0 +1,5 @@
+#include "game/world/IslandData.hpp"
+
+engine::Routine IslandData::Init() {
+    co_return;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/math/Quaternion.hpp"
+#include "engine/math/Vector.hpp"
+
+// Rocks an object on the waves around its rest pose.
+class WaveObjectMover : public engine::Behaviour {
+public:
+    engine::Vector3 restPosition{};
+    engine::Quaternion restRotation = engine::kIdentityRotation;
+
+    // Records the rest pose and starts the motion.
+    void InitWave();
+};

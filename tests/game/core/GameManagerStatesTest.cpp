@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Find.hpp"
+#include "game/guided/PhotoMode.hpp"
+#include "game/network/LobbyController.hpp"
+#include "game/utils/singletons/NetworkRoomPresence.hpp"
+#include "game/world/IslandManager.hpp"
+#include "tests/game/core/CoreTestWorld.hpp"
+
+namespace core_test {
+namespace {
+
+using Torvane::GameManager;
+using Torvane::GameState;
+
+TEST(GameStatePlaying, SixStatesDoNotPlayAndOnlyInGameLeavesTheGameUnblocked) {
+    const std::vector<GameState> notPlaying{GameState::None,           GameState::MainMenu,
+                                            GameState::DialogWindow,   GameState::NewGameConfig,
+                                            GameState::SelectSlotSave, GameState::Pause};
+    for (const auto& entry : engine::EnumEntries<GameState>()) {
+        const bool expected =
+            std::find(notPlaying.begin(), notPlaying.end(), entry.value) == notPlaying.end();
+        EXPECT_EQ(GameManager::IsPlayingState(entry.value), expected) << entry.name;
+    }
+    EXPECT_TRUE(GameManager::IsPlayingState(static_cast<GameState>(40))) << "every state above Pause plays";
+    EXPECT_FALSE(GameManager::IsPlayingState(static_cast<GameState>(-1)));
+}
+
+// Records every state event in order.
+class StateEvents {
+public:
+    StateEvents() {
+        GameManager::GameStateSetted().Subscribe([this](GameState s) { lines.push_back("set " + Name(s)); });
+        GameManager::GameStateChanged().Subscribe(
+            [this](GameState s) { lines.push_back("changed " + Name(s)); });
+        GameManager::GameStateChanged2().Subscribe([this](GameState from, GameState to) {
+            lines.push_back("changed2 " + Name(from) + ">" + Name(to));
+        });
+    }
+    std::vector<std::string> lines;
+
+private:
+    static std::string Name(GameState s) { return engine::EnumName(s); }
+};
+
+class ChangeStateTest : public CoreTestWorld {
+protected:
+    StateEvents events_;
+};
+
+struct WindowCase {
+    GameState state;
+    engine::Ref<WindowPopup> BaseUIManager::*window;  // null: no window opens
+};
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << engine::EnumName(c.state);
+}
+
+class StateWindowTable : public ChangeStateTest, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(StateWindowTable, OpensTheOneWindowOfTheNewState) {
+    manager_.ChangeState(GetParam().state);
+    std::vector<std::string> open;
+    for (WindowPopup* window : engine::FindObjectsOfType<WindowPopup>(true))
+        if (window->isOpen()) open.push_back(window->gameObject().name());
+    if (GetParam().window)
+        EXPECT_EQ(open, std::vector<std::string>{(ui_.*GetParam().window)->gameObject().name()});
+    else
+        EXPECT_TRUE(open.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StateWindowTable,
+    testing::Values(WindowCase{GameState::MainMenu, &BaseUIManager::MainMenuWindow},
+                    WindowCase{GameState::InGame, &BaseUIManager::InGameWindow},
+                    WindowCase{GameState::ChestInventory, &BaseUIManager::ChestInventoryWindow},
+                    WindowCase{GameState::InventoryMenu, &BaseUIManager::InventoryWindow},
+                    WindowCase{GameState::Dead, &BaseUIManager::DeadWindow},
+                    WindowCase{GameState::NewGameConfig, &BaseUIManager::newGameConfigWindow},
+                    WindowCase{GameState::SendBugReport, &BaseUIManager::SendBugReportWindow},
+                    WindowCase{GameState::TradeTrasher, &BaseUIManager::TrasherInventoryWindow},
+                    WindowCase{GameState::SelectSlotSave, &BaseUIManager::SelectSlotWindow},
+                    WindowCase{GameState::Pause, &BaseUIManager::PauseWindow},
+                    WindowCase{GameState::ChooseRouteIsland, &BaseUIManager::EmptyRouteListWindow},
+                    WindowCase{GameState::TextChat, &BaseUIManager::ChatManagerUI},
+                    WindowCase{GameState::RepaintMenu, &BaseUIManager::ColorBrushWindow},
+                    WindowCase{GameState::PhotoMode, &BaseUIManager::PhotoModeWindow},
+                    WindowCase{GameState::Tutorial, nullptr}, WindowCase{GameState::SettingsGame, nullptr},
+                    WindowCase{GameState::Customization, nullptr},
+                    WindowCase{GameState::DialogWindow, nullptr}));
+
+TEST_F(ChangeStateTest, TheRecipeAndShopWindowsOpenWithTheirStates) {
+    manager_.ChangeState(GameState::CraftMenu);
+    EXPECT_TRUE(ui_.CraftingWindow->isOpen());
+    manager_.ChangeState(GameState::BuildingMenu);
+    EXPECT_TRUE(ui_.BuildingWindow->isOpen());
+    manager_.ChangeState(GameState::Shop);
+    EXPECT_TRUE(ui_.shopWindow->isOpen());
+    EXPECT_EQ(ui_.shopWindow->page, ShopPage::Items);
+}
+
+TEST_F(ChangeStateTest, EffectiveSwitchRaisesSetChangedAndChanged2InOrder) {
+    manager_.ChangeState(GameState::InGame);
+    EXPECT_EQ(events_.lines,
+              (std::vector<std::string>{"set InGame", "changed InGame", "changed2 None>InGame"}));
+}
+
+TEST_F(ChangeStateTest, ASwitchToTheCurrentStateRaisesAndOpensNothing) {
+    manager_.ChangeState(GameState::InGame);
+    ui_.InGameWindow->CloseWindow();
+    events_.lines.clear();
+    manager_.ChangeState(GameState::InGame);
+    EXPECT_TRUE(events_.lines.empty());
+    EXPECT_FALSE(ui_.InGameWindow->isOpen());
+}
+
+TEST_F(ChangeStateTest, SettingTheStateDirectlyRaisesOnlyTheSetEvent) {
+    manager_.SetGameState(GameState::Pause);
+    EXPECT_EQ(manager_.gameState(), GameState::Pause);
+    EXPECT_EQ(events_.lines, std::vector<std::string>{"set Pause"});
+    EXPECT_FALSE(ui_.PauseWindow->isOpen());
+}
+
+TEST_F(ChangeStateTest, InAPvPRoomTheInventoriesAreRefusedAndDeathOpensTheRespawnWindowOnce) {
+    NetworkRoomPresence::Get().inRoom = [] { return true; };
+    LobbyController::room().isPvPRoom = true;
+    manager_.ChangeState(GameState::InGame);
+    events_.lines.clear();
+
+    manager_.ChangeState(GameState::InventoryMenu);
+    manager_.ChangeState(GameState::CraftMenu);
+    EXPECT_EQ(manager_.gameState(), GameState::InGame);
+    EXPECT_TRUE(events_.lines.empty());
+
+    manager_.ChangeState(GameState::Dead);
+    manager_.ChangeState(GameState::Dead);
+    EXPECT_EQ(events_.lines, (std::vector<std::string>{"set Dead", "changed Dead", "changed2 InGame>Dead"}));
+    EXPECT_TRUE(ui_.PvPRespawnWindow->isOpen());
+    EXPECT_FALSE(ui_.DeadWindow->isOpen());
+}
+
+TEST_F(ChangeStateTest, TheRouteListWindowNeedsARoutePageInTheLocalInventory) {
+    Player& player = MakeLocalPlayer();
+    player.Inventory->routeLists.push_back(IslandRouteListData{});
+    manager_.ChangeState(GameState::ChooseRouteIsland);
+    EXPECT_TRUE(ui_.RouteListWindow->isOpen());
+    EXPECT_FALSE(ui_.EmptyRouteListWindow->isOpen());
+}
+
+TEST_F(ChangeStateTest, TheMainMenuOnAnIslandInARoomLeavesTheRoomInsteadOfOpeningTheMenu) {
+    NetworkRoomPresence::Get().inRoom = [] { return true; };
+    manager_.IsIsland = true;
+    manager_.ChangeState(GameState::MainMenu);
+    EXPECT_EQ(manager_.gameState(), GameState::MainMenu);
+    EXPECT_FALSE(ui_.MainMenuWindow->isOpen());
+    EXPECT_FALSE(LobbyController::InRoom());
+}
+
+TEST_F(ChangeStateTest, TheBuildingMenuNeedsThePlanButtonAndNoContextButton) {
+    EXPECT_TRUE(manager_.CanOpenBuildingMenu());
+    ui_.buttonInteract->SetActive(true);
+    EXPECT_FALSE(manager_.CanOpenBuildingMenu());
+    EXPECT_TRUE(manager_.CanInteract());
+    ui_.buttonInteract->SetActive(false);
+    ui_.buildingPlan->SetActive(false);
+    EXPECT_FALSE(manager_.CanOpenBuildingMenu());
+}
+
+TEST_F(ChangeStateTest, PhotoModeEventsSwitchStatesWhileTheManagerIsActive) {
+    PhotoMode::EnterMode().Raise();
+    EXPECT_EQ(manager_.gameState(), GameState::PhotoMode);
+    PhotoMode::ExitMode().Raise();
+    EXPECT_EQ(manager_.gameState(), GameState::InGame);
+    manager_.gameObject().SetActive(false);
+    PhotoMode::EnterMode().Raise();
+    EXPECT_EQ(manager_.gameState(), GameState::InGame);
+}
+
+TEST_F(ChangeStateTest, InfinityResourcesFollowTheWorldOptions) {
+    EXPECT_FALSE(manager_.IsInfinityResources());
+    save_.GameConfig.StartingResources = StartingResources::Infinity;
+    EXPECT_TRUE(manager_.IsInfinityResources());
+}
+
+}  // namespace
+}  // namespace core_test
