@@ -1,6 +1,7 @@
 #include "engine/ui/LocalizedText.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/text/Localization.hpp"
 #include "engine/text/TextFormat.hpp"
 #include "engine/ui/Text.hpp"
