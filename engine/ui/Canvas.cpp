@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/ComponentQuery.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 
 namespace engine::ui {
@@ -34,8 +35,8 @@ CanvasUpdates& Updates() {
 
 Canvas* EnabledCanvasAbove(const Transform* from) {
     for (const Transform* t = from; t; t = t->parent())
-        for (Canvas* canvas : t->gameObject().GetComponents<Canvas>())
-            if (canvas->isActiveAndEnabled()) return canvas;
+        if (const auto canvases = EnabledComponents<Canvas>(t->gameObject()); !canvases.empty())
+            return canvases.front();
     return nullptr;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/ComponentQuery.hpp"
 
 namespace engine::ui {
 namespace {
@@ -11,10 +12,8 @@ namespace {
 template <class Visit>
 void ForEachGroup(const SceneObject& object, Visit&& visit) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->isActiveAndEnabled()) continue;
+        for (const CanvasGroup* group : EnabledComponents<CanvasGroup>(t->gameObject()))
             if (!visit(*group) || group->ignoreParentGroups()) return;
-        }
     }
 }
 
@@ -28,12 +27,6 @@ bool GroupsAllowInteraction(const SceneObject& object) {
     bool allowed = true;
     ForEachGroup(object, [&](const CanvasGroup& g) { return allowed = g.interactable(); });
     return allowed;
-}
-
-bool GroupsBlockRaycasts(const SceneObject& object) {
-    bool blocks = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { return blocks = g.blocksRaycasts(); });
-    return blocks;
 }
 
 float GroupAlpha(const SceneObject& object) {

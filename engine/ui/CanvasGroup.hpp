@@ -30,9 +30,8 @@ private:
     bool ignoreParentGroups_ = false;
 };
 
-// What the enabled groups at or above an object allow.
+// What the enabled groups at or above an object allow; the alpha is what a renderer multiplies in.
 bool GroupsAllowInteraction(const SceneObject& object);
-bool GroupsBlockRaycasts(const SceneObject& object);
 float GroupAlpha(const SceneObject& object);
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/ComponentQuery.hpp"
 #include "engine/ui/EventData.hpp"
 
 namespace engine::ui {
@@ -44,9 +45,8 @@ namespace events {
 template <class Handler>
 std::vector<std::pair<Ref<Component>, Handler*>> HandlersOn(const SceneObject& object) {
     std::vector<std::pair<Ref<Component>, Handler*>> handlers;
-    for (Component* component : object.GetComponents<Component>())
-        if (auto* handler = dynamic_cast<Handler*>(component); handler && component->isActiveAndEnabled())
-            handlers.emplace_back(component, handler);
+    ForEachEnabled<Handler>(
+        object, [&](Component& component, Handler& handler) { handlers.emplace_back(component, &handler); });
     return handlers;
 }
 

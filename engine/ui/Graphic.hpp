@@ -26,10 +26,6 @@ public:
     // The canvas it draws on; null outside any enabled canvas.
     Canvas* canvas() const;
 
-    // Whether a screen point hits it: enabled on an active object, a raycast target inside a canvas,
-    // inside its rectangle and every mask above it, with no canvas group above it blocking raycasts.
-    bool IsHitBy(const Vector2& screenPoint) const;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

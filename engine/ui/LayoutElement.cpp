@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/ComponentQuery.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 
 namespace engine::ui {
@@ -27,19 +28,10 @@ float Combined(const std::vector<ILayoutElement*>& elements, Read read) {
     return std::max(best, 0.0f);
 }
 
-std::vector<ILayoutElement*> EnabledElements(const SceneObject& object) {
-    std::vector<ILayoutElement*> elements;
-    for (Component* component : object.GetComponents<Component>())
-        if (auto* element = dynamic_cast<ILayoutElement*>(component);
-            element && component->isActiveAndEnabled())
-            elements.push_back(element);
-    return elements;
-}
-
 }  // namespace
 
 LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis) {
-    const auto elements = EnabledElements(rect.gameObject());
+    const auto elements = EnabledComponents<ILayoutElement>(rect.gameObject());
     LayoutSizes sizes;
     sizes.min = Combined(elements, [axis](const ILayoutElement& e) { return e.minSize(axis); });
     sizes.preferred = std::max(

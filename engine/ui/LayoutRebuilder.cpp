@@ -5,6 +5,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/ComponentQuery.hpp"
 #include "engine/ui/LayoutElement.hpp"
 
 namespace engine::ui {
@@ -19,31 +20,22 @@ LayoutQueue& Queue() {
     return AppStatic<LayoutQueue>::Get();
 }
 
-template <class T>
-std::vector<T*> EnabledOf(const SceneObject& object) {
-    std::vector<T*> found;
-    for (Component* component : object.GetComponents<Component>())
-        if (auto* match = dynamic_cast<T*>(component); match && component->isActiveAndEnabled())
-            found.push_back(match);
-    return found;
-}
-
 bool HasController(const Transform* t) {
-    return t && !EnabledOf<ILayoutController>(t->gameObject()).empty();
+    return t && !EnabledComponents<ILayoutController>(t->gameObject()).empty();
 }
 
 // Children before parents.
 void CalculateInputs(const Transform& t, Axis axis) {
     if (!t.gameObject().activeInHierarchy()) return;
     for (const Transform* child : t.children()) CalculateInputs(*child, axis);
-    for (ILayoutElement* element : EnabledOf<ILayoutElement>(t.gameObject()))
+    for (ILayoutElement* element : EnabledComponents<ILayoutElement>(t.gameObject()))
         element->CalculateLayoutInput(axis);
 }
 
 // Parents before children; on one object the self controllers first.
 void ApplyLayouts(const Transform& t, Axis axis) {
     if (!t.gameObject().activeInHierarchy()) return;
-    auto controllers = EnabledOf<ILayoutController>(t.gameObject());
+    auto controllers = EnabledComponents<ILayoutController>(t.gameObject());
     std::stable_partition(controllers.begin(), controllers.end(),
                           [](const ILayoutController* c) { return c->controlsSelf(); });
     for (ILayoutController* controller : controllers) controller->SetLayout(axis);

@@ -1,11 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/math/Vector.hpp"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace engine::ui {
 
@@ -19,8 +14,5 @@ public:
 private:
     bool showMaskGraphic_ = true;
 };
-
-// Whether a screen point lies inside every enabled mask at or above the object.
-bool InsideMasks(const SceneObject& object, const Vector2& screenPoint);
 
 }  // namespace engine::ui

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/ComponentQuery.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Mask.hpp"
 
 namespace engine::ui {
 namespace {
@@ -13,19 +16,69 @@ struct Hit {
     size_t canvasIndex = 0;
 };
 
-void CollectHits(const Transform& t, const Vector2& point, size_t canvasIndex, int& depth,
-                 std::vector<Hit>& hits) {
-    if (!t.gameObject().activeInHierarchy()) return;
-    for (Graphic* graphic : t.gameObject().GetComponents<Graphic>()) {
-        ++depth;
-        if (!graphic->IsHitBy(point)) continue;
-        const Canvas* canvas = graphic->canvas();
-        hits.push_back(
-            Hit{RaycastResult{Ref<SceneObject>(graphic->gameObject()), point, canvas->renderOrder(), depth},
-                canvasIndex});
-    }
-    for (const Transform* child : t.children()) CollectHits(*child, point, canvasIndex, depth, hits);
+// What the objects above a node decide for it, and the point in the parent's space.
+struct Inherited {
+    const Canvas* canvas = nullptr;
+    bool blocksRaycasts = true;
+    Vector3 point{0.0f};
+    Vector2 parentSize{0.0f};
+};
+
+bool Inside(const Rect& r, const Vector3& p) {
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
 }
+
+// The point moved from the parent's space into the transform's own.
+Vector3 IntoLocal(const Transform& t, const Vector3& point) {
+    const Vector3 scale = t.localScale();
+    const Vector3 unrotated = glm::inverse(t.localRotation()) * (point - t.localPosition());
+    return {scale.x != 0.0f ? unrotated.x / scale.x : 0.0f, scale.y != 0.0f ? unrotated.y / scale.y : 0.0f,
+            scale.z != 0.0f ? unrotated.z / scale.z : 0.0f};
+}
+
+class HitCollector {
+public:
+    HitCollector(const Vector2& point, std::vector<Hit>& hits) : point_(point), hits_(hits) {}
+
+    void Walk(const Transform& t, Inherited inherited, size_t canvasIndex) {
+        const SceneObject& object = t.gameObject();
+        if (!object.activeInHierarchy()) return;
+        const Vector3 local = IntoLocal(t, inherited.point);
+        const auto* rectTransform = object.GetComponent<RectTransform>();
+        const Rect area = rectTransform ? rectTransform->RectInside(inherited.parentSize) : Rect{};
+        graphics_.clear();
+        bool clipped = false;
+        ForEachEnabled<Behaviour>(object, [&](Component&, Behaviour& behaviour) {
+            if (auto* graphic = dynamic_cast<Graphic*>(&behaviour)) {
+                graphics_.push_back(graphic);
+            } else if (const auto* canvas = dynamic_cast<const Canvas*>(&behaviour)) {
+                inherited.canvas = canvas;
+            } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&behaviour)) {
+                inherited.blocksRaycasts =
+                    (group->ignoreParentGroups() || inherited.blocksRaycasts) && group->blocksRaycasts();
+            } else if (dynamic_cast<const Mask*>(&behaviour)) {
+                clipped = clipped || (rectTransform && !Inside(area, local));
+            }
+        });
+        if (clipped) return;  // nothing below a mask is hit outside it
+        for (Graphic* graphic : graphics_) {
+            ++depth_;
+            if (inherited.blocksRaycasts && graphic->raycastTarget() && Inside(area, local))
+                hits_.push_back(Hit{RaycastResult{Ref<SceneObject>(graphic->gameObject()), point_,
+                                                  inherited.canvas->renderOrder(), depth_},
+                                    canvasIndex});
+        }
+        inherited.point = local;
+        inherited.parentSize = area.size();
+        for (const Transform* child : t.children()) Walk(*child, inherited, canvasIndex);
+    }
+
+private:
+    Vector2 point_;
+    std::vector<Hit>& hits_;
+    std::vector<Graphic*> graphics_;
+    int depth_ = 0;
+};
 
 }  // namespace
 
@@ -34,8 +87,11 @@ std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) {
     const std::vector<Canvas*> canvases = Canvas::AllCanvases();
     for (size_t i = 0; i < canvases.size(); ++i) {
         if (!canvases[i]->isRootCanvas()) continue;
-        int depth = 0;
-        CollectHits(canvases[i]->transform(), screenPoint, i, depth, hits);
+        const Transform& root = canvases[i]->transform();
+        const Vector3 point = root.parent()
+                                  ? root.parent()->InverseTransformPoint({screenPoint.x, screenPoint.y, 0.0f})
+                                  : Vector3(screenPoint.x, screenPoint.y, 0.0f);
+        HitCollector(screenPoint, hits).Walk(root, Inherited{canvases[i], true, point, Vector2(0.0f)}, i);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.result.sortingOrder != b.result.sortingOrder)

@@ -13,8 +13,12 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = sizeDelta_;
-    if (const RectTransform* parent = parentRect()) size += parent->rect().size() * (anchorMax_ - anchorMin_);
+    const RectTransform* parent = parentRect();
+    return RectInside(parent ? parent->rect().size() : Vector2(0.0f));
+}
+
+Rect RectTransform::RectInside(const Vector2& parentSize) const {
+    const Vector2 size = sizeDelta_ + parentSize * (anchorMax_ - anchorMin_);
     return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

@@ -38,6 +38,8 @@ public:
 
     // In the object's own space: the pivot is at the origin.
     Rect rect() const;
+    // The rectangle it would have inside a parent rectangle of this size.
+    Rect RectInside(const Vector2& parentSize) const;
     // Bottom left, top left, top right, bottom right, in world space (screen pixels for a canvas).
     std::array<Vector3, 4> GetWorldCorners() const;
     // Whether a point in world space lies inside the rectangle.

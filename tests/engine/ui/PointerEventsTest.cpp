@@ -151,6 +151,17 @@ TEST_F(PointerEvents, NothingIsOverTheInterfaceOutsideItOrWhileTheCursorIsLocked
     EXPECT_EQ(events_.back(), "Target:Exit");
 }
 
+TEST_F(PointerEvents, AFingerTapsLikeAClickAndLeavesNothingHovered) {
+    ScriptedInput::BeginTouch(3, {150.0f, 120.0f});
+    app().Step();
+    EXPECT_TRUE(events().IsPointerOverGameObject(3));
+    ScriptedInput::EndTouch(3);
+    app().Step();
+    EXPECT_EQ(events_, (std::vector<std::string>{"Target:Enter", "Target:Down", "Target:Up", "Target:Click1",
+                                                 "Target:Exit"}));
+    EXPECT_FALSE(events().IsPointerOverGameObject(3));
+}
+
 // Selection changes and the cause their events carry.
 class Selection : public ui_testing::UiTest {
 protected:
