@@ -11,21 +11,11 @@
 
 #include "engine/core/App.hpp"
 #include "engine/tasks/Task.hpp"
+#include "tests/support/StepUntil.hpp"
 
 namespace http_testing {
 
-// Steps the app until the task is done, giving worker threads real time between frames;
-// fails the test after ten seconds.
-template <class T>
-bool StepUntilDone(engine::App& app, const engine::Task<T>& task) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!task.IsCompleted() && std::chrono::steady_clock::now() < giveUp) {
-        app.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(task.IsCompleted()) << "the request did not finish within ten seconds";
-    return task.IsCompleted();
-}
+using testing_support::StepUntilDone;
 
 // Holds server handlers back until opened (or until five seconds pass).
 class Gate {

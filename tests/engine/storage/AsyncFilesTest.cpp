@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/storage/AsyncFiles.hpp"
+#include "tests/support/StepUntil.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace {
@@ -12,13 +10,7 @@ class AsyncFilesTest : public testing_support::AppTest {
 protected:
     template <class T>
     T Await(engine::Task<T>& task) {
-        // The work runs on a thread: give it real time, a frame a millisecond, up to ten seconds.
-        for (int frame = 0; frame < 10000 && !task.IsCompleted(); ++frame) {
-            app().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(task.IsCompleted());
-        return task.Result();
+        return testing_support::AwaitResult(app(), task);
     }
     std::filesystem::path Under(const char* name) const { return data_.path() / name; }
 };

@@ -7,6 +7,7 @@
 #include "game/utils/files/d_GameSettings.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "tests/game/utils/files/FileTestRecords.hpp"
+#include "tests/support/StepUntil.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace files_test {
@@ -38,12 +39,7 @@ protected:
     }
     template <class T>
     T Await(engine::Task<T>& task) {
-        for (int frame = 0; frame < 10000 && !task.IsCompleted(); ++frame) {
-            app().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(task.IsCompleted());
-        return task.Result();
+        return testing_support::AwaitResult(app(), task);
     }
 };
 
