@@ -37,6 +37,13 @@ void IslandManager::SetFromIsland(bool fromIsland) {
     State().fromIsland = fromIsland;
 }
 
+const IslandAssetReference* IslandManager::GetAssetReferenceIsland(
+    IslandRouteListData::IslandType type) const {
+    for (const IslandAssetReference& reference : islandAssetReferences)
+        if (reference.islandType == type) return &reference;
+    return nullptr;
+}
+
 engine::Event<>& IslandManager::PlayerTraveled() {
     return State().playerTraveled;
 }
