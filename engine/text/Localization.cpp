@@ -65,6 +65,13 @@ void Localization::AddLanguage(Language language, Texts texts) {
     texts_[language.code] = std::move(texts);
 }
 
+bool Localization::AddTexts(std::string_view code, const Texts& texts) {
+    if (!FindLanguage(code) || code == kSystemIdLanguage) return false;
+    Texts& target = texts_[std::string(code)];
+    for (const auto& [key, text] : texts) target.insert_or_assign(key, text);
+    return true;
+}
+
 const Language* Localization::FindLanguage(std::string_view code) const {
     for (const Language& l : languages_)
         if (l.code == code) return &l;

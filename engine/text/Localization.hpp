@@ -34,6 +34,8 @@ public:
     // read.
     bool LoadFolder(const std::filesystem::path& folder);
     void AddLanguage(Language language, std::map<std::string, std::string, std::less<>> texts);
+    // Adds texts to a listed language, replacing those with the same keys; false for an unknown code.
+    bool AddTexts(std::string_view code, const std::map<std::string, std::string, std::less<>>& texts);
 
     // The supported languages in order, the "system-id" entry first.
     const std::vector<Language>& languages() const { return languages_; }

@@ -16,6 +16,11 @@ struct SlotModel_t {
     int32_t quantity = 0;
     std::optional<std::string> data;  // the item's own state as JSON
 
+    // A record of that many units whose maxStack is the quantity.
+    static SlotModel_t Create(ItemType itemType, int32_t quantity) {
+        return SlotModel_t{static_cast<int32_t>(itemType), 0, quantity, quantity, std::nullopt};
+    }
+
     ItemType itemType() const { return static_cast<ItemType>(propID); }
     // "propID propCond maxStack quantity data"
     std::string ToString() const {

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/Enum.hpp"
 #include "engine/tasks/Task.hpp"
 
-// The statistics counters; they start empty until the statistics themselves arrive.
+#define STATISTICS_IDS(X) X(ItemCreated, 3) X(SignalPistolEarned, 9)
+DRIFTWOOD_ENUM(StatisticsId, int32_t, STATISTICS_IDS)
+#undef STATISTICS_IDS
+
+// The statistics counters, per app; they start empty until the statistics themselves arrive.
 class StatsManager {
 public:
     static engine::Task<> Init() { co_return; }
+    static void AddStat(StatisticsId id, int32_t count);
+    static int32_t GetStat(StatisticsId id);
 };

@@ -20,3 +20,14 @@ void Player::SetControlActive(bool active) {
     if (fpsController) fpsController->gameObject().SetActive(active);
     if (cameraControll) cameraControll->SetActive(active);
 }
+
+PlayerSaveData Player::GetSaveData() const {
+    PlayerSaveData data;
+    data.playerKey = GetPlayerSaveName();
+    data.playerPos = transform().position();
+    if (Inventory) {
+        data.mainInventory = Inventory->inventoryCells;
+        data.additionalInventory = Inventory->additionalInventory;
+    }
+    return data;
+}

@@ -6,6 +6,8 @@
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/PlayerCameraControl.hpp"
+#include "game/player/PlayerSaveData.hpp"
+#include "game/player/PlayerState.hpp"
 #include "game/utils/singletons/LocalSingleton.hpp"
 #include "game/weapons/Hook.hpp"
 
@@ -30,6 +32,17 @@ public:
     // The controller object and the camera control on or off.
     void SetControlActive(bool active);
 
+    ::PlayerState CurrentState() const { return currentState_; }
+    // Stores the state; the held-item choice comes with the player.
+    void SetCurrentState(::PlayerState state) { currentState_ = state; }
+    // "player0" for the host and an offline player; guests' saved user ids come with the player.
+    std::string GetPlayerSaveName() const { return IsHostPlayer() ? "player0" : std::string(); }
+    // The snapshot the save manager keeps: the save key and the live inventory cells.
+    PlayerSaveData GetSaveData() const;
+
 protected:
     void Awake() override;
+
+private:
+    ::PlayerState currentState_ = ::PlayerState::None;
 };

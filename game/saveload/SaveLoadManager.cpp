@@ -23,6 +23,12 @@ engine::Event<>& SaveLoadManager::GameWorldSaved() {
     return engine::AppStatic<SaveLoadEvents>::Get().gameWorldSaved;
 }
 
+void SaveLoadManager::UpdatePlayerSaveData(const PlayerSaveData& data) {
+    BSIPlayerData& record = playerRecords[data.playerKey];
+    record.savingPlayerSlots = BSIPlayerData::SlotsOf(data.mainInventory);
+    record.additionPlayerSlots = BSIPlayerData::SlotsOf(data.additionalInventory);
+}
+
 engine::Task<> SaveLoadManager::Init() {
     initialized_ = true;
     co_return;

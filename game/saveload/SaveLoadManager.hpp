@@ -1,7 +1,12 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/Event.hpp"
 #include "engine/tasks/Task.hpp"
+#include "game/player/PlayerSaveData.hpp"
+#include "game/saveload/BSIPlayerData.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
@@ -14,6 +19,8 @@ class SaveLoadManager : public Kestrix::Utils::SimpleSingleton<SaveLoadManager> 
 public:
     ::GameConfig GameConfig;
     ::SavingData SavingData;
+    // The players' records by save key, written at the next save.
+    std::map<std::string, BSIPlayerData> playerRecords;
 
     // Raised before the world is written.
     static engine::Event<>& GameWorldSaved();
@@ -25,7 +32,9 @@ public:
     // Saves the world when this peer may (offline or the host of a co-op room) and, with
     // `checkPlayedTime`, only after some play.
     void SaveAll(bool checkPlayedTime, bool splitToSameFrames);
-    void ClearAllSavePlayerData() {}
+    void ClearAllSavePlayerData() { playerRecords.clear(); }
+    // Copies the snapshot's cells into that player's record at once.
+    void UpdatePlayerSaveData(const PlayerSaveData& data);
     // Restores the spawned local player from its record.
     engine::Task<> OnPlayerSpawnAsync(Player& player);
     // Before a scene trip: the quit-time save is blocked and every pooled object despawned.

@@ -50,6 +50,19 @@ public:
     engine::Ref<engine::SceneObject> buttonSleep;
     engine::Ref<engine::SceneObject> canBuilding;
     engine::Ref<engine::SceneObject> canNotBuilding;
+    engine::Ref<engine::SceneObject> rotateButtons;
+    engine::Ref<engine::SceneObject> buttonHook;
+    engine::Ref<engine::SceneObject> fishingStart;
+    engine::Ref<engine::SceneObject> fishingFinish;
+    engine::Ref<engine::SceneObject> cancelActionButton;
+    engine::Ref<engine::SceneObject> buttonAttack;
+    engine::Ref<engine::SceneObject> buttonExinguish;
+    engine::Ref<engine::SceneObject> chopButton;
+    engine::Ref<engine::SceneObject> buttonShot;
+    engine::Ref<engine::SceneObject> buttonReload;
+    engine::Ref<engine::SceneObject> buttonBowAttack;
+    engine::Ref<engine::SceneObject> buttonSwitchLight;
+    engine::Ref<engine::SceneObject> buttonReloadFlashlight;
 
     engine::Ref<::IndicatorController> IndicatorController;
     engine::Ref<::DamageIndicator> DamageIndicator;

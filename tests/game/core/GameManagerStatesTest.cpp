@@ -143,7 +143,7 @@ TEST_F(ChangeStateTest, InAPvPRoomTheInventoriesAreRefusedAndDeathOpensTheRespaw
 
 TEST_F(ChangeStateTest, TheRouteListWindowNeedsARoutePageInTheLocalInventory) {
     Player& player = MakeLocalPlayer();
-    player.Inventory->routeLists.push_back(IslandRouteListData{});
+    player.Inventory->AddItemAtSlot(0, Torvane::ItemType::IslandScannerRoutePageSmall, 1, false);
     manager_.ChangeState(GameState::ChooseRouteIsland);
     EXPECT_TRUE(ui_.RouteListWindow->isOpen());
     EXPECT_FALSE(ui_.EmptyRouteListWindow->isOpen());
