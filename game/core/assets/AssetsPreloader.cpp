@@ -166,6 +166,7 @@ void AssetsPreloader::GetAssetProxy(const DownloadableAssetBase& asset, AssetCom
 engine::Routine AssetsPreloader::GetAsset(DownloadableAssetBase asset,
                                           std::shared_ptr<AnyAssetRequest> request, AssetProgress progress) {
     const auto response = std::make_shared<AnyAssetResponse>();
+    const AssetCompletion storeResponse = [response](const AnyAssetResponse& answer) { *response = answer; };
     size_t current = 0;
     int attempts = 0;
     while (!response->result) {
@@ -182,8 +183,9 @@ engine::Routine AssetsPreloader::GetAsset(DownloadableAssetBase asset,
             request->code = IslandLoadResultCode::UnknowError;
             break;
         }
-        co_await StartRoutine(downloaders[current]->Get(
-            asset, [response](const AnyAssetResponse& answer) { *response = answer; }, progress));
+        const engine::RoutineHandle attempt =
+            StartRoutine(downloaders[current]->Get(asset, storeResponse, progress));
+        co_await attempt;
         if (response->code != IslandLoadResultCode::NoError && !LobbyController::HasInternet()) {
             request->code = IslandLoadResultCode::NetworkError;
             break;
