@@ -1,7 +1,7 @@
 #include "game/core/GameManager.hpp"
 
-#include "game/core/CoreServiceSteps.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/core/sound/AudioManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
@@ -71,7 +71,7 @@ void GameManager::HandleKeys() {
                 else if (in.craftMenuUp)
                     ChangeState(GameState::CraftMenu);
             } else if (in.escapeUp) {
-                core_services::PlayUIClick();
+                if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIClick();
                 PauseGame();
             } else if (in.buildMenuUp && CanOpenBuildingMenu() && !InputController::IsClickDownUI() &&
                        !(LocalInteractions() && LocalInteractions()->doActionFrame)) {

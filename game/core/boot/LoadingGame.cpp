@@ -1,10 +1,12 @@
 #include "game/core/boot/LoadingGame.hpp"
 
 #include "engine/tween/TweenManager.hpp"
-#include "game/core/CoreServiceSteps.hpp"
+#include "game/core/assets/AssetsPreloader.hpp"
 #include "game/core/boot/RequiredSingleton.hpp"
 #include "game/core/boot/z_EngineGameServices.hpp"
+#include "game/core/localization/LocalizationManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
+#include "game/core/settings/SettingsGameManager.hpp"
 #include "game/customization/CustomizationOffer.hpp"
 #include "game/customization/z_SaveLoadCustomizationManager.hpp"
 #include "game/guided/ChristmasManager.hpp"
@@ -43,10 +45,16 @@ engine::Task<> LoadingGame::LoadGame() {
     z_FileSystemManager::Instance()->SetPlayerFolder("Xxdafw6840");
     z_Utils::DebugTimeStep("Init file system");
 
-    co_await core_services::InitSettings();
+    co_await InitRequired<SettingsGameManager>();
     z_Utils::DebugTimeStep("Settings");
 
-    core_services::StartLocalization();
+    LocalizationManager& localization = RequiredSingleton<LocalizationManager>();
+    localization.Init();
+    const std::string languageCode = RequiredSingleton<SettingsGameManager>().model().languageCode;
+    if (languageCode.empty())
+        localization.ResetLanguageDefault();
+    else
+        localization.SetLanguage(languageCode);
     z_Utils::DebugTimeStep("Localization");
 
     co_await InitRequired<z_DailyBonusManager>();
@@ -75,7 +83,7 @@ engine::Task<> LoadingGame::LoadGame() {
     co_await NotificationManager::Init();
     z_Utils::DebugTimeStep("Notifications");
 
-    core_services::AddDownloaderService();
+    RequiredSingleton<AssetsPreloader>().AddDownloaderService();
     SceneController& scenes = RequiredSingleton<SceneController>();
     scenes.StartRoutine(scenes.LoadSurvivalSceneFromLoading());
     z_Utils::DebugTimeEnd("LoadGame");

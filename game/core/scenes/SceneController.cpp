@@ -10,8 +10,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "engine/text/Localization.hpp"
-#include "game/core/CoreServiceSteps.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/assets/AssetsPreloader.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/devices/InteractionObject.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
@@ -50,6 +50,7 @@ std::string ActiveSceneName() {
 }
 
 void RaiseSceneChanged(const std::string& sceneName) {
+    engine::LogInfo("Scene changed: " + sceneName);
     SceneController::OnSceneChanged().Raise(sceneName);
 }
 
@@ -83,8 +84,12 @@ void HandOverPool() {
     if (engine::ObjectPool* pool = engine::ObjectPool::Instance()) pool->HandOver();
 }
 
+void FreeSceneAssets() {
+    if (AssetsPreloader* assets = AssetsPreloader::Instance()) assets->FreeMemory();
+}
+
 void FreeAndCamera() {
-    core_services::FreeSceneAssets();
+    FreeSceneAssets();
     engine::SceneObject::Create("MainCamera").AddComponent<engine::Camera>();
 }
 
@@ -107,15 +112,33 @@ Routine PreloadSingle(std::string sceneName) {
 }
 
 Routine PreloadSurvivalMaterials() {
-    co_await core_services::PreloadSurvivalMaterials();
+    if (AssetsPreloader* assets = AssetsPreloader::Instance())
+        co_await assets->StartRoutine(assets->PreloadSurvivalMaterials());
 }
+
+// The island's root template through the downloaders; an island the preloader knows nothing of
+// fails the load instead of the trip.
+void RequestIslandTemplate(std::optional<AssetDownloadResponse<GameTemplate>>& response) {
+    try {
+        AssetsPreloader::GetIslandTemplate(
+            SetLoadingProgress,
+            [&response](const AssetDownloadResponse<GameTemplate>& answer) { response = answer; });
+    } catch (const std::exception& failure) {
+        engine::LogException(failure);
+        response = AssetDownloadResponse<GameTemplate>{IslandLoadResultCode::UnknowError, nullptr};
+    }
+}
+
+// Waits whose conditions own captured values are named before they are awaited: g++ 12 destroys such
+// a temporary twice inside a routine's co_await expression.
 
 // The pool initialised and ready, kept across the next scene load.
 Routine PreparePool() {
     const engine::Ref<engine::ObjectPool> pool(engine::ObjectPool::Instance());
     if (!pool) throw std::runtime_error("The preload scene holds no object pool");
     pool->Initialize();
-    co_await engine::WaitUntil([pool] { return !pool || pool->isReady(); });
+    engine::Wait ready = engine::WaitUntil([pool] { return !pool || pool->isReady(); });
+    co_await ready;
     if (pool) pool->KeepAcrossSceneLoads();
 }
 
@@ -133,9 +156,16 @@ Routine FollowProgress(std::shared_ptr<engine::AsyncOperation> load, float activ
     }
 }
 
+// A scene operation that started; a scene nobody registered ends the move.
+std::shared_ptr<engine::AsyncOperation> Required(std::shared_ptr<engine::AsyncOperation> operation,
+                                                 const std::string& sceneName) {
+    if (!operation) throw std::runtime_error("The scene '" + sceneName + "' could not be loaded or unloaded");
+    return operation;
+}
+
 std::shared_ptr<engine::AsyncOperation> LoadSingleAsync(const std::string& sceneName, bool holdActivation,
                                                         std::function<void()> completion) {
-    auto load = Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
+    auto load = Required(Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Single), sceneName);
     load->SetAllowSceneActivation(!holdActivation);
     if (completion)
         load->OnCompleted([completion = std::move(completion)](engine::AsyncOperation&) { completion(); });
@@ -145,9 +175,11 @@ std::shared_ptr<engine::AsyncOperation> LoadSingleAsync(const std::string& scene
 // A guest waits for the master's scene to arrive through the network's scene sync.
 Routine FollowMaster(std::string sceneName) {
     LobbyController::SetAutomaticallySyncScene(true);
-    co_await engine::WaitUntil(
+    engine::Wait masterThere = engine::WaitUntil(
         [sceneName] { return LobbyController::GetCurrentSceneNameOnMaster() == sceneName; });
-    co_await engine::WaitUntil([sceneName] { return ActiveSceneName() == sceneName; });
+    co_await masterThere;
+    engine::Wait activeThere = engine::WaitUntil([sceneName] { return ActiveSceneName() == sceneName; });
+    co_await activeThere;
     co_await engine::WaitUntil(LobbyController::IsAllPlayerLoadedSameScene);
     HandOverPool();
 }
@@ -262,12 +294,14 @@ Routine SceneController::LoadIslandScene() {
     StartTravel();
     if (ActiveSceneName() == IslandSceneName &&
         ActiveSceneName() == LobbyController::GetCurrentSceneNameOnMaster()) {
-        auto preload = Scenes().LoadSceneAsync(IslandPreloadSceneName, engine::LoadSceneMode::Additive);
+        auto preload =
+            Required(Scenes().LoadSceneAsync(IslandPreloadSceneName, engine::LoadSceneMode::Additive),
+                     IslandPreloadSceneName);
         co_await preload;
-        core_services::FreeSceneAssets();
+        FreeSceneAssets();
         co_await StartRoutine(PreparePool());
         HandOverPool();
-        co_await Scenes().UnloadSceneAsync(IslandPreloadSceneName);
+        co_await Required(Scenes().UnloadSceneAsync(IslandPreloadSceneName), IslandPreloadSceneName);
     } else {
         co_await StartRoutine(PreloadSingle(IslandPreloadSceneName));
         FreeAndCamera();
@@ -283,18 +317,16 @@ Routine SceneController::LoadIslandScene() {
     }
     co_await StartRoutine(TextStep("IslandLoader/CreatingIsland"));
 
-    std::optional<core_services::IslandTemplateResponse> response;
-    core_services::RequestIslandTemplate(
-        SetLoadingProgress,
-        [&response](const core_services::IslandTemplateResponse& answer) { response = answer; });
+    std::optional<AssetDownloadResponse<GameTemplate>> response;
+    RequestIslandTemplate(response);
     co_await engine::WaitUntil([&response] { return response.has_value(); });
     if (IsGuest()) co_await engine::WaitUntil(TorvanePlayerManager::HasMasterClientPlayer);
     co_await engine::WaitForSeconds(0.5f);
 
     engine::SceneObject* root = nullptr;
-    if (response->code == IslandLoadResultCode::NoError && !response->templateName.empty()) {
+    if (response->code == IslandLoadResultCode::NoError && response->result) {
         SetLoadingText(engine::Localization::Current().GetText("IslandLoader/CreateComplete"));
-        root = engine::App::Current().templates().Instantiate(response->templateName);
+        root = engine::App::Current().templates().Instantiate(response->result->templateName);
     }
     const engine::Ref<IslandData> island(root ? root->GetComponentInChildren<IslandData>() : nullptr);
     if (!island) {
@@ -349,11 +381,13 @@ Routine SceneController::FailedLoad(IslandLoadResultCode code) {
     ZudiDuveziviz::ReportTravelIslandError(islands.loadedIslandType, engine::EnumName(code));
     SetLoadingText(IslandManager::GetMessageError(code));
     co_await engine::WaitForSeconds(2.0f);
+    // The trip ends first: the forced return unloads the island scene, and its save manager with it,
+    // before its first wait.
+    EndTravel();
     if (LobbyController::InRoom())
         LobbyController::Disconnect(true, false);
     else
         StartRoutine(ForceIslandToSurvivalCor());
-    EndTravel();
     RaiseSceneChanged(SurvivalSceneName);
 }
 
