@@ -6,11 +6,31 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/GameInfo.hpp"
+#include "game/core/assets/AssetsPreloader.hpp"
+#include "game/core/boot/LoadingGame.hpp"
+#include "game/core/boot/z_EngineGameServices.hpp"
+#include "game/core/localization/LocalizationManager.hpp"
+#include "game/core/scenes/SceneController.hpp"
+#include "game/core/settings/SettingsGameManager.hpp"
+#include "game/customization/z_SaveLoadCustomizationManager.hpp"
+#include "game/guided/ChristmasManager.hpp"
+#include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/ZudiDuveziviz.hpp"
+#include "game/monetization/z_AdManager.hpp"
+#include "game/monetization/z_AdsLimiter.hpp"
+#include "game/monetization/z_DailyBonusManager.hpp"
+#include "game/monetization/z_EconomyManager.hpp"
+#include "game/player/PlayerSpawner.hpp"
+#include "game/saveload/z_SaveStore.hpp"
+#include "game/ui/LoadingCanvas.hpp"
+#include "game/utils/files/z_FileSystemManager.hpp"
+#include "game/utils/savable/z_SavableVarManager.hpp"
+#include "game/world/IslandManager.hpp"
 
 namespace content {
 namespace {
 
-// Announces the start; the boot sequence of the game replaces it.
+// Announces the start and, kept across scene loads, the quit.
 class BootAnnouncer final : public engine::Behaviour {
 protected:
     void Start() override {
@@ -21,11 +41,46 @@ protected:
     void OnApplicationQuit() override { engine::LogInfo("Quitting"); }
 };
 
+// An application-wide manager on an object of its own, kept across scene loads.
+template <class T>
+void AddKeptManager(const std::string& name) {
+    engine::SceneObject::Create(name).AddComponent<T>().doNotDestroyOnLoad = true;
+}
+
+// A library service that would otherwise be made on first use in whatever scene is active, and
+// go with it; the quit-time save needs it after every scene load.
+template <class T>
+void AddKeptService(const std::string& name) {
+    engine::SceneObject& object = engine::SceneObject::Create(name);
+    object.AddComponent<T>();
+    engine::DontDestroyOnLoad(object);
+}
+
 }  // namespace
 
 void RegisterBootScene(engine::App& app) {
     app.scenes().RegisterBuilder(kBootScene, [](engine::Scene&) {
-        engine::SceneObject::Create("Boot").AddComponent<BootAnnouncer>();
+        AddKeptService<BootAnnouncer>("Boot");
+        AddKeptService<z_FileSystemManager>("FileSystemManager");
+        AddKeptService<z_SavableVarManager>("SavableVarManager");
+        AddKeptManager<Torvane::z_SaveStore>("SaveStore");
+        AddKeptManager<LoadingCanvas>("LoadingCanvas");
+        AddKeptManager<Torvane::SceneController>("SceneController");
+        AddKeptManager<Torvane::z_EngineGameServices>("EngineGameServices");
+        AddKeptManager<SettingsGameManager>("SettingsGameManager");
+        AddKeptManager<LocalizationManager>("LocalizationManager");
+        AddKeptManager<AssetsPreloader>("AssetsPreloader");
+        AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
+        AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
+        AddKeptManager<ChristmasManager>("ChristmasManager");
+        AddKeptManager<ZudiDuveziviz>("Analytics");
+        AddKeptManager<MoneyManager>("MoneyManager");
+        AddKeptManager<z_AdsLimiter>("AdsLimiter");
+        AddKeptManager<z_AdManager>("AdManager");
+        AddKeptManager<z_EconomyManager>("EconomyManager");
+        AddKeptManager<IslandManager>("IslandManager");
+        AddKeptManager<PlayerSpawner>("PlayerSpawner");
+        engine::SceneObject::Create("LoadingGame").AddComponent<Torvane::LoadingGame>();
     });
 }
 

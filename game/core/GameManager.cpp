@@ -109,6 +109,7 @@ void GameManager::ChangeState(GameState nextState) {
         }
     }
     if (nextState == oldState) return;
+    engine::LogInfo("Game state: " + engine::EnumName(nextState));
     SetGameState(nextState);
     GameStateChanged().Raise(gameState_);
     GameStateChanged2().Raise(oldState, gameState_);

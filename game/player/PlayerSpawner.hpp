@@ -18,7 +18,9 @@ public:
     // PlayerSpawner" when there is none.
     static PlayerSpawner* Instance();
 
-    std::string PlayerTemplate = "Player";
+    static constexpr const char* kPlayerTemplate = "Player";
+
+    std::string PlayerTemplate = kPlayerTemplate;
     std::string CustomizationTemplate;
     engine::Ref<Player> LocalPlayer;
 

@@ -1,0 +1,167 @@
+#include "content/scenes/GameScenes.hpp"
+
+#include <string>
+
+#include "engine/core/App.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/pool/ObjectPool.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/boot/AppSceneStarter.hpp"
+#include "game/core/input/InputController.hpp"
+#include "game/core/scenes/SceneController.hpp"
+#include "game/core/sound/AudioManager.hpp"
+#include "game/guided/IntroCutscene.hpp"
+#include "game/guided/IntroCutsceneManager.hpp"
+#include "game/guided/TutorialManager.hpp"
+#include "game/player/ActiveItem.hpp"
+#include "game/player/Player.hpp"
+#include "game/player/PlayerSpawner.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/TopMessagingInfoController.hpp"
+#include "game/world/EnemyManager.hpp"
+#include "game/world/PropsController.hpp"
+#include "game/world/TransportManager.hpp"
+#include "game/world/WeatherManager.hpp"
+
+namespace content {
+namespace {
+
+using Torvane::GameState;
+using Torvane::SceneController;
+
+constexpr const char* kObjectPoolTemplate = "ObjectPool";
+
+// The scene's object pool, from its template when one is registered.
+void AddObjectPool() {
+    engine::TemplateRegistry& templates = engine::App::Current().templates();
+    if (templates.Has(kObjectPoolTemplate))
+        templates.Instantiate(kObjectPoolTemplate);
+    else
+        engine::SceneObject::Create(kObjectPoolTemplate).AddComponent<engine::ObjectPool>();
+}
+
+template <class W = WindowPopup>
+engine::Ref<W> AddWindow(engine::Transform& canvas, const std::string& name,
+                         std::optional<GameState> stateOnClose = std::nullopt) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &canvas);
+    object.SetActive(false);
+    W& window = object.AddComponent<W>();
+    window.stateOnClose = stateOnClose;
+    return engine::Ref<W>(window);
+}
+
+engine::Ref<engine::SceneObject> AddHudObject(engine::Transform& hud, const std::string& name, bool shown) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &hud);
+    object.SetActive(shown);
+    return engine::Ref<engine::SceneObject>(object);
+}
+
+// The interface of a world scene: every window the game states open, and the HUD.
+void AddInterface() {
+    engine::SceneObject& root = engine::SceneObject::Create("Interface");
+    BaseUIManager& ui = root.AddComponent<BaseUIManager>();
+    root.AddComponent<TopMessagingInfoController>();
+    engine::Transform& canvas = root.transform();
+    ui.MainMenuWindow = AddWindow(canvas, "MainMenuWindow");
+    ui.InGameWindow = AddWindow(canvas, "InGameWindow");
+    ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
+    ui.InventoryWindow = AddWindow(canvas, "InventoryWindow", GameState::InGame);
+    ui.ChestInventoryWindow = AddWindow(canvas, "ChestInventoryWindow", GameState::InGame);
+    ui.TreasureChestInventoryWindow = AddWindow(canvas, "TreasureChestInventoryWindow", GameState::InGame);
+    ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow", GameState::InGame);
+    ui.BuildingWindow = AddWindow<BuildingWindow>(canvas, "BuildingWindow", GameState::InGame);
+    ui.ColorBrushWindow = AddWindow(canvas, "ColorBrushWindow", GameState::InGame);
+    ui.TrasherInventoryWindow = AddWindow(canvas, "TrasherInventoryWindow", GameState::InGame);
+    ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow", GameState::InGame);
+    ui.ChatManagerUI = AddWindow(canvas, "ChatManagerUI", GameState::InGame);
+    ui.RouteListWindow = AddWindow(canvas, "RouteListWindow", GameState::InGame);
+    ui.EmptyRouteListWindow = AddWindow(canvas, "EmptyRouteListWindow", GameState::InGame);
+    ui.PhotoModeWindow = AddWindow(canvas, "PhotoModeWindow");
+    ui.DeadWindow = AddWindow(canvas, "DeadWindow");
+    ui.PvPRespawnWindow = AddWindow(canvas, "PvPRespawnWindow");
+    ui.PvPScorePanel = AddWindow(canvas, "PvPScorePanel");
+    ui.PvPDamageIndicator = AddWindow(canvas, "PvPDamageIndicator");
+    ui.PvPCrosshair = AddWindow(canvas, "PvPCrosshair");
+    ui.SettingsWindow = AddWindow(canvas, "SettingsWindow");
+    ui.newGameConfigWindow = AddWindow(canvas, "NewGameConfigWindow", GameState::MainMenu);
+    ui.SendBugReportWindow = AddWindow(canvas, "SendBugReportWindow", GameState::MainMenu);
+    ui.SelectSlotWindow = AddWindow(canvas, "SelectSlotWindow", GameState::MainMenu);
+    ui.PauseWindow = AddWindow(canvas, "PauseWindow");
+    ui.questInfoWindow = AddWindow(canvas, "QuestInfoWindow");
+
+    engine::SceneObject& hud = engine::SceneObject::Create("Hud", &canvas);
+    ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
+    for (auto* button : {&ui.buttonEat, &ui.buttonHeal, &ui.buttonInteract, &ui.buttonSit, &ui.buttonSleep,
+                         &ui.canBuilding, &ui.canNotBuilding})
+        *button = AddHudObject(hud.transform(), "HudButton", false);
+    ui.IndicatorController =
+        engine::SceneObject::Create("Indicators", &hud.transform()).AddComponent<IndicatorController>();
+    ui.IndicatorController->SharkAttackIndicator =
+        engine::SceneObject::Create("SharkAttackIndicator", &hud.transform()).AddComponent<BaseIndicator>();
+    ui.DamageIndicator =
+        engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
+    ui.CharacterStatsUI =
+        engine::SceneObject::Create("CharacterStats", &hud.transform()).AddComponent<CharacterStatsUI>();
+}
+
+// What the raft and the island scenes share: input first, so the snapshot is fresh for the game
+// manager, then the interface, the save manager and the world services.
+Torvane::GameManager& AddWorldScene() {
+    engine::SceneObject::Create("InputController").AddComponent<Torvane::InputSystem::InputController>();
+    AddInterface();
+    engine::SceneObject& managers = engine::SceneObject::Create("Managers");
+    managers.AddComponent<SaveLoadManager>();
+    managers.AddComponent<AudioManager>();
+    managers.AddComponent<WeatherManager>();
+    managers.AddComponent<TutorialManager>();
+    managers.AddComponent<EnemyManager>();
+    managers.AddComponent<TransportManager>();
+    return managers.AddComponent<Torvane::GameManager>();
+}
+
+void BuildRaftScene(engine::Scene&) {
+    Torvane::GameManager& manager = AddWorldScene();
+    engine::SceneObject& intro = engine::SceneObject::Create("IntroCutscene");
+    intro.SetActive(false);
+    manager.introCutscene = intro.AddComponent<IntroCutscene>();
+    engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
+    engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
+}
+
+void BuildIslandScene(engine::Scene&) {
+    AddWorldScene().IsIsland = true;
+}
+
+// The local player offline: its parts first, the root that finds them last.
+void BuildPlayer(engine::SceneObject& root) {
+    root.AddComponent<Interactions>();
+    root.AddComponent<ArmsAnimator>();
+    root.AddComponent<::Hook>();
+    PlayerInventory& inventory = root.AddComponent<PlayerInventory>();
+    inventory.activeSlot = root.AddComponent<ActiveItem>();
+    engine::SceneObject& controller = engine::SceneObject::Create("FirstPersonController", &root.transform());
+    controller.AddComponent<FirstPersonController>();
+    engine::SceneObject::Create("PlayerCamera", &controller.transform()).AddComponent<PlayerCameraControl>();
+    root.AddComponent<Player>();
+}
+
+void BuildCutscene(engine::Scene&) {
+    engine::SceneObject::Create("InputController").AddComponent<Torvane::InputSystem::InputController>();
+    engine::SceneObject::Create("IntroCutsceneManager").AddComponent<IntroCutsceneManager>();
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::App& app) {
+    engine::SceneManager& scenes = app.scenes();
+    scenes.RegisterBuilder(SceneController::SurvivalPreloadSceneName,
+                           [](engine::Scene&) { AddObjectPool(); });
+    scenes.RegisterBuilder(SceneController::IslandPreloadSceneName, [](engine::Scene&) { AddObjectPool(); });
+    scenes.RegisterBuilder(SceneController::SurvivalSceneName, BuildRaftScene);
+    scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
+    scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
+    app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
+}
+
+}  // namespace content
