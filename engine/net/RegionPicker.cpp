@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/net/MilliClock.hpp"
 #include "engine/net/Protocol.hpp"
 #include "engine/net/RoomService.hpp"
 
@@ -31,8 +32,7 @@ bool RegionPicker::Step(double nowMs) {
             continue;
         }
         if (probe.connection->status() == ConnectionStatus::Open && !probe.sent) {
-            probe.connection->Send(protocol::Encode(protocol::Ping{static_cast<uint32_t>(nowMs)}),
-                                   Delivery::Reliable);
+            probe.connection->Send(protocol::Encode(protocol::Ping{MilliStamp(nowMs)}), Delivery::Reliable);
             probe.connection->Flush();
             probe.sent = true;
         }
@@ -40,7 +40,7 @@ bool RegionPicker::Step(double nowMs) {
             try {
                 if (protocol::ReadOp(message) != protocol::Op::Pong) continue;
                 const auto pong = protocol::Decode<protocol::Pong>(message);
-                probe.roundTripMs = std::max(0.0, nowMs - static_cast<double>(pong.clientTime));
+                probe.roundTripMs = MillisecondsSince(pong.clientTime, nowMs);
             } catch (const WireError&) {
             }
         }

@@ -5,6 +5,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/MilliClock.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/storage/Files.hpp"
 
@@ -284,7 +285,7 @@ void RoomService::PingServer() {
     const double now = NowMs();
     if (now < nextPingAt_) return;
     nextPingAt_ = now + kPingIntervalMs;
-    SendMessage(Ping{static_cast<uint32_t>(static_cast<int64_t>(now))});
+    SendMessage(Ping{MilliStamp(now)});
 }
 
 int32_t RoomService::ServerTimestamp() const {
@@ -308,8 +309,7 @@ void RoomService::Handle(const Bytes& message) {
             case Op::Pong: {
                 const auto pong = Decode<Pong>(message);
                 const double now = NowMs();
-                const double sent = static_cast<double>(pong.clientTime);
-                const double roundTrip = std::max(0.0, now - sent);
+                const double roundTrip = MillisecondsSince(pong.clientTime, now);
                 if (roundTrip <= bestRoundTripMs_) {
                     bestRoundTripMs_ = roundTrip;
                     serverOffsetMs_ = static_cast<double>(pong.serverTime) + roundTrip / 2.0 - now;

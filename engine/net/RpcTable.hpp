@@ -45,6 +45,29 @@ struct RpcArgument<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
+// The receiver's record of a player named in a message; a player no longer in the room (or a
+// message read outside a room) keeps only its actor number.
+RoomPlayer ResolveRoomPlayer(PlayerRef player);
+
+// A room player travels as a player reference and is resolved against the receiver's room.
+template <>
+struct RpcArgument<RoomPlayer> {
+    static std::optional<RoomPlayer> Read(const NetValue& value, const MessageInfo&) {
+        if (const auto* player = value.As<PlayerRef>()) return ResolveRoomPlayer(*player);
+        return std::nullopt;
+    }
+};
+// An optional room player also takes null, for "no player".
+template <>
+struct RpcArgument<std::optional<RoomPlayer>> {
+    static std::optional<std::optional<RoomPlayer>> Read(const NetValue& value, const MessageInfo& info) {
+        if (value.IsNull()) return std::optional<RoomPlayer>();
+        auto player = RpcArgument<RoomPlayer>::Read(value, info);
+        if (!player) return std::nullopt;
+        return std::optional<std::optional<RoomPlayer>>(std::in_place, std::move(player));
+    }
+};
+
 // Converts what a sender passes into the value that travels.
 template <class T>
 NetValue ToNetValue(T&& value) {
@@ -53,6 +76,8 @@ NetValue ToNetValue(T&& value) {
         return NetValue::FromEnum(value);
     else if constexpr (std::is_same_v<D, RoomPlayer>)
         return PlayerRef{value.actorNumber};
+    else if constexpr (std::is_same_v<D, std::optional<RoomPlayer>>)
+        return value ? NetValue(PlayerRef{value->actorNumber}) : NetValue();
     else
         return NetValue(std::forward<T>(value));
 }

@@ -16,8 +16,9 @@ namespace {
 
 class LoopbackBackend final : public Backend {
 public:
-    LoopbackBackend() : network_(std::make_shared<engine::LoopbackNetwork>()) {
-        network_->AddServer("eu-server");
+    explicit LoopbackBackend(engine::RoomServerSettings settings)
+        : network_(std::make_shared<engine::LoopbackNetwork>()) {
+        network_->AddServer("eu-server", std::move(settings));
     }
     std::shared_ptr<engine::Connector> connector() override { return network_; }
     std::vector<engine::RegionEndpoint> regions() override { return {{"eu", "eu-server"}}; }
@@ -28,16 +29,15 @@ private:
 };
 
 // The server thread has no app; its warnings about malformed input are expected here.
-engine::RoomServerSettings QuietSettings() {
-    engine::RoomServerSettings settings;
-    settings.log = [](engine::LogLevel, const std::string&) {};
+engine::RoomServerSettings Quiet(engine::RoomServerSettings settings) {
+    if (!settings.log) settings.log = [](engine::LogLevel, const std::string&) {};
     return settings;
 }
 
 // The UDP server on a thread of the test process.
 class UdpThreadBackend final : public Backend {
 public:
-    UdpThreadBackend() : server_(QuietSettings(), 0) {
+    explicit UdpThreadBackend(engine::RoomServerSettings settings) : server_(Quiet(std::move(settings)), 0) {
         thread_ = std::thread([this] {
             while (!stop_) server_.Service(1);
         });
@@ -87,12 +87,12 @@ std::string BackendName(const ::testing::TestParamInfo<BackendKind>& info) {
     return out.str();
 }
 
-std::unique_ptr<Backend> MakeBackend(BackendKind kind) {
+std::unique_ptr<Backend> MakeBackend(BackendKind kind, engine::RoomServerSettings settings) {
     switch (kind) {
         case BackendKind::Loopback:
-            return std::make_unique<LoopbackBackend>();
+            return std::make_unique<LoopbackBackend>(std::move(settings));
         case BackendKind::UdpThread:
-            return std::make_unique<UdpThreadBackend>();
+            return std::make_unique<UdpThreadBackend>(std::move(settings));
         case BackendKind::UdpProcess:
             return std::make_unique<UdpProcessBackend>();
     }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,7 +32,8 @@ public:
     // Whether frames should leave the other side time to answer.
     virtual bool realTime() const = 0;
 };
-std::unique_ptr<Backend> MakeBackend(BackendKind kind);
+// The server settings serve the in-process back ends; the server program runs with its defaults.
+std::unique_ptr<Backend> MakeBackend(BackendKind kind, engine::RoomServerSettings settings = {});
 
 // The driftwood-server program, started for one test on a free port of 127.0.0.1.
 class ServerProcess {
@@ -55,6 +57,7 @@ public:
     std::vector<engine::EventData> events;
     std::vector<engine::Properties> roomChanges;
     std::vector<std::pair<int32_t, engine::Properties>> playerChanges;
+    std::map<std::string, std::string> authData;
     engine::DisconnectCause lastCause = engine::DisconnectCause::None;
 
     bool Has(const std::string& entry) const;
@@ -62,6 +65,10 @@ public:
 
     void OnConnectedToMaster() override { entries.push_back("ConnectedToMaster"); }
     void OnDisconnected(engine::DisconnectCause cause) override;
+    void OnCustomAuthenticationResponse(const std::map<std::string, std::string>& data) override {
+        authData = data;
+        entries.push_back("AuthResponse");
+    }
     void OnCustomAuthenticationFailed(const std::string& message) override {
         entries.push_back("AuthFailed " + message);
     }
