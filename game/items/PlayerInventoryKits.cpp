@@ -194,7 +194,7 @@ void PlayerInventory::OnRestoreResourcesAfterDestroy(BuildItemId buildItemId, in
 
 void PlayerInventory::ForEachRouteListDo(
     const std::function<void(int32_t, const IslandRouteListData&)>& action) {
-    const Cells& cells = AllInventoryCells();
+    const Cells cells = AllInventoryCells();  // the action may change the cells
     for (size_t i = 0; i < cells.size(); ++i) {
         if (!DatabaseItem::IsRouteListPage(cells[i]->GetItemType())) continue;
         if (const auto route = RouteOf(*cells[i])) action(static_cast<int32_t>(i), *route);

@@ -106,6 +106,22 @@ TEST_F(InventorySpendTest, HandingOutDropsWhatDoesNotFit) {
     EXPECT_EQ(entities.droppedItems[0].record.maxStack, 20);
 }
 
+TEST_F(InventorySpendTest, SalvageThatDoesNotFitIsDroppedWhereThePieceStood) {
+    auto& entities = engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
+    auto receipt = std::make_shared<BuildingReceipt>();
+    receipt->output.buildItemId = BuildItemId::Floor;
+    receipt->inputs = {Input(Planks, 10), Input(Rope, 2)};
+    database().buildingReceipts.push_back(receipt);
+    FillAllBut({});
+    inventory().OnRestoreResourcesAfterDestroy(BuildItemId::Floor, 3, engine::Vector3{1.0f, 2.0f, 3.0f});
+    ASSERT_EQ(entities.droppedItems.size(), 1u);
+    const auto& drop = entities.droppedItems[0];
+    EXPECT_EQ(drop.record.itemType(), Planks);
+    EXPECT_GE(drop.record.quantity, 6);
+    EXPECT_LE(drop.record.quantity, 12);
+    EXPECT_EQ(drop.position, (engine::Vector3{1.0f, 2.0f, 3.0f}));
+}
+
 TEST_F(InventorySpendTest, AddItemAtSlotClampsTheIndexAndAddsToTheQuantity) {
     inventory().AddItemAtSlot(99, Planks, 4, false);
     inventory().AddItemAtSlot(99, Planks, 4, false);
@@ -189,7 +205,7 @@ TEST_F(InventorySpendTest, LoadingResizesTheRecordListToTheCells) {
     inventory().LoadMainInventory(slots);
     EXPECT_EQ(slots.size(), 24u);
     EXPECT_EQ(Hot(9).GetCount(), 3);
-    EXPECT_EQ(Hot(9).data[0], std::optional<std::string>("x"));
+    EXPECT_EQ(Hot(9).data[0].value_or("<null>"), "x");
     slots.assign(20, BSIPlayerSlots{1, 3, 0, 20, ""});
     inventory().LoadMainInventory(slots);
     EXPECT_EQ(Hot(5).GetCount(), 3);

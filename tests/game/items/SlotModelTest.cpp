@@ -30,8 +30,8 @@ TEST_F(SlotModelTest, IndexErrorsAreAbsorbed) {
     model.AddToModel(3, Planks, 5);
     model.ResetSlotAt(99);
     EXPECT_EQ(model.propID, (std::vector<int32_t>{0, 0, 0}));
-    EXPECT_EQ(model.data[2], std::optional<std::string>(""));
-    EXPECT_EQ(model.data[0], std::nullopt);
+    EXPECT_EQ(model.data[2].value_or("<null>"), "");
+    EXPECT_FALSE(model.data[0].has_value());
     model.SetSlotModelAt(7, 1, 0, 1, 1, {});
     EXPECT_TRUE(model.IsQuantityItemZero());
 }
@@ -44,8 +44,8 @@ TEST_F(SlotModelTest, NewItemsCarryToolConditionsStacksAndFreshState) {
     model.AddToModel(3, IslandScannerSupplyPower, 1);
     EXPECT_EQ(model.propCond, (std::vector<int32_t>{100, 0, 100, 0}));
     EXPECT_EQ(model.maxStack, (std::vector<int32_t>{1, 20, 1, 1}));
-    EXPECT_EQ(model.data[1], std::optional<std::string>(""));
-    EXPECT_EQ(model.data[2], std::optional<std::string>(R"({"currentAmmo":0})"));
+    EXPECT_EQ(model.data[1].value_or("<null>"), "");
+    EXPECT_EQ(model.data[2].value_or("<null>"), R"({"currentAmmo":0})");
     SupplyPowerSaveData battery;
     ASSERT_TRUE(engine::DeserializeRecord(*model.data[3], battery));
     EXPECT_GE(battery.batteryCapacity, 2);
@@ -70,8 +70,8 @@ TEST_F(SlotModelTest, CellListsRoundTripThroughTheirJsonForm) {
     ASSERT_TRUE(back.has_value());
     const auto cells = static_cast<std::vector<SlotModel_t>>(*back);
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[1].data, records[1].data);
-    EXPECT_EQ(cells[0].data, std::nullopt);
+    EXPECT_EQ(cells[1].data.value_or("<null>"), *records[1].data);
+    EXPECT_FALSE(cells[0].data.has_value());
     EXPECT_FALSE(SlotModelSimple::FromJson("[1,").has_value());
 }
 

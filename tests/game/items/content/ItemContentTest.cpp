@@ -60,19 +60,19 @@ TEST_F(ItemContentTest, EveryBuildingTypeHasARecipeWhoseOutputIsABuildingItem) {
     }
     for (const auto& receipt : database_->buildingReceipts) {
         ASSERT_TRUE(receipt->output.item);
-        EXPECT_TRUE(receipt->output.item->isBuilding) << receipt->id.Value();
+        EXPECT_TRUE(receipt->output.item->isBuilding) << receipt->id.ToString();
         for (ItemType draft : receipt->drafts)
-            EXPECT_TRUE(DatabaseItem::IsDraftItem(draft)) << receipt->id.Value();
+            EXPECT_TRUE(DatabaseItem::IsDraftItem(draft)) << receipt->id.ToString();
     }
 }
 
 TEST_F(ItemContentTest, EveryCraftRecipeHasAnOutputAndInputs) {
     EXPECT_FALSE(database_->craftReceipts.empty());
     for (const auto& receipt : database_->craftReceipts) {
-        EXPECT_TRUE(receipt->output) << receipt->id.Value();
-        EXPECT_FALSE(receipt->inputs.empty()) << receipt->id.Value();
+        EXPECT_TRUE(receipt->output) << receipt->id.ToString();
+        EXPECT_FALSE(receipt->inputs.empty()) << receipt->id.ToString();
     }
-    EXPECT_EQ(database_->GetLocalizedName(ItemType::Planks), std::optional<std::string>("Planks"));
+    EXPECT_EQ(database_->GetLocalizedName(ItemType::Planks).value_or("<null>"), "Planks");
 }
 
 TEST_F(ItemContentTest, UnknownNamesAreLoggedAndLeftOut) {
