@@ -234,13 +234,6 @@ void AudioManager::SetVolumeMainFX(float volume) {
     mainFXBus.SetVolume(volume);
 }
 
-void AudioManager::OnSwimmingStateChanged(bool swimming) {
-    if (swimming)
-        Play(z_SoundConst::Event::Character_Player_pl_swimming);
-    else
-        StopSwimming();
-}
-
 void AudioManager::StopSwimming() {
     Stop(z_SoundConst::Event::Character_Player_pl_swimming, StopMode::AllowFadeout);
 }

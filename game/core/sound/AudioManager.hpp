@@ -95,7 +95,6 @@ private:
     using InstancesById = std::unordered_map<EventGuid, engine::EventInstance, engine::GuidHash>;
 
     InstancesById& InstancesOf(engine::SceneObject& go);
-    void OnSwimmingStateChanged(bool swimming);
     void StopSwimming();
 
     engine::Bus allBusSfx;
