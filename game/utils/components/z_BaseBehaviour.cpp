@@ -1,6 +1,7 @@
 #include "game/utils/components/z_BaseBehaviour.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/physics/Collider.hpp"
 #include "game/utils/assets/i_AssetCatalogs.hpp"
 #include "game/utils/assets/i_AssetRegistryItem.hpp"
 #include "game/utils/assets/z_AssetRegistry.hpp"
@@ -82,4 +83,8 @@ void z_BaseBehaviour::DestroyGo(bool returnToPollIfPossible) {
         return;
     }
     if (!z_AssetCatalogs::Current().ReleaseInstance(gameObject())) engine::Destroy(gameObject());
+}
+
+std::vector<engine::Collider*> z_BaseBehaviour::_colliders() const {
+    return GetComponents<engine::Collider>();
 }

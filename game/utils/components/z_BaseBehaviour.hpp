@@ -4,7 +4,10 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/physics/Collider.hpp"
+
+namespace engine {
+class Collider;
+}
 
 class z_AssetRegistry;
 class z_AssetRegistryPoolManager;
@@ -48,5 +51,5 @@ protected:
     static engine::Ref<::z_GameTime>& _z_GameTime();
 
     // Every collider on this object, looked up on each read.
-    std::vector<engine::Collider*> _colliders() const { return GetComponents<engine::Collider>(); }
+    std::vector<engine::Collider*> _colliders() const;
 };

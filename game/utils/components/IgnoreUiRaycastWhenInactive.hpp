@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/math/Vector.hpp"
+
+namespace engine {
+class Camera;
+}
+
+// A pointer raycast filter: its object can be hit only while it is active in the hierarchy.
+class IgnoreUiRaycastWhenInactive : public engine::Behaviour {
+public:
+    bool IsRaycastLocationValid(const engine::Vector2& /*screenPoint*/,
+                                const engine::Camera* /*eventCamera*/) const {
+        return gameObject().activeInHierarchy();
+    }
+};
