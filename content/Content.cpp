@@ -1,8 +1,10 @@
 #include "content/Content.hpp"
 
 #include "content/audio/SoundProjectContent.hpp"
+#include "content/items/ItemContent.hpp"
 #include "content/pools/PoolContent.hpp"
 #include "content/scenes/BootScene.hpp"
+#include "content/scenes/GameScenes.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
 
@@ -13,7 +15,9 @@ void RegisterAll(engine::App& app) {
     RegisterSoundProject(app);
     RegisterPools(app);
     RegisterTimelines(app);
+    RegisterItems(app);
     RegisterBootScene(app);
+    RegisterGameScenes(app);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,19 +39,54 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{{"--dt", "0"}, "--dt"}, OptionCase{{"--seed", "-1"}, "--seed"},
                     OptionCase{{"--window"}, "unknown option"}));
 
-TEST(AppRunTest, HeadlessRunBootsQuitsCleanlyAndWritesItsLog) {
-    testing_support::TempFolder data;
+std::string RunAndReadLog(const testing_support::TempFolder& data, int frames) {
     driftwood::Options options;
     options.dataFolder = data.path().string();
     options.headless = true;
-    options.frames = 5;
+    options.frames = frames;
     EXPECT_EQ(driftwood::RunGame(options), 0);
     std::ifstream file(data.path() / "Logs" / "driftwood.log");
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_NE(text.str().find("started"), std::string::npos);
-    EXPECT_NE(text.str().find("Quitting"), std::string::npos) << "quit moments ran";
-    EXPECT_NE(text.str().find("Exited after 5 frames"), std::string::npos);
+    return text.str();
+}
+
+TEST(AppRunTest, HeadlessRunBootsIntoTheMainMenuAndSavesTheSettingsAtQuit) {
+    testing_support::TempFolder data;
+    const std::string log = RunAndReadLog(data, 300);
+    // The boot steps, then the scene flow, in this order.
+    const std::vector<std::string> order{"Step debug time | Services |",
+                                         "Step debug time | Init file system |",
+                                         "Step debug time | Settings |",
+                                         "Step debug time | Localization |",
+                                         "Step debug time | Daily Bonus |",
+                                         "Step debug time | Customization |",
+                                         "Step debug time | Remote Config |",
+                                         "Step debug time | Managers |",
+                                         "Step debug time | Ads |",
+                                         "Step debug time | Notifications |",
+                                         "Preload",
+                                         "End debug time | LoadGame |",
+                                         "Preload End",
+                                         "Game state: MainMenu",
+                                         "Scene changed: Survival_Mobile",
+                                         "Quitting",
+                                         "Exited after 300 frames"};
+    size_t at = 0;
+    for (const std::string& line : order) {
+        const size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+        at = found + line.size();
+    }
+    EXPECT_TRUE(
+        std::filesystem::exists(data.path() / "Game" / "Xxdafw6840" / "Synced" / "SettingsGame.json"));
+}
+
+TEST(AppRunTest, AShortRunStillQuitsCleanly) {
+    testing_support::TempFolder data;
+    const std::string log = RunAndReadLog(data, 1);
+    EXPECT_NE(log.find("Quitting"), std::string::npos) << "quit moments ran";
+    EXPECT_NE(log.find("Exited after 1 frames"), std::string::npos);
 }
 
 }  // namespace
