@@ -25,7 +25,11 @@ i_AssetCatalogs& Current() {
 }
 
 void Set(std::unique_ptr<i_AssetCatalogs> catalogs) {
-    engine::AppStatic<CurrentCatalogs>::Get().catalogs = std::move(catalogs);
+    Set(engine::App::Current(), std::move(catalogs));
+}
+
+void Set(engine::App& app, std::unique_ptr<i_AssetCatalogs> catalogs) {
+    app.statics().Get<CurrentCatalogs>().catalogs = std::move(catalogs);
 }
 
 }  // namespace z_AssetCatalogs

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/App.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/tasks/Task.hpp"
@@ -44,5 +45,6 @@ namespace z_AssetCatalogs {
 
 i_AssetCatalogs& Current();
 void Set(std::unique_ptr<i_AssetCatalogs> catalogs);
+void Set(engine::App& app, std::unique_ptr<i_AssetCatalogs> catalogs);
 
 }  // namespace z_AssetCatalogs

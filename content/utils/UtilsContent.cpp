@@ -1,0 +1,65 @@
+#include "content/utils/UtilsContent.hpp"
+
+#include <memory>
+
+#include "engine/core/App.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "game/utils/assets/GameplayConst.hpp"
+#include "game/utils/assets/i_AssetCatalogs.hpp"
+#include "game/utils/assets/z_AssetRegistry.hpp"
+#include "game/utils/assets/z_BuiltInAssets.hpp"
+#include "game/utils/assets/z_FolderAssetCatalogs.hpp"
+#include "game/utils/components/LayerManager.hpp"
+#include "game/utils/generated/z_Layers.hpp"
+
+namespace content {
+namespace {
+
+void SetLayerMasks(LayerManager& layers) {
+    using L = z_Layers;
+    layers.interactPickupLayerMask =
+        L::lmDefault | L::lmPickable | L::lmInteractions | L::lmDovo | L::lmProps;
+    layers.disableHookLayerMask = L::lmDefault | L::lmDovo | L::lmProps;
+    layers.destructableLayerMask = L::lmDestractable | L::lmDovo;
+    layers.buildBlockerLayerMask = L::lmDefault | L::lmDovo | L::lmProps | L::lmBuildBlockerTrigger;
+    layers.buildBlockerCarpetLayerMask = L::lmBuildBlockerCarpetTrigger;
+    layers.dovoLayerMask = L::lmDovo;
+    layers.tutorialLimitsMaks = L::lmTutorialLimit;
+    layers.buildLayerMask = L::lmDovo | L::lmBuildTriggerCollider;
+    layers.damagableLayerMask =
+        L::lmDefault | L::lmDamagable | L::lmPlayer | L::lmShark | L::lmUnderwaterShark | L::lmDovo;
+    layers.bowArrowLayerMask = L::lmDefault | L::lmDamagable | L::lmPlayer | L::lmShark |
+                               L::lmUnderwaterShark | L::lmDovo | L::lmProps;
+    layers.buildTriggerMask = L::lmBuildTrigger;
+    layers.fishingCheckMask = L::lmWater;
+    layers.sharkObstacle = L::lmSharkObstacle;
+}
+
+std::unique_ptr<engine::Object> MakeAssetRegistry() {
+    auto registry = std::make_unique<z_AssetRegistry>();
+    auto gameplayConst = std::make_shared<z_AssetLink>();
+    gameplayConst->fullId = z_AssetRegistry::GetFullId<GameplayConst>("");
+    gameplayConst->isDataAsset = true;
+    gameplayConst->asset = z_BuiltInAssets::Current().Load(kGameplayConstAsset);
+    registry->Add(std::move(gameplayConst));
+    return registry;
+}
+
+}  // namespace
+
+std::filesystem::path UtilsCatalogFolder() {
+    return std::filesystem::path(DRIFTWOOD_CONTENT_DIR) / "data" / "utils" / "catalogs";
+}
+
+void RegisterUtils(engine::App& app) {
+    app.templates().Register(kLayerManagerTemplate, [](engine::SceneObject& root) {
+        root.SetName(kLayerManagerTemplate);
+        SetLayerMasks(root.AddComponent<LayerManager>());
+    });
+    z_BuiltInAssets& assets = app.statics().Get<z_BuiltInAssets>();
+    assets.Register(kGameplayConstAsset, [] { return std::make_unique<GameplayConst>(); });
+    assets.Register(z_AssetRegistry::kResourceName, MakeAssetRegistry);
+    z_AssetCatalogs::Set(app, std::make_unique<z_FolderAssetCatalogs>(std::vector{UtilsCatalogFolder()}));
+}
+
+}  // namespace content

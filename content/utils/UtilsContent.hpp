@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class App;
+}
+
+namespace content {
+
+// The object template of the scene object that carries the game's layer masks.
+inline constexpr const char* kLayerManagerTemplate = "LayerManager";
+// The built-in data asset of the gameplay constants.
+inline constexpr const char* kGameplayConstAsset = "GameplayConst";
+
+// The folder of the game's local content catalog.
+std::filesystem::path UtilsCatalogFolder();
+
+// Registers the utility library's content with the app: the layer-mask template, the built-in
+// asset registry and gameplay constants, and the local content catalog.
+void RegisterUtils(engine::App& app);
+
+}  // namespace content
