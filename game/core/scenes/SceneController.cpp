@@ -205,6 +205,19 @@ IslandManager& Islands() {
 }
 
 // Waits for a task the step hands over; a failure is logged and the sequence goes on.
+// Back to the raft: its preload scene and materials, the pool, then the raft scene itself behind
+// the loading screen, which fades out when it is in.
+Routine ReturnToRaft(engine::Behaviour& host) {
+    co_await host.StartRoutine(PreloadSingle(SceneController::SurvivalPreloadSceneName));
+    FreeAndCamera();
+    co_await host.StartRoutine(PreloadSurvivalMaterials());
+    co_await host.StartRoutine(PreparePool());
+    auto load = LoadSingleAsync(SceneController::SurvivalSceneName, false, HandOverPool);
+    co_await host.StartRoutine(FollowProgress(load));
+    FadeOutLoading();
+    RaiseSceneChanged(SceneController::SurvivalSceneName);
+}
+
 Routine AwaitLoggingFailure(engine::Task<> task) {
     co_await engine::WaitUntil([&task] { return task.IsCompleted(); });
     if (task.IsFaulted()) engine::LogException(task.Exception());
@@ -274,14 +287,7 @@ Routine SceneController::LoadSurvivalFromCutSceneCor() {
     if (IntroCutsceneManager* intro = IntroCutsceneManager::Instance(); intro && intro->cutsceneTimeline)
         intro->cutsceneTimeline->Stop();
     IntroCutsceneManager::SetFromCutscene(true);
-    co_await StartRoutine(PreloadSingle(SurvivalPreloadSceneName));
-    FreeAndCamera();
-    co_await StartRoutine(PreloadSurvivalMaterials());
-    co_await StartRoutine(PreparePool());
-    auto load = LoadSingleAsync(SurvivalSceneName, false, HandOverPool);
-    co_await StartRoutine(FollowProgress(load));
-    FadeOutLoading();
-    RaiseSceneChanged(SurvivalSceneName);
+    co_await StartRoutine(ReturnToRaft(*this));
 }
 
 Routine SceneController::LoadIslandScene() {
@@ -398,14 +404,7 @@ Routine SceneController::ForceIslandToSurvivalCor() {
     SetLoadingText(LocalizedOrEmpty("Loading/Text"));
     IslandManager::SetFromIsland(false);
     if (manager) manager->IsIsland = false;
-    co_await StartRoutine(PreloadSingle(SurvivalPreloadSceneName));
-    FreeAndCamera();
-    co_await StartRoutine(PreloadSurvivalMaterials());
-    co_await StartRoutine(PreparePool());
-    auto load = LoadSingleAsync(SurvivalSceneName, false, HandOverPool);
-    co_await StartRoutine(FollowProgress(load));
-    FadeOutLoading();
-    RaiseSceneChanged(SurvivalSceneName);
+    co_await StartRoutine(ReturnToRaft(*this));
 }
 
 Routine SceneController::LoadDovoSceneCor() {
