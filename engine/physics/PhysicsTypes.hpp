@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Object.hpp"
+#include "engine/math/Ray.hpp"
 #include "engine/math/Vector.hpp"
 
 namespace engine {
@@ -10,12 +11,6 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Transform;
-
-struct Ray {
-    Vector3 origin{0.0f};
-    Vector3 direction{0.0f, 0.0f, 1.0f};  // normalised by the queries
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 // Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };

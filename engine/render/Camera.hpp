@@ -7,7 +7,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
-#include "engine/render/Ray.hpp"
+#include "engine/math/Ray.hpp"
 #include "engine/render/Rect.hpp"
 
 namespace engine {
