@@ -7,11 +7,13 @@
 #include "content/scenes/GameScenes.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
+#include "content/utils/UtilsContent.hpp"
 
 namespace content {
 
 void RegisterAll(engine::App& app) {
     RegisterLocalization(app);
+    RegisterUtils(app);
     RegisterSoundProject(app);
     RegisterPools(app);
     RegisterTimelines(app);

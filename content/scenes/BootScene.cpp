@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/utils/UtilsContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/GameInfo.hpp"
@@ -80,6 +81,9 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<z_EconomyManager>("EconomyManager");
         AddKeptManager<IslandManager>("IslandManager");
         AddKeptManager<PlayerSpawner>("PlayerSpawner");
+        if (engine::SceneObject* layers =
+                engine::App::Current().templates().Instantiate(kLayerManagerTemplate))
+            engine::DontDestroyOnLoad(*layers);
         engine::SceneObject::Create("LoadingGame").AddComponent<Torvane::LoadingGame>();
     });
 }
