@@ -1,7 +1,6 @@
 #include "engine/effects/LineRenderer.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -42,7 +41,7 @@ Bounds LineRenderer::bounds() const {
     std::vector<Vector3> world = positions_;
     if (!useWorldSpace_)
         for (Vector3& point : world) point = transform().TransformPoint(point);
-    const float width = std::max(std::abs(startWidth_), std::abs(endWidth_)) * std::abs(widthMultiplier_);
+    const float width = MaxWidth();
     return PointBounds(world, width, transform().position());
 }
 

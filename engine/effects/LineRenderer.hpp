@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Color.hpp"
+#include "engine/effects/StrokeRenderer.hpp"
 #include "engine/math/Vector.hpp"
-#include "engine/render/Renderer.hpp"
 
 namespace engine {
 
 // A line through a list of points, in world space or in its object's space, with widths and colours
 // that run from its start to its end. The material is the renderer's.
-class LineRenderer : public Renderer {
+class LineRenderer : public StrokeRenderer {
 public:
     int32_t positionCount() const { return static_cast<int32_t>(positions_.size()); }
     // New points are at the origin; a negative count is a logged error.
@@ -25,16 +24,6 @@ public:
 
     bool useWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool worldSpace) { useWorldSpace_ = worldSpace; }
-    float startWidth() const { return startWidth_; }
-    void SetStartWidth(float width) { startWidth_ = width; }
-    float endWidth() const { return endWidth_; }
-    void SetEndWidth(float width) { endWidth_ = width; }
-    float widthMultiplier() const { return widthMultiplier_; }
-    void SetWidthMultiplier(float multiplier) { widthMultiplier_ = multiplier; }
-    Color startColor() const { return startColor_; }
-    void SetStartColor(const Color& color) { startColor_ = color; }
-    Color endColor() const { return endColor_; }
-    void SetEndColor(const Color& color) { endColor_ = color; }
 
     // The points in world space, widened by half the largest width.
     Bounds bounds() const override;
@@ -44,11 +33,6 @@ private:
 
     std::vector<Vector3> positions_{Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f}};
     bool useWorldSpace_ = true;
-    float startWidth_ = 1.0f;
-    float endWidth_ = 1.0f;
-    float widthMultiplier_ = 1.0f;
-    Color startColor_ = color::white;
-    Color endColor_ = color::white;
 };
 
 // The box around world points widened by `width` in total; a point at `fallback` without points.

@@ -1,7 +1,6 @@
 #include "engine/effects/TrailRenderer.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Transform.hpp"
@@ -27,7 +26,7 @@ void TrailRenderer::LateUpdate() {
 }
 
 Bounds TrailRenderer::bounds() const {
-    const float width = std::max(std::abs(startWidth_), std::abs(endWidth_)) * std::abs(widthMultiplier_);
+    const float width = MaxWidth();
     return PointBounds(GetPositions(), width, transform().position());
 }
 
