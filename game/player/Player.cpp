@@ -1,7 +1,16 @@
 #include "game/player/Player.hpp"
 
+#include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/network/LobbyController.hpp"
+
+namespace {
+
+struct PlayerEvents {
+    engine::Event<::PlayerState> playerStateChanged;
+};
+
+}  // namespace
 
 void Player::Awake() {
     if (!Interactions) Interactions = GetComponentInChildren<::Interactions>(true);
@@ -10,6 +19,16 @@ void Player::Awake() {
     if (!Inventory) Inventory = GetComponentInChildren<PlayerInventory>(true);
     if (!cameraControll) cameraControll = GetComponentInChildren<PlayerCameraControl>(true);
     if (!Hook) Hook = GetComponentInChildren<::Hook>(true);
+}
+
+engine::Event<::PlayerState>& Player::PlayerStateChanged() {
+    return engine::AppStatic<PlayerEvents>::Get().playerStateChanged;
+}
+
+void Player::SetCurrentState(::PlayerState state) {
+    if (state == currentState_) return;
+    currentState_ = state;
+    if (Instance() == this) PlayerStateChanged().Raise(state);
 }
 
 bool Player::IsHostPlayer() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ArmsAnimator.hpp"
@@ -32,9 +33,13 @@ public:
     // The controller object and the camera control on or off.
     void SetControlActive(bool active);
 
+    // Raised by the local player after every effective state change.
+    static engine::Event<::PlayerState>& PlayerStateChanged();
+
     ::PlayerState CurrentState() const { return currentState_; }
-    // Stores the state; the held-item choice comes with the player.
-    void SetCurrentState(::PlayerState state) { currentState_ = state; }
+    // Stores a new state and, on the local player, raises PlayerStateChanged; the held-item choice
+    // comes with the player.
+    void SetCurrentState(::PlayerState state);
     // "player0" for the host and an offline player; guests' saved user ids come with the player.
     std::string GetPlayerSaveName() const { return IsHostPlayer() ? "player0" : std::string(); }
     // The snapshot the save manager keeps: the save key and the live inventory cells.

@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/tween/Sequence.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
+#include "game/player/Player.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/world/IslandManager.hpp"
 
@@ -48,10 +49,12 @@ void AudioManager::Start() {
 }
 
 void AudioManager::OnEnable() {
+    Player::PlayerStateChanged().Subscribe(this, &AudioManager::OnPlayerStateChanged);
     IslandManager::PlayerTraveled().Subscribe([this] { StopSwimming(); }, this);
 }
 
 void AudioManager::OnDisable() {
+    Player::PlayerStateChanged().Unsubscribe(this, &AudioManager::OnPlayerStateChanged);
     IslandManager::PlayerTraveled().UnsubscribeOwner(this);
 }
 
@@ -232,6 +235,13 @@ float AudioManager::GetVolumeMainFX() const {
 
 void AudioManager::SetVolumeMainFX(float volume) {
     mainFXBus.SetVolume(volume);
+}
+
+void AudioManager::OnPlayerStateChanged(PlayerState state) {
+    if (state == PlayerState::Swimming)
+        Play(z_SoundConst::Event::Character_Player_pl_swimming);
+    else
+        StopSwimming();
 }
 
 void AudioManager::StopSwimming() {

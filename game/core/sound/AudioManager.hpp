@@ -8,6 +8,7 @@
 #include "engine/audio/EventInstance.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
+#include "game/player/PlayerState.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
 namespace engine {
@@ -95,6 +96,7 @@ private:
     using InstancesById = std::unordered_map<EventGuid, engine::EventInstance, engine::GuidHash>;
 
     InstancesById& InstancesOf(engine::SceneObject& go);
+    void OnPlayerStateChanged(PlayerState state);
     void StopSwimming();
 
     engine::Bus allBusSfx;
