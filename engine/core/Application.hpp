@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,15 @@ struct Application {
     bool isQuitting = false;
     bool isFocused = true;
     bool isPaused = false;
+    // Shows a web link in the system browser; none on a headless run.
+    std::function<void(const std::string& url)> openURL;
+
+    // False when the device has no browser.
+    bool OpenURL(const std::string& url) const {
+        if (!openURL) return false;
+        openURL(url);
+        return true;
+    }
 
     bool isMobilePlatform() const {
         return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;

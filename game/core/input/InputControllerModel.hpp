@@ -12,7 +12,8 @@ struct InputControllerModel {
     bool inventoryMenuUp = false;
     bool craftMenuUp = false;
     bool buildMenuUp = false;
-    bool textChat = false;  // a down edge
+    bool textChat = false;              // a down edge
+    bool toolsTranslationDown = false;  // no control writes it
 };
 
 }  // namespace Torvane::InputSystem
