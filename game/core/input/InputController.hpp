@@ -18,9 +18,9 @@ public:
 
     // Asks the reader to release its held inputs.
     void ResetControll() { currentController_->ResetControll(); }
-    // The primary pointer went down over an interface element this frame; there is no pointer
-    // event system yet, so never.
-    static bool IsClickDownUI() { return false; }
+    // The primary pointer (the first finger while any touch the screen, else the left mouse
+    // button) went down this frame over an interface element of the current event system.
+    static bool IsClickDownUI();
     // Switches the gamepad's control maps with the state; there is no gamepad support yet.
     void OnChangeGameState(GameState /*state*/) {}
 
