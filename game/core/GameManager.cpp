@@ -9,6 +9,7 @@
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/utils/debug/FPSMeterContoller.hpp"
 
 namespace Torvane {
 namespace {
@@ -169,6 +170,10 @@ bool GameManager::IsCreativeModeUnlocked() const {
 
 void GameManager::NotifyAll_StartedGame() {
     StartedNewGame().Raise();
+}
+
+void GameManager::Initialize() {
+    if (FPSMeterContoller* meter = FPSMeterContoller::Instance()) meter->OnGameManagerAwake();
 }
 
 void GameManager::OnEnable() {

@@ -68,6 +68,7 @@ public:
     void FinishStartPlaying();
 
 protected:
+    void Initialize() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
