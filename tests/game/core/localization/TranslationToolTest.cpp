@@ -83,10 +83,12 @@ TEST_F(TranslationToolTest, OpensForTheGameAtTheCentreShowingTheCurrentLanguage)
 TEST_F(TranslationToolTest, StepsThroughTheOfferedLanguagesStayingAtTheEnds) {
     panel->Open();
     std::vector<std::string> seen;
-    for (auto step : {&LocalizationToolsPanel::PrevLanguage, &LocalizationToolsPanel::NextLanguage,
-                      &LocalizationToolsPanel::NextLanguage, &LocalizationToolsPanel::NextLanguage}) {
-        (panel->*step)();
-        seen.push_back(panel->langCode->text());
+    const auto note = [&] { seen.push_back(panel->langCode->text()); };
+    panel->PrevLanguage();
+    note();
+    for (int i = 0; i < 3; ++i) {
+        panel->NextLanguage();
+        note();
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"en", "ru", "de", "de"}));
 }
