@@ -49,12 +49,18 @@ void BM_RaycastRaft(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastRaft)->Arg(500)->Arg(2000)->Arg(8000);
 
+// The world shapes of the boxes, for the brute-force comparisons.
+template <class Boxes>
+std::vector<engine::geometry::WorldShape> WorldShapes(const Boxes& boxes) {
+    std::vector<engine::geometry::WorldShape> shapes;
+    for (const auto* box : boxes) shapes.push_back(box->ComputeWorldShape());
+    return shapes;
+}
+
 // The same rays tested against every collider in turn.
 void BM_RaycastRaftBruteForce(benchmark::State& state) {
     engine::App app(QuietOptions());
-    const auto boxes = BuildRaft(state.range(0));
-    std::vector<engine::geometry::WorldShape> shapes;
-    for (const auto* box : boxes) shapes.push_back(box->ComputeWorldShape());
+    const std::vector<engine::geometry::WorldShape> shapes = WorldShapes(BuildRaft(state.range(0)));
     int i = 0;
     for (auto _ : state) {
         const Vector3 origin = RayOrigin(i++);
@@ -85,9 +91,7 @@ BENCHMARK(BM_OverlapSphereRaft)->Arg(500)->Arg(2000)->Arg(8000);
 
 void BM_OverlapSphereRaftBruteForce(benchmark::State& state) {
     engine::App app(QuietOptions());
-    const auto boxes = BuildRaft(state.range(0));
-    std::vector<engine::geometry::WorldShape> shapes;
-    for (const auto* box : boxes) shapes.push_back(box->ComputeWorldShape());
+    const std::vector<engine::geometry::WorldShape> shapes = WorldShapes(BuildRaft(state.range(0)));
     int i = 0;
     for (auto _ : state) {
         Vector3 centre = RayOrigin(i++);
