@@ -3,3 +3,8 @@ if(DRIFTWOOD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+option(DRIFTWOOD_ASSERTIONS "Check the engine's internal invariants (DRIFTWOOD_ASSERT)" ${DRIFTWOOD_SANITIZE})
+if(DRIFTWOOD_ASSERTIONS)
+  add_compile_definitions(DRIFTWOOD_ASSERTIONS)
+endif()
