@@ -1,6 +1,7 @@
 #include "content/Content.hpp"
 
 #include "content/audio/SoundProjectContent.hpp"
+#include "content/input/InputContent.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/pools/PoolContent.hpp"
 #include "content/scenes/BootScene.hpp"
@@ -14,6 +15,7 @@ namespace content {
 void RegisterAll(engine::App& app) {
     RegisterLocalization(app);
     RegisterUtils(app);
+    RegisterInput(app);
     RegisterSoundProject(app);
     RegisterPools(app);
     RegisterTimelines(app);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/HudControls.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/pool/ObjectPool.hpp"
@@ -59,7 +60,7 @@ engine::Ref<engine::SceneObject> AddHudObject(engine::Transform& hud, const std:
 
 // The interface of a world scene: every window the game states open, and the HUD.
 void AddInterface() {
-    engine::SceneObject& root = engine::SceneObject::Create("Interface");
+    engine::SceneObject& root = CreateInterfaceRoot();
     BaseUIManager& ui = root.AddComponent<BaseUIManager>();
     root.AddComponent<TopMessagingInfoController>();
     engine::Transform& canvas = root.transform();
@@ -91,6 +92,7 @@ void AddInterface() {
     ui.questInfoWindow = AddWindow(canvas, "QuestInfoWindow");
 
     engine::SceneObject& hud = engine::SceneObject::Create("Hud", &canvas);
+    AddTouchControls(ui, hud);
     ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
     for (auto* button : {&ui.buttonEat, &ui.buttonHeal, &ui.buttonInteract, &ui.buttonSit, &ui.buttonSleep,
                          &ui.canBuilding, &ui.canNotBuilding})
@@ -108,7 +110,7 @@ void AddInterface() {
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game
 // manager, then the interface, the save manager and the world services.
 Torvane::GameManager& AddWorldScene() {
-    engine::SceneObject::Create("InputController").AddComponent<Torvane::InputSystem::InputController>();
+    AddInputHub();
     AddInterface();
     engine::SceneObject& managers = engine::SceneObject::Create("Managers");
     managers.AddComponent<SaveLoadManager>();
@@ -147,7 +149,7 @@ void BuildPlayer(engine::SceneObject& root) {
 }
 
 void BuildCutscene(engine::Scene&) {
-    engine::SceneObject::Create("InputController").AddComponent<Torvane::InputSystem::InputController>();
+    AddInputHub();
     engine::SceneObject::Create("IntroCutsceneManager").AddComponent<IntroCutsceneManager>();
 }
 

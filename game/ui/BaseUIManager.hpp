@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "game/core/input/touch/KestrixStick.hpp"
+#include "game/core/input/touch/KestrixTouchPad.hpp"
 #include "game/monetization/ShopWindow.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/BuildingWindow.hpp"
@@ -67,6 +71,12 @@ public:
     engine::Ref<::IndicatorController> IndicatorController;
     engine::Ref<::DamageIndicator> DamageIndicator;
     engine::Ref<::CharacterStatsUI> CharacterStatsUI;
+
+    // The HUD's movement stick and look pad.
+    engine::Ref<Torvane::UI::KestrixStick> stick;
+    engine::Ref<Torvane::UI::KestrixTouchPad> lookTouch;
+    // The frame of the last press of an on-screen button; -1 before any.
+    int32_t lastButtonPressFrame = -1;
 
     // The crafting, inventory and shop buttons of the HUD may be used.
     bool mainButtonsAccess = true;

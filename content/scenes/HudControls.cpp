@@ -1,0 +1,124 @@
+#include "content/scenes/HudControls.hpp"
+
+#include <string>
+
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/core/input/InputController.hpp"
+#include "game/core/input/labels/CrossplatformInputCameraBridge.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/MobileButton.hpp"
+
+namespace content {
+namespace {
+
+using engine::Vector2;
+
+constexpr float kButtonSize = 120.0f;
+
+engine::ui::RectTransform& Area(engine::SceneObject& object, Vector2 anchorMin, Vector2 anchorMax) {
+    engine::ui::RectTransform& rect = engine::ui::RectOf(object);
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta(Vector2(0.0f));
+    rect.SetAnchoredPosition(Vector2(0.0f));
+    return rect;
+}
+
+engine::SceneObject& TouchArea(engine::SceneObject& hud, const std::string& name, Vector2 min, Vector2 max) {
+    engine::SceneObject& area = engine::ui::CreateUiObject(name, &engine::ui::RectOf(hud));
+    Area(area, min, max);
+    area.AddComponent<engine::ui::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});  // catches the touches
+    return area;
+}
+
+engine::Ref<engine::ui::Image> SquareImage(engine::SceneObject& parent, const std::string& name,
+                                           const std::string& sprite) {
+    engine::SceneObject& object = engine::ui::CreateUiObject(name, &engine::ui::RectOf(parent));
+    engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
+    image.SetSpriteName(sprite);
+    image.SetRaycastTarget(false);
+    object.SetActive(false);
+    return engine::Ref<engine::ui::Image>(image);
+}
+
+void AddStick(BaseUIManager& ui, engine::SceneObject& hud) {
+    engine::SceneObject& area = TouchArea(hud, "StickArea", {0.0f, 0.0f}, {0.5f, 1.0f});
+    auto& stick = area.AddComponent<Torvane::UI::KestrixStick>();
+    stick.baseImage = SquareImage(area, "StickBase", "stick_base");
+    stick.stickImage = SquareImage(area, "Stick", "stick_knob");
+    stick.stickBaseTransform = engine::Ref<engine::ui::RectTransform>(engine::ui::RectOf(*stick.baseImage));
+    stick.stickTransform = engine::Ref<engine::ui::RectTransform>(engine::ui::RectOf(*stick.stickImage));
+    ui.stick = engine::Ref<Torvane::UI::KestrixStick>(stick);
+}
+
+void AddLookPad(BaseUIManager& ui, engine::SceneObject& hud) {
+    engine::SceneObject& area = TouchArea(hud, "LookPad", {0.5f, 0.0f}, {1.0f, 1.0f});
+    auto& pad = area.AddComponent<Torvane::UI::KestrixTouchPad>();
+    pad.horizontalAxisName = "Mouse X";
+    pad.verticalAxisName = "Mouse Y";
+    ui.lookTouch = engine::Ref<Torvane::UI::KestrixTouchPad>(pad);
+}
+
+// A button of the right edge's column `column` (0 nearest the edge) and row `row` from the bottom.
+engine::Ref<engine::SceneObject> AddButton(engine::SceneObject& hud, const std::string& virtualButton,
+                                           int column, int row, bool shown,
+                                           MobileButton::Mode mode = MobileButton::Mode::PointerDownUp) {
+    engine::SceneObject& object =
+        engine::ui::CreateUiObject("Button" + virtualButton, &engine::ui::RectOf(hud));
+    engine::ui::RectTransform& rect = engine::ui::RectOf(object);
+    rect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({1.0f, 0.0f});
+    rect.SetSizeDelta({kButtonSize, kButtonSize});
+    rect.SetAnchoredPosition(
+        {-kButtonSize * static_cast<float>(column), kButtonSize * static_cast<float>(row)});
+    object.AddComponent<engine::ui::Image>().SetSpriteName("button_" + virtualButton);
+    MobileButton& button = object.AddComponent<MobileButton>();
+    button.buttonName = virtualButton;
+    button.mode = mode;
+    button.pressedImage = SquareImage(object, "Pressed", "button_pressed");
+    object.SetActive(shown);
+    return engine::Ref<engine::SceneObject>(object);
+}
+
+}  // namespace
+
+void AddInputHub() {
+    engine::SceneObject& hub = engine::SceneObject::Create("InputController");
+    hub.AddComponent<Torvane::InputSystem::InputController>();
+    hub.AddComponent<CrossplatformInputCameraBridge>();
+}
+
+engine::SceneObject& CreateInterfaceRoot() {
+    engine::SceneObject& root = engine::ui::CreateUiObject("Interface");
+    root.AddComponent<engine::ui::Canvas>();
+    engine::SceneObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
+    return root;
+}
+
+void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
+    Area(hud, {0.0f, 0.0f}, {1.0f, 1.0f});
+    AddStick(ui, hud);
+    AddLookPad(ui, hud);
+    // Always there: jump, the menus and pause.
+    AddButton(hud, "Jump", 0, 0, true);
+    AddButton(hud, "InventoryMenu", 0, 7, true, MobileButton::Mode::Click);
+    AddButton(hud, "Craft", 1, 7, true, MobileButton::Mode::Click);
+    AddButton(hud, "Cancel", 2, 7, true, MobileButton::Mode::Click);
+    // Shown by the held item and the actions.
+    ui.buttonAttack = AddButton(hud, "Action", 1, 0, false);
+    ui.cancelActionButton = AddButton(hud, "CancelAction", 2, 0, false);
+    ui.buttonHook = AddButton(hud, "Hook", 1, 1, false);
+    ui.chopButton = AddButton(hud, "Chop", 2, 1, false);
+    ui.buttonShot = AddButton(hud, "Shoot", 1, 2, false);
+    ui.buttonReload = AddButton(hud, "Reload", 2, 2, false);
+    ui.buttonBowAttack = AddButton(hud, "Action", 0, 1, false);
+    ui.fishingStart = AddButton(hud, "StartFishing", 1, 3, false);
+    ui.fishingFinish = AddButton(hud, "FinishFishing", 2, 3, false);
+    ui.rotateButtons = AddButton(hud, "RotateLeft", 1, 4, false);
+    AddButton(*ui.rotateButtons, "RotateRight", 1, 0, true);
+    ui.buttonExinguish = AddButton(hud, "Action", 0, 2, false);
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#include "game/core/input/labels/InputGlyphs.hpp"
+
+#include "engine/input/InputManager.hpp"
+#include "game/core/input/InputController.hpp"
+
+namespace Torvane::InputSystem {
+
+std::optional<engine::GlyphRecord> GlyphForAction(std::string_view actionName) {
+    const InputController* hub = InputController::Instance();
+    engine::InputPlayer* player = hub ? hub->Player() : nullptr;
+    if (!player) return std::nullopt;
+    return engine::InputManager::Current().glyphs().GetGlyphForAction(*player, actionName);
+}
+
+std::string SpriteName(const engine::GlyphRecord& glyph) {
+    return glyph.spriteSheet + "/" + std::to_string(glyph.spriteIndex);
+}
+
+bool IsGamepadInUse() {
+    const InputController* hub = InputController::Instance();
+    return hub && hub->IsGamepadInput();
+}
+
+}  // namespace Torvane::InputSystem

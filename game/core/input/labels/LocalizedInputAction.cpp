@@ -1,0 +1,34 @@
+#include "game/core/input/labels/LocalizedInputAction.hpp"
+
+#include "engine/text/TextFormat.hpp"
+#include "game/core/input/labels/InputGlyphs.hpp"
+
+namespace Torvane::UI::ButtonActions {
+namespace {
+
+std::string BindingArgument(std::string_view actionName) {
+    const auto glyph = InputSystem::GlyphForAction(actionName);
+    if (!glyph) return "";
+    if (InputSystem::IsGamepadInUse())
+        return "<sprite=\"controllers\" index=" + std::to_string(glyph->spriteIndex) + ">";
+    return glyph->displayName;
+}
+
+}  // namespace
+
+void LocalizedInputAction::Start() {
+    languageSubscription_ = engine::Localization::Current().languageChanged().Subscribe(
+        [this](engine::Localization& localization) { OnChangeLanguage(localization); }, this);
+    OnChangeLanguage(engine::Localization::Current());
+}
+
+void LocalizedInputAction::OnChangeLanguage(engine::Localization& localization) {
+    if (!textObject) return;
+    textObject->SetText(engine::FormatText(localization.GetText(localizedKey), BindingArgument(actionName)));
+}
+
+void LocalizedInputAction::OnDestroy() {
+    engine::Localization::Current().languageChanged().Unsubscribe(languageSubscription_);
+}
+
+}  // namespace Torvane::UI::ButtonActions
