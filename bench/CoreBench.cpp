@@ -1,15 +1,22 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace {
 
-class Ticker final : public engine::Behaviour {
+// A behaviour whose per-frame step can also be called directly, for the plain-loop baseline.
+class Steppable : public engine::Behaviour {
+public:
+    void Update() override = 0;
+};
+
+class Ticker final : public Steppable {
 public:
     int ticks = 0;
-
-protected:
     void Update() override { ++ticks; }
 };
 
@@ -19,15 +26,51 @@ engine::AppOptions QuietOptions() {
     return options;
 }
 
-// One frame with 10,000 behaviours that each take a per-frame step.
-void BM_FrameWithTenThousandUpdates(benchmark::State& state) {
+// Behaviours that each take a per-frame step, on objects of their own.
+std::vector<Steppable*> MakeTickers(int64_t count) {
+    std::vector<Steppable*> tickers;
+    tickers.reserve(static_cast<size_t>(count));
+    for (int64_t i = 0; i < count; ++i)
+        tickers.push_back(&engine::SceneObject::Create("ticker").AddComponent<Ticker>());
+    return tickers;
+}
+
+// One frame with N behaviours that each take a per-frame step.
+void BM_FrameWithUpdates(benchmark::State& state) {
     engine::App app(QuietOptions());
-    for (int i = 0; i < 10000; ++i) engine::SceneObject::Create("ticker").AddComponent<Ticker>();
+    MakeTickers(state.range(0));
     app.Step();
     for (auto _ : state) app.Step();
-    state.SetItemsProcessed(state.iterations() * 10000);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FrameWithTenThousandUpdates);
+BENCHMARK(BM_FrameWithUpdates)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The baseline of the frame above: a plain loop of virtual calls over the same components.
+void BM_PlainLoopOfVirtualUpdates(benchmark::State& state) {
+    engine::App app(QuietOptions());
+    const std::vector<Steppable*> tickers = MakeTickers(state.range(0));
+    for (auto _ : state) {
+        for (Steppable* ticker : tickers) ticker->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainLoopOfVirtualUpdates)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// Closing an app that holds N objects, each with a started behaviour.
+void BM_CloseApp(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<engine::App>(QuietOptions());
+        MakeTickers(state.range(0));
+        app->Step();
+        state.ResumeTiming();
+        app->Quit();
+        app.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CloseApp)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Instantiating a template of ten objects, destroyed again each round.
 void BM_InstantiateTenObjectTemplate(benchmark::State& state) {

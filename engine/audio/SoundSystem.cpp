@@ -17,7 +17,7 @@ SoundSystem& SoundSystem::Get() {
 SoundSystem::SoundSystem() {
     buses_.emplace(kMasterBusPath, std::make_shared<BusState>(BusState{kMasterBusPath, nullptr}));
     App& app = App::Current();
-    app.beforeRender().Subscribe([this, &app] { Update(app.time().unscaledDeltaTime()); });
+    app.renderStage(RenderStage::Sound).Subscribe([this, &app] { Update(app.time().unscaledDeltaTime()); });
 }
 
 SoundSystem::~SoundSystem() = default;

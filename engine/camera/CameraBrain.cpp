@@ -12,11 +12,12 @@ CameraBrain* CameraBrain::main() {
 }
 
 void CameraBrain::OnEnable() {
-    subscription_ = App::Current().beforeRender().Subscribe([this] { ManualUpdate(); });
+    subscription_ =
+        App::Current().renderStage(RenderStage::CameraBrains).Subscribe([this] { ManualUpdate(); });
 }
 
 void CameraBrain::OnDisable() {
-    App::Current().beforeRender().Unsubscribe(subscription_);
+    App::Current().renderStage(RenderStage::CameraBrains).Unsubscribe(subscription_);
 }
 
 void CameraBrain::ManualUpdate() {

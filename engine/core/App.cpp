@@ -101,6 +101,7 @@ void App::Frame() {
     afterUpdate_.Raise();
     ForEachStarted([](Component& c) { Lifecycle::CallLateUpdate(c); });
     beforeRender_.Raise();
+    for (const Event<>& stage : renderStages_) stage.Raise();
     scheduler_->Run(WaitPhase::EndOfFrame);
 
     RunDeferredDestruction();

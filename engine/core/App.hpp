@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,19 @@
 namespace engine {
 
 class Scheduler;
+
+// The stages that follow LateUpdate, in the order every frame runs them. Each platform system
+// subscribes to its own stage, so the order never depends on which system was made first.
+enum class RenderStage {
+    CameraBrains,      // camera brains move their cameras to the live virtual camera
+    Canvases,          // canvases refit, marked layouts rebuild
+    DeveloperWindows,  // immediate-mode windows draw
+    Cameras,           // enabled cameras cull and render in depth order
+    Particles,         // particle systems advance
+    Sound,             // the sound system mixes
+    RoomService,       // the room service sends its updates
+};
+inline constexpr size_t kRenderStageCount = static_cast<size_t>(RenderStage::RoomService) + 1;
 
 struct AppOptions {
     float frameDeltaTime = 1.0f / 30.0f;  // simulated time per headless frame
@@ -74,7 +88,8 @@ public:
     Event<>& beforeUpdate() { return beforeUpdate_; }  // after the fixed steps, before Start and Update
     Event<>& physicsStep() { return physicsStep_; }    // after every fixed step's FixedUpdate
     Event<>& afterUpdate() { return afterUpdate_; }    // after Update and its waits, before LateUpdate
-    Event<>& beforeRender() { return beforeRender_; }  // after LateUpdate
+    Event<>& beforeRender() { return beforeRender_; }  // after LateUpdate, before the render stages
+    Event<>& renderStage(RenderStage stage) { return renderStages_[static_cast<size_t>(stage)]; }
 
     // Destruction requested with a delay, carried out at the end of the frame it falls due.
     void DestroyLater(SceneObject& object, float delaySeconds);
@@ -103,6 +118,7 @@ private:
     Event<> physicsStep_;
     Event<> afterUpdate_;
     Event<> beforeRender_;
+    std::array<Event<>, kRenderStageCount> renderStages_;
     std::vector<std::pair<float, Ref<SceneObject>>> delayedDestroys_;
     struct PendingDestroy {
         Ref<SceneObject> object;

@@ -17,7 +17,7 @@ constexpr float kLifeEpsilon = 1e-5f;
 // The app's systems on active objects; advances them after every LateUpdate.
 struct ParticleSystems {
     ParticleSystems() {
-        App::Current().beforeRender().Subscribe([this] { AdvanceAll(); });
+        App::Current().renderStage(RenderStage::Particles).Subscribe([this] { AdvanceAll(); });
     }
 
     void AdvanceAll() {

@@ -72,13 +72,13 @@ RoomService::RoomService() : pool_(std::make_shared<TemplatePool>()) {
     App& app = App::Current();
     settings_.appVersion = app.application().version;
     receiveHook_ = app.beforeUpdate().Subscribe([this] { ReceiveStep(); }, this);
-    sendHook_ = app.beforeRender().Subscribe([this] { SendStep(); }, this);
+    sendHook_ = app.renderStage(RenderStage::RoomService).Subscribe([this] { SendStep(); }, this);
 }
 
 RoomService::~RoomService() {
     if (App* app = App::CurrentOrNull()) {
         app->beforeUpdate().Unsubscribe(receiveHook_);
-        app->beforeRender().Unsubscribe(sendHook_);
+        app->renderStage(RenderStage::RoomService).Unsubscribe(sendHook_);
     }
     if (connection_) connection_->Close();
 }

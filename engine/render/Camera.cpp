@@ -22,7 +22,7 @@ constexpr float kMinimumClipRange = 0.01f;
 // The app's enabled cameras; renders them after every LateUpdate.
 struct CameraRegistry {
     CameraRegistry() {
-        App::Current().beforeRender().Subscribe([this] { RenderAll(); });
+        App::Current().renderStage(RenderStage::Cameras).Subscribe([this] { RenderAll(); });
     }
 
     void RenderAll() {

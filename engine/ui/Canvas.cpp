@@ -14,7 +14,7 @@ namespace engine::ui {
 class CanvasUpdates {
 public:
     CanvasUpdates() {
-        App::Current().beforeRender().Subscribe([this] { Update(); }, this);
+        App::Current().renderStage(RenderStage::Canvases).Subscribe([this] { Update(); }, this);
     }
     CanvasUpdates(const CanvasUpdates&) = delete;
     CanvasUpdates& operator=(const CanvasUpdates&) = delete;

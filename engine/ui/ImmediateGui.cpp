@@ -34,7 +34,7 @@ struct Group {
 class GuiPass {
 public:
     GuiPass() {
-        App::Current().beforeRender().Subscribe([this] { Run(); }, this);
+        App::Current().renderStage(RenderStage::DeveloperWindows).Subscribe([this] { Run(); }, this);
     }
     GuiPass(const GuiPass&) = delete;
     GuiPass& operator=(const GuiPass&) = delete;
