@@ -10,6 +10,11 @@ Bounds Union(Bounds a, const Bounds& b) {
     return a;
 }
 
+bool Encloses(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.min(), inner.min())) &&
+           glm::all(glm::lessThanEqual(inner.max(), outer.max()));
+}
+
 }  // namespace
 
 void AabbTree::Build(std::vector<Leaf> leaves) {
@@ -17,8 +22,6 @@ void AabbTree::Build(std::vector<Leaf> leaves) {
     freeNodes_.clear();
     leafNode_.clear();
     root_ = -1;
-    refits_ = 0;
-    leafCount_ = static_cast<int>(leaves.size());
     if (leaves.empty()) return;
     int maxId = 0;
     for (const Leaf& leaf : leaves) maxId = std::max(maxId, leaf.id);
@@ -43,10 +46,11 @@ void AabbTree::FreeNode(int index) {
     freeNodes_.push_back(index);
 }
 
-void AabbTree::SetLeaf(int index, int id, const Bounds& bounds) {
+void AabbTree::SetLeaf(int index, int id, const Bounds& tight) {
     Node& node = nodes_[static_cast<size_t>(index)];
     node.leaf = id;
-    node.bounds = bounds;
+    node.tight = tight;
+    node.bounds = Padded(tight);
     if (static_cast<size_t>(id) >= leafNode_.size()) leafNode_.resize(static_cast<size_t>(id) + 1, -1);
     leafNode_[static_cast<size_t>(id)] = index;
 }
@@ -106,7 +110,6 @@ void AabbTree::Insert(int id, const Bounds& bounds) {
     if (id < 0 || Contains(id)) return;
     const int leaf = NewNode();
     SetLeaf(leaf, id, bounds);
-    ++leafCount_;
     if (root_ < 0) {
         root_ = leaf;
         return;
@@ -137,7 +140,6 @@ void AabbTree::Remove(int id) {
     const int leaf = leafNode_[static_cast<size_t>(id)];
     DRIFTWOOD_ASSERT(nodes_[static_cast<size_t>(leaf)].leaf == id, "a leaf's node names another leaf");
     leafNode_[static_cast<size_t>(id)] = -1;
-    --leafCount_;
     const int parent = nodes_[static_cast<size_t>(leaf)].parent;
     FreeNode(leaf);
     if (parent < 0) {
@@ -158,19 +160,16 @@ void AabbTree::Remove(int id) {
     RefitFrom(above);
 }
 
-void AabbTree::Update(int id, const Bounds& bounds) {
+bool AabbTree::Update(int id, const Bounds& bounds) {
     DRIFTWOOD_ASSERT(Contains(id), "a leaf updated in the tree is not in it");
-    if (!Contains(id)) return;
-    int index = leafNode_[static_cast<size_t>(id)];
-    DRIFTWOOD_ASSERT(nodes_[static_cast<size_t>(index)].leaf == id, "a leaf's node names another leaf");
-    nodes_[static_cast<size_t>(index)].bounds = bounds;
-    ++refits_;
-    for (index = nodes_[static_cast<size_t>(index)].parent; index >= 0;
-         index = nodes_[static_cast<size_t>(index)].parent) {
-        Node& node = nodes_[static_cast<size_t>(index)];
-        node.bounds = Union(nodes_[static_cast<size_t>(node.left)].bounds,
-                            nodes_[static_cast<size_t>(node.right)].bounds);
-    }
+    if (!Contains(id)) return false;
+    Node& leaf = nodes_[static_cast<size_t>(leafNode_[static_cast<size_t>(id)])];
+    DRIFTWOOD_ASSERT(leaf.leaf == id, "a leaf's node names another leaf");
+    leaf.tight = bounds;
+    if (Encloses(leaf.bounds, bounds)) return false;
+    Remove(id);
+    Insert(id, bounds);
+    return true;
 }
 
 void AabbTree::RefitFrom(int index) {

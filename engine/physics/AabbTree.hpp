@@ -10,14 +10,21 @@
 
 namespace engine {
 
-// A bounding-volume tree over leaves named by small integers. Built top down or a leaf at a time;
-// a moved leaf is refitted in place, and the tree is rebuilt when refits have worn it.
+// A bounding-volume tree over leaves named by small integers. Each leaf keeps its tight box and a
+// box padded by the margin; the inner nodes bound the padded boxes. A leaf whose tight box stays
+// inside its padded box changes no node; one that leaves it is taken out and inserted again.
+// Queries test the tight boxes at the leaves, so padding never adds a visit.
 class AabbTree {
 public:
+    // Padding on every side of a leaf's box, in metres.
+    static constexpr float kDefaultMargin = 0.1f;
+
     struct Leaf {
         int id;
         Bounds bounds;
     };
+
+    explicit AabbTree(float margin = kDefaultMargin) : margin_(margin) {}
 
     // Replaces the tree by one built top down by median splits.
     void Build(std::vector<Leaf> leaves);
@@ -25,9 +32,9 @@ public:
     void Insert(int id, const Bounds& bounds);
     // Takes a leaf out of the tree; an absent id changes nothing.
     void Remove(int id);
-    // Gives a leaf in the tree its new box.
-    void Update(int id, const Bounds& bounds);
-    bool worn() const { return refits_ > 64 && refits_ > leafCount_; }
+    // Gives a leaf in the tree its new tight box; true when it left its padded box and moved in
+    // the tree.
+    bool Update(int id, const Bounds& bounds);
     bool Contains(int id) const {
         return id >= 0 && id < static_cast<int>(leafNode_.size()) && leafNode_[static_cast<size_t>(id)] >= 0;
     }
@@ -42,10 +49,9 @@ public:
         stack.Push(root_);
         while (!stack.Empty()) {
             const Node& node = nodes_[static_cast<size_t>(stack.Pop())];
-            if (!node.bounds.Intersects(bounds)) continue;
             if (node.leaf >= 0) {
-                visit(node.leaf);
-            } else {
+                if (node.tight.Intersects(bounds)) visit(node.leaf);
+            } else if (node.bounds.Intersects(bounds)) {
                 stack.Push(node.left);
                 stack.Push(node.right);
             }
@@ -63,10 +69,10 @@ public:
         stack.Push(root_);
         while (!stack.Empty()) {
             const Node& node = nodes_[static_cast<size_t>(stack.Pop())];
-            if (!RayMeets(node.bounds, inflate, origin, inverse, maxDistance)) continue;
             if (node.leaf >= 0) {
-                visit(node.leaf, maxDistance);
-            } else {
+                if (RayMeets(node.tight, inflate, origin, inverse, maxDistance))
+                    visit(node.leaf, maxDistance);
+            } else if (RayMeets(node.bounds, inflate, origin, inverse, maxDistance)) {
                 stack.Push(node.left);
                 stack.Push(node.right);
             }
@@ -103,7 +109,8 @@ private:
     };
 
     struct Node {
-        Bounds bounds;
+        Bounds bounds;  // padded for a leaf, else the union of the children's
+        Bounds tight;   // a leaf's own box
         int left = -1, right = -1, parent = -1;
         int leaf = -1;
     };
@@ -111,20 +118,20 @@ private:
     static float Inverse(float v) { return v == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / v; }
     static bool RayMeets(const Bounds& box, float inflate, const Vector3& origin, const Vector3& inverse,
                          float maxDistance);
+    Bounds Padded(const Bounds& tight) const { return {tight.center, tight.extents + Vector3(margin_)}; }
     int NewNode();
     void FreeNode(int index);
-    void SetLeaf(int index, int id, const Bounds& bounds);
+    void SetLeaf(int index, int id, const Bounds& tight);
     int BuildRange(std::vector<Leaf>& leaves, size_t begin, size_t end, int parent);
     int BestSibling(const Bounds& bounds) const;
     // Refits the boxes from `index` up, stopping where a box comes out unchanged.
     void RefitFrom(int index);
 
+    float margin_;
     std::vector<Node> nodes_;
     std::vector<int> freeNodes_;
     std::vector<int> leafNode_;  // by leaf id; -1 when absent
     int root_ = -1;
-    int leafCount_ = 0;
-    int refits_ = 0;
 };
 
 }  // namespace engine

@@ -129,3 +129,69 @@ TEST(AabbTree, ChangingALeafThatIsNotInTheTreeIsRefused) {
 }
 
 }  // namespace
+
+struct MoveCase {
+    const char* name;
+    Vector3 offset;
+    bool leavesPadding;  // with the default margin
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeafMoves : public testing::TestWithParam<MoveCase> {};
+
+// A leaf moved inside its padding stays where it is in the tree; queries see only its tight box.
+TEST_P(LeafMoves, ChangeTheTreeOnlyPastThePaddingAndQueryTheTightBox) {
+    const MoveCase& c = GetParam();
+    AabbTree tree;
+    tree.Build({{0, GridBox(0)}, {1, GridBox(1)}, {2, GridBox(2)}});
+    Bounds moved = GridBox(1);
+    moved.center += c.offset;
+    EXPECT_EQ(tree.Update(1, moved), c.leavesPadding);
+    EXPECT_THAT(Found(tree, {moved.center, Vector3(0.01f)}), testing::ElementsAre(1));
+    const Vector3 justOutside = moved.center + Vector3(0.5f + AabbTree::kDefaultMargin * 0.5f, 0.0f, 0.0f);
+    EXPECT_THAT(Found(tree, {justOutside, Vector3(0.01f)}), testing::IsEmpty()) << "inside the padding only";
+    EXPECT_THAT(RayFound(tree, moved.center + Vector3(0, 5, 0), {0, -1, 0}, 10.0f), testing::ElementsAre(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeafMoves,
+    testing::Values(MoveCase{"five centimetres", {0.05f, 0, 0}, false},
+                    MoveCase{"to the padding's edge", {0, -AabbTree::kDefaultMargin, 0}, false},
+                    MoveCase{"just past the padding", {0, 0, 0.11f}, true},
+                    MoveCase{"far across", {10, 3, -4}, true}));
+
+// A long stream of moves, many past the padding, leaves the tree as exact as a fresh one.
+TEST(AabbTree, ASteadyStreamOfMovesKeepsQueriesExact) {
+    std::vector<Bounds> boxes;
+    std::vector<AabbTree::Leaf> leaves;
+    for (int i = 0; i < 100; ++i) {
+        boxes.push_back(GridBox(i));
+        leaves.push_back({i, boxes.back()});
+    }
+    AabbTree tree;
+    tree.Build(leaves);
+    uint32_t seed = 12345;
+    auto wobble = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 0.3f - 0.15f;
+    };
+    for (int round = 0; round < 200; ++round)
+        for (int i = round % 4; i < 100; i += 4) {
+            Bounds& box = boxes[static_cast<size_t>(i)];
+            box.center += Vector3(wobble(), wobble(), wobble());
+            tree.Update(i, box);
+        }
+    for (int probe = 0; probe < 50; ++probe) {
+        const Bounds region{{static_cast<float>(probe % 10) * 2.0f + wobble(), wobble(),
+                             static_cast<float>(probe / 5) * 2.0f + wobble()},
+                            Vector3(0.8f)};
+        std::vector<int> expected;
+        for (int i = 0; i < 100; ++i)
+            if (boxes[static_cast<size_t>(i)].Intersects(region)) expected.push_back(i);
+        EXPECT_THAT(Found(tree, region), UnorderedElementsAreArray(expected)) << probe;
+    }
+    EXPECT_LT(tree.Depth(), 30) << "reinsertion keeps the tree shallow";
+}
