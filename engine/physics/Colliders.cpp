@@ -12,6 +12,11 @@ float MaxAbs(float a, float b) {
     return std::max(std::abs(a), std::abs(b));
 }
 
+// A point of the collider's frame in world space; the usual centred shape skips the matrices.
+Vector3 WorldPoint(const Transform& t, const Vector3& local) {
+    return local == Vector3(0.0f) ? t.position() : t.TransformPoint(local);
+}
+
 bool CheckPositive(float value, const char* what, const Object* context) {
     if (value >= 0.0f && std::isfinite(value)) return true;
     LogError(std::string(what) + " must be a finite number of at least 0", context);
@@ -33,7 +38,7 @@ void BoxCollider::SetSize(const Vector3& size) {
 
 geometry::WorldShape BoxCollider::ComputeWorldShape() const {
     const Transform& t = transform();
-    return {geometry::ConvexShape::Box(t.TransformPoint(center_), t.rotation(),
+    return {geometry::ConvexShape::Box(WorldPoint(t, center_), t.rotation(),
                                        glm::abs(size_ * t.lossyScale()) * 0.5f),
             {}};
 }
@@ -52,7 +57,7 @@ void SphereCollider::SetRadius(float radius) {
 geometry::WorldShape SphereCollider::ComputeWorldShape() const {
     const Transform& t = transform();
     const Vector3 s = t.lossyScale();
-    return {geometry::ConvexShape::Sphere(t.TransformPoint(center_),
+    return {geometry::ConvexShape::Sphere(WorldPoint(t, center_),
                                           radius_ * std::max(MaxAbs(s.x, s.y), std::abs(s.z))),
             {}};
 }
@@ -91,7 +96,7 @@ geometry::WorldShape CapsuleCollider::ComputeWorldShape() const {
     const float half = std::max(height_ * std::abs(s[direction_]) * 0.5f - radius, 0.0f);
     Vector3 axis{0.0f};
     axis[direction_] = 1.0f;
-    const Vector3 c = t.TransformPoint(center_), along = t.rotation() * axis * half;
+    const Vector3 c = WorldPoint(t, center_), along = t.rotation() * axis * half;
     return {geometry::ConvexShape::Capsule(c - along, c + along, radius), {}};
 }
 
@@ -105,7 +110,7 @@ void MeshCollider::SetMeshBounds(const Bounds& bounds) {
 
 geometry::WorldShape MeshCollider::ComputeWorldShape() const {
     const Transform& t = transform();
-    return {geometry::ConvexShape::Box(t.TransformPoint(meshBounds_.center), t.rotation(),
+    return {geometry::ConvexShape::Box(WorldPoint(t, meshBounds_.center), t.rotation(),
                                        glm::abs(meshBounds_.extents * t.lossyScale())),
             {}};
 }

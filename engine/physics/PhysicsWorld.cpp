@@ -141,17 +141,20 @@ const geometry::WorldShape& PhysicsWorld::ShapeOf(const Collider& collider) {
 
 void PhysicsWorld::Sync() {
     if (dirtyProxies_.empty() && !treeStale_) return;
-    const std::vector<int> dirty = std::exchange(dirtyProxies_, {});
-    for (const int id : dirty) {
+    syncing_.swap(dirtyProxies_);
+    bool staticMoved = false;  // one bump tells navigation as much as many
+    for (const int id : syncing_) {
         Proxy& proxy = proxies_[static_cast<size_t>(id)];
         if (!proxy.collider || !proxy.dirty) continue;
         proxy.dirty = false;
         proxy.shape = proxy.collider->ComputeWorldShape();
         proxy.bounds = geometry::ShapeBounds(proxy.shape);
-        if (IsStaticGeometry(*proxy.collider)) ++staticVersion_;
+        if (!staticMoved) staticMoved = IsStaticGeometry(*proxy.collider);
         if (!treeStale_) tree_.Update(id, proxy.bounds);
     }
-    if (treeStale_ || tree_.worn()) {
+    syncing_.clear();
+    if (staticMoved) ++staticVersion_;
+    if (treeStale_) {
         std::vector<AabbTree::Leaf> leaves;
         leaves.reserve(proxies_.size());
         for (size_t i = 0; i < proxies_.size(); ++i)

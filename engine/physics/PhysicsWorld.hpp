@@ -112,6 +112,7 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
     std::vector<int> dirtyProxies_;
+    std::vector<int> syncing_;  // the dirty list being worked through, kept for its capacity
     AabbTree tree_;
     bool treeStale_ = false;
     uint64_t nextRegistration_ = 1;

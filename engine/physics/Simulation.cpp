@@ -13,12 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int kIterations = 12;
-constexpr float kFriction = 0.6f;
-constexpr float kSlop = 0.005f;
-constexpr float kCorrection = 0.8f;
-constexpr float kMaxAngularSpeed = 50.0f;
-
 Vector3 Axes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return {HasAny(c, x) ? 0.0f : 1.0f, HasAny(c, y) ? 0.0f : 1.0f, HasAny(c, z) ? 0.0f : 1.0f};
 }
@@ -71,6 +65,9 @@ struct Simulation::JointRow {
     float sign;  // -1: may only pull, +1: may only push
 };
 
+Simulation::Simulation(PhysicsWorld& world) : world_(world) {}
+Simulation::~Simulation() = default;
+
 void Simulation::Remove(Rigidbody& body) {
     std::erase(bodies_, &body);
 }
@@ -120,6 +117,7 @@ void Simulation::Begin(float dt) {
                      RigidbodyConstraints::FreezePositionZ),
                 Axes(c, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
                      RigidbodyConstraints::FreezeRotationZ),
+                Vector3(0.0f),
                 Vector3(0.0f)};
         states_.push_back(s);
     }
@@ -178,40 +176,18 @@ void Simulation::ApplyImpulse(State* s, const Vector3& r, const Vector3& impulse
     s->w += s->angularMask * (s->invInertia * glm::cross(r, impulse));
 }
 
-void Simulation::PrepareJoints(float dt, std::vector<JointRow>& rows) {
-    for (SpringJoint* joint : joints_) {
-        Rigidbody* own = joint->body();
-        if (!own || own->stepIndex_ < 0) continue;
-        State* a = &states_[static_cast<size_t>(own->stepIndex_)];
-        Rigidbody* other = joint->connectedBody().get();
-        State* b =
-            other && other->stepIndex_ >= 0 ? &states_[static_cast<size_t>(other->stepIndex_)] : nullptr;
-        const Vector3 pa = joint->WorldAnchor(), pb = joint->WorldConnectedAnchor();
-        const Vector3 d = pa - pb;
-        const float length = glm::length(d);
-        float error = 0.0f, sign = 0.0f;
-        if (length > joint->maxDistance()) {
-            error = length - joint->maxDistance();
-            sign = -1.0f;
-        } else if (length < joint->minDistance()) {
-            error = length - joint->minDistance();
-            sign = 1.0f;
-        }
-        const float k = joint->spring(), c = joint->damper();
-        if (sign == 0.0f || length < 1e-6f || k + c <= 0.0f) continue;
-        JointRow row{a,    b,    pa - a->x, b ? pb - b->x : Vector3(0.0f), d / length, 0.0f, 0.0f,
-                     0.0f, 0.0f, sign};
-        const float softness = dt * k + c;
-        row.gamma = 1.0f / (dt * softness);
-        row.bias = error * k / softness;
-        row.mass =
-            1.0f / (InverseMassAlong(a, row.ra, row.u) + InverseMassAlong(b, row.rb, row.u) + row.gamma);
-        rows.push_back(row);
-    }
+void Simulation::Finish(float dt, std::vector<Touch>& touches) {
+    PrepareContacts(touches);
+    PrepareJoints(dt);
+    SolveVelocities();
+    Integrate(dt);
+    CorrectPositions(touches);
+    StoreImpulses();
+    WritePoses();
 }
 
-void Simulation::Finish(float dt, std::vector<Touch>& touches) {
-    std::vector<Contact> contacts;
+void Simulation::PrepareContacts(std::vector<Touch>& touches) {
+    contacts_.clear();
     for (Touch& touch : touches) {
         if (touch.trigger) continue;
         State* a = StateOf(*touch.a);
@@ -242,14 +218,47 @@ void Simulation::Finish(float dt, std::vector<Touch>& touches) {
             k.normalMass = massAlong(k.n);
             k.tangentMass1 = massAlong(k.t1);
             k.tangentMass2 = massAlong(k.t2);
-            contacts.push_back(k);
+            contacts_.push_back(k);
         }
     }
-    std::vector<JointRow> rows;
-    PrepareJoints(dt, rows);
+}
 
-    for (int iteration = 0; iteration < kIterations; ++iteration) {
-        for (JointRow& row : rows) {
+void Simulation::PrepareJoints(float dt) {
+    rows_.clear();
+    for (SpringJoint* joint : joints_) {
+        Rigidbody* own = joint->body();
+        if (!own || own->stepIndex_ < 0) continue;
+        State* a = &states_[static_cast<size_t>(own->stepIndex_)];
+        Rigidbody* other = joint->connectedBody().get();
+        State* b =
+            other && other->stepIndex_ >= 0 ? &states_[static_cast<size_t>(other->stepIndex_)] : nullptr;
+        const Vector3 pa = joint->WorldAnchor(), pb = joint->WorldConnectedAnchor();
+        const Vector3 d = pa - pb;
+        const float length = glm::length(d);
+        float error = 0.0f, sign = 0.0f;
+        if (length > joint->maxDistance()) {
+            error = length - joint->maxDistance();
+            sign = -1.0f;
+        } else if (length < joint->minDistance()) {
+            error = length - joint->minDistance();
+            sign = 1.0f;
+        }
+        const float k = joint->spring(), c = joint->damper();
+        if (sign == 0.0f || length < 1e-6f || k + c <= 0.0f) continue;
+        JointRow row{a,    b,    pa - a->x, b ? pb - b->x : Vector3(0.0f), d / length, 0.0f, 0.0f,
+                     0.0f, 0.0f, sign};
+        const float softness = dt * k + c;
+        row.gamma = 1.0f / (dt * softness);
+        row.bias = error * k / softness;
+        row.mass =
+            1.0f / (InverseMassAlong(a, row.ra, row.u) + InverseMassAlong(b, row.rb, row.u) + row.gamma);
+        rows_.push_back(row);
+    }
+}
+
+void Simulation::SolveVelocities() {
+    for (int iteration = 0; iteration < settings_.velocityIterations; ++iteration) {
+        for (JointRow& row : rows_) {
             const float jv = glm::dot(row.u, VelocityAt(row.a, row.ra) - VelocityAt(row.b, row.rb));
             float delta = -row.mass * (jv + row.bias + row.gamma * row.lambda);
             const float total =
@@ -259,7 +268,7 @@ void Simulation::Finish(float dt, std::vector<Touch>& touches) {
             ApplyImpulse(row.a, row.ra, row.u * delta);
             ApplyImpulse(row.b, row.rb, -row.u * delta);
         }
-        for (Contact& k : contacts) {
+        for (Contact& k : contacts_) {
             const Vector3 relative = VelocityAt(k.a, k.ra) - VelocityAt(k.b, k.rb);
             const float dn = -glm::dot(relative, k.n) * k.normalMass;
             const float normal = std::max(k.normal + dn, 0.0f);
@@ -267,7 +276,7 @@ void Simulation::Finish(float dt, std::vector<Touch>& touches) {
             k.normal = normal;
             ApplyImpulse(k.a, k.ra, pn);
             ApplyImpulse(k.b, k.rb, -pn);
-            const float limit = kFriction * k.normal;
+            const float limit = settings_.friction * k.normal;
             for (auto [t, mass, lambda] : {std::tuple{k.t1, k.tangentMass1, &k.tangent1},
                                            std::tuple{k.t2, k.tangentMass2, &k.tangent2}}) {
                 const Vector3 rel = VelocityAt(k.a, k.ra) - VelocityAt(k.b, k.rb);
@@ -279,22 +288,23 @@ void Simulation::Finish(float dt, std::vector<Touch>& touches) {
             }
         }
     }
-    for (const Contact& k : contacts)
-        k.touch->impulseOnA += k.n * k.normal + k.t1 * k.tangent1 + k.t2 * k.tangent2;
+}
 
-    std::vector<Vector3> before(states_.size());
-    for (size_t i = 0; i < states_.size(); ++i) {
-        State& s = states_[i];
-        before[i] = s.x;
+void Simulation::Integrate(float dt) {
+    for (State& s : states_) {
+        s.start = s.x;
         if (s.dynamic) {
             const float speed = glm::length(s.w);
-            if (speed > kMaxAngularSpeed) s.w *= kMaxAngularSpeed / speed;
+            if (speed > settings_.maxAngularSpeed) s.w *= settings_.maxAngularSpeed / speed;
         }
         s.x += s.v * dt;
         const Quaternion spin(0.0f, s.w.x, s.w.y, s.w.z);
         s.q = glm::normalize(s.q + spin * s.q * (0.5f * dt));
     }
-    // Push what still overlaps apart along the deepest contact of each touch.
+}
+
+// Pushes what still overlaps apart along the deepest contact of each touch.
+void Simulation::CorrectPositions(const std::vector<Touch>& touches) {
     for (const Touch& touch : touches) {
         if (touch.trigger || touch.contacts.empty()) continue;
         State* a = StateOf(*touch.a);
@@ -303,14 +313,21 @@ void Simulation::Finish(float dt, std::vector<Touch>& touches) {
         if (wa + wb <= 0.0f) continue;
         const auto deepest = std::max_element(touch.contacts.begin(), touch.contacts.end(),
                                               [](const auto& x, const auto& y) { return x.depth < y.depth; });
-        const Vector3 moved = (a ? a->x - before[static_cast<size_t>(a - states_.data())] : Vector3(0.0f)) -
-                              (b ? b->x - before[static_cast<size_t>(b - states_.data())] : Vector3(0.0f));
-        const float depth = deepest->depth - glm::dot(moved, deepest->normal) - kSlop;
+        const Vector3 moved = (a ? a->x - a->start : Vector3(0.0f)) - (b ? b->x - b->start : Vector3(0.0f));
+        const float depth = deepest->depth - glm::dot(moved, deepest->normal) - settings_.allowedPenetration;
         if (depth <= 0.0f) continue;
-        const Vector3 push = deepest->normal * (depth * kCorrection / (wa + wb));
+        const Vector3 push = deepest->normal * (depth * settings_.correctionFraction / (wa + wb));
         if (wa > 0.0f) a->correction += a->linearMask * push * wa;
         if (wb > 0.0f) b->correction -= b->linearMask * push * wb;
     }
+}
+
+void Simulation::StoreImpulses() {
+    for (const Contact& k : contacts_)
+        k.touch->impulseOnA += k.n * k.normal + k.t1 * k.tangent1 + k.t2 * k.tangent2;
+}
+
+void Simulation::WritePoses() {
     for (State& s : states_) {
         Rigidbody& body = *s.body;
         body.stepIndex_ = -1;

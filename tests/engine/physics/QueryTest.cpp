@@ -238,6 +238,21 @@ TEST_F(WorldChanges, EveryChangeCountsForTheNextQuery) {
     EXPECT_TRUE(Physics::CheckSphere({0, 25, 0}, 0.1f)) << "new centre";
 }
 
+// Small moves leave the broad phase's padded boxes alone; queries still meet the shapes as they
+// are now, to the millimetre.
+TEST_F(WorldChanges, SmallMovesAreSeenExactlyByQueries) {
+    engine::BoxCollider& box = Box("box", {0, 0, 0});
+    Physics::Raycast(Ray{{0, 5, 0}, {0, -1, 0}}, 10);
+    for (const float x : {0.05f, -0.05f, 0.08f, 0.02f, 0.3f, -0.09f}) {
+        box.transform().SetPosition({x, 0, 0});
+        const float edge = x + 0.5f;
+        EXPECT_TRUE(Physics::Raycast(Ray{{edge - 0.001f, 5, 0}, {0, -1, 0}}, 10)) << x;
+        EXPECT_FALSE(Physics::Raycast(Ray{{edge + 0.001f, 5, 0}, {0, -1, 0}}, 10)) << x;
+        EXPECT_TRUE(Physics::CheckSphere({edge + 0.05f, 0, 0}, 0.051f)) << x;
+        EXPECT_FALSE(Physics::CheckSphere({edge + 0.05f, 0, 0}, 0.049f)) << x;
+    }
+}
+
 TEST_F(WorldChanges, ClosestPointAndBoundsFollowTheShape) {
     engine::SphereCollider& sphere = Sphere("sphere", {0, 0, 0}, 1.0f);
     EXPECT_NEAR(glm::distance(sphere.ClosestPoint({5, 0, 0}), Vector3(1, 0, 0)), 0.0f, 1e-5f);
