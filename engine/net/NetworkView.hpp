@@ -57,7 +57,8 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class RoomService;
+    friend class ViewTraffic;
+    friend class NetObjects;
 
     bool SendRpc(const std::string& method, std::optional<RpcTarget> target, int32_t actor,
                  ObjectArray arguments);

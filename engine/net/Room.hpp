@@ -69,7 +69,7 @@ public:
     const RoomPlayer* masterClient() const { return GetPlayer(masterActor_); }
 
 private:
-    friend class RoomService;
+    friend class RoomState;
 
     std::string name_;
     std::string lobby_;
