@@ -217,6 +217,22 @@ TEST_F(SingletonBasesTest, ZSingletonAnswersNothingOnceQuittingButTheHubStillAns
     EXPECT_EQ(z_TestVarManager::Instance(), nullptr);
 }
 
+TEST_F(SingletonBasesTest, ZSimpleSingletonIsStillMadeWhileQuitting) {
+    struct {
+        bool made = false;
+        int initializeCount = 0;
+    } seen;
+    z_ApplicationCallbacks::Instance()->onQuitting().Subscribe([&seen] {
+        const z_TestVarManager* manager = z_TestVarManager::Instance();
+        seen = {manager != nullptr, manager ? manager->initializeCount : 0};
+    });
+
+    app().Quit();
+
+    EXPECT_TRUE(seen.made) << "a quit-time save finds its service";
+    EXPECT_EQ(seen.initializeCount, 1);
+}
+
 TEST_F(SingletonBasesTest, LocalSingletonNeverLooksUpInsideARoom) {
     PlayerC& remote = MakeOn<PlayerC>("RemotePlayer");
     PlayerC::SetInstance(nullptr);
