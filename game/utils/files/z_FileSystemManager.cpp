@@ -143,7 +143,9 @@ z_FileSystem z_FileSystemManager::PlayerFileSystem(const std::string& playerSubf
                                                    std::string_view folder) {
     if (folder.empty()) return CreatePlayerFileSystemInternal(playerSubfolder);
     std::string error;
-    if (!engine::files::ResolveInside(playerSubfolder, folder, &error)) throw std::invalid_argument(error);
+    const std::string base =
+        GetPersistentDataPath() + "/" + rootFolder + "/" + playerFolderName + "/" + playerSubfolder;
+    if (!engine::files::ResolveInside(base, folder, &error)) throw std::invalid_argument(error);
     return CreatePlayerFileSystemInternal(playerSubfolder + "/" + std::string(folder));
 }
 
