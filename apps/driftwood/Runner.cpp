@@ -10,6 +10,7 @@
 #include "content/Content.hpp"
 #include "engine/core/App.hpp"
 #include "engine/storage/DataFolder.hpp"
+#include "engine/storage/DataFolderClaim.hpp"
 #include "game/GameInfo.hpp"
 
 namespace driftwood {
@@ -35,6 +36,11 @@ int RunGame(const Options& options) {
     std::string dataError;
     const auto dataFolder = engine::ResolveDataFolder(options.dataFolder, &dataError);
     if (!dataFolder) {
+        std::cerr << "driftwood: " << dataError << '\n';
+        return 1;
+    }
+    const auto dataClaim = engine::ClaimDataFolder(*dataFolder, &dataError);
+    if (!dataClaim) {
         std::cerr << "driftwood: " << dataError << '\n';
         return 1;
     }

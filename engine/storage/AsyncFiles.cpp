@@ -32,7 +32,7 @@ Task<AsyncWriteResult> WriteAllBytesAsync(Path path, std::vector<uint8_t> bytes,
     return OffMainThread<AsyncWriteResult>([path = std::move(path), bytes = std::move(bytes), atomic] {
         AsyncWriteResult result;
         result.ok = atomic ? WriteAllBytesAtomic(path, bytes, &result.error)
-                           : WriteAllBytes(path, bytes, &result.error);
+                           : WriteAllBytesDurable(path, bytes, &result.error);
         return result;
     });
 }

@@ -23,7 +23,8 @@ struct AsyncWriteResult {
 };
 
 Task<AsyncReadResult> ReadAllBytesAsync(Path path);
-// Writes atomically (temporary sibling, flush, rename) when `atomic`.
+// Writes atomically (temporary sibling, flush, rename) when `atomic`, else in place; either way the
+// bytes are on disk when the task ends.
 Task<AsyncWriteResult> WriteAllBytesAsync(Path path, std::vector<uint8_t> bytes, bool atomic = true);
 
 }  // namespace engine::files

@@ -67,6 +67,13 @@ void SyncFolder(const Path& folder) {
     if (directory.IsOpen()) ::fsync(directory.get());
 }
 
+bool WriteWhole(const Path& path, std::span<const uint8_t> bytes, bool syncToDisk, std::string* error) {
+    if (!CreateParentFolder(path, error)) return false;
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
+    if (!file.IsOpen()) return ReportFailure(error, "create", path, LastSystemError());
+    return WriteAndClose(file, bytes, syncToDisk, path, error);
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& path, std::string* error) {
@@ -96,10 +103,11 @@ std::optional<std::string> ReadAllText(const Path& path, std::string* error) {
 }
 
 bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes, std::string* error) {
-    if (!CreateParentFolder(path, error)) return false;
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
-    if (!file.IsOpen()) return ReportFailure(error, "create", path, LastSystemError());
-    return WriteAndClose(file, bytes, false, path, error);
+    return WriteWhole(path, bytes, false, error);
+}
+
+bool WriteAllBytesDurable(const Path& path, std::span<const uint8_t> bytes, std::string* error) {
+    return WriteWhole(path, bytes, true, error);
 }
 
 bool WriteAllText(const Path& path, std::string_view text, std::string* error) {
@@ -109,7 +117,7 @@ bool WriteAllText(const Path& path, std::string_view text, std::string* error) {
 bool WriteAllBytesAtomic(const Path& path, std::span<const uint8_t> bytes, std::string* error) {
     if (!CreateParentFolder(path, error)) return false;
     const Path folder = path.parent_path();
-    std::string temporaryName = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporaryName = (folder / (std::string(kTemporaryFilePrefix) + "XXXXXX")).string();
     FileDescriptor file(::mkstemp(temporaryName.data()));
     if (!file.IsOpen())
         return ReportFailure(error, "create a temporary file beside", path, LastSystemError());
@@ -124,11 +132,22 @@ bool WriteAllBytesAtomic(const Path& path, std::span<const uint8_t> bytes, std::
         return abandon();
     }
     if (!WriteAndClose(file, bytes, true, temporary, error)) return abandon();
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        ReportFailure(error, "replace", path, LastSystemError());
+    std::error_code code;
+    if (!RenameDurably(temporary, path, code)) {
+        ReportFailure(error, "replace", path, code);
         return abandon();
     }
-    SyncFolder(folder);
+    return true;
+}
+
+bool RenameDurably(const Path& from, const Path& to, std::error_code& code) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        code = LastSystemError();
+        return false;
+    }
+    code.clear();
+    SyncFolder(to.parent_path());
+    if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/storage/FileErrors.hpp"
 
@@ -25,11 +26,10 @@ bool CopyFileEntry(const Path& from, const Path& to, std::string* error) {
     return code ? ReportFailure(error, "copy", from, code) : true;
 }
 
-// Renames, falling back to copy-and-delete across volumes.
+// Renames durably, falling back to copy-and-delete across volumes.
 bool MoveEntry(const Path& from, const Path& to, std::string* error) {
     std::error_code code;
-    fs::rename(from, to, code);
-    if (!code) return true;
+    if (RenameDurably(from, to, code)) return true;
     if (code != std::errc::cross_device_link) return ReportFailure(error, "move", from, code);
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, code);
     if (code) return ReportFailure(error, "move", from, code);
@@ -138,6 +138,23 @@ std::vector<Path> List(const Path& folder, std::string_view pattern, bool recurs
     if (code) ReportFailure(error, "list", folder, code);
     std::ranges::sort(found);
     return found;
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    constexpr size_t kRandomPart = 6;
+    if (!name.starts_with(kTemporaryFilePrefix) || name.size() != kTemporaryFilePrefix.size() + kRandomPart)
+        return false;
+    return std::ranges::all_of(name.substr(kTemporaryFilePrefix.size()),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+size_t RemoveStaleTemporaryFiles(const Path& folder) {
+    size_t removed = 0;
+    for (const Path& file : List(folder, std::string(kTemporaryFilePrefix) + "*", true)) {
+        std::error_code code;
+        if (IsTemporaryFileName(file.filename().string()) && fs::remove(file, code)) ++removed;
+    }
+    return removed;
 }
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {

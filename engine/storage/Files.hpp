@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // Synchronous whole-file operations. None of them throws: each reports failure through its result and,
@@ -22,9 +23,25 @@ std::optional<std::string> ReadAllText(const Path& path, std::string* error = nu
 bool WriteAllBytes(const Path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
 bool WriteAllText(const Path& path, std::string_view text, std::string* error = nullptr);
 
+// As WriteAllBytes, and the bytes are flushed to disk before it returns.
+bool WriteAllBytesDurable(const Path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
 // Writes a sibling temporary file, flushes it to disk and renames it over `path`, so that readers see
 // either the old contents or the new ones, never a mixture, even after a crash.
 bool WriteAllBytesAtomic(const Path& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+// Renames `from` to `to`, replacing a file there, then flushes the folders of both, so that the new
+// name survives a crash. Every safe write ends with it; `code` tells why it failed.
+bool RenameDurably(const Path& from, const Path& to, std::error_code& code);
+
+// The temporary file of an atomic write is named kTemporaryFilePrefix and six letters or digits,
+// whatever the target's name, so it fits wherever the target's name fits.
+inline constexpr std::string_view kTemporaryFilePrefix = ".dwtmp-";
+bool IsTemporaryFileName(std::string_view name);
+// Deletes the temporary files of atomic writes anywhere under `folder` (links are not followed):
+// those a killed run left behind. Only safe while no other writer works in the folder. The count
+// of deleted files.
+size_t RemoveStaleTemporaryFiles(const Path& folder);
 
 bool Exists(const Path& path);
 bool FileExists(const Path& path);

@@ -25,6 +25,27 @@ bool IsWithin(const Path& root, const Path& candidate) {
     return rootEnd == base.end() || (std::next(rootEnd) == base.end() && rootEnd->empty());
 }
 
+// Why the links among the existing parts of `relative` under `root` take a path outside the root
+// (or nowhere); empty when they stay inside. Parts that do not exist yet are made inside the root.
+std::string LinkProblem(const Path& root, const Path& relative) {
+    std::error_code code;
+    const Path realRoot = std::filesystem::weakly_canonical(root, code);
+    if (code) return {};
+    Path current = root;
+    for (const Path& part : relative) {
+        if (part.empty() || part == ".") continue;
+        current /= part;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(current, code);
+        if (code || !std::filesystem::exists(status)) return {};
+        if (!std::filesystem::is_symlink(status)) continue;
+        const Path target = std::filesystem::canonical(current, code);
+        if (code) return "it goes through the broken link '" + current.string() + "'";
+        if (!IsWithin(realRoot, target))
+            return "the link '" + current.string() + "' leads outside its folder";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<Path> ResolveInside(const Path& root, std::string_view relative, std::string* error) {
@@ -38,6 +59,8 @@ std::optional<Path> ResolveInside(const Path& root, std::string_view relative, s
     if (HasParentSegment(relative)) return refuse("it climbs out of its folder with \"..\"");
     Path full = root / Path(relative);
     if (!IsWithin(root, full)) return refuse("it leaves its folder");
+    if (const std::string problem = LinkProblem(root, Path(relative)); !problem.empty())
+        return refuse(problem);
     return full;
 }
 

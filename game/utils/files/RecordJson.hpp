@@ -17,8 +17,9 @@ namespace record_json {
 engine::Json Parse(std::string_view text);
 engine::Json Parse(std::span<const uint8_t> utf8);
 
-// The record in `json`: nullopt for null, std::runtime_error for anything but an object. Members
-// of the wrong type keep their defaults, and a warning names them.
+// The record in `json`: nullopt for null, std::runtime_error for anything but an object and for
+// members of the wrong type (named in the message), so a file that does not fit is never taken for
+// a record of defaults.
 template <class T>
 std::optional<T> Read(const engine::Json& json) {
     if (json.is_null()) return std::nullopt;
@@ -27,7 +28,9 @@ std::optional<T> Read(const engine::Json& json) {
                                  std::string(json.type_name()));
     engine::JsonProblems problems;
     T record = engine::FromJson<T>(json, &problems);
-    for (const std::string& problem : problems) engine::LogWarning("Record member ignored: " + problem);
+    if (!problems.empty())
+        throw std::runtime_error("The record does not fit its type: " +
+                                 engine::record_detail::JoinProblems(problems));
     return record;
 }
 

@@ -19,15 +19,18 @@ bool SameFolder(const std::string& a, const std::string& b) {
     return files::Path(a).lexically_normal() == files::Path(b).lexically_normal();
 }
 
-// A fresh staging place for one safe write, and the name of its file there.
+// A fresh staging place for one safe write, kept from the clearing of the temporary folder while
+// the write is under way, and the name of its file there.
 struct Staging {
-    z_FileSystem fileSystem;
+    z_FileSystemManager::StagingFolder folder;
     std::string filename;
 
     static Staging Make() {
-        z_FileSystemManager& manager = *z_FileSystemManager::Instance();
-        return Staging{manager.GetTempFileSystem(), manager.GetTempFilename()};
+        z_FileSystemManager& manager = z_FileSystemManager::Required();
+        z_FileSystemManager::StagingFolder folder = manager.ReserveTempFileSystem();
+        return Staging{std::move(folder), manager.GetTempFilename()};
     }
+    const z_FileSystem& fileSystem() const { return folder.fileSystem(); }
 };
 
 }  // namespace
@@ -53,8 +56,8 @@ std::string z_BasicFileSystem::GetRelativePath(std::string_view fullPath) const 
 void z_BasicFileSystem::WritesBytesSync(std::string_view filename, std::span<const uint8_t> data) const {
     GetFullPath(filename);  // refuses a bad name before anything is staged
     const Staging staging = Staging::Make();
-    staging.fileSystem.WritesBytesSyncUnsafe(staging.filename, data);
-    MoveFileBetweenFileSystems(staging.fileSystem, staging.filename, *this, filename);
+    staging.fileSystem().WritesBytesSyncUnsafe(staging.filename, data);
+    MoveFileBetweenFileSystems(staging.fileSystem(), staging.filename, *this, filename);
 }
 
 void z_BasicFileSystem::WritesBytesSyncUnsafe(std::string_view filename,
@@ -72,8 +75,8 @@ engine::Task<> z_BasicFileSystem::WriteSafelyAsync(z_BasicFileSystem self, std::
                                                    std::vector<uint8_t> data) {
     EnsureDirectoryExistsForFullpath(self.GetFullPath(filename));
     const Staging staging = Staging::Make();
-    co_await staging.fileSystem.WritesBytesAsyncUnsafe(staging.filename, std::move(data));
-    MoveFileBetweenFileSystems(staging.fileSystem, staging.filename, self, filename);
+    co_await staging.fileSystem().WritesBytesAsyncUnsafe(staging.filename, std::move(data));
+    MoveFileBetweenFileSystems(staging.fileSystem(), staging.filename, self, filename);
 }
 
 engine::Task<> z_BasicFileSystem::WritesBytesAsyncUnsafe(std::string filename,

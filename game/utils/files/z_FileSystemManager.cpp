@@ -10,12 +10,18 @@ namespace {
 
 constexpr size_t kMaxFolderNameLength = 128;
 
-struct TempFolderCounter {
+struct TempFolders {
     int32_t nextTempId = 0;
+    // Numbers of the staging folders that safe writes still use.
+    std::shared_ptr<std::multiset<int32_t>> inUse = std::make_shared<std::multiset<int32_t>>();
 };
 
+TempFolders& TempFoldersOfApp() {
+    return engine::AppStatic<TempFolders>::Get();
+}
+
 int32_t& NextTempIdOfApp() {
-    return engine::AppStatic<TempFolderCounter>::Get().nextTempId;
+    return TempFoldersOfApp().nextTempId;
 }
 
 bool IsFolderNameCharacter(char c) {
@@ -28,6 +34,23 @@ void RefuseFolderName(std::string_view what, std::string_view name) {
 }
 
 }  // namespace
+
+z_FileSystemManager::StagingFolder::StagingFolder(z_FileSystem fileSystem, int32_t number,
+                                                  std::shared_ptr<std::multiset<int32_t>> inUse)
+    : fileSystem_(std::move(fileSystem)), number_(number), inUse_(std::move(inUse)) {
+    inUse_->insert(number_);
+}
+
+z_FileSystemManager::StagingFolder::~StagingFolder() {
+    if (inUse_) inUse_->erase(inUse_->find(number_));
+}
+
+z_FileSystemManager& z_FileSystemManager::Required() {
+    z_FileSystemManager* manager = Instance();
+    if (manager == nullptr)
+        throw std::runtime_error("No file-system manager: the engine has already torn its scenes down");
+    return *manager;
+}
 
 bool z_FileSystemManager::IsValidFolderName(std::string_view name) {
     return name.size() <= kMaxFolderNameLength && std::ranges::all_of(name, IsFolderNameCharacter);
@@ -54,8 +77,25 @@ void z_FileSystemManager::SetPlayerFolder(std::string newPlayerFolderName) {
     playerFolderName = std::move(newPlayerFolderName);
 }
 
+std::string z_FileSystemManager::TempFolderPath() const {
+    return GetPersistentDataPath() + "/" + rootFolder + "/" + tempFolder;
+}
+
 void z_FileSystemManager::ClearTemp() {
-    On(GetPersistentDataPath() + "/" + rootFolder + "/" + tempFolder).DeleteAll();
+    const z_FileSystem temp = On(TempFolderPath());
+    const std::multiset<int32_t>& inUse = *TempFoldersOfApp().inUse;
+    if (inUse.empty()) return temp.DeleteAll();
+    std::string error;
+    for (const engine::files::Path& entry :
+         engine::files::List(temp.workingDirectory(), "*", false, engine::files::ListKind::All, &error)) {
+        const std::string name = entry.filename().string();
+        if (std::ranges::any_of(inUse, [&name](int32_t number) { return std::to_string(number) == name; }))
+            continue;
+        if (engine::files::DirectoryExists(entry))
+            nativeFileSystem->DeleteDirectory(entry.string());
+        else
+            nativeFileSystem->DeleteFile(entry.string());
+    }
 }
 
 std::string z_FileSystemManager::GetTempFilename() const {
@@ -79,7 +119,12 @@ z_FileSystem z_FileSystemManager::GetFileSystem(z_FileSystemType type) {
 
 z_FileSystem z_FileSystemManager::GetTempFileSystem() {
     const int32_t number = NextTempIdOfApp()++;
-    return On(GetPersistentDataPath() + "/" + rootFolder + "/" + tempFolder + "/" + std::to_string(number));
+    return On(TempFolderPath() + "/" + std::to_string(number));
+}
+
+z_FileSystemManager::StagingFolder z_FileSystemManager::ReserveTempFileSystem() {
+    const int32_t number = nextTempId();
+    return StagingFolder(GetTempFileSystem(), number, TempFoldersOfApp().inUse);
 }
 
 z_FileSystem z_FileSystemManager::GetGameFileSystem() {
@@ -98,7 +143,9 @@ z_FileSystem z_FileSystemManager::PlayerFileSystem(const std::string& playerSubf
                                                    std::string_view folder) {
     if (folder.empty()) return CreatePlayerFileSystemInternal(playerSubfolder);
     std::string error;
-    if (!engine::files::ResolveInside(playerSubfolder, folder, &error)) throw std::invalid_argument(error);
+    const std::string base =
+        GetPersistentDataPath() + "/" + rootFolder + "/" + playerFolderName + "/" + playerSubfolder;
+    if (!engine::files::ResolveInside(base, folder, &error)) throw std::invalid_argument(error);
     return CreatePlayerFileSystemInternal(playerSubfolder + "/" + std::string(folder));
 }
 

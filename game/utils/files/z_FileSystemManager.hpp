@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,33 @@
 // Decides where files live, all under P/<rootFolder> of the persistent data folder P: the device
 // folder itself, numbered temporary folders under <tempFolder>, and the player folder's synced and
 // not-synced folders. Every request makes a new file system with the names of that moment. The
-// temporary folder is emptied when the manager starts and when it goes.
+// temporary folder is emptied when the manager starts and when it goes, except the staging folders
+// of safe writes still under way.
 class z_FileSystemManager : public z_SimpleSingleton<z_FileSystemManager> {
 public:
+    // A numbered temporary folder kept from ClearTemp while this lives: a safe write holds one
+    // until its file has moved into place.
+    class StagingFolder {
+    public:
+        StagingFolder(z_FileSystem fileSystem, int32_t number, std::shared_ptr<std::multiset<int32_t>> inUse);
+        StagingFolder(StagingFolder&&) noexcept = default;
+        StagingFolder& operator=(StagingFolder&&) = delete;
+        StagingFolder(const StagingFolder&) = delete;
+        StagingFolder& operator=(const StagingFolder&) = delete;
+        ~StagingFolder();
+
+        const z_FileSystem& fileSystem() const { return fileSystem_; }
+
+    private:
+        z_FileSystem fileSystem_;
+        int32_t number_;
+        std::shared_ptr<std::multiset<int32_t>> inUse_;  // empty once moved from
+    };
+
+    // The instance, made when there is none; throws std::runtime_error when none can be made (the
+    // engine has torn its scenes down), so a save at that point fails with a logged error.
+    static z_FileSystemManager& Required();
+
     std::string rootFolder{kDefaultRootFolder};
     std::string playerFolderName;  // empty until set: the player folders then lie in the root folder
     std::string tempFolder = "Temp";
@@ -42,6 +67,8 @@ public:
     // Throws std::out_of_range naming "type" for a value outside the four types.
     z_FileSystem GetFileSystem(z_FileSystemType type);
     z_FileSystem GetTempFileSystem();
+    // GetTempFileSystem, held from ClearTemp until the result goes.
+    StagingFolder ReserveTempFileSystem();
     z_FileSystem GetGameFileSystem();
     // A subfolder of the player's folder when `folder` is not empty; a bad subfolder name throws
     // std::invalid_argument.
@@ -58,6 +85,7 @@ protected:
     void OnDestroy() override { ClearTemp(); }
 
 private:
+    std::string TempFolderPath() const;
     z_FileSystem PlayerFileSystem(const std::string& playerSubfolder, std::string_view folder);
     z_FileSystem On(std::string folder) const { return z_FileSystem(std::move(folder), nativeFileSystem); }
 };

@@ -18,7 +18,7 @@ void ThrowIfFailed(bool succeeded, const std::string& error) {
 
 void z_PcNativeFileSystem::WritesBytesSync(const std::string& path, std::span<const uint8_t> data) {
     std::string error;
-    ThrowIfFailed(files::WriteAllBytes(path, data, &error), error);
+    ThrowIfFailed(files::WriteAllBytesDurable(path, data, &error), error);
 }
 
 engine::Task<> z_PcNativeFileSystem::WritesBytesAsync(std::string path, std::vector<uint8_t> data) {

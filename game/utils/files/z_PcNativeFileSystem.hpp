@@ -9,7 +9,8 @@
 #include "game/utils/files/z_FileSystemFileInfo.hpp"
 
 // The platform's file functions on absolute paths. Failures throw std::runtime_error (or fail the
-// task) with a sentence naming the path and the reason.
+// task) with a sentence naming the path and the reason. Writes and moves are flushed to disk before
+// they end, so a safe write built from them survives a crash.
 class z_PcNativeFileSystem {
 public:
     virtual ~z_PcNativeFileSystem() = default;

@@ -22,14 +22,20 @@ std::string FileNameForClass(std::string_view className) {
     return name + ".json";
 }
 
-void KeepAsideInDeviceFolder(const engine::files::Path& file, std::string_view copyName) {
-    const std::string device = z_FileSystemManager::Instance()->GetGameFileSystem().workingDirectory();
+bool KeepAsideInDeviceFolder(const engine::files::Path& file, std::string_view copyName) {
     std::string error;
-    const auto copy = engine::files::KeepDamagedCopy(file, device, copyName, &error);
+    std::optional<engine::files::Path> copy;
+    try {
+        const std::string device = z_FileSystemManager::Required().GetGameFileSystem().workingDirectory();
+        copy = engine::files::KeepDamagedCopy(file, device, copyName, &error);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
     if (copy)
         engine::LogWarning("Kept a copy of the unreadable " + file.string() + " in " + copy->string());
     else
         engine::LogError("Could not keep a copy of the unreadable " + file.string() + ": " + error);
+    return copy.has_value();
 }
 
 }  // namespace savable_store_files

@@ -12,7 +12,8 @@ namespace savable_store_files {
 std::string FileNameForClass(std::string_view className);
 
 // Copies a store file that could not be read into the device folder (never a synced folder) before a
-// default record replaces it; the copy is named after `copyName`. Logs what it did.
-void KeepAsideInDeviceFolder(const engine::files::Path& file, std::string_view copyName);
+// default record replaces it; the copy is named after `copyName`. Logs what it did; false when no
+// copy could be made.
+bool KeepAsideInDeviceFolder(const engine::files::Path& file, std::string_view copyName);
 
 }  // namespace savable_store_files

@@ -26,9 +26,11 @@ public:
     // Whether the older save-store file is read with the encryption tag.
     bool encrypted = false;
 
+    // A load hook that reads it gets the record as it stands: the default until the load is done.
     DataType& model() {
         if (!loaded_) {
             loaded_ = true;
+            _model.emplace();
             Load();
         }
         return *_model;
@@ -37,7 +39,7 @@ public:
     bool isSaveExists() const { return isSaveExists_; }
 
     z_FileSystem fileSystem() const {
-        return z_FileSystemManager::Instance()->GetFileSystem(fileSystemType());
+        return z_FileSystemManager::Required().GetFileSystem(fileSystemType());
     }
 
     virtual z_FileSystemType fileSystemType() const { return z_FileSystemType::PlayerSynced; }
@@ -57,8 +59,17 @@ public:
     // Writes the record now, when it has been loaded.
     void Save() override {
         if (!loaded_ || !_model) return;
+        if (keepDamagedFile_) {
+            engine::LogError("Not saving " + filename() +
+                             ": it could not be read nor copied aside, so it is kept");
+            return;
+        }
         OnBeforeSave();
-        fileSystem().SaveSync(filename(), *_model);
+        try {
+            fileSystem().SaveSync(filename(), *_model);
+        } catch (const std::exception& failure) {
+            engine::LogException(failure);  // no file system to write to
+        }
         OnAfterSave();
     }
 
@@ -102,7 +113,11 @@ private:
                 unreadable = true;
             }
         }
-        if (unreadable) savable_store_files::KeepAsideInDeviceFolder(z_SaveStore::FileOf(old), old);
+        if (unreadable && !savable_store_files::KeepAsideInDeviceFolder(z_SaveStore::FileOf(old), old)) {
+            engine::LogError("Kept " + old + " where it is, since no copy of it could be made; " +
+                             filename() + " is read instead");
+            return LoadOwnFile();
+        }
         _model = record ? std::move(*record) : DataType{};
         fileSystem().SaveSync(filename(), *_model);
         try {
@@ -119,13 +134,15 @@ private:
         std::optional<DataType> record = files.template LoadSync<DataType>(name);
         isSaveExists_ = record.has_value();
         if (!record && files.IsFileExists(name))
-            savable_store_files::KeepAsideInDeviceFolder(files.GetFullPath(name), name);
+            keepDamagedFile_ = !savable_store_files::KeepAsideInDeviceFolder(files.GetFullPath(name), name);
         _model = record ? std::move(*record) : DataType{};
     }
 
     bool loaded_ = false;
     std::optional<DataType> _model;
     bool isSaveExists_ = false;
+    // The own file could not be read nor copied aside: Save leaves it alone.
+    bool keepDamagedFile_ = false;
 };
 
 }  // namespace Torvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -10,20 +9,25 @@
 #include "engine/serial/Record.hpp"
 #include "game/utils/files/z_FileSystemType.hpp"
 #include "game/utils/savable/i_SavableVar.hpp"
+#include "game/utils/savable/z_SavableVarKey.hpp"
 #include "game/utils/savable/z_SavableVarManager.hpp"
+#include "game/utils/singletons/TypeName.hpp"
 
 // One typed value kept in the savable-variables file of its file-system type under the key
-// "<declaring source file name without folders and extension>.<key>". It registers, and takes a
-// stored value, on its first read or write; a write notifies only when the value changes, and
-// saves nothing by itself.
+// "<declaring class>.<key>": the declaring source file name without folders and extension for a
+// literal key written at the declaration, or the class named by `declaredBy<Class>`. It registers,
+// and takes a stored value, on its first read or write; a write notifies only when the value
+// changes, and saves nothing by itself.
 template <class T>
 class z_SavableVar final : public i_SavableVar {
 public:
-    z_SavableVar(z_FileSystemType fileSystemType, T defaultValue, std::string_view key,
-                 std::source_location declaredAt = std::source_location::current())
-        : _value(std::move(defaultValue)),
-          key(SerializeKeyFor(declaredAt.file_name(), key)),
-          fileSystemType(fileSystemType) {}
+    z_SavableVar(z_FileSystemType fileSystemType, T defaultValue, z_SavableVarSourceKey key)
+        : z_SavableVar(fileSystemType, std::move(defaultValue),
+                       SerializeKey{SerializeKeyFor(key.file, key.key)}) {}
+    template <class Declaring>
+    z_SavableVar(z_FileSystemType fileSystemType, T defaultValue, DeclaredBy<Declaring>, std::string_view key)
+        : z_SavableVar(fileSystemType, std::move(defaultValue),
+                       SerializeKey{type_name::Short<Declaring>() + "." + std::string(key)}) {}
     z_SavableVar(const z_SavableVar&) = delete;
     z_SavableVar& operator=(const z_SavableVar&) = delete;
     // Hands the value back to its file, which keeps writing it.
@@ -76,6 +80,14 @@ public:
     engine::Event<const T&, const T&> onChanged2;
 
 private:
+    struct SerializeKey {
+        std::string text;
+    };
+    z_SavableVar(z_FileSystemType fileSystemType, T defaultValue, SerializeKey serializeKey)
+        : _value(std::move(defaultValue)),
+          key(std::move(serializeKey.text)),
+          fileSystemType(fileSystemType) {}
+
     void RegisterOnFirstUse() {
         if (registered_) return;
         registered_ = true;

@@ -26,7 +26,7 @@ std::string_view TypeName(z_FileSystemType type) {
 }  // namespace
 
 z_FileSystem z_SavableVarFile::fileSystem() const {
-    return z_FileSystemManager::Instance()->GetFileSystem(fileSystemType);
+    return z_FileSystemManager::Required().GetFileSystem(fileSystemType);
 }
 
 i_SavableVar* z_SavableVarFile::Find(std::string_view key) const {
@@ -88,7 +88,7 @@ void z_SavableVarFile::Load() {
 void z_SavableVarFile::KeepDamagedCopy(const z_FileSystem& files, const std::string& reason) {
     if (damagedCopyKept_) return;
     damagedCopyKept_ = true;
-    const std::string device = z_FileSystemManager::Instance()->GetGameFileSystem().workingDirectory();
+    const std::string device = z_FileSystemManager::Required().GetGameFileSystem().workingDirectory();
     const std::string copyName = "savable_vars-" + std::string(TypeName(fileSystemType)) + ".json";
     std::string error;
     const auto copy = engine::files::KeepDamagedCopy(files.GetFullPath(filename), device, copyName, &error);
@@ -97,10 +97,17 @@ void z_SavableVarFile::KeepDamagedCopy(const z_FileSystem& files, const std::str
                            copy->string());
     else
         engine::LogError("Could not keep a copy of the damaged " + std::string(filename) + ": " + error);
+    keepDamagedFile_ = !copy;
 }
 
 void z_SavableVarFile::Save() {
     if (savableVars.empty()) return;
+    if (keepDamagedFile_) {
+        engine::LogError("Not saving " + std::string(filename) + " of " +
+                         std::string(TypeName(fileSystemType)) +
+                         ": it is damaged and no copy of it could be made, so it is kept as it is");
+        return;
+    }
     engine::Json object = engine::Json::object();
     for (const auto& [key, variable] : savableVars) object[key] = variable->GetValue();
     if (loadedData && !loadedData->empty())

@@ -15,7 +15,7 @@
 // object of key to value, registered variables first in registration order, then the entries kept
 // from the file. A file that cannot be read, or an entry that does not fit its variable, is logged;
 // the variable keeps its default, the readable entries are kept, and a copy of the file goes to the
-// device folder before anything is written.
+// device folder before anything is written; when no copy can be made the file is never rewritten.
 class z_SavableVarFile {
 public:
     static constexpr std::string_view filename = "savable_vars.json";
@@ -40,4 +40,5 @@ private:
     void KeepDamagedCopy(const z_FileSystem& files, const std::string& reason);
 
     bool damagedCopyKept_ = false;
+    bool keepDamagedFile_ = false;  // damaged, and no copy could be made
 };

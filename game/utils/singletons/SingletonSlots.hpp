@@ -53,8 +53,11 @@ void KeepAcrossLoads(engine::Component& component);
 // Whether the application has started quitting, as the callbacks hub reports it.
 bool ApplicationIsQuitting();
 
-// True once the engine quits: scenes are being torn down, so no base makes a new object then;
-// lookups still answer.
+// True once the engine quits.
 bool EngineIsQuitting();
+
+// Whether a new object has a scene to live in: always before the engine quits, and while it quits
+// only until it starts tearing its scenes down (then the scene for new objects may be gone).
+bool CanPlaceNewObjects();
 
 }  // namespace singleton_detail

@@ -5,8 +5,8 @@
 #include "game/utils/singletons/SingletonSlots.hpp"
 
 // A library service found in the loaded scenes or else created on a new object named after the
-// class (never once the application quits); a second object of the type logs a warning and
-// destroys itself.
+// class, while the application quits too (so quit-time saves find their services); a second object
+// of the type logs a warning and destroys itself.
 template <class T>
 class z_SimpleSingleton : public engine::Behaviour {
 public:
@@ -15,7 +15,7 @@ public:
         auto& slot = Slot::Get();
         if (!slot.hasInstanceCached || !slot.instance) {
             T* found = singleton_detail::FindInScenes<T>();
-            if (!found && !singleton_detail::EngineIsQuitting())
+            if (!found && singleton_detail::CanPlaceNewObjects())
                 found = &singleton_detail::CreateOnNewObject<T>();
             slot.Store(found);
         }

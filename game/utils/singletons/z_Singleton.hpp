@@ -11,9 +11,9 @@
 #include "game/utils/singletons/z_TemplateAttribute.hpp"
 
 // A library service: found in the loaded scenes, else built from its template among the built-in
-// resources, else created on a new empty object (never once the application quits). While the application
-// quits it answers nothing, unless the deriving class declares `static constexpr bool answersWhileQuitting =
-// true;` (the callbacks hub and the file manager do).
+// resources, else created on a new empty object. While the application quits it answers nothing,
+// unless the deriving class declares `static constexpr bool answersWhileQuitting = true;` (the
+// callbacks hub and the file manager do), which then finds or makes one as at any other time.
 template <class T>
 class z_Singleton : public engine::Behaviour {
 public:
@@ -50,7 +50,7 @@ public:
                             type_name::Demangle(typeid(*slot.instance.get()).name()));
             return slot.instance.get();
         }
-        if (singleton_detail::EngineIsQuitting()) return nullptr;
+        if (!singleton_detail::CanPlaceNewObjects()) return nullptr;
         engine::LogInfo("#start# Let's load from resource " + type_name::Full<T>());
         const std::string path = TemplatePath();
         engine::TemplateRegistry& templates = engine::App::Current().templates();

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,6 +8,7 @@
 
 #include "Options.hpp"
 #include "Runner.hpp"
+#include "engine/storage/DataFolderClaim.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace {
@@ -87,6 +90,42 @@ TEST(AppRunTest, AShortRunStillQuitsCleanly) {
     const std::string log = RunAndReadLog(data, 1);
     EXPECT_NE(log.find("Quitting"), std::string::npos) << "quit moments ran";
     EXPECT_NE(log.find("Exited after 1 frames"), std::string::npos);
+}
+
+TEST(AppRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    testing_support::TempFolder data;
+    int held[2];
+    int release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // The other game: holds the folder until the test closes its end of the pipe.
+        ::close(release[1]);
+        const auto claim = engine::DataFolderClaim::Take(data.path());
+        char signal = claim ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t told = ::write(held[1], &signal, 1);
+        [[maybe_unused]] const ssize_t waited = ::read(release[0], &signal, 1);
+        ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(held[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+
+    driftwood::Options options;
+    options.dataFolder = data.path().string();
+    options.headless = true;
+    options.frames = 1;
+    testing::internal::CaptureStderr();
+    const int exitCode = driftwood::RunGame(options);
+    const std::string message = testing::internal::GetCapturedStderr();
+    ::close(release[1]);
+    ::waitpid(other, nullptr, 0);
+    for (const int descriptor : {held[0], held[1], release[0]}) ::close(descriptor);
+
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(message.find("another running game holds it"), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "Game")) << "the refused game touched nothing";
 }
 
 }  // namespace

@@ -66,6 +66,29 @@ TEST_F(FilesTest, FailedAtomicWriteCleansUp) {
               std::vector<std::string>{"slot1.json"});
 }
 
+TEST_F(FilesTest, AtomicWriteTakesEveryNameTheFolderTakes) {
+    for (const size_t length : {1u, 200u, 255u}) {
+        const Path target = Under("names/" + std::string(length, 'n'));
+        std::string error;
+        EXPECT_TRUE(WriteAllBytesAtomic(target, Bytes("fits"), &error)) << length << ": " << error;
+        EXPECT_EQ(ReadAllBytes(target), Bytes("fits")) << length;
+    }
+    EXPECT_EQ(List(Under("names"), "*", false, ListKind::All).size(), 3u) << "no temporary file is left";
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesAreFoundAnywhereAndNothingElse) {
+    const std::vector<std::string> stale = {".dwtmp-a1B2c3", "saves/.dwtmp-000000", "deep/er/.dwtmp-ZZZZZZ"};
+    const std::vector<std::string> kept = {".dwtmp-abc",    "x.dwtmp-a1B2c3",   ".dwtmp-a1B2c3.json",
+                                           ".dwtmp-a1B2c!", "saves/slot1.json", ".dwtmp-a1B2c3d"};
+    for (const std::string& name : stale) ASSERT_TRUE(WriteAllText(Under(name), "stale"));
+    for (const std::string& name : kept) ASSERT_TRUE(WriteAllText(Under(name), "kept"));
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(root()), stale.size());
+    for (const std::string& name : stale) EXPECT_FALSE(Exists(Under(name))) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(FileExists(Under(name))) << name;
+    EXPECT_EQ(RemoveStaleTemporaryFiles(Under("missing")), 0u);
+}
+
 TEST_F(FilesTest, MoveAndCopyRespectOverwrite) {
     ASSERT_TRUE(WriteAllText(Under("a.txt"), "a"));
     ASSERT_TRUE(WriteAllText(Under("b.txt"), "b"));

@@ -8,12 +8,14 @@
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "tests/game/utils/files/FileTestRecords.hpp"
 #include "tests/support/StepUntil.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace files_test {
 namespace {
 
 namespace files = engine::files;
+using TempFolderOutside = testing_support::TempFolder;
 
 // The platform's move fails, as an interrupted write would.
 class FailingMoves : public z_PcNativeFileSystem {
@@ -59,6 +61,44 @@ TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(device().SaveSync("save.json", Plain{.count = 1, .tags = {}}));
     EXPECT_EQ(Text("save.json"), "old");
     EXPECT_TRUE(log().Contains("interrupted", engine::LogLevel::Error));
+}
+
+TEST_F(FileSystemTest, ANewManagerKeepsTheStagingFolderOfAWriteInFlight) {
+    const z_FileSystem target = device();
+    ASSERT_TRUE(files::WriteAllText(Game("Temp/stale/_temp_.1234567.tmp"), "left over"));
+    auto write = target.WritesBytesAsync("async/save.json", Bytes("in flight"));
+    // Wait until the worker has staged the bytes, then let a new manager clear the temporary folder.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Listed(Game("Temp")).size() < 4 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Listed(Game("Temp")).size(), 4u) << "the staged file did not appear";
+    engine::DestroyImmediate(manager().gameObject());
+    manager();
+    EXPECT_FALSE(files::Exists(Game("Temp/stale"))) << "everything else is cleared";
+
+    testing_support::StepUntilDone(app(), write);
+    EXPECT_TRUE(write.IsCompletedSuccessfully());
+    EXPECT_EQ(Text("async/save.json"), "in flight");
+    manager().ClearTemp();
+    EXPECT_FALSE(files::Exists(Game("Temp/0"))) << "a finished write's folder goes with the next clearing";
+}
+
+TEST_F(FileSystemTest, LinksInsideTheFolderCannotLeadOutOfIt) {
+    const TempFolderOutside outside;
+    ASSERT_TRUE(files::CreateDirectories(Game("inside")));
+    std::filesystem::create_directory_symlink(outside.path(), Game("out"));
+    std::filesystem::create_symlink(outside.path() / "target.json", Game("file.json"));
+    std::filesystem::create_symlink(data_.path() / "nowhere", Game("broken.json"));
+    std::filesystem::create_directory_symlink(Game("inside"), Game("alias"));
+
+    for (const char* name : {"out/x.json", "file.json", "broken.json"}) {
+        EXPECT_THROW(device().WritesBytesSync(name, Bytes("escaped")), std::invalid_argument) << name;
+        EXPECT_FALSE(device().SaveSync(name, Plain{.count = 1, .tags = {}})) << name;
+    }
+    EXPECT_TRUE(files::List(outside.path(), "*", true, files::ListKind::All).empty());
+    EXPECT_FALSE(files::Exists(data_.path() / "nowhere"));
+    device().WritesBytesSync("alias/y.json", Bytes("inside"));
+    EXPECT_EQ(Text("inside/y.json"), "inside") << "a link that stays inside is followed";
 }
 
 TEST_F(FileSystemTest, MissingFilesAndFoldersAreNoError) {

@@ -138,6 +138,97 @@ TEST_F(SavableSingletonTest, InitRegistersOnceWithTheAutoSaveRegistry) {
     EXPECT_EQ(Text(Synced("Money.json")), R"({"coins":0,"gems":3})");
 }
 
+struct SettingsData {
+    std::string languageCode = "en";
+    float Volume = 1.0f;
+};
+DRIFTWOOD_FIELDS(SettingsData, languageCode, Volume)
+
+class SettingsGameManager : public Torvane::z_SavableSingleton<SettingsGameManager, SettingsData> {
+public:
+    std::string languageSeenBeforeLoad;
+    std::optional<std::string> filenameOld() const override { return oldFile; }
+    std::optional<std::string> oldFile;
+
+protected:
+    void OnBeforeLoad() override { languageSeenBeforeLoad = model().languageCode; }
+};
+
+TEST_F(SavableSingletonTest, ALoadHookReadsTheRecordAsItStands) {
+    ASSERT_TRUE(files::WriteAllText(Synced("SettingsGame.json"), R"({"languageCode":"de","Volume":0.5})"));
+    SettingsGameManager& settings = Make<SettingsGameManager>();
+    EXPECT_EQ(settings.model().languageCode, "de");
+    EXPECT_EQ(settings.languageSeenBeforeLoad, "en") << "the default record, before the file was read";
+}
+
+// A file whose members have the wrong types is no record: the load fails, the file is copied aside
+// before the default record replaces it, and the copy keeps the original text.
+struct WrongTypeCase {
+    const char* name;
+    bool inOlderStore;
+    const char* text;
+};
+void PrintTo(const WrongTypeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WrongTypeTest : public SavableSingletonTest, public testing::WithParamInterface<WrongTypeCase> {};
+
+TEST_P(WrongTypeTest, FailsTheLoadAndKeepsTheFileAside) {
+    const WrongTypeCase& c = GetParam();
+    SettingsGameManager& settings = Make<SettingsGameManager>();
+    files::Path copy = data_.path() / "Game/SettingsGame.json.damaged";
+    if (c.inOlderStore) {
+        z_SaveStore::Save(std::string_view(c.text), "Saves/SettingsGame.json");
+        settings.oldFile = "Saves/SettingsGame.json";
+        copy = data_.path() / "Game/Saves/SettingsGame.json.damaged";
+    } else {
+        ASSERT_TRUE(files::WriteAllText(Synced("SettingsGame.json"), c.text));
+    }
+    EXPECT_EQ(settings.model().languageCode, "en");
+    EXPECT_FLOAT_EQ(settings.model().Volume, 1.0f);
+    EXPECT_FALSE(settings.isSaveExists());
+    EXPECT_TRUE(log().Contains(c.inOlderStore ? "Error deserialize Saves/SettingsGame.json"
+                                              : "Error while deserializing save, returning default value",
+                               engine::LogLevel::Error));
+    EXPECT_EQ(Text(copy), c.text);
+    settings.Save();
+    EXPECT_EQ(Text(Synced("SettingsGame.json")), R"({"languageCode":"en","Volume":1.0})");
+    EXPECT_EQ(Text(copy), c.text) << "the copy outlives the next save";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WrongTypeTest,
+    testing::Values(WrongTypeCase{"OwnFile", false, R"({"languageCode":5,"Volume":"loud"})"},
+                    WrongTypeCase{"OneMemberOff", false, R"({"languageCode":"de","Volume":"loud"})"},
+                    WrongTypeCase{"OlderStoreFile", true, R"({"languageCode":5,"Volume":"loud"})"}),
+    [](const testing::TestParamInfo<WrongTypeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SavableSingletonTest, AnUnreadableOlderFileThatCannotBeCopiedStaysWhereItIs) {
+    z_SaveStore::Save(std::string_view("{not json"), "Saves/money.save");
+    ASSERT_TRUE(files::WriteAllText(data_.path() / "Game/Saves", "a file where the copy's folder would go"));
+    ASSERT_TRUE(files::WriteAllText(Synced("Money.json"), R"({"coins":9,"gems":0})"));
+    MoneyManager& money = Make<MoneyManager>();
+    EXPECT_EQ(money.model().coins, 9) << "the store's own file is read instead";
+    EXPECT_EQ(Text(data_.path() / "Saves/money.save"), "{not json");
+    EXPECT_EQ(Text(Synced("Money.json")), R"({"coins":9,"gems":0})");
+    EXPECT_TRUE(log().Contains("Could not keep a copy of the unreadable", engine::LogLevel::Error));
+}
+
+TEST_F(SavableSingletonTest, AnUnreadableOwnFileThatCannotBeCopiedIsNeverOverwritten) {
+    ASSERT_TRUE(files::WriteAllText(Synced("Plain.json"), "{broken"));
+    ASSERT_TRUE(files::CreateDirectories(data_.path() / "Game"));
+    // The copy's name leads into a folder that does not exist, so no copy can be made.
+    std::filesystem::create_symlink(data_.path() / "missing/folder/copy",
+                                    data_.path() / "Game/Plain.json.damaged");
+    Plain& plain = Make<Plain>();
+    EXPECT_EQ(plain.model().coins, 0);
+    plain.model().coins = 4;
+    plain.Save();
+    EXPECT_EQ(Text(Synced("Plain.json")), "{broken");
+    EXPECT_TRUE(log().Contains("Not saving Plain.json", engine::LogLevel::Error));
+}
+
 class WorldSaves : public Scripts::Utils::Sugar::SavableSingleton<WorldSaves> {
 public:
     std::string data;

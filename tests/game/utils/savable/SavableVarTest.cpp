@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/SceneObject.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
@@ -31,6 +33,41 @@ TEST(SavableVarKeyTest, IsTheSourceFileNameAndTheKey) {
         << "backslashes are no separators";
     const z_SavableVar<int32_t> declaredHere(z_FileSystemType::Device, 0, "count");
     EXPECT_EQ(declaredHere.GetSerializeKey(), "SavableVarTest.count");
+}
+
+// Declaring classes of variables made away from their declaration.
+class z_CheatMode {};
+class z_AdUnlockManager {};
+
+TEST_F(SavableVarTest, TheKeyComesFromTheDeclaringClassHoweverTheVariableIsMade) {
+    WriteDevice(R"({"z_CheatMode.active":true,"z_AdUnlockManager.active":false})");
+    using Flag = z_SavableVar<bool>;
+    const auto made =
+        std::make_unique<Flag>(z_FileSystemType::Device, false, declaredBy<z_CheatMode>, "active");
+    std::optional<Flag> emplaced;
+    emplaced.emplace(z_FileSystemType::Device, true, declaredBy<z_AdUnlockManager>, "active");
+    std::vector<std::unique_ptr<Flag>> listed;
+    listed.push_back(
+        std::make_unique<Flag>(z_FileSystemType::Device, false, declaredBy<z_CheatMode>, "listed"));
+    const auto literal =
+        std::make_unique<Flag>(z_FileSystemType::Device, false, z_SavableVarSourceKey("direct"));
+
+    EXPECT_EQ(made->GetSerializeKey(), "z_CheatMode.active");
+    EXPECT_EQ(emplaced->GetSerializeKey(), "z_AdUnlockManager.active");
+    EXPECT_EQ(listed.front()->GetSerializeKey(), "z_CheatMode.listed");
+    EXPECT_EQ(literal->GetSerializeKey(), "SavableVarTest.direct") << "a key written here names this file";
+    EXPECT_TRUE(made->Value()) << "the stored value is found";
+    EXPECT_FALSE(emplaced->Value()) << "managers with the same variable name do not collide";
+}
+
+TEST_F(SavableVarTest, QuittingWithoutAFileSystemManagerStillSavesTheVariables) {
+    z_SavableVar<int32_t> count(z_FileSystemType::Device, 0, "count");
+    count.SetValue(7);
+    // The manager went with its scene; no boot scene keeps one.
+    engine::DestroyImmediate(z_FileSystemManager::Instance()->gameObject());
+    ASSERT_FALSE(z_FileSystemManager::HasInstance());
+    app().Quit();
+    EXPECT_EQ(DeviceText(), R"({"SavableVarTest.count":7})");
 }
 
 TEST_F(SavableVarTest, RegistersOnFirstUseAndTakesTheStoredValue) {
@@ -146,6 +183,19 @@ TEST_F(DamagedSavableVarsTest, AnEntryOfTheWrongTypeKeepsTheDefaultAndTheOtherEn
     EXPECT_TRUE(files::FileExists(data_.path() / "Game/savable_vars-Device.json.damaged"));
     manager().Save();
     EXPECT_EQ(DeviceText(), R"({"SavableVarTest.flag":false,"SavableVarTest.other":4,"Foreign.x":1})");
+}
+
+TEST_F(DamagedSavableVarsTest, ADamagedFileThatCannotBeCopiedIsNeverRewritten) {
+    WriteDevice("{broken");
+    // The copy's name leads into a folder that does not exist, so no copy can be made.
+    std::filesystem::create_symlink(data_.path() / "missing/folder/copy",
+                                    data_.path() / "Game/savable_vars-Device.json.damaged");
+    z_SavableVar<int32_t> value(z_FileSystemType::Device, 9, "value");
+    EXPECT_EQ(value.Value(), 9);
+    value.SetValue(10);
+    manager().Save();
+    EXPECT_EQ(DeviceText(), "{broken");
+    EXPECT_TRUE(log().Contains("Not saving savable_vars.json of Device", engine::LogLevel::Error));
 }
 
 TEST_F(SavableVarTest, CollectionsAreStoredAsJson) {

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "game/utils/callbacks/z_ApplicationCallbacks.hpp"
+#include "game/utils/files/z_FileManager.hpp"
 #include "tests/game/utils/singletons/SingletonTestTypes.hpp"
 #include "tests/support/TestApp.hpp"
 
@@ -215,6 +216,25 @@ TEST_F(SingletonBasesTest, ZSingletonAnswersNothingOnceQuittingButTheHubStillAns
     EXPECT_EQ(z_ServiceD::Instance(), nullptr);
     EXPECT_EQ(z_ApplicationCallbacks::Instance(), nullptr);
     EXPECT_EQ(z_TestVarManager::Instance(), nullptr);
+}
+
+TEST_F(SingletonBasesTest, ServicesThatMayBeMadeAtQuitAreStillMadeWhileQuitting) {
+    struct {
+        bool simpleMade = false;
+        int initializeCount = 0;
+        bool fileManagerMade = false;
+    } seen;
+    z_ApplicationCallbacks::Instance()->onQuitting().Subscribe([&seen] {
+        const z_TestVarManager* manager = z_TestVarManager::Instance();
+        seen = {manager != nullptr, manager ? manager->initializeCount : 0,
+                z_FileManager::Instance() != nullptr};
+    });
+
+    app().Quit();
+
+    EXPECT_TRUE(seen.simpleMade) << "a quit-time save finds its service";
+    EXPECT_EQ(seen.initializeCount, 1);
+    EXPECT_TRUE(seen.fileManagerMade) << "the file manager answers while quitting";
 }
 
 TEST_F(SingletonBasesTest, LocalSingletonNeverLooksUpInsideARoom) {
