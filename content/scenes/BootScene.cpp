@@ -3,10 +3,13 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/items/ItemContent.hpp"
+#include "content/text/LocalizationContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/GameInfo.hpp"
+#include "game/building/EntitiesManager.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/core/boot/LoadingGame.hpp"
 #include "game/core/boot/z_EngineGameServices.hpp"
@@ -44,8 +47,10 @@ protected:
 
 // An application-wide manager on an object of its own, kept across scene loads.
 template <class T>
-void AddKeptManager(const std::string& name) {
-    engine::SceneObject::Create(name).AddComponent<T>().doNotDestroyOnLoad = true;
+T& AddKeptManager(const std::string& name) {
+    T& manager = engine::SceneObject::Create(name).AddComponent<T>();
+    manager.doNotDestroyOnLoad = true;
+    return manager;
 }
 
 // A library service that would otherwise be made on first use in whatever scene is active, and
@@ -69,7 +74,8 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<Torvane::SceneController>("SceneController");
         AddKeptManager<Torvane::z_EngineGameServices>("EngineGameServices");
         AddKeptManager<SettingsGameManager>("SettingsGameManager");
-        AddKeptManager<LocalizationManager>("LocalizationManager");
+        AddKeptManager<LocalizationManager>("LocalizationManager").localizationProgress =
+            LoadLocalizationProgress();
         AddKeptManager<AssetsPreloader>("AssetsPreloader");
         AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
         AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
@@ -81,9 +87,10 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<z_EconomyManager>("EconomyManager");
         AddKeptManager<IslandManager>("IslandManager");
         AddKeptManager<PlayerSpawner>("PlayerSpawner");
-        if (engine::SceneObject* layers =
-                engine::App::Current().templates().Instantiate(kLayerManagerTemplate))
-            engine::DontDestroyOnLoad(*layers);
+        AddKeptService<Torvane::EntitiesManager>("EntitiesManager");
+        for (const char* kept : {kDatabaseItemTemplate, kLayerManagerTemplate})
+            if (engine::SceneObject* object = engine::App::Current().templates().Instantiate(kept))
+                engine::DontDestroyOnLoad(*object);
         engine::SceneObject::Create("LoadingGame").AddComponent<Torvane::LoadingGame>();
     });
 }

@@ -3,12 +3,20 @@
 #include <string>
 
 #include "content/scenes/HudControls.hpp"
+#include "content/timelines/TimelineContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/pool/ObjectPool.hpp"
+#include "engine/timeline/PlayableDirector.hpp"
+#include "engine/timeline/SignalReceiver.hpp"
+#include "engine/timeline/TimelineAsset.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/boot/AppSceneStarter.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/core/localization/LocalizationToolsPanel.hpp"
+#include "game/core/localization/TranslationToolManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/guided/IntroCutscene.hpp"
@@ -58,6 +66,19 @@ engine::Ref<engine::SceneObject> AddHudObject(engine::Transform& hud, const std:
     return engine::Ref<engine::SceneObject>(object);
 }
 
+// The translation tool: a closed panel over the interface, opened by its key while the setting is on.
+void AddTranslationTool(engine::Transform& canvas) {
+    engine::SceneObject& panelObject = engine::ui::CreateUiObject("LocalizationToolsPanel");
+    panelObject.transform().SetParent(&canvas, false);
+    panelObject.SetActive(false);
+    Torvane::LocalizationToolsPanel& panel = panelObject.AddComponent<Torvane::LocalizationToolsPanel>();
+    panel.langCode = engine::ui::CreateUiObject("LangCode", &engine::ui::RectOf(panelObject))
+                         .AddComponent<engine::ui::Text>();
+    engine::SceneObject::Create("TranslationToolManager", &canvas)
+        .AddComponent<Torvane::TranslationToolManager>()
+        .ToolsPanel = panel;
+}
+
 // The interface of a world scene: every window the game states open, and the HUD.
 void AddInterface() {
     engine::SceneObject& root = CreateInterfaceRoot();
@@ -105,6 +126,7 @@ void AddInterface() {
         engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
     ui.CharacterStatsUI =
         engine::SceneObject::Create("CharacterStats", &hud.transform()).AddComponent<CharacterStatsUI>();
+    AddTranslationTool(canvas);
 }
 
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game
@@ -122,11 +144,25 @@ Torvane::GameManager& AddWorldScene() {
     return managers.AddComponent<Torvane::GameManager>();
 }
 
+// The raft's short intro: its timeline's end signal hands over to play.
+engine::Ref<IntroCutscene> AddIntroCutscene() {
+    engine::SceneObject& object = engine::SceneObject::Create("IntroCutscene");
+    object.SetActive(false);
+    IntroCutscene& intro = object.AddComponent<IntroCutscene>();
+    engine::PlayableDirector& director = object.AddComponent<engine::PlayableDirector>();
+    director.SetPlayOnAwake(false);
+    director.SetPlayableAsset(engine::Timelines::Find(kIntroCutsceneTimeline));
+    intro.timeline = director;
+    object.AddComponent<engine::SignalReceiver>().AddReaction(kIntroEndSignal,
+                                                              [intro = engine::Ref<IntroCutscene>(intro)] {
+                                                                  if (intro) intro->EndIntro();
+                                                              });
+    return engine::Ref<IntroCutscene>(intro);
+}
+
 void BuildRaftScene(engine::Scene&) {
     Torvane::GameManager& manager = AddWorldScene();
-    engine::SceneObject& intro = engine::SceneObject::Create("IntroCutscene");
-    intro.SetActive(false);
-    manager.introCutscene = intro.AddComponent<IntroCutscene>();
+    manager.introCutscene = AddIntroCutscene();
     engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
 }
@@ -150,7 +186,16 @@ void BuildPlayer(engine::SceneObject& root) {
 
 void BuildCutscene(engine::Scene&) {
     AddInputHub();
-    engine::SceneObject::Create("IntroCutsceneManager").AddComponent<IntroCutsceneManager>();
+    engine::SceneObject& object = engine::SceneObject::Create("IntroCutsceneManager");
+    IntroCutsceneManager& manager = object.AddComponent<IntroCutsceneManager>();
+    engine::PlayableDirector& director = object.AddComponent<engine::PlayableDirector>();
+    director.SetPlayableAsset(engine::Timelines::Find(kNewGameCutsceneTimeline));
+    director.Play();
+    manager.cutsceneTimeline = director;
+    object.AddComponent<engine::SignalReceiver>().AddReaction(
+        kCutsceneEndSignal, [manager = engine::Ref<IntroCutsceneManager>(manager)] {
+            if (manager) manager->OnEndCutscene();
+        });
 }
 
 }  // namespace

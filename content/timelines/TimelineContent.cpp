@@ -15,10 +15,18 @@ std::shared_ptr<const engine::TimelineAsset> IntroCutscene() {
     return timeline;
 }
 
+std::shared_ptr<const engine::TimelineAsset> NewGameCutscene() {
+    auto timeline = std::make_shared<engine::TimelineAsset>();
+    timeline->name = kNewGameCutsceneTimeline;
+    timeline->tracks = {{.name = "Signals", .signals = {{60.0, kCutsceneEndSignal}}}};
+    return timeline;
+}
+
 }  // namespace
 
 void RegisterTimelines(engine::App& /*app: the current one, which the registry serves*/) {
     engine::Timelines::Register(IntroCutscene());
+    engine::Timelines::Register(NewGameCutscene());
 }
 
 }  // namespace content

@@ -10,6 +10,10 @@ namespace content {
 inline constexpr const char* kIntroCutsceneTimeline = "IntroCutscene";
 inline constexpr const char* kIntroEndSignal = "EndIntro";
 
+// The new-game cutscene of its own scene; its last signal leaves for the raft.
+inline constexpr const char* kNewGameCutsceneTimeline = "NewGameCutscene";
+inline constexpr const char* kCutsceneEndSignal = "EndCutscene";
+
 // Registers every timeline with the app, which must be the current one.
 void RegisterTimelines(engine::App& app);
 

@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.hpp"
 #include "engine/serial/Json.hpp"
 #include "engine/serial/JsonNumbers.hpp"
 #include "engine/serial/RecordFields.hpp"
 
 // Conversions between records (see RecordFields.hpp) and Json. Supported member types: records,
 // bool, every integer width, enumerations (as their underlying numbers), float (see JsonNumbers.hpp),
-// double, std::string, std::optional, std::vector and std::map<std::string, T>.
+// double, std::string, colours, std::optional, std::vector and std::map<std::string, T>.
 //
 // Reading is forgiving, as data from files and peers must be: a missing or null member keeps the
 // record's own initial value, unknown members are ignored, and a member of the wrong type (or an
@@ -33,6 +34,11 @@ concept CustomJsonValue = requires(const T& value, const Json& json, T& out, Jso
     { DriftwoodToJson(value) } -> std::convertible_to<Json>;
     { DriftwoodReadJson(json, out, problems) } -> std::same_as<bool>;
 };
+
+// Colours in records: an object with the number members "a", "r", "g" and "b", written in that
+// order and read by name in any order; null reads as every channel 0.
+Json DriftwoodToJson(const Color& color);
+bool DriftwoodReadJson(const Json& json, Color& out, JsonProblems& problems);
 
 namespace record_detail {
 

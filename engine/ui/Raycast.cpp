@@ -47,8 +47,11 @@ public:
         const auto* rectTransform = object.GetComponent<RectTransform>();
         const Rect area = rectTransform ? rectTransform->RectInside(inherited.parentSize) : Rect{};
         graphics_.clear();
+        const size_t filtersAbove = filters_.size();
         bool clipped = false;
         ForEachEnabled<Behaviour>(object, [&](Component&, Behaviour& behaviour) {
+            if (const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&behaviour))
+                filters_.push_back(filter);
             if (auto* graphic = dynamic_cast<Graphic*>(&behaviour)) {
                 graphics_.push_back(graphic);
             } else if (const auto* canvas = dynamic_cast<const Canvas*>(&behaviour)) {
@@ -60,10 +63,14 @@ public:
                 clipped = clipped || (rectTransform && !Inside(area, local));
             }
         });
-        if (clipped) return;  // nothing below a mask is hit outside it
+        if (clipped) {  // nothing below a mask is hit outside it
+            filters_.resize(filtersAbove);
+            return;
+        }
+        const bool filtered = !FiltersLetThrough();
         for (Graphic* graphic : graphics_) {
             ++depth_;
-            if (inherited.blocksRaycasts && graphic->raycastTarget() && Inside(area, local))
+            if (inherited.blocksRaycasts && !filtered && graphic->raycastTarget() && Inside(area, local))
                 hits_.push_back(Hit{RaycastResult{Ref<SceneObject>(graphic->gameObject()), point_,
                                                   inherited.canvas->renderOrder(), depth_},
                                     canvasIndex});
@@ -71,12 +78,20 @@ public:
         inherited.point = local;
         inherited.parentSize = area.size();
         for (const Transform* child : t.children()) Walk(*child, inherited, canvasIndex);
+        filters_.resize(filtersAbove);
     }
 
 private:
+    bool FiltersLetThrough() const {
+        return std::all_of(filters_.begin(), filters_.end(), [this](const ICanvasRaycastFilter* filter) {
+            return filter->IsRaycastLocationValid(point_, nullptr);
+        });
+    }
+
     Vector2 point_;
     std::vector<Hit>& hits_;
     std::vector<Graphic*> graphics_;
+    std::vector<const ICanvasRaycastFilter*> filters_;  // on the walked object and above it
     int depth_ = 0;
 };
 

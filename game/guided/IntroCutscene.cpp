@@ -11,4 +11,5 @@ void IntroCutscene::Play(const std::function<void()>& beforePlay, std::function<
 
 void IntroCutscene::EndIntro() {
     if (auto onEnd = std::exchange(onEnd_, nullptr)) onEnd();
+    if (timeline) timeline->gameObject().SetActive(false);
 }

@@ -13,7 +13,7 @@ public:
 
     // Runs `beforePlay`, shows the intro and plays it; `onEnd` runs at its end signal.
     void Play(const std::function<void()>& beforePlay, std::function<void()> onEnd);
-    // The timeline's end signal.
+    // The timeline's end signal: runs `onEnd` once and deactivates the timeline's object.
     void EndIntro();
 
 private:

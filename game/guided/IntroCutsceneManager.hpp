@@ -12,4 +12,7 @@ public:
     // A new survival game has just left the intro scene: the engine preference "FromCutscene".
     static bool FromCutscene();
     static void SetFromCutscene(bool fromCutscene);
+
+    // The cutscene's end: leaves it for the raft scene.
+    void OnEndCutscene();
 };

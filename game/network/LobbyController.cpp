@@ -6,6 +6,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/net/RoomService.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 
 namespace {
@@ -75,6 +76,12 @@ bool LobbyController::HasInternet() {
 }
 
 void LobbyController::Init() {}
+
+void LobbyController::DestroyAllAsMaster() {
+    if (!InRoom() || !IsMasterClient()) return;
+    engine::RoomService& service = engine::RoomService::Get();
+    if (service.InRoom()) service.DestroyAll();
+}
 
 void LobbyController::Disconnect(bool /*WithoutRecconect*/, bool /*inOnceBlockOnDisconnected*/) {
     if (!InRoom()) return;

@@ -37,6 +37,8 @@ public:
 
     // Registers the network value types and the send rate; there is no realtime service yet.
     static void Init();
+    // In a room as its master: removes every network object of the room, for every member.
+    static void DestroyAllAsMaster();
     // Leaves the network room, if any.
     static void Disconnect(bool WithoutRecconect, bool inOnceBlockOnDisconnected);
     // The scene the master publishes; empty outside a room.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/serial/RecordFields.hpp"
 
 namespace Torvane::Localization {
 
@@ -13,6 +14,7 @@ struct LocalizationProgressData {
     // Percent of the texts translated, 0 to 100.
     float progress = 0.0f;
 };
+DRIFTWOOD_FIELDS(LocalizationProgressData, languageCode, progress)
 
 // How far each language's translation has come.
 class LocalizationProgress : public engine::Object {

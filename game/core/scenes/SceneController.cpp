@@ -309,6 +309,7 @@ Routine SceneController::LoadIslandScene() {
         HandOverPool();
         co_await Required(Scenes().UnloadSceneAsync(IslandPreloadSceneName), IslandPreloadSceneName);
     } else {
+        LobbyController::DestroyAllAsMaster();
         co_await StartRoutine(PreloadSingle(IslandPreloadSceneName));
         FreeAndCamera();
         co_await StartRoutine(PreparePool());
@@ -412,6 +413,7 @@ Routine SceneController::LoadDovoSceneCor() {
     co_await StartRoutine(FadeInLoading());
     SetLoadingText(LocalizedOrEmpty("Loading/Text") + "...");
     StartTravel();
+    LobbyController::DestroyAllAsMaster();
     co_await StartRoutine(PreloadSingle(SurvivalPreloadSceneName));
     FreeAndCamera();
     co_await StartRoutine(PreloadSurvivalMaterials());

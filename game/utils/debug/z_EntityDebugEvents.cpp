@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/RoomService.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "game/utils/components/NotImplementedError.hpp"
@@ -25,6 +26,17 @@ void z_EntityDebugEvents::Write(std::string_view callback, std::string_view argu
 void z_EntityDebugEvents::NotHandled(std::string_view callback) const {
     engine::LogException(NotImplementedError("z_EntityDebugEvents does not handle " + std::string(callback)),
                          &gameObject());
+}
+
+void z_EntityDebugEvents::OnEnable() {
+    GuiBehaviour::OnEnable();
+    engine::RoomService::Get().AddCallbackTarget(*this);
+    Write("OnEnable");
+}
+void z_EntityDebugEvents::OnDisable() {
+    Write("OnDisable");
+    engine::RoomService::Get().RemoveCallbackTarget(*this);
+    GuiBehaviour::OnDisable();
 }
 
 void z_EntityDebugEvents::OnApplicationFocus(bool hasFocus) {

@@ -3,15 +3,19 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "engine/net/RoomCallbacks.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/ImmediateGui.hpp"
 
 // Logs one line, "<object>.<callback>" and its arguments, for every engine callback its object
-// receives. The interface toolkit's pointer, drag, selection and navigation events are not
-// handled: each logs a NotImplementedError.
-class z_EntityDebugEvents : public engine::Behaviour,
+// receives, the immediate-mode interface passes and the room service's connection included. The
+// interface toolkit's pointer, drag, selection and navigation events are not handled: each logs a
+// NotImplementedError.
+class z_EntityDebugEvents : public engine::ui::GuiBehaviour,
+                            public engine::RoomCallbacks,
                             public engine::RendererVisibilityCallbacks,
                             public engine::CameraRenderCallbacks,
                             public engine::ControllerColliderHitReceiver,
@@ -39,6 +43,7 @@ public:
     void OnPreRender() override { Write("OnPreRender"); }
     void OnPostRender() override { Write("OnPostRender"); }
     void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
+    void OnConnected() override { Write("OnConnectedToServer"); }
 
     void OnMove(engine::ui::AxisEventData&) override { NotHandled("OnMove"); }
     void OnPointerDown(engine::ui::PointerEventData&) override { NotHandled("OnPointerDown"); }
@@ -63,8 +68,9 @@ public:
 protected:
     void Awake() override { Write("Awake"); }
     void Start() override { Write("Start"); }
-    void OnEnable() override { Write("OnEnable"); }
-    void OnDisable() override { Write("OnDisable"); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnGUI() override { Write("OnGUI"); }
     void OnDestroy() override { Write("OnDestroy"); }
     void Update() override { Write("Update"); }
     void LateUpdate() override { Write("LateUpdate"); }

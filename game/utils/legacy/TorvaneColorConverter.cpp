@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Rounding.hpp"
-#include "engine/serial/JsonNumbers.hpp"
+#include "engine/serial/Record.hpp"
 
 namespace Torvane::JsonConverter {
 
@@ -33,13 +33,7 @@ bool TorvaneColorConverter::CanConvert(const std::type_info& type) {
 }
 
 engine::Json TorvaneColorConverter::WriteJson(const engine::Color* value) {
-    if (!value) return nullptr;
-    engine::Json object = engine::Json::object();
-    object["a"] = engine::JsonFloat(value->a);
-    object["r"] = engine::JsonFloat(value->r);
-    object["g"] = engine::JsonFloat(value->g);
-    object["b"] = engine::JsonFloat(value->b);
-    return object;
+    return value ? engine::DriftwoodToJson(*value) : engine::Json(nullptr);
 }
 
 engine::Json TorvaneColorConverter::WriteJson(const engine::Color32*) {
@@ -47,9 +41,10 @@ engine::Json TorvaneColorConverter::WriteJson(const engine::Color32*) {
 }
 
 engine::Color TorvaneColorConverter::ReadColor(const engine::Json& json) {
-    if (json.is_null()) return {};
-    return {static_cast<float>(Channel(json, "r")), static_cast<float>(Channel(json, "g")),
-            static_cast<float>(Channel(json, "b")), static_cast<float>(Channel(json, "a"))};
+    engine::Color color;
+    engine::JsonProblems problems;
+    if (!engine::DriftwoodReadJson(json, color, problems)) throw std::invalid_argument(problems.front());
+    return color;
 }
 
 engine::Color32 TorvaneColorConverter::ReadColor32(const engine::Json& json) {

@@ -44,6 +44,18 @@ void MoveUnder(SceneObject& child, SceneObject& parent) {
     child.transform().SetParent(&parent.transform());
 }
 
+// A raycast filter that lets points through only left of a line.
+class LeftOf final : public engine::Behaviour, public ICanvasRaycastFilter {
+public:
+    explicit LeftOf(float x) : x_(x) {}
+    bool IsRaycastLocationValid(const Vector2& point, const engine::Camera*) const override {
+        return point.x < x_;
+    }
+
+private:
+    float x_;
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitTesting,
     ::testing::Values(
@@ -75,6 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RectOf(front).SetSizeDelta({5.0f, 5.0f});
                 },
                 ""},
+        HitCase{"FilteredOut", [](SceneObject&, SceneObject& front) { front.AddComponent<LeftOf>(50.0f); },
+                "Back"},
+        HitCase{"LetThroughByTheFilter",
+                [](SceneObject&, SceneObject& front) { front.AddComponent<LeftOf>(150.0f); }, "Front"},
+        HitCase{"FilteredOutAbove",
+                [](SceneObject& back, SceneObject& front) {
+                    MoveUnder(front, back);
+                    back.AddComponent<LeftOf>(50.0f);
+                },
+                ""},
+        HitCase{"DisabledFilterNotAsked",
+                [](SceneObject&, SceneObject& front) { front.AddComponent<LeftOf>(50.0f).SetEnabled(false); },
+                "Front"},
         HitCase{"HigherSortingOrder",
                 [](SceneObject& back, SceneObject&) {
                     auto& sorted = back.AddComponent<Canvas>();

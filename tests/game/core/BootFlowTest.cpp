@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.hpp"
-#include "content/scenes/GameScenes.hpp"
-#include "engine/core/App.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/boot/LoadingGame.hpp"
@@ -15,7 +11,7 @@
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
 #include "game/world/IslandManager.hpp"
-#include "tests/support/TestApp.hpp"
+#include "tests/game/core/BootedGameTest.hpp"
 
 namespace core_test {
 namespace {
@@ -24,32 +20,7 @@ using Torvane::GameManager;
 using Torvane::GameState;
 using Torvane::SceneController;
 
-// The whole app booted from its boot scene into the raft scene.
-class BootFlowTest : public testing_support::AppTest {
-protected:
-    BootFlowTest() {
-        content::RegisterAll(app());
-        content::RegisterGameScenes(app());
-        SceneController::OnSceneChanged().Subscribe(
-            [this](const std::string& name) { scenesChanged_.push_back(name); });
-    }
-
-    void Boot() {
-        app().scenes().LoadScene(content::kBootScene);
-        app().Step(20);
-    }
-    // Index of the first captured line containing the text; -1 when none.
-    int LineOf(const std::string& text) const {
-        const auto& lines = log().captured();
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].message.find(text) != std::string::npos) return static_cast<int>(i);
-        return -1;
-    }
-    const engine::Log& log() const { return app_->log(); }
-    std::string ActiveScene() { return app().scenes().GetActiveScene().name(); }
-
-    std::vector<std::string> scenesChanged_;
-};
+using BootFlowTest = BootedGameTest;
 
 TEST_F(BootFlowTest, TheBootStepsAreTimedInOrderAndEndInTheMainMenuOverTheRaft) {
     Boot();
@@ -78,7 +49,8 @@ TEST_F(BootFlowTest, TheBootStepsAreTimedInOrderAndEndInTheMainMenuOverTheRaft) 
 TEST_F(BootFlowTest, QuittingAfterTheBootWritesTheSettingsInTheSyncedFolder) {
     Boot();
     app().Quit();
-    EXPECT_TRUE(std::filesystem::exists(data_.path() / "Game" / "Xxdafw6840" / "Synced" / "SettingsGame.json"));
+    EXPECT_TRUE(
+        std::filesystem::exists(data_.path() / "Game" / "Xxdafw6840" / "Synced" / "SettingsGame.json"));
 }
 
 TEST_F(BootFlowTest, TheRemoteVariablesFetchFailsWithoutABackendAndTheBootGoesOn) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/LoopbackNetwork.hpp"
+#include "engine/net/RoomService.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/ui/EventData.hpp"
 #include "game/utils/debug/z_AnimatorStateToDebugVars.hpp"
@@ -40,6 +44,21 @@ TEST_F(DebugEventsTest, EntityEventsLogEachCallbackWithItsArguments) {
     engine::ui::PointerEventData pointer;
     events.OnPointerDown(pointer);
     EXPECT_TRUE(log().Contains("z_EntityDebugEvents does not handle OnPointerDown", engine::LogLevel::Error));
+}
+
+TEST_F(DebugEventsTest, EntityEventsLogTheInterfacePassAndTheRoomServiceConnection) {
+    engine::SceneObject::Create("Crate").AddComponent<z_EntityDebugEvents>();
+    auto network = std::make_shared<engine::LoopbackNetwork>();
+    network->AddServer("eu-server");
+    engine::RoomService& rooms = engine::RoomService::Get();
+    rooms.SetConnector(network);
+    rooms.settings().regions = {{"eu", "eu-server"}};
+    rooms.settings().appId = "test-app";
+    ASSERT_EQ(rooms.Connect(), engine::ConnectAnswer::Started);
+    for (int frame = 0; frame < 20 && !rooms.IsConnectedAndReady(); ++frame) app().Step();
+    const std::vector<std::string> lines = Lines();
+    for (const char* expected : {"Crate.OnGUI", "Crate.OnConnectedToServer"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
 class ContactProbe : public z_CollisionDebugHelper {

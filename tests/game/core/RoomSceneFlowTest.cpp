@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/net/LoopbackNetwork.hpp"
+#include "engine/net/NetworkView.hpp"
+#include "engine/net/RoomService.hpp"
+#include "game/core/scenes/SceneController.hpp"
+#include "game/utils/singletons/NetworkRoomPresence.hpp"
+#include "game/world/IslandManager.hpp"
+#include "tests/game/core/BootedGameTest.hpp"
+
+namespace core_test {
+namespace {
+
+using Torvane::SceneController;
+
+struct TripCase {
+    std::string name;
+    std::function<void(SceneController&)> start;
+};
+
+// The booted game as the master of a room on an in-process room server, with one network object.
+class RoomSceneFlowTest : public BootedGameTest, public testing::WithParamInterface<TripCase> {
+protected:
+    void SetUp() override {
+        Boot();
+        network_->AddServer("eu-server");
+        engine::RoomService& rooms = engine::RoomService::Get();
+        rooms.SetConnector(network_);
+        rooms.settings().regions = {{"eu", "eu-server"}};
+        rooms.settings().appId = "test-app";
+        rooms.authValues().userId = "host";
+        ASSERT_EQ(rooms.Connect(), engine::ConnectAnswer::Started);
+        ASSERT_TRUE(StepUntil([&] { return rooms.IsConnectedAndReady(); }));
+        ASSERT_TRUE(rooms.CreateRoom("raft", {}));
+        ASSERT_TRUE(StepUntil([&] { return rooms.InRoom(); }));
+        NetworkRoomPresence::Get().inRoom = [] { return engine::RoomService::Get().InRoom(); };
+
+        app().templates().Register(
+            "Crate", [](engine::SceneObject& root) { root.AddComponent<engine::NetworkView>(); });
+        engine::SceneObject* crate = rooms.Instantiate("Crate", {}, engine::kIdentityRotation);
+        ASSERT_NE(crate, nullptr);
+        engine::DontDestroyOnLoad(*crate);  // so only the room can remove it
+        crate_ = *crate;
+    }
+
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 200 && !done(); ++frame) app().Step();
+        return done();
+    }
+
+    std::shared_ptr<engine::LoopbackNetwork> network_ = std::make_shared<engine::LoopbackNetwork>();
+    engine::Ref<engine::SceneObject> crate_;
+};
+
+TEST_P(RoomSceneFlowTest, TheMasterDestroysTheRoomsNetworkObjectsWhenTheTripStarts) {
+    ASSERT_TRUE(crate_);
+    GetParam().start(*SceneController::Instance());
+    EXPECT_TRUE(StepUntil([this] { return !crate_; })) << "removed for every member of the room";
+    EXPECT_FALSE(log().Contains("DestroyAll", engine::LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trips, RoomSceneFlowTest,
+    testing::Values(TripCase{"ToTheIsland",
+                             [](SceneController& scenes) {
+                                 IslandManager::Instance()->StartRoutine(scenes.LoadIslandScene());
+                             }},
+                    TripCase{"BackToTheRaft", [](SceneController& scenes) { scenes.LoadDovoScene(); }}),
+    [](const testing::TestParamInfo<TripCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace core_test
