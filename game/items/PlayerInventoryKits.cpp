@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.hpp"
 #include "engine/serial/Record.hpp"
@@ -65,6 +66,15 @@ SlotModel_t DropRecord(ItemType itemType, int32_t count, int32_t cond) {
     const DatabaseItem* database = DatabaseItem::Instance();
     const int32_t stack = database ? database->GetMaxStack(itemType) : 1;
     return SlotModel_t{static_cast<int32_t>(itemType), cond, stack, count, std::string()};
+}
+
+// The scene's drop service; without one the items have nowhere to go, which is logged.
+EntitiesManager* DropService(ItemType itemType, int32_t count) {
+    EntitiesManager* entities = EntitiesManager::Instance();
+    if (!entities)
+        engine::LogError("There is no EntitiesManager to drop " + std::to_string(count) + " " +
+                         engine::EnumName(itemType) + " on the ground: they are lost");
+    return entities;
 }
 
 }  // namespace
@@ -160,7 +170,7 @@ void PlayerInventory::GiveItemPlayer(ItemType itemType, int32_t count) {
         RefreshSaveRecord();
     }
     if (left < 1) return;
-    if (EntitiesManager* entities = EntitiesManager::Instance())
+    if (EntitiesManager* entities = DropService(itemType, left))
         entities->DropItemGround(DropRecord(itemType, left, 0));
     ShowInventoryFullToast();
 }
@@ -185,8 +195,8 @@ void PlayerInventory::OnRestoreResourcesAfterDestroy(BuildItemId buildItemId, in
             entry->second += left;
     }
     if (leftOver.empty()) return;
-    if (EntitiesManager* entities = EntitiesManager::Instance())
-        for (const auto& [item, left] : leftOver)
+    for (const auto& [item, left] : leftOver)
+        if (EntitiesManager* entities = DropService(item, left))
             entities->DropItemGround(DropRecord(item, left, DatabaseItem::IsTool(item) ? 100 : 0),
                                      destroyPosition, engine::kIdentityRotation);
     ShowInventoryFullToast();

@@ -9,6 +9,7 @@
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/core/scenes/SceneController.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "game/world/IslandManager.hpp"
 #include "tests/game/core/BootedGameTest.hpp"
@@ -62,6 +63,12 @@ TEST_P(RoomSceneFlowTest, TheMasterDestroysTheRoomsNetworkObjectsWhenTheTripStar
     GetParam().start(*SceneController::Instance());
     EXPECT_TRUE(StepUntil([this] { return !crate_; })) << "removed for every member of the room";
     EXPECT_FALSE(log().Contains("DestroyAll", engine::LogLevel::Error));
+}
+
+TEST_P(RoomSceneFlowTest, AGuestLeavesTheRoomsNetworkObjectsToTheMaster) {
+    LobbyController::room().isMasterClient = false;
+    GetParam().start(*SceneController::Instance());
+    EXPECT_FALSE(StepUntil([this] { return !crate_; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,6 +106,13 @@ TEST_F(InventorySpendTest, HandingOutDropsWhatDoesNotFit) {
     EXPECT_EQ(entities.droppedItems[0].record.maxStack, 20);
 }
 
+TEST_F(InventorySpendTest, HandingOutWithoutAnEntitiesManagerLogsWhatIsLost) {
+    FillAllBut({&Hot(0)});
+    inventory().GiveItemPlayer(Planks, 25);
+    EXPECT_EQ(Hot(0).GetCount(), 20);
+    EXPECT_TRUE(log().Contains("no EntitiesManager to drop 5 Planks", engine::LogLevel::Error));
+}
+
 TEST_F(InventorySpendTest, SalvageThatDoesNotFitIsDroppedWhereThePieceStood) {
     auto& entities = engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
     auto receipt = std::make_shared<BuildingReceipt>();
