@@ -152,10 +152,10 @@ engine::Ref<IntroCutscene> AddIntroCutscene() {
     engine::PlayableDirector& director = object.AddComponent<engine::PlayableDirector>();
     director.SetPlayOnAwake(false);
     director.SetPlayableAsset(engine::Timelines::Find(kIntroCutsceneTimeline));
-    intro.timeline = director;
+    intro.cutscene = director;
     object.AddComponent<engine::SignalReceiver>().AddReaction(kIntroEndSignal,
                                                               [intro = engine::Ref<IntroCutscene>(intro)] {
-                                                                  if (intro) intro->EndIntro();
+                                                                  if (intro) intro->OnEndIntroSignal();
                                                               });
     return engine::Ref<IntroCutscene>(intro);
 }

@@ -6,10 +6,10 @@ void IntroCutscene::Play(const std::function<void()>& beforePlay, std::function<
     if (beforePlay) beforePlay();
     gameObject().SetActive(true);
     onEnd_ = std::move(onEnd);
-    if (timeline) timeline->Play();
+    if (cutscene) cutscene->Play();
 }
 
-void IntroCutscene::EndIntro() {
+void IntroCutscene::OnEndIntroSignal() {
     if (auto onEnd = std::exchange(onEnd_, nullptr)) onEnd();
-    if (timeline) timeline->gameObject().SetActive(false);
+    if (cutscene) cutscene->gameObject().SetActive(false);
 }

@@ -208,7 +208,7 @@ TEST_F(GameManagerInitTest, ANewSurvivalGamePlaysTheIntroAndStartsPlayAtItsEnd) 
     ASSERT_NE(Player::Instance(), nullptr);
     EXPECT_TRUE(intro.gameObject().activeSelf());
 
-    intro.EndIntro();
+    intro.OnEndIntroSignal();
     EXPECT_EQ(changed, std::vector<GameState>{GameState::InGame});
     EXPECT_TRUE(manager_.WasInGame);
     EXPECT_EQ(started, 1);

@@ -92,7 +92,7 @@ TEST_F(RunningGameTest, ANewSurvivalGameReachesPlayAtTheEndOfTheRaftIntro) {
     app().StepSeconds(2.0f);
     ASSERT_EQ(GameManager::Instance()->gameState(), GameState::InGameCutscene);
     ASSERT_NE(GameManager::Instance()->introCutscene, nullptr);
-    const engine::Ref<engine::PlayableDirector> intro = GameManager::Instance()->introCutscene->timeline;
+    const engine::Ref<engine::PlayableDirector> intro = GameManager::Instance()->introCutscene->cutscene;
     ASSERT_TRUE(intro) << "the raft intro has its timeline";
 
     app().StepSeconds(static_cast<float>(intro->duration()) + 1.0f);
