@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/tasks/Scheduler.hpp"
 
@@ -82,6 +83,7 @@ void App::ForEachStarted(Moment&& moment) {
 }
 
 void App::Frame() {
+    DRIFTWOOD_ASSERT(!inFrame_, "frames do not nest: a moment must not step its own app");
     inFrame_ = true;
     const float dt = options_.frameDeltaTime;
     ++time_.frameCount_;

@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -28,6 +29,8 @@ Lifecycle::ConstructionScope::ConstructionScope() : app_(App::Current()) {
 }
 
 Lifecycle::ConstructionScope::~ConstructionScope() {
+    DRIFTWOOD_ASSERT(app_.constructionScopes_.back() == &created_,
+                     "construction scopes close innermost first");
     app_.constructionScopes_.pop_back();
     if (!app_.constructionScopes_.empty()) {
         auto& outer = *app_.constructionScopes_.back();
@@ -56,7 +59,10 @@ void Lifecycle::ComponentAttached(Component& component) {
     SceneObject& object = component.gameObject();
     if (object.awaitingCreation_ || !object.activeInHierarchy_) return;
     Awaken(component);
-    if (component.enabled_ && !component.IsDestroyed() && object.activeInHierarchy_) Enable(component);
+    // Creation may have enabled it already.
+    if (component.enabled_ && !component.enabledNotified_ && !component.IsDestroyed() &&
+        object.activeInHierarchy_)
+        Enable(component);
 }
 
 void Lifecycle::RunCreation(SceneObject& object) {
@@ -77,12 +83,17 @@ void Lifecycle::Awaken(Component& c) {
 }
 
 void Lifecycle::Enable(Component& c) {
+    DRIFTWOOD_ASSERT(!c.enabledNotified_, "a component is enabled once until it is disabled");
+    DRIFTWOOD_ASSERT(c.awoken_ && !c.IsDestroyed(), "only awoken, live components are enabled");
+    DRIFTWOOD_ASSERT(c.gameObject().activeInHierarchy_ && !c.gameObject().awaitingCreation_,
+                     "only components of created, active objects are enabled");
     c.enabledNotified_ = true;
     if (!c.started_) App::Current().startQueue_.push_back(Ref<Component>(c));
     Guarded(c, [&] { c.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& c) {
+    DRIFTWOOD_ASSERT(c.enabledNotified_, "only enabled components are disabled");
     c.enabledNotified_ = false;
     Guarded(c, [&] { c.OnDisable(); });
 }
@@ -208,6 +219,7 @@ void Lifecycle::RunStarts(App& app) {
     for (size_t i = 0; i < app.startQueue_.size(); ++i) {
         Component* c = app.startQueue_[i].get();
         if (!c || c->started_ || !c->enabledNotified_) continue;
+        DRIFTWOOD_ASSERT(c->awoken_, "a component starts after its creation");
         c->started_ = true;
         Guarded(*c, [&] { c->Start(); });
     }
@@ -218,6 +230,8 @@ bool Lifecycle::IsStarted(const Component& c) {
     return c.started_;
 }
 bool Lifecycle::IsRunning(const Component& c) {
+    DRIFTWOOD_ASSERT(!c.enabledNotified_ || (c.gameObject().activeInHierarchy_ && !c.IsDestroyed()),
+                     "an enabled component is live and on an active object");
     return c.started_ && c.enabledNotified_ && !c.IsDestroyed();
 }
 
