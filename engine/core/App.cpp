@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/tasks/Scheduler.hpp"
 
@@ -30,8 +31,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() {
     App* previous = currentApp == this ? nullptr : currentApp;
     MakeCurrent();
-    scenes_->UnloadAll();
-    objects_.Compact();
+    UnloadEverything();
     objects_.Clear();
     scheduler_.reset();
     statics_.Clear();
@@ -68,6 +68,7 @@ void App::Run(int maxFrames) {
     if (!hasQuit_) Quit();
 }
 
+// Pause and focus notices, which are rare, walk the registry.
 template <class Moment>
 void App::ForEachStarted(Moment&& moment) {
     for (size_t i = 0; i < objects_.size(); ++i) {
@@ -82,6 +83,7 @@ void App::ForEachStarted(Moment&& moment) {
 }
 
 void App::Frame() {
+    DRIFTWOOD_ASSERT(!inFrame_, "frames do not nest: a moment must not step its own app");
     inFrame_ = true;
     const float dt = options_.frameDeltaTime;
     ++time_.frameCount_;
@@ -96,15 +98,16 @@ void App::Frame() {
 
     beforeUpdate_.Raise();
     Lifecycle::RunStarts(*this);
-    ForEachStarted([](Component& c) { Lifecycle::CallUpdate(c); });
+    Lifecycle::RunMoment(*this, FrameMoment::Update);
     scheduler_->Run(WaitPhase::Update);
     afterUpdate_.Raise();
-    ForEachStarted([](Component& c) { Lifecycle::CallLateUpdate(c); });
+    Lifecycle::RunMoment(*this, FrameMoment::LateUpdate);
     beforeRender_.Raise();
     for (const Event<>& stage : renderStages_) stage.Raise();
     scheduler_->Run(WaitPhase::EndOfFrame);
 
     RunDeferredDestruction();
+    for (MomentList& list : moments_) list.Purge();
     objects_.Compact();
     inFrame_ = false;
     if (quitRequested_) Quit();
@@ -118,7 +121,7 @@ void App::FixedSteps() {
         time_.fixedTime_ += time_.fixedDeltaTime_;
         time_.inFixedStep_ = true;
         Lifecycle::RunStarts(*this);
-        ForEachStarted([](Component& c) { Lifecycle::CallFixedUpdate(c); });
+        Lifecycle::RunMoment(*this, FrameMoment::FixedUpdate);
         physicsStep_.Raise();
         scheduler_->Run(WaitPhase::FixedStep);
         time_.inFixedStep_ = false;
@@ -160,9 +163,15 @@ void App::Quit() {
             if (!c.IsDestroyed() && c.isActiveAndEnabled()) Lifecycle::CallQuit(c);
         }
     });
+    UnloadEverything();
+    hasQuit_ = true;
+}
+
+// No moment runs from here on, so the lists go first and the destructions need not update them.
+void App::UnloadEverything() {
+    for (MomentList& list : moments_) list.Clear();
     scenes_->UnloadAll();
     objects_.Compact();
-    hasQuit_ = true;
 }
 
 void App::SetPaused(bool paused) {

@@ -10,6 +10,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/MomentList.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Templates.hpp"
@@ -101,6 +102,8 @@ private:
     void FixedSteps();
     void RunStarts();
     void RunDeferredDestruction();
+    // Quit moments aside, the end of every object: lists, scenes, registry.
+    void UnloadEverything();
     template <class Moment>
     void ForEachStarted(Moment&& moment);
 
@@ -126,6 +129,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> startQueue_;
+    std::array<MomentList, kFrameMomentCount> moments_;  // running components, per frame moment
     std::vector<std::vector<Ref<SceneObject>>*> constructionScopes_;
     int32_t lastInstanceId_ = 0;
     bool inFrame_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -34,6 +35,7 @@ Behaviour::~Behaviour() {
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     std::shared_ptr<RoutineState> state = std::move(routine.state_);
     if (!state) return {};
+    DRIFTWOOD_ASSERT(!state->started && !state->host, "a routine starts once, on one host");
     state->started = true;
     if (IsDestroyed() || !gameObject().activeInHierarchy()) {
         LogWarning("Routine couldn't be started because the object '" + gameObject().name() + "' is inactive",

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/MomentList.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
@@ -47,9 +48,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The empty per-frame moments note that they ran, and the component then leaves that moment's
+    // list for good; an override therefore never calls these.
+    virtual void Update() { NoteUnused(FrameMoment::Update); }
+    virtual void LateUpdate() { NoteUnused(FrameMoment::LateUpdate); }
+    virtual void FixedUpdate() { NoteUnused(FrameMoment::FixedUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,7 +72,12 @@ private:
     friend class Lifecycle;
     friend class PhysicsContacts;
 
+    void NoteUnused(FrameMoment moment) { unusedMoments_ |= MomentBit(moment); }
+    bool Takes(FrameMoment moment) const { return (unusedMoments_ & MomentBit(moment)) == 0; }
+
     SceneObject* owner_ = nullptr;
+    uint32_t attachOrder_ = 0;  // place on the object, in attach order
+    uint8_t unusedMoments_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

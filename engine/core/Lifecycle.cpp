@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -28,6 +29,8 @@ Lifecycle::ConstructionScope::ConstructionScope() : app_(App::Current()) {
 }
 
 Lifecycle::ConstructionScope::~ConstructionScope() {
+    DRIFTWOOD_ASSERT(app_.constructionScopes_.back() == &created_,
+                     "construction scopes close innermost first");
     app_.constructionScopes_.pop_back();
     if (!app_.constructionScopes_.empty()) {
         auto& outer = *app_.constructionScopes_.back();
@@ -56,7 +59,10 @@ void Lifecycle::ComponentAttached(Component& component) {
     SceneObject& object = component.gameObject();
     if (object.awaitingCreation_ || !object.activeInHierarchy_) return;
     Awaken(component);
-    if (component.enabled_ && !component.IsDestroyed() && object.activeInHierarchy_) Enable(component);
+    // Creation may have enabled it already.
+    if (component.enabled_ && !component.enabledNotified_ && !component.IsDestroyed() &&
+        object.activeInHierarchy_)
+        Enable(component);
 }
 
 void Lifecycle::RunCreation(SceneObject& object) {
@@ -76,14 +82,49 @@ void Lifecycle::Awaken(Component& c) {
     Guarded(c, [&] { c.Awake(); });
 }
 
+uint64_t Lifecycle::FrameOrder(const Component& c) {
+    return (static_cast<uint64_t>(c.owner_->creationOrder_) << 32) | c.attachOrder_;
+}
+
+template <class Act>
+void Lifecycle::ForEachTakenMoment(Component& c, Act&& act) {
+    if (c.unusedMoments_ == kAllFrameMoments) return;
+    App& app = App::Current();
+    const uint64_t order = FrameOrder(c);
+    for (size_t m = 0; m < kFrameMomentCount; ++m)
+        if (c.Takes(static_cast<FrameMoment>(m))) act(app.moments_[m], order);
+}
+
+void Lifecycle::JoinMoments(Component& c) {
+    ForEachTakenMoment(c, [&c](MomentList& list, uint64_t order) { list.Run(c, order); });
+}
+
+void Lifecycle::PauseMoments(Component& c) {
+    ForEachTakenMoment(c, [](MomentList& list, uint64_t order) { list.Pause(order); });
+}
+
+void Lifecycle::DropMoments(Component& c) {
+    ForEachTakenMoment(c, [](MomentList& list, uint64_t order) { list.Drop(order); });
+}
+
 void Lifecycle::Enable(Component& c) {
+    DRIFTWOOD_ASSERT(!c.enabledNotified_, "a component is enabled once until it is disabled");
+    DRIFTWOOD_ASSERT(c.awoken_ && !c.IsDestroyed(), "only awoken, live components are enabled");
+    DRIFTWOOD_ASSERT(c.gameObject().activeInHierarchy_ && !c.gameObject().awaitingCreation_,
+                     "only components of created, active objects are enabled");
     c.enabledNotified_ = true;
-    if (!c.started_) App::Current().startQueue_.push_back(Ref<Component>(c));
+    if (c.started_) {
+        JoinMoments(c);
+    } else {
+        App::Current().startQueue_.push_back(Ref<Component>(c));
+    }
     Guarded(c, [&] { c.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& c) {
+    DRIFTWOOD_ASSERT(c.enabledNotified_, "only enabled components are disabled");
     c.enabledNotified_ = false;
+    if (c.started_) PauseMoments(c);
     Guarded(c, [&] { c.OnDisable(); });
 }
 
@@ -156,6 +197,7 @@ void Lifecycle::DestroyNow(Component& c) {
     if (c.enabledNotified_) Disable(c);
     if (c.awoken_) Guarded(c, [&] { c.OnDestroy(); });
     c.MarkDestroyed();
+    if (c.started_) DropMoments(c);
     c.gameObject().hasDeadComponents_ = true;
     App::Current().objects().NoteDestroyed();
 }
@@ -190,7 +232,10 @@ void Lifecycle::DestroyNow(SceneObject& object) {
         SceneObject* o = ref.get();
         if (!o) continue;
         o->activeInHierarchy_ = false;
-        for (auto& c : o->components_) c->MarkDestroyed();
+        for (auto& c : o->components_) {
+            c->MarkDestroyed();
+            if (c->started_) DropMoments(*c);
+        }
         o->MarkDestroyed();
     }
     App::Current().objects().NoteDestroyed();
@@ -198,8 +243,8 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 
 void Lifecycle::DetachFromParentOrScene(SceneObject& object) {
     Transform& t = *object.transform_;
-    auto& siblings = t.Siblings();
-    std::erase(siblings, &t);
+    // An unloading scene drops its destroyed roots in one pass at the end.
+    if (t.parent_ || !object.scene().unloading_) std::erase(t.Siblings(), &t);
     t.parent_ = nullptr;
 }
 
@@ -208,7 +253,9 @@ void Lifecycle::RunStarts(App& app) {
     for (size_t i = 0; i < app.startQueue_.size(); ++i) {
         Component* c = app.startQueue_[i].get();
         if (!c || c->started_ || !c->enabledNotified_) continue;
+        DRIFTWOOD_ASSERT(c->awoken_, "a component starts after its creation");
         c->started_ = true;
+        JoinMoments(*c);
         Guarded(*c, [&] { c->Start(); });
     }
     app.startQueue_.clear();
@@ -218,17 +265,29 @@ bool Lifecycle::IsStarted(const Component& c) {
     return c.started_;
 }
 bool Lifecycle::IsRunning(const Component& c) {
+    DRIFTWOOD_ASSERT(!c.enabledNotified_ || (c.gameObject().activeInHierarchy_ && !c.IsDestroyed()),
+                     "an enabled component is live and on an active object");
     return c.started_ && c.enabledNotified_ && !c.IsDestroyed();
 }
 
-void Lifecycle::CallUpdate(Component& c) {
-    Guarded(c, [&] { c.Update(); });
-}
-void Lifecycle::CallLateUpdate(Component& c) {
-    Guarded(c, [&] { c.LateUpdate(); });
-}
-void Lifecycle::CallFixedUpdate(Component& c) {
-    Guarded(c, [&] { c.FixedUpdate(); });
+void Lifecycle::RunMoment(App& app, FrameMoment moment) {
+    app.moments_[static_cast<size_t>(moment)].ForEachRunning([moment](Component& c) {
+        DRIFTWOOD_ASSERT(IsRunning(c), "a listed component is started and enabled");
+        Guarded(c, [&] {
+            switch (moment) {
+                case FrameMoment::FixedUpdate:
+                    c.FixedUpdate();
+                    break;
+                case FrameMoment::Update:
+                    c.Update();
+                    break;
+                case FrameMoment::LateUpdate:
+                    c.LateUpdate();
+                    break;
+            }
+        });
+        return c.Takes(moment);
+    });
 }
 void Lifecycle::CallPause(Component& c, bool paused) {
     Guarded(c, [&] { c.OnApplicationPause(paused); });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/MomentList.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
@@ -40,9 +41,8 @@ public:
     // Starts queued components; the app calls it before each kind of step.
     static void RunStarts(App& app);
 
-    static void CallUpdate(Component& c);
-    static void CallLateUpdate(Component& c);
-    static void CallFixedUpdate(Component& c);
+    // Calls the moment on every running component that takes it, in frame order.
+    static void RunMoment(App& app, FrameMoment moment);
     static void CallPause(Component& c, bool paused);
     static void CallFocus(Component& c, bool focused);
     static void CallQuit(Component& c);
@@ -56,6 +56,13 @@ private:
     static void Disable(Component& component);
     static void RefreshHierarchy(SceneObject& object, bool parentActive);
     static void DetachFromParentOrScene(SceneObject& object);
+    // A started component is listed for its moments while it is enabled.
+    static void JoinMoments(Component& c);
+    static void PauseMoments(Component& c);
+    static void DropMoments(Component& c);
+    static uint64_t FrameOrder(const Component& c);
+    template <class Act>
+    static void ForEachTakenMoment(Component& c, Act&& act);
 };
 
 }  // namespace engine

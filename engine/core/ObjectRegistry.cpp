@@ -1,8 +1,14 @@
 #include "engine/core/ObjectRegistry.hpp"
 
+#include <limits>
+
+#include "engine/core/Assert.hpp"
+
 namespace engine {
 
 SceneObject& ObjectRegistry::Add(std::unique_ptr<SceneObject> object) {
+    DRIFTWOOD_ASSERT(lastOrder_ < std::numeric_limits<uint32_t>::max(), "creation order numbers last");
+    object->creationOrder_ = ++lastOrder_;
     objects_.push_back(std::move(object));
     return *objects_.back();
 }

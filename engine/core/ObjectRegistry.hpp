@@ -29,6 +29,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    uint32_t lastOrder_ = 0;
     bool dirty_ = false;
 };
 

@@ -17,7 +17,7 @@ public:
 
     int handle() const { return handle_; }
     bool isLoaded() const { return loaded_; }
-    size_t rootCount() const { return roots_.size(); }
+    size_t rootCount() const;
     std::vector<SceneObject*> GetRootGameObjects() const;
 
 private:
@@ -28,6 +28,7 @@ private:
 
     int handle_;
     bool loaded_ = false;
+    bool unloading_ = false;  // destroyed roots stay listed until the unload ends
     std::vector<Transform*> roots_;
 };
 

@@ -118,9 +118,16 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
-void SceneManager::Unload(Scene& scene) {
+void SceneManager::DestroyRoots(Scene& scene) {
     const std::vector<Transform*> roots = scene.roots_;
+    scene.unloading_ = true;
     for (Transform* root : roots) Lifecycle::DestroyNow(root->gameObject());
+    scene.unloading_ = false;
+    std::erase_if(scene.roots_, [](const Transform* t) { return t->gameObject().IsDestroyed(); });
+}
+
+void SceneManager::Unload(Scene& scene) {
+    DestroyRoots(scene);
     scene.loaded_ = false;
     sceneUnloaded_.Raise(scene);
     if (&scene == persistent_) persistent_ = nullptr;
@@ -213,8 +220,7 @@ void SceneManager::UnloadAll() {
     pending_.clear();
     while (!scenes_.empty()) {
         Scene& scene = *scenes_.back();
-        const std::vector<Transform*> roots = scene.roots_;
-        for (Transform* root : roots) Lifecycle::DestroyNow(root->gameObject());
+        DestroyRoots(scene);
         scene.loaded_ = false;
         scene.MarkDestroyed();
         scenes_.pop_back();

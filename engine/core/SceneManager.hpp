@@ -72,6 +72,8 @@ private:
     Scene& CreateScene(const std::string& name);
     Scene* Build(const std::string& name, LoadSceneMode mode);
     void Unload(Scene& scene);
+    // Destroys the roots listed when it begins, in order, and then drops them from the list at once.
+    static void DestroyRoots(Scene& scene);
     bool AdvanceHead(PendingOperation& op);
 
     std::map<std::string, Builder> builders_;

@@ -9,6 +9,7 @@ namespace engine {
 SceneObject::SceneObject(std::string name, Scene& scene) : Object(std::move(name)), scene_(&scene) {
     auto transform = std::make_unique<Transform>();
     transform->owner_ = this;
+    transform->unusedMoments_ = kAllFrameMoments;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -44,6 +45,7 @@ void SceneObject::SetLayer(int layer) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->attachOrder_ = nextAttachOrder_++;
     Component& attached = *component;
     components_.push_back(std::move(component));
     Lifecycle::ComponentAttached(attached);

@@ -126,6 +126,8 @@ private:
     bool pendingDestroy_ = false;
     bool awaitingCreation_ = true;
     bool hasDeadComponents_ = false;
+    uint32_t creationOrder_ = 0;    // place in the app's registry
+    uint32_t nextAttachOrder_ = 1;  // the transform is 0
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Assert.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -142,6 +143,7 @@ SceneObject* ObjectPool::SpawnFrom(Pool* pool, const SpawnPlacement& placement) 
     if (placement.position) t.SetPosition(*placement.position);
     if (placement.rotation) t.SetRotation(*placement.rotation);
 
+    DRIFTWOOD_ASSERT(!poolOfInstance_.contains(instance->GetInstanceID()), "an idle copy is not handed out");
     DropDead(pool->spawned);
     pool->spawned.push_back(Ref<SceneObject>(instance));
     poolOfInstance_[instance->GetInstanceID()] = pool;
@@ -163,16 +165,19 @@ void ObjectPool::Despawn(SceneObject& instance) {
 }
 
 void ObjectPool::DespawnAll() {
-    for (Pool& pool : pools_) {
-        const std::vector<Ref<SceneObject>> spawned = std::move(pool.spawned);
-        pool.spawned.clear();
+    // Takes back what was handed out when the call began; instances spawned meanwhile stay out, and
+    // an instance despawned meanwhile is not taken back twice.
+    std::vector<std::pair<Pool*, std::vector<Ref<SceneObject>>>> handedOut;
+    for (Pool& pool : pools_) handedOut.emplace_back(&pool, std::exchange(pool.spawned, {}));
+    for (auto& [pool, spawned] : handedOut)
         for (const Ref<SceneObject>& instance : spawned)
-            if (instance) ReturnToPool(pool, *instance);
-    }
-    poolOfInstance_.clear();
+            if (instance && poolOfInstance_.erase(instance->GetInstanceID()) > 0)
+                ReturnToPool(*pool, *instance);
 }
 
 void ObjectPool::ReturnToPool(Pool& pool, SceneObject& instance) {
+    DRIFTWOOD_ASSERT(!poolOfInstance_.contains(instance.GetInstanceID()),
+                     "an instance is taken back once it is no longer listed as handed out");
     NotifyPoolables(instance, [](Poolable& p) { p.OnDespawned(); });
     if (instance.IsDestroyed()) return;
     instance.SetActive(false);

@@ -1,13 +1,20 @@
 #include "engine/tasks/Routine.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/AsyncOperation.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
 
+RoutineState::~RoutineState() {
+    DRIFTWOOD_ASSERT(!running, "a routine's state outlives its running frame");
+    Free();
+}
+
 void RoutineState::Resume() {
     if (!Alive() || running || !handle) return;
+    DRIFTWOOD_ASSERT(!handle.done(), "a routine that reached its end is freed, never resumed");
     running = true;
     handle.resume();
     running = false;

@@ -23,7 +23,8 @@ struct RoutineState final : ResumeControl {
     bool stopped = false;
     bool done = false;
 
-    ~RoutineState() override { Free(); }
+    // The frame owns this state through its promise, so the state never goes while the frame runs.
+    ~RoutineState() override;
     bool Alive() const override { return !stopped && !done; }
     // Runs the routine to its next wait; frees it when it ended or was stopped meanwhile.
     void Resume() override;

@@ -1,5 +1,6 @@
 #include "engine/tasks/Scheduler.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -12,6 +13,7 @@ bool Scheduler::Wait::Dropped() const {
 
 void Scheduler::Wait::Resume() const {
     if (!routine) {
+        DRIFTWOOD_ASSERT(!handle.done(), "a task frame resumes only from a wait");
         handle.resume();
     } else if (const auto control = routine->lock()) {
         control->Resume();
@@ -29,6 +31,7 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::Add(WaitPhase phase, Ready ready, std::coroutine_handle<> handle) {
+    DRIFTWOOD_ASSERT(handle && !handle.done(), "a waiting task is suspended at a wait");
     added_.push_back(Wait{phase, std::move(ready), handle, std::nullopt});
 }
 

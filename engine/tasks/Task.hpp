@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/tasks/Waits.hpp"
 
@@ -31,6 +32,7 @@ struct TaskStateBase {
 
     // Marks completion and hands back who awaits it, if anyone.
     std::coroutine_handle<> Complete() {
+        DRIFTWOOD_ASSERT(!done, "a task completes once");
         done = true;
         if (error && forgotten) {
             observed = true;
@@ -113,8 +115,11 @@ public:
     bool IsCompleted() const { return state_ && state_->done; }
     bool IsFaulted() const { return IsCompleted() && state_->error; }
     bool IsCompletedSuccessfully() const { return IsCompleted() && !state_->error; }
-    // The result, or the failure rethrown; only for a completed task.
-    T Result() const { return state_->Take(); }
+    // The result, or the failure rethrown; std::logic_error for a task that has not completed.
+    T Result() const {
+        if (!IsCompleted()) throw std::logic_error("The task has not completed yet");
+        return state_->Take();
+    }
     std::exception_ptr Exception() const {
         if (state_) state_->observed = true;
         return state_ ? state_->error : nullptr;
@@ -135,6 +140,7 @@ public:
             std::coroutine_handle<> waiting;
             bool await_ready() const { return state->done; }
             void await_suspend(std::coroutine_handle<> handle) {
+                DRIFTWOOD_ASSERT(!state->continuation, "a task has one awaiter at a time");
                 waiting = handle;
                 state->continuation = handle;
             }

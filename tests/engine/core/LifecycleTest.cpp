@@ -281,3 +281,28 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSingleLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turns itself off and on again while it is created.
+class TogglesWhileCreated : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void Awake() override {
+        Recorder::Awake();
+        SetEnabled(false);
+        SetEnabled(true);
+    }
+};
+
+TEST_F(LifecycleTest, ABehaviourThatTogglesItselfWhileCreatedIsEnabledOnce) {
+    SceneObject::Create("x").AddComponent<TogglesWhileCreated>(journal, "x");
+    EXPECT_THAT(journal, ElementsAre("x.Awake", "x.OnEnable"));
+    TakeJournal();
+    app().Step();
+    EXPECT_THAT(journal, ElementsAre("x.Start", "x.Update", "x.LateUpdate"));
+}
+
+}  // namespace

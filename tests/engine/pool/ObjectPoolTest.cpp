@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -152,6 +154,51 @@ TEST_F(ObjectPoolTest, DespawnAllTakesBackEveryPool) {
     calls.clear();
     pool->DespawnAll();
     EXPECT_TRUE(calls.empty());
+}
+
+// Runs an action when its instance is taken back.
+class OnDespawn : public engine::Behaviour, public engine::Poolable {
+public:
+    std::function<void()> action;
+    void OnDespawned() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+TEST_F(ObjectPoolTest, DespawnAllLeavesWhatItsNoticesSpawnHandedOut) {
+    app().templates().Register("Buoy", [](SceneObject& root) { root.AddComponent<OnDespawn>(); });
+    SceneObject* buoy = pool->SpawnTemplate("Buoy");
+    ASSERT_NE(buoy, nullptr);
+    SceneObject* barrel = nullptr;
+    buoy->GetComponent<OnDespawn>()->action = [&] { barrel = pool->Spawn("Barrels"); };
+
+    pool->DespawnAll();
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_TRUE(barrel->activeSelf());
+    log().StartCapture();
+    pool->Despawn(*barrel);
+    EXPECT_FALSE(barrel->activeSelf());
+    EXPECT_FALSE(log().Contains("was not spawned by a pool", engine::LogLevel::Warning));
+}
+
+TEST_F(ObjectPoolTest, DespawnAllTakesBackAnInstanceDespawnedByANoticeOnlyOnce) {
+    app().templates().Register("Buoy", [](SceneObject& root) { root.AddComponent<OnDespawn>(); });
+    SceneObject* buoy = pool->SpawnTemplate("Buoy");
+    SceneObject* crate = pool->Spawn("Crates");
+    ASSERT_NE(buoy, nullptr);
+    ASSERT_NE(crate, nullptr);
+    // The crate's pool comes first, so the buoy's notice despawns the other crate copy first.
+    SceneObject* other = pool->Spawn("Crates");
+    ASSERT_NE(other, nullptr);
+    crate->AddComponent<OnDespawn>().action = [&] { pool->Despawn(*other); };
+    calls.clear();
+
+    pool->DespawnAll();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "crate despawned"), 2);  // once per copy
+    EXPECT_EQ(Container("Crates").childCount(), 2u);
+    SceneObject* first = pool->Spawn("Crates");
+    SceneObject* second = pool->Spawn("Crates");
+    EXPECT_NE(first, second);  // each copy is idle once
 }
 
 TEST_F(ObjectPoolTest, SpawningAnUnlistedTemplateMakesAPoolForIt) {

@@ -151,3 +151,17 @@ TEST_F(TaskTest, TasksStillWaitingWhenTheAppEndsAreFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TaskTest, AResultAskedTooEarlyIsAnErrorNotAnEmptyValue) {
+    Task<int> answer = AnswerLater(0.3f);
+    EXPECT_THROW(answer.Result(), std::logic_error);
+    EXPECT_THROW(Task<int>().Result(), std::logic_error);
+    engine::TaskCompletionSource<> source;
+    EXPECT_THROW(source.GetTask().Result(), std::logic_error);
+    app().Step(4);
+    EXPECT_EQ(answer.Result(), 42);
+}
+
+}  // namespace
