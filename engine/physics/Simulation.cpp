@@ -242,6 +242,7 @@ void Simulation::SolveContact(Contact& k) const {
 void Simulation::PrepareContacts(std::vector<Touch>& touches) {
     contacts_.clear();
     solid_.clear();
+    ground_ = {};  // the warm start adds zero-weighted impulses to it too: start from rest
     size_t rounds = 0;
     for (Touch& touch : touches) {
         if (touch.trigger) continue;

@@ -116,7 +116,7 @@ private:
     std::vector<SolidTouch> solid_;
     std::vector<Contact> contacts_;
     std::vector<JointRow> rows_;
-    std::vector<CarriedImpulse> carried_, carrying_;  // last step's, sorted by key; this step's
+    std::vector<CarriedImpulse> carried_, carrying_;  // last step's, by pair and feature; this step's
 };
 
 }  // namespace engine
