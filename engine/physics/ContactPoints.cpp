@@ -35,15 +35,19 @@ void SamplePoints(const ConvexShape& shape, std::vector<Vector3>& points) {
 void HeightFieldContacts(const ConvexShape& shape, const HeightField& field, std::vector<ContactData>& out) {
     std::vector<Vector3> points;
     SamplePoints(shape, points);
-    for (const Vector3& p : points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector3& p = points[i];
         float distance;
         Vector3 normal;
         if (!HeightFieldDistance(field, p, distance, normal) || distance > shape.radius) continue;
-        out.push_back({p - normal * distance, normal, shape.radius - distance});
+        out.push_back({p - normal * distance, normal, shape.radius - distance, static_cast<uint32_t>(i)});
     }
 }
 
-void PointBoxContact(const Vector3& p, float radius, const ConvexShape& box, std::vector<ContactData>& out) {
+// `point` numbers the point among those its caller tests; the feature adds the face it is pushed
+// out of (6 when it lies outside the box).
+void PointBoxContact(const Vector3& p, float radius, const ConvexShape& box, std::vector<ContactData>& out,
+                     uint32_t point = 0) {
     const Vector3 local = ToLocal(box, p);
     const Vector3& h = box.halfExtents;
     const Vector3 clamped = glm::clamp(local, -h, h);
@@ -52,7 +56,8 @@ void PointBoxContact(const Vector3& p, float radius, const ConvexShape& box, std
         const Vector3 delta = p - onBox;
         const float dist = glm::length(delta);
         if (dist > radius) return;
-        out.push_back({onBox, dist > 0.0f ? delta / dist : box.rotation * vec3::up, radius - dist});
+        out.push_back(
+            {onBox, dist > 0.0f ? delta / dist : box.rotation * vec3::up, radius - dist, point * 8 + 6});
         return;
     }
     int axis = 0;
@@ -68,7 +73,8 @@ void PointBoxContact(const Vector3& p, float radius, const ConvexShape& box, std
     face[axis] = local[axis] >= 0.0f ? 1.0f : -1.0f;
     Vector3 onFace = local;
     onFace[axis] = face[axis] * h[axis];
-    out.push_back({ToWorld(box, onFace), box.rotation * face, radius + least});
+    const auto faceIndex = static_cast<uint32_t>(axis * 2 + (face[axis] > 0.0f ? 1 : 0));
+    out.push_back({ToWorld(box, onFace), box.rotation * face, radius + least, point * 8 + faceIndex});
 }
 
 void Corners(const ConvexShape& box, std::array<Vector3, 8>& corners) {
@@ -116,21 +122,22 @@ void BoxBoxContacts(const ConvexShape& a, const ConvexShape& b, std::vector<Cont
     if (!BoxesOverlap(a, b, satNormal, satDepth)) return;
     const size_t before = out.size();
     std::array<Vector3, 8> corners;
+    // Features: a's corners 0 to 7 in b, b's corners 8 to 15 in a, then the edge case.
     Corners(a, corners);
-    for (const Vector3& c : corners)
-        if (glm::all(glm::lessThanEqual(glm::abs(ToLocal(b, c)), b.halfExtents)))
-            PointBoxContact(c, 0.0f, b, out);
+    for (uint32_t i = 0; i < 8; ++i)
+        if (glm::all(glm::lessThanEqual(glm::abs(ToLocal(b, corners[i])), b.halfExtents)))
+            PointBoxContact(corners[i], 0.0f, b, out, i);
     Corners(b, corners);
     std::vector<ContactData> reversed;
-    for (const Vector3& c : corners)
-        if (glm::all(glm::lessThanEqual(glm::abs(ToLocal(a, c)), a.halfExtents)))
-            PointBoxContact(c, 0.0f, a, reversed);
+    for (uint32_t i = 0; i < 8; ++i)
+        if (glm::all(glm::lessThanEqual(glm::abs(ToLocal(a, corners[i])), a.halfExtents)))
+            PointBoxContact(corners[i], 0.0f, a, reversed, 8 + i);
     for (ContactData& c : reversed) {
         c.normal = -c.normal;
         out.push_back(c);
     }
     // Edge against edge: no corner inside; one contact on the axis of least penetration.
-    if (out.size() == before) out.push_back({(a.a + b.a) * 0.5f, satNormal, satDepth});
+    if (out.size() == before) out.push_back({(a.a + b.a) * 0.5f, satNormal, satDepth, 16 * 8});
 }
 
 void RoundedContacts(const ConvexShape& a, const ConvexShape& b, std::vector<ContactData>& out) {
@@ -168,12 +175,12 @@ void ConvexContacts(const ConvexShape& a, const ConvexShape& b, std::vector<Cont
     }
     // A capsule on a box rests on both of its ends where they touch; otherwise on its closest point.
     const size_t before = out.size();
-    PointBoxContact(a.a, a.radius, b, out);
-    PointBoxContact(a.b, a.radius, b, out);
+    PointBoxContact(a.a, a.radius, b, out, 0);
+    PointBoxContact(a.b, a.radius, b, out, 1);
     if (out.size() != before) return;
     Vector3 onSegment, onBox;
     ClosestSegmentBox(a.a, a.b, b, onSegment, onBox);
-    PointBoxContact(onSegment, a.radius, b, out);
+    PointBoxContact(onSegment, a.radius, b, out, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Quaternion.hpp"
@@ -47,11 +48,14 @@ struct WorldShape {
     bool isTerrain() const { return terrain.data != nullptr; }
 };
 
-// A contact point with the normal pointing from the second shape towards the first.
+// A contact point with the normal pointing from the second shape towards the first. `feature`
+// names the parts of the two shapes that made it (a corner and a face, say), the same in every
+// step while that contact lasts.
 struct ContactData {
     Vector3 point{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
     float depth = 0.0f;
+    uint32_t feature = 0;
 };
 
 // A ray's first meeting with a shape. `inside`: the ray starts in it (distance 0, no normal).

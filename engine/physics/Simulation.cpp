@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Mathf.hpp"
@@ -46,15 +47,6 @@ Vector3 Center(const geometry::ConvexShape& shape) {
 }
 
 }  // namespace
-
-struct Simulation::Contact {
-    State* a;
-    State* b;
-    Vector3 ra, rb, n, t1, t2;
-    float normalMass, tangentMass1, tangentMass2;
-    float normal = 0.0f, tangent1 = 0.0f, tangent2 = 0.0f;
-    Touch* touch;
-};
 
 struct Simulation::JointRow {
     State* a;
@@ -179,6 +171,7 @@ void Simulation::ApplyImpulse(State* s, const Vector3& r, const Vector3& impulse
 void Simulation::Finish(float dt, std::vector<Touch>& touches) {
     PrepareContacts(touches);
     PrepareJoints(dt);
+    WarmStart();
     SolveVelocities();
     Integrate(dt);
     CorrectPositions(touches);
@@ -186,41 +179,111 @@ void Simulation::Finish(float dt, std::vector<Touch>& touches) {
     WritePoses();
 }
 
+Simulation::Row Simulation::MakeRow(const State& a, const Vector3& ra, const State& b, const Vector3& rb,
+                                    const Vector3& axis) {
+    Row row;
+    row.axis = axis;
+    row.armA = glm::cross(ra, axis);
+    row.armB = glm::cross(rb, axis);
+    if (a.dynamic) {
+        row.linearA = a.invMass * (a.linearMask * axis);
+        row.angularA = a.angularMask * (a.invInertia * row.armA);
+    }
+    if (b.dynamic) {
+        row.linearB = b.invMass * (b.linearMask * axis);
+        row.angularB = b.angularMask * (b.invInertia * row.armB);
+    }
+    const float inverse = glm::dot(axis, row.linearA) + glm::dot(row.armA, row.angularA) +
+                          glm::dot(axis, row.linearB) + glm::dot(row.armB, row.angularB);
+    row.mass = inverse > 0.0f ? 1.0f / inverse : 0.0f;
+    return row;
+}
+
+// Speed of a's point relative to b's along the row's axis.
+template <bool withA, bool withB>
+float Simulation::Speed(const Row& row, const State& a, const State& b) {
+    float speed = 0.0f;
+    if constexpr (withA) speed += glm::dot(row.axis, a.v) + glm::dot(row.armA, a.w);
+    if constexpr (withB) speed -= glm::dot(row.axis, b.v) + glm::dot(row.armB, b.w);
+    return speed;
+}
+
+template <bool withA, bool withB>
+void Simulation::Apply(const Row& row, State& a, State& b, float impulse) {
+    if constexpr (withA) {
+        a.v += row.linearA * impulse;
+        a.w += row.angularA * impulse;
+    }
+    if constexpr (withB) {
+        b.v -= row.linearB * impulse;
+        b.w -= row.angularB * impulse;
+    }
+}
+
+// One pass over a contact: the normal impulse never pulls, friction stays within its cone.
+template <bool withA, bool withB>
+void Simulation::SolveContact(Contact& k) const {
+    State& a = *k.a;
+    State& b = *k.b;
+    Row& n = k.normal;
+    const float normal = std::max(n.impulse - Speed<withA, withB>(n, a, b) * n.mass, 0.0f);
+    Apply<withA, withB>(n, a, b, normal - n.impulse);
+    n.impulse = normal;
+    const float limit = settings_.friction * normal;
+    for (Row* t : {&k.tangent1, &k.tangent2}) {
+        const float next = std::clamp(t->impulse - Speed<withA, withB>(*t, a, b) * t->mass, -limit, limit);
+        Apply<withA, withB>(*t, a, b, next - t->impulse);
+        t->impulse = next;
+    }
+}
+
+// Contacts go in rounds: each touch's first, then each one's second and so on, so neighbours in
+// the solver's order mostly move different bodies and their updates overlap instead of queueing.
 void Simulation::PrepareContacts(std::vector<Touch>& touches) {
     contacts_.clear();
+    solid_.clear();
+    ground_ = {};  // the warm start adds zero-weighted impulses to it too: start from rest
+    size_t rounds = 0;
     for (Touch& touch : touches) {
         if (touch.trigger) continue;
         State* a = StateOf(*touch.a);
         State* b = StateOf(*touch.b);
         if (!(a && a->dynamic) && !(b && b->dynamic)) continue;
-        for (const geometry::ContactData& c : touch.contacts) {
-            Contact k{a,
-                      b,
-                      c.point - (a ? a->x : c.point),
-                      c.point - (b ? b->x : c.point),
-                      c.normal,
-                      {},
-                      {},
-                      0,
-                      0,
-                      0,
-                      0,
-                      0,
-                      0,
-                      &touch};
-            k.t1 = std::abs(c.normal.x) < 0.57f ? glm::normalize(glm::cross(c.normal, vec3::right))
-                                                : glm::normalize(glm::cross(c.normal, vec3::up));
-            k.t2 = glm::cross(c.normal, k.t1);
-            auto massAlong = [&](const Vector3& dir) {
-                const float inv = InverseMassAlong(a, k.ra, dir) + InverseMassAlong(b, k.rb, dir);
-                return inv > 0.0f ? 1.0f / inv : 0.0f;
-            };
-            k.normalMass = massAlong(k.n);
-            k.tangentMass1 = massAlong(k.t1);
-            k.tangentMass2 = massAlong(k.t2);
-            contacts_.push_back(k);
-        }
+        // What the same pair carried: a run of the sorted list, found once per touch.
+        const auto pair = std::tuple(touch.a->registrationOrder(), touch.b->registrationOrder());
+        const auto first =
+            std::lower_bound(carried_.begin(), carried_.end(), pair,
+                             [](const CarriedImpulse& x, const auto& y) { return std::tuple(x.a, x.b) < y; });
+        auto last = first;
+        while (last != carried_.end() && std::tuple(last->a, last->b) == pair) ++last;
+        solid_.push_back({&touch, a, b, std::span<const CarriedImpulse>(first, last)});
+        rounds = std::max(rounds, touch.contacts.size());
     }
+    for (size_t round = 0; round < rounds; ++round)
+        for (const SolidTouch& solid : solid_)
+            if (round < solid.touch->contacts.size()) AddContact(solid, solid.touch->contacts[round]);
+}
+
+void Simulation::AddContact(const SolidTouch& solid, const geometry::ContactData& c) {
+    State* a = solid.a;
+    State* b = solid.b;
+    State& sa = a ? *a : ground_;
+    State& sb = b ? *b : ground_;
+    const Vector3 ra = c.point - (a ? a->x : c.point), rb = c.point - (b ? b->x : c.point);
+    const Vector3 t1 = std::abs(c.normal.x) < 0.57f ? glm::normalize(glm::cross(c.normal, vec3::right))
+                                                    : glm::normalize(glm::cross(c.normal, vec3::up));
+    const Vector3 t2 = glm::cross(c.normal, t1);
+    Contact& k = contacts_.emplace_back(Contact{&sa, &sb, MakeRow(sa, ra, sb, rb, c.normal),
+                                                MakeRow(sa, ra, sb, rb, t1), MakeRow(sa, ra, sb, rb, t2),
+                                                solid.touch, c.feature, !a || !b});
+    const float carry = settings_.warmStartFraction;
+    if (carry <= 0.0f) return;
+    const auto found = std::find_if(solid.carried.begin(), solid.carried.end(),
+                                    [&c](const CarriedImpulse& x) { return x.feature == c.feature; });
+    if (found == solid.carried.end()) return;
+    k.normal.impulse = found->normal * carry;
+    k.tangent1.impulse = glm::dot(found->friction, t1) * carry;
+    k.tangent2.impulse = glm::dot(found->friction, t2) * carry;
 }
 
 void Simulation::PrepareJoints(float dt) {
@@ -256,6 +319,13 @@ void Simulation::PrepareJoints(float dt) {
     }
 }
 
+// Applies the impulses the contacts carried over from the last step.
+void Simulation::WarmStart() {
+    for (Contact& k : contacts_)
+        for (const Row* row : {&k.normal, &k.tangent1, &k.tangent2})
+            Apply<true, true>(*row, *k.a, *k.b, row->impulse);
+}
+
 void Simulation::SolveVelocities() {
     for (int iteration = 0; iteration < settings_.velocityIterations; ++iteration) {
         for (JointRow& row : rows_) {
@@ -269,22 +339,12 @@ void Simulation::SolveVelocities() {
             ApplyImpulse(row.b, row.rb, -row.u * delta);
         }
         for (Contact& k : contacts_) {
-            const Vector3 relative = VelocityAt(k.a, k.ra) - VelocityAt(k.b, k.rb);
-            const float dn = -glm::dot(relative, k.n) * k.normalMass;
-            const float normal = std::max(k.normal + dn, 0.0f);
-            const Vector3 pn = k.n * (normal - k.normal);
-            k.normal = normal;
-            ApplyImpulse(k.a, k.ra, pn);
-            ApplyImpulse(k.b, k.rb, -pn);
-            const float limit = settings_.friction * k.normal;
-            for (auto [t, mass, lambda] : {std::tuple{k.t1, k.tangentMass1, &k.tangent1},
-                                           std::tuple{k.t2, k.tangentMass2, &k.tangent2}}) {
-                const Vector3 rel = VelocityAt(k.a, k.ra) - VelocityAt(k.b, k.rb);
-                const float next = std::clamp(*lambda - glm::dot(rel, t) * mass, -limit, limit);
-                const Vector3 pt = t * (next - *lambda);
-                *lambda = next;
-                ApplyImpulse(k.a, k.ra, pt);
-                ApplyImpulse(k.b, k.rb, -pt);
+            if (!k.grounded) {
+                SolveContact<true, true>(k);
+            } else if (k.a == &ground_) {
+                SolveContact<false, true>(k);
+            } else {
+                SolveContact<true, false>(k);
             }
         }
     }
@@ -322,9 +382,19 @@ void Simulation::CorrectPositions(const std::vector<Touch>& touches) {
     }
 }
 
+// Reports each touch's impulse and keeps every contact's for the next step.
 void Simulation::StoreImpulses() {
-    for (const Contact& k : contacts_)
-        k.touch->impulseOnA += k.n * k.normal + k.t1 * k.tangent1 + k.t2 * k.tangent2;
+    carrying_.clear();
+    for (const Contact& k : contacts_) {
+        const Vector3 friction = k.tangent1.axis * k.tangent1.impulse + k.tangent2.axis * k.tangent2.impulse;
+        k.touch->impulseOnA += k.normal.axis * k.normal.impulse + friction;
+        carrying_.push_back({k.touch->a->registrationOrder(), k.touch->b->registrationOrder(), k.feature,
+                             k.normal.impulse, friction});
+    }
+    std::sort(carrying_.begin(), carrying_.end(), [](const CarriedImpulse& x, const CarriedImpulse& y) {
+        return std::tuple(x.a, x.b, x.feature) < std::tuple(y.a, y.b, y.feature);
+    });
+    carried_.swap(carrying_);
 }
 
 void Simulation::WritePoses() {

@@ -14,6 +14,9 @@ struct SolverSettings {
     float correctionFraction = 0.8f;
     // Angular speeds are clamped to this, in radians per second.
     float maxAngularSpeed = 50.0f;
+    // Share of last step's impulse a contact starts from when the same features touch again
+    // (0 to 1; 0 starts every step cold).
+    float warmStartFraction = 1.0f;
 };
 
 }  // namespace engine
