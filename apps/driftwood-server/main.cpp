@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
         std::cout << ServerUsage();
         return 0;
     }
+    if (parsed.options.version) {
+        std::cout << "driftwood-server " << DRIFTWOOD_SERVER_VERSION << "\n";
+        return 0;
+    }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     try {

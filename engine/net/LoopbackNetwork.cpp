@@ -21,8 +21,28 @@ struct LoopbackNetwork::Host final : ServerOutput {
             if (auto inbox = it->second.lock()) inbox->messages.push_back(std::move(message));
     }
 
+    // The client sees the connection closed after the messages already in its inbox; the server
+    // hears of it at the next call into the host.
+    void Disconnect(PeerId peer) override {
+        const auto it = inboxes.find(peer);
+        if (it == inboxes.end()) return;
+        if (auto inbox = it->second.lock()) inbox->open = false;
+        inboxes.erase(it);
+        closed.push_back(peer);
+    }
+
+    // Reports the connections the server closed.
+    void Settle() {
+        while (!closed.empty()) {
+            const PeerId peer = closed.front();
+            closed.erase(closed.begin());
+            server.OnDisconnected(peer);
+        }
+    }
+
     RoomServer server;
     std::map<PeerId, std::weak_ptr<Inbox>> inboxes;
+    std::vector<PeerId> closed;
     PeerId nextPeer = 1;
 };
 
@@ -38,6 +58,7 @@ public:
         return inbox_->open ? ConnectionStatus::Open : ConnectionStatus::Closed;
     }
     void Send(Bytes message, Delivery) override {
+        host_->Settle();
         if (inbox_->open) host_->server.OnReceive(peer_, message);
     }
     std::vector<Bytes> Receive() override {
@@ -47,6 +68,7 @@ public:
         return arrived;
     }
     void Close() override {
+        host_->Settle();
         if (!inbox_->open) return;
         inbox_->open = false;
         host_->inboxes.erase(peer_);
@@ -79,6 +101,7 @@ std::unique_ptr<Connection> LoopbackNetwork::Open(const std::string& endpoint) {
     const auto it = hosts_.find(endpoint);
     if (it == hosts_.end()) return nullptr;
     const auto& host = it->second;
+    host->Settle();
     const PeerId peer = host->nextPeer++;
     auto inbox = std::make_shared<Inbox>();
     host->inboxes[peer] = inbox;

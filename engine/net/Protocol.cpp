@@ -102,6 +102,11 @@ Op ReadOp(std::span<const uint8_t> message) {
     return static_cast<Op>(raw);
 }
 
+uint32_t HelloVersion(std::span<const uint8_t> message) {
+    ByteReader in(message.subspan(std::min<size_t>(1, message.size())));
+    return in.remaining() < sizeof(uint32_t) ? 0 : in.U32();
+}
+
 size_t EncodedSize(const RawProperties& properties) {
     size_t size = 4;
     for (const auto& [key, value] : properties) size += 4 + key.size() + value.size();

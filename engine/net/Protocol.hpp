@@ -15,6 +15,9 @@
 // its fields in the order of its Fields(); both directions share the field readers and writers.
 namespace engine::protocol {
 
+// The layout of every message below; a hello of another version is refused before it is read.
+inline constexpr uint32_t kProtocolVersion = 2;
+
 // Bounds of what a peer may send; the server drops a message or refuses an operation beyond them.
 inline constexpr size_t kMaxMessageBytes = 64 * 1024;
 inline constexpr size_t kMaxPropertyTableBytes = 32 * 1024;
@@ -71,6 +74,7 @@ enum class Op : uint8_t {
     FindFriends,
     FriendList,
     Refused,
+    Closing,
     Last
 };
 
@@ -155,14 +159,16 @@ struct FriendEntry {
     }
 };
 
+// The version comes first so that a server reads it whatever the rest looks like.
 struct Hello {
     static constexpr Op op = Op::Hello;
+    uint32_t protocolVersion = kProtocolVersion;
     std::string appId, appVersion, platform;
     uint8_t authType = 0;
     std::string userId, authParameters, nickName;
     template <class IO>
     void Fields(IO& io) {
-        io(appId, appVersion, platform, authType, userId, authParameters, nickName);
+        io(protocolVersion, appId, appVersion, platform, authType, userId, authParameters, nickName);
     }
 };
 struct Welcome {
@@ -503,6 +509,19 @@ struct Refused {
         io(refusedOp, reason);
     }
 };
+
+// The server is closing the connection, and why.
+struct Closing {
+    static constexpr Op op = Op::Closing;
+    std::string reason;
+    template <class IO>
+    void Fields(IO& io) {
+        io(reason);
+    }
+};
+
+// The protocol version a hello claims; 0 when it is too short to hold one.
+uint32_t HelloVersion(std::span<const uint8_t> message);
 
 // Writes each field in order.
 class FieldWriter {

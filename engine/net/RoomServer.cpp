@@ -57,7 +57,7 @@ void RoomServer::OnDisconnected(PeerId peer) {
 
 void RoomServer::OnReceive(PeerId peer, std::span<const uint8_t> message) {
     const auto it = peers_.find(peer);
-    if (it == peers_.end()) return;
+    if (it == peers_.end() || it->second.closing) return;
     try {
         const Op op = ReadOp(message);
         if (!it->second.welcomed && op != Op::Hello && op != Op::Ping) {
@@ -79,9 +79,19 @@ void RoomServer::Dispatch(PeerId peer, Peer& state, Op op, std::span<const uint8
         return room != nullptr;
     };
     switch (op) {
-        case Op::Hello:
+        case Op::Hello: {
+            const uint32_t version = HelloVersion(message);
+            if (version != kProtocolVersion) {
+                Log(LogLevel::Info, "Room server refused peer " + std::to_string(peer) +
+                                        ": room protocol version " + std::to_string(version));
+                return Close(peer, state,
+                             Encode(AuthFailed{"this client speaks room protocol version " +
+                                               std::to_string(version) + ", the server version " +
+                                               std::to_string(kProtocolVersion) + "; update the game"}));
+            }
             HandleHello(peer, state, Decode<Hello>(message));
             return;
+        }
         case Op::Ping:
             Send(peer, Pong{Decode<Ping>(message).clientTime, ServerTime()});
             return;
@@ -438,6 +448,13 @@ void RoomServer::HandleFindFriends(PeerId peer, const Peer& state, const FindFri
 
 void RoomServer::Refuse(PeerId peer, Op op, const std::string& reason) {
     Send(peer, Refused{op, reason});
+}
+
+void RoomServer::Close(PeerId peer, Peer& state, const Bytes& farewell) {
+    RemoveFromRoom(state);
+    output_.Send(peer, farewell, Delivery::Reliable);
+    state.closing = true;
+    output_.Disconnect(peer);
 }
 
 void RoomServer::Broadcast(const ServerRoom& room, const Bytes& message, int32_t exceptActor,

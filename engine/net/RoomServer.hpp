@@ -21,6 +21,9 @@ class ServerOutput {
 public:
     virtual ~ServerOutput() = default;
     virtual void Send(PeerId peer, Bytes message, Delivery delivery) = 0;
+    // Closes the connection once what was sent to it is out; the transport then reports the
+    // disconnection. Never calls back into the server from inside this call.
+    virtual void Disconnect(PeerId peer) = 0;
 };
 
 // What a connecting client presents; the verifier decides.
@@ -69,6 +72,7 @@ public:
 private:
     struct Peer {
         bool welcomed = false;
+        bool closing = false;
         std::string userId;
         std::string nickName;
         bool inLobby = false;
@@ -93,6 +97,8 @@ private:
                        bool created);
     void RemoveFromRoom(Peer& state);
     void Refuse(PeerId peer, protocol::Op op, const std::string& reason);
+    // Takes the peer out of its room, sends `farewell` and closes the connection.
+    void Close(PeerId peer, Peer& state, const Bytes& farewell);
 
     template <class M>
     void Send(PeerId peer, const M& message, Delivery delivery = Delivery::Reliable) {

@@ -15,9 +15,14 @@ const char* ToString(ClientState state) {
 }
 
 const char* ToString(DisconnectCause cause) {
-    constexpr const char* names[] = {"None",           "DisconnectByClientLogic",    "ServerUnreachable",
-                                     "ConnectionLost", "CustomAuthenticationFailed", "InvalidRegion",
-                                     "InvalidSettings"};
+    constexpr const char* names[] = {"None",
+                                     "DisconnectByClientLogic",
+                                     "ServerUnreachable",
+                                     "ConnectionLost",
+                                     "CustomAuthenticationFailed",
+                                     "InvalidRegion",
+                                     "InvalidSettings",
+                                     "DisconnectByServer"};
     return names[static_cast<int>(cause)];
 }
 
@@ -115,6 +120,8 @@ void RoomService::Handle(const Bytes& message) {
                 return link_.HandleWelcome(Decode<Welcome>(message));
             case Op::AuthFailed:
                 return link_.HandleAuthFailed(Decode<AuthFailed>(message));
+            case Op::Closing:
+                return link_.HandleClosing(Decode<Closing>(message));
             case Op::Pong:
                 return link_.HandlePong(Decode<Pong>(message));
             case Op::JoinedLobby:

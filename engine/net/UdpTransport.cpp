@@ -133,6 +133,10 @@ struct UdpRoomServer::Impl final : ServerOutput {
         if (const auto it = peers.find(peer); it != peers.end()) SendPacket(it->second, message, delivery);
     }
 
+    void Disconnect(PeerId peer) override {
+        if (const auto it = peers.find(peer); it != peers.end()) enet_peer_disconnect_later(it->second, 0);
+    }
+
     HostHandle host;
     RoomServer server;
     std::map<PeerId, ENetPeer*> peers;
