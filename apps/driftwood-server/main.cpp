@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     try {
         engine::RoomServerSettings settings;
         settings.region = parsed.options.region;
+        settings.maxPeers = static_cast<size_t>(parsed.options.maxPeers);
+        settings.maxPerAddress = static_cast<size_t>(parsed.options.maxPerAddress);
         engine::UdpRoomServer server(std::move(settings), parsed.options.port, parsed.options.host);
         std::cout << "driftwood-server listening on " << parsed.options.host << ":" << server.port()
                   << " region " << parsed.options.region << std::endl;

@@ -62,6 +62,7 @@ public:
         if (inbox_->open) host_->server.OnReceive(peer_, message);
     }
     std::vector<Bytes> Receive() override {
+        host_->server.Tick();
         std::vector<Bytes> arrived(std::make_move_iterator(inbox_->messages.begin()),
                                    std::make_move_iterator(inbox_->messages.end()));
         inbox_->messages.clear();
@@ -98,6 +99,11 @@ RoomServer* LoopbackNetwork::FindServer(const std::string& endpoint) {
 }
 
 std::unique_ptr<Connection> LoopbackNetwork::Open(const std::string& endpoint) {
+    return OpenFrom(endpoint, {});
+}
+
+std::unique_ptr<Connection> LoopbackNetwork::OpenFrom(const std::string& endpoint,
+                                                      const std::string& address) {
     const auto it = hosts_.find(endpoint);
     if (it == hosts_.end()) return nullptr;
     const auto& host = it->second;
@@ -105,7 +111,7 @@ std::unique_ptr<Connection> LoopbackNetwork::Open(const std::string& endpoint) {
     const PeerId peer = host->nextPeer++;
     auto inbox = std::make_shared<Inbox>();
     host->inboxes[peer] = inbox;
-    host->server.OnConnected(peer);
+    host->server.OnConnected(peer, address.empty() ? "loopback-" + std::to_string(peer) : address);
     return std::make_unique<LoopbackConnection>(host, peer, std::move(inbox));
 }
 

@@ -44,8 +44,39 @@ void RoomServer::Log(LogLevel level, const std::string& message) const {
     }
 }
 
-void RoomServer::OnConnected(PeerId peer) {
-    peers_[peer] = Peer{};
+void RoomServer::OnConnected(PeerId peer, const std::string& address) {
+    const std::string problem = AdmissionProblem(address);
+    Peer& state = peers_[peer] = Peer{};
+    state.address = address;
+    state.connectedAt = ServerTime();
+    if (problem.empty()) return;
+    Log(LogLevel::Warning,
+        "Room server refused a connection from " + (address.empty() ? "?" : address) + ": " + problem);
+    Close(peer, state, Encode(Closing{problem}));
+}
+
+std::string RoomServer::AdmissionProblem(const std::string& address) const {
+    size_t open = 0;
+    size_t fromAddress = 0;
+    for (const auto& [id, other] : peers_) {
+        if (other.closing) continue;
+        ++open;
+        if (!address.empty() && other.address == address) ++fromAddress;
+    }
+    if (open >= settings_.maxPeers) return "the server is full";
+    if (fromAddress >= settings_.maxPerAddress) return "too many connections from one address";
+    return {};
+}
+
+void RoomServer::Tick() {
+    const uint32_t now = ServerTime();
+    for (auto& [peer, state] : peers_) {
+        if (state.welcomed || state.closing || now - state.connectedAt < settings_.handshakeTimeoutMs)
+            continue;
+        Log(LogLevel::Info, "Room server closed peer " + std::to_string(peer) + ": no hello in time");
+        Close(peer, state,
+              Encode(Closing{"no hello within " + std::to_string(settings_.handshakeTimeoutMs) + " ms"}));
+    }
 }
 
 void RoomServer::OnDisconnected(PeerId peer) {

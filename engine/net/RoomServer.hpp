@@ -51,6 +51,11 @@ struct RoomServerSettings {
     // Milliseconds since the server started; the default reads the steady clock.
     std::function<uint32_t()> clock;
     std::function<void(LogLevel, const std::string&)> log;  // none: the engine log of the caller
+    // A connection that has not said hello within this time is closed.
+    uint32_t handshakeTimeoutMs = 5000;
+    // Connections served at once, and from one address; more are closed with a reason.
+    size_t maxPeers = 1022;
+    size_t maxPerAddress = 8;
 };
 
 // The room service's authority: lobbies, rooms, actor numbers, master client, properties,
@@ -60,19 +65,25 @@ class RoomServer {
 public:
     RoomServer(RoomServerSettings settings, ServerOutput& output);
 
-    void OnConnected(PeerId peer);
+    // `address` names where the connection comes from; empty for none.
+    void OnConnected(PeerId peer, const std::string& address = {});
     void OnReceive(PeerId peer, std::span<const uint8_t> message);
     void OnDisconnected(PeerId peer);
+    // Closes the connections whose hello is overdue; the transport calls it regularly.
+    void Tick();
 
     uint32_t ServerTime() const;
     const std::string& region() const { return settings_.region; }
     size_t peerCount() const { return peers_.size(); }
+    const RoomServerSettings& settings() const { return settings_; }
     size_t roomCount() const { return rooms_.size(); }
 
 private:
     struct Peer {
         bool welcomed = false;
         bool closing = false;
+        std::string address;
+        uint32_t connectedAt = 0;
         std::string userId;
         std::string nickName;
         bool inLobby = false;
@@ -99,6 +110,8 @@ private:
     void Refuse(PeerId peer, protocol::Op op, const std::string& reason);
     // Takes the peer out of its room, sends `farewell` and closes the connection.
     void Close(PeerId peer, Peer& state, const Bytes& farewell);
+    // Why a new connection cannot be served; empty when it can.
+    std::string AdmissionProblem(const std::string& address) const;
 
     template <class M>
     void Send(PeerId peer, const M& message, Delivery delivery = Delivery::Reliable) {

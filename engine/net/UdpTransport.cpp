@@ -14,7 +14,8 @@ namespace {
 constexpr uint8_t kReliableChannel = 0;
 constexpr uint8_t kUnreliableChannel = 1;
 constexpr size_t kChannels = 2;
-constexpr size_t kMaxServerPeers = 1024;
+// Slots beyond the server's peer limit, so that a refused connection still hears why.
+constexpr size_t kSparePeers = 16;
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -148,7 +149,7 @@ UdpRoomServer::UdpRoomServer(RoomServerSettings settings, uint16_t port, const s
     if (enet_initialize() != 0 || enet_address_set_host(&address, host.c_str()) != 0)
         throw std::runtime_error("cannot listen on " + host);
     address.port = port;
-    HostHandle listening = MakeHost(&address, kMaxServerPeers);
+    HostHandle listening = MakeHost(&address, settings.maxPeers + kSparePeers);
     ENetAddress bound{};
     enet_socket_get_address(listening->socket, &bound);
     port_ = bound.port;
@@ -173,7 +174,9 @@ void UdpRoomServer::Service(int timeoutMs) {
                 const PeerId id = impl_->nextPeer++;
                 event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
                 impl_->peers[id] = event.peer;
-                impl_->server.OnConnected(id);
+                char host[64] = {};
+                enet_address_get_host_ip(&event.peer->address, host, sizeof host);
+                impl_->server.OnConnected(id, host);
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -191,6 +194,7 @@ void UdpRoomServer::Service(int timeoutMs) {
                 break;
         }
     }
+    impl_->server.Tick();
     enet_host_flush(impl_->host.get());
 }
 
