@@ -75,6 +75,7 @@ enum class Op : uint8_t {
     FriendList,
     Refused,
     Closing,
+    JoinedRoomPart,
     Last
 };
 
@@ -264,9 +265,20 @@ struct JoinedRoom {
     std::vector<PlayerState> players;
     int32_t localActor = 0, masterActor = 0;
     std::vector<InstantiationRecord> objects;
+    uint32_t parts = 0;  // JoinedRoomPart messages that follow with more players and objects
     template <class IO>
     void Fields(IO& io) {
-        io(created, name, lobby, settings, expectedUsers, players, localActor, masterActor, objects);
+        io(created, name, lobby, settings, expectedUsers, players, localActor, masterActor, objects, parts);
+    }
+};
+// Players and objects of a room being joined that did not fit into its JoinedRoom.
+struct JoinedRoomPart {
+    static constexpr Op op = Op::JoinedRoomPart;
+    std::vector<PlayerState> players;
+    std::vector<InstantiationRecord> objects;
+    template <class IO>
+    void Fields(IO& io) {
+        io(players, objects);
     }
 };
 struct EnterFailed {
@@ -494,9 +506,10 @@ struct FindFriends {
 struct FriendList {
     static constexpr Op op = Op::FriendList;
     std::vector<FriendEntry> friends;
+    bool more = false;  // the answer goes on in the next FriendList
     template <class IO>
     void Fields(IO& io) {
-        io(friends);
+        io(friends, more);
     }
 };
 // An operation the server would not carry out; the client logs it.
@@ -618,6 +631,36 @@ M Decode(std::span<const uint8_t> message) {
     decoded.Fields(reader);
     in.ExpectEnd();
     return decoded;
+}
+
+// Encoded size of one field value (a record, a list, a number) as it travels.
+template <class T>
+size_t FieldSize(const T& value) {
+    ByteWriter out;
+    FieldWriter writer(out);
+    writer(value);
+    return out.size();
+}
+
+// Room left in a message for its items once the op and the fixed fields are written.
+inline constexpr size_t kItemBudgetBytes = kMaxMessageBytes - 1024;
+
+// Splits `items` into runs whose encoded sizes add up to at most `budget` each; an item is
+// never split, so one larger than the budget travels alone. Always at least one run.
+template <class T>
+std::vector<std::vector<T>> PackItems(const std::vector<T>& items, size_t budget = kItemBudgetBytes) {
+    std::vector<std::vector<T>> runs(1);
+    size_t used = 0;
+    for (const T& item : items) {
+        const size_t size = FieldSize(item);
+        if (!runs.back().empty() && used + size > budget) {
+            runs.emplace_back();
+            used = 0;
+        }
+        runs.back().push_back(item);
+        used += size;
+    }
+    return runs;
 }
 
 // Encoded size of a property table as it travels.

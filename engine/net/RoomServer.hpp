@@ -97,7 +97,7 @@ private:
     void HandleEnter(PeerId peer, Peer& state, protocol::EnterRoom request);
     void HandleSetProperties(PeerId peer, Peer& state, ServerRoom& room, const protocol::SetProperties& set);
     void HandleRoomOptions(PeerId peer, Peer& state, ServerRoom& room, const protocol::SetRoomOptions& set);
-    void HandleRpc(Peer& state, ServerRoom& room, protocol::Rpc rpc);
+    void HandleRpc(PeerId peer, Peer& state, ServerRoom& room, protocol::Rpc rpc);
     void HandleStream(PeerId peer, Peer& state, ServerRoom& room, protocol::Stream stream);
     void HandleInstantiate(PeerId peer, Peer& state, ServerRoom& room, protocol::InstantiationRecord record);
     void HandleDestroy(PeerId peer, Peer& state, ServerRoom& room, int32_t instantiationId);
@@ -106,6 +106,8 @@ private:
     ServerRoom* FindRandomRoom(const protocol::EnterRoom& request, const std::string& userId);
     void EnterExisting(PeerId peer, Peer& state, ServerRoom& room, protocol::EnterRoom& request,
                        bool created);
+    // The room as the joiner first sees it, in messages within the size limit.
+    void SendJoined(PeerId peer, const ServerRoom& room, protocol::JoinedRoom joined);
     void RemoveFromRoom(Peer& state);
     void Refuse(PeerId peer, protocol::Op op, const std::string& reason);
     // Takes the peer out of its room, sends `farewell` and closes the connection.
@@ -115,8 +117,12 @@ private:
 
     template <class M>
     void Send(PeerId peer, const M& message, Delivery delivery = Delivery::Reliable) {
-        output_.Send(peer, protocol::Encode(message), delivery);
+        SendBytes(peer, protocol::Encode(message), delivery);
     }
+    // A message over the size limit is never sent: the peer is told and disconnected instead.
+    void SendBytes(PeerId peer, Bytes message, Delivery delivery);
+    // Whether a message relayed for `sender` fits the size limit; the sender is refused if not.
+    bool FitsRelay(PeerId sender, protocol::Op op, const Bytes& relayed);
     // To every member of the room but `except` (0 for none).
     void Broadcast(const ServerRoom& room, const Bytes& message, int32_t exceptActor = 0,
                    Delivery delivery = Delivery::Reliable);
