@@ -240,10 +240,19 @@ void RoomServer::HandleHello(PeerId peer, Peer& state, const Hello& hello) {
         Log(LogLevel::Info, "Room server refused peer " + std::to_string(peer) + ": " + answer.message);
         return Send(peer, AuthFailed{answer.message});
     }
+    const std::string userId = !answer.userId.empty()  ? answer.userId
+                               : !hello.userId.empty() ? hello.userId
+                                                       : GenerateUserId();
+    const bool taken = std::any_of(peers_.begin(), peers_.end(), [&](const auto& entry) {
+        return entry.second.welcomed && !entry.second.closing && entry.second.userId == userId;
+    });
+    if (taken) {
+        Log(LogLevel::Info,
+            "Room server refused peer " + std::to_string(peer) + ": its user id is connected");
+        return Send(peer, AuthFailed{"this user id is already connected"});
+    }
     state.welcomed = true;
-    state.userId = !answer.userId.empty()  ? answer.userId
-                   : !hello.userId.empty() ? hello.userId
-                                           : GenerateUserId();
+    state.userId = userId;
     state.nickName = hello.nickName;
     Send(peer, Welcome{state.userId, settings_.region, ServerTime(), answer.data});
 }
