@@ -633,6 +633,10 @@ M Decode(std::span<const uint8_t> message) {
     return decoded;
 }
 
+// Whether a message with this op byte changes who is where (joins, leaves, the master, the
+// connection itself); those go ahead of ordinary traffic when a peer falls behind.
+bool IsRoomStateChange(uint8_t op);
+
 // Encoded size of one field value (a record, a list, a number) as it travels.
 template <class T>
 size_t FieldSize(const T& value) {

@@ -49,6 +49,9 @@ void RoomServer::OnConnected(PeerId peer, const std::string& address) {
     Peer& state = peers_[peer] = Peer{};
     state.address = address;
     state.connectedAt = ServerTime();
+    state.lastRefill = state.connectedAt;
+    state.messageTokens = settings_.messageBurst;
+    state.byteTokens = settings_.byteBurst;
     if (problem.empty()) return;
     Log(LogLevel::Warning,
         "Room server refused a connection from " + (address.empty() ? "?" : address) + ": " + problem);
@@ -68,6 +71,47 @@ std::string RoomServer::AdmissionProblem(const std::string& address) const {
     return {};
 }
 
+bool RoomServer::WithinRate(PeerId peer, Peer& state, size_t bytes) {
+    const uint32_t now = ServerTime();
+    const double elapsed = (now - state.lastRefill) / 1000.0;
+    state.lastRefill = now;
+    state.messageTokens =
+        std::min(settings_.messageBurst, state.messageTokens + elapsed * settings_.maxMessagesPerSecond);
+    state.byteTokens =
+        std::min(settings_.byteBurst, state.byteTokens + elapsed * settings_.maxBytesPerSecond);
+    if (state.messageTokens >= 1.0 && state.byteTokens >= static_cast<double>(bytes)) {
+        state.messageTokens -= 1.0;
+        state.byteTokens -= static_cast<double>(bytes);
+        return true;
+    }
+    const uint32_t second = now / 1000;
+    if (state.floodedSeconds == 0 || second != state.lastDropSecond) {
+        state.floodedSeconds =
+            state.floodedSeconds > 0 && second == state.lastDropSecond + 1 ? state.floodedSeconds + 1 : 1;
+        state.lastDropSecond = second;
+    }
+    if (state.floodedSeconds >= settings_.floodSecondsToDisconnect) {
+        Log(LogLevel::Warning,
+            "Room server disconnected peer " + std::to_string(peer) + ": it kept flooding");
+        Close(peer, state, Encode(Closing{"too many messages for too long"}));
+        return false;
+    }
+    WarnAbout(peer,
+              "Room server dropped a message from peer " + std::to_string(peer) + " over its rate limit");
+    return false;
+}
+
+void RoomServer::WarnAbout(PeerId peer, const std::string& message) {
+    if (const auto line = warnings_.Admit(peer, message, ServerTime())) Log(LogLevel::Warning, *line);
+}
+
+void RoomServer::OnSendQueueFull(PeerId peer) {
+    const auto it = peers_.find(peer);
+    if (it == peers_.end() || it->second.closing) return;
+    Log(LogLevel::Warning, "Room server disconnected peer " + std::to_string(peer) + ": it cannot keep up");
+    Close(peer, it->second, Encode(Closing{"the connection cannot keep up with the room"}));
+}
+
 void RoomServer::Tick() {
     const uint32_t now = ServerTime();
     for (auto& [peer, state] : peers_) {
@@ -82,6 +126,7 @@ void RoomServer::Tick() {
 void RoomServer::OnDisconnected(PeerId peer) {
     const auto it = peers_.find(peer);
     if (it == peers_.end()) return;
+    warnings_.Forget(peer);
     RemoveFromRoom(it->second);
     peers_.erase(it);
 }
@@ -89,6 +134,7 @@ void RoomServer::OnDisconnected(PeerId peer) {
 void RoomServer::OnReceive(PeerId peer, std::span<const uint8_t> message) {
     const auto it = peers_.find(peer);
     if (it == peers_.end() || it->second.closing) return;
+    if (!WithinRate(peer, it->second, message.size())) return;
     try {
         const Op op = ReadOp(message);
         if (!it->second.welcomed && op != Op::Hello && op != Op::Ping) {
@@ -97,8 +143,8 @@ void RoomServer::OnReceive(PeerId peer, std::span<const uint8_t> message) {
         }
         Dispatch(peer, it->second, op, message);
     } catch (const WireError& error) {
-        Log(LogLevel::Warning, "Room server dropped a malformed message from peer " + std::to_string(peer) +
-                                   ": " + error.what());
+        WarnAbout(peer, "Room server dropped a malformed message from peer " + std::to_string(peer) + ": " +
+                            error.what());
     }
 }
 
@@ -555,15 +601,19 @@ void RoomServer::Close(PeerId peer, Peer& state, const Bytes& farewell) {
 
 void RoomServer::Broadcast(const ServerRoom& room, const Bytes& message, int32_t exceptActor,
                            Delivery delivery) {
+    std::vector<PeerId> targets;
     for (const auto& [actor, member] : room.members)
-        if (actor != exceptActor) output_.Send(member.peer, message, delivery);
+        if (actor != exceptActor) targets.push_back(member.peer);
+    output_.SendToMany(targets, message, delivery);
 }
 
 void RoomServer::Relist(const ServerRoom& room, bool removed) {
     if (!removed && !room.settings.visible) return;
     const Bytes update = Encode(RoomList{{room.ListEntry(removed)}});
+    std::vector<PeerId> targets;
     for (const auto& [id, peer] : peers_)
-        if (peer.inLobby && peer.lobby == room.lobby) output_.Send(id, update, Delivery::Reliable);
+        if (peer.inLobby && peer.lobby == room.lobby) targets.push_back(id);
+    output_.SendToMany(targets, update, Delivery::Reliable);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/net/Protocol.hpp"
 #include "engine/net/ServerRoom.hpp"
+#include "engine/net/server/WarningThrottle.hpp"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ class ServerOutput {
 public:
     virtual ~ServerOutput() = default;
     virtual void Send(PeerId peer, Bytes message, Delivery delivery) = 0;
+    // The same message to several peers; a transport may share one copy between them.
+    virtual void SendToMany(std::span<const PeerId> peers, const Bytes& message, Delivery delivery) {
+        for (const PeerId peer : peers) Send(peer, message, delivery);
+    }
     // Closes the connection once what was sent to it is out; the transport then reports the
     // disconnection. Never calls back into the server from inside this call.
     virtual void Disconnect(PeerId peer) = 0;
@@ -56,6 +61,16 @@ struct RoomServerSettings {
     // Connections served at once, and from one address; more are closed with a reason.
     size_t maxPeers = 1022;
     size_t maxPerAddress = 8;
+    // What one client may send each second on average and at once (a bucket refilled at the rate);
+    // the excess is dropped, and a client that had messages dropped in this many seconds running
+    // is disconnected.
+    double maxMessagesPerSecond = 300;
+    double messageBurst = 1500;
+    double maxBytesPerSecond = 512 * 1024;
+    double byteBurst = 2 * 1024 * 1024;
+    uint32_t floodSecondsToDisconnect = 5;
+    // Ordinary messages waiting for a client that cannot keep up; past it the client is disconnected.
+    size_t maxQueuedBytesPerPeer = 4 * 1024 * 1024;
 };
 
 // The room service's authority: lobbies, rooms, actor numbers, master client, properties,
@@ -71,6 +86,8 @@ public:
     void OnDisconnected(PeerId peer);
     // Closes the connections whose hello is overdue; the transport calls it regularly.
     void Tick();
+    // The transport could not queue a reliable message for the peer.
+    void OnSendQueueFull(PeerId peer);
 
     uint32_t ServerTime() const;
     const std::string& region() const { return settings_.region; }
@@ -84,6 +101,12 @@ private:
         bool closing = false;
         std::string address;
         uint32_t connectedAt = 0;
+        // What the peer may still send now, and the seconds running in which some was dropped.
+        double messageTokens = 0;
+        double byteTokens = 0;
+        uint32_t lastRefill = 0;
+        uint32_t lastDropSecond = 0;
+        uint32_t floodedSeconds = 0;
         std::string userId;
         std::string nickName;
         bool inLobby = false;
@@ -133,6 +156,10 @@ private:
     // Tells the room's lobby that the room changed (or went away).
     void Relist(const ServerRoom& room, bool removed);
     void Log(LogLevel level, const std::string& message) const;
+    // A warning about one peer, held back when that peer caused too many lately.
+    void WarnAbout(PeerId peer, const std::string& message);
+    // Whether the peer's message fits its rate; false when it is to be dropped.
+    bool WithinRate(PeerId peer, Peer& state, size_t bytes);
     std::string GenerateUserId();
 
     RoomServerSettings settings_;
@@ -142,6 +169,7 @@ private:
     std::map<std::string, ServerRoom> rooms_;
     uint64_t nextRoomOrder_ = 0;
     uint64_t nextGeneratedUser_ = 0;
+    WarningThrottle warnings_{10000, 3};
 };
 
 }  // namespace engine
