@@ -10,7 +10,11 @@ struct ServerOptions {
     uint16_t port = 5055;  // 0: a free port chosen by the system
     std::string host = "127.0.0.1";
     std::string region = "eu";
+    int maxPeers = 1022;
+    int maxPerAddress = 8;
+    std::string authSecretFile;  // empty: every client is accepted
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedServerOptions {

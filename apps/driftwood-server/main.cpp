@@ -5,6 +5,7 @@
 
 #include "ServerOptions.hpp"
 #include "engine/net/UdpTransport.hpp"
+#include "engine/net/server/TokenAuth.hpp"
 
 namespace {
 
@@ -28,14 +29,30 @@ int main(int argc, char** argv) {
         std::cout << ServerUsage();
         return 0;
     }
+    if (parsed.options.version) {
+        std::cout << "driftwood-server " << DRIFTWOOD_SERVER_VERSION << "\n";
+        return 0;
+    }
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     try {
         engine::RoomServerSettings settings;
         settings.region = parsed.options.region;
+        settings.maxPeers = static_cast<size_t>(parsed.options.maxPeers);
+        settings.maxPerAddress = static_cast<size_t>(parsed.options.maxPerAddress);
+        if (!parsed.options.authSecretFile.empty()) {
+            std::string error;
+            const auto secret = engine::ReadTokenSecret(parsed.options.authSecretFile, error);
+            if (!secret) {
+                std::cerr << "driftwood-server: " << error << "\n";
+                return 2;
+            }
+            settings.verifier = engine::MakeTokenVerifier(*secret);
+        }
         engine::UdpRoomServer server(std::move(settings), parsed.options.port, parsed.options.host);
         std::cout << "driftwood-server listening on " << parsed.options.host << ":" << server.port()
-                  << " region " << parsed.options.region << std::endl;
+                  << " region " << parsed.options.region
+                  << (parsed.options.authSecretFile.empty() ? "" : " with signed tokens") << std::endl;
         while (!stopRequested) server.Service(10);
         std::cout << "driftwood-server stopped" << std::endl;
     } catch (const std::exception& error) {

@@ -39,9 +39,9 @@ public:
 private:
     template <class T>
     void Fixed(T v) {
-        uint8_t raw[sizeof(T)];
-        std::memcpy(raw, &v, sizeof(T));
-        bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+        const size_t at = bytes_.size();
+        bytes_.resize(at + sizeof(T));
+        std::memcpy(bytes_.data() + at, &v, sizeof(T));
     }
     std::vector<uint8_t> bytes_;
 };

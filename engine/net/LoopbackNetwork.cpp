@@ -21,8 +21,28 @@ struct LoopbackNetwork::Host final : ServerOutput {
             if (auto inbox = it->second.lock()) inbox->messages.push_back(std::move(message));
     }
 
+    // The client sees the connection closed after the messages already in its inbox; the server
+    // hears of it at the next call into the host.
+    void Disconnect(PeerId peer) override {
+        const auto it = inboxes.find(peer);
+        if (it == inboxes.end()) return;
+        if (auto inbox = it->second.lock()) inbox->open = false;
+        inboxes.erase(it);
+        closed.push_back(peer);
+    }
+
+    // Reports the connections the server closed.
+    void Settle() {
+        while (!closed.empty()) {
+            const PeerId peer = closed.front();
+            closed.erase(closed.begin());
+            server.OnDisconnected(peer);
+        }
+    }
+
     RoomServer server;
     std::map<PeerId, std::weak_ptr<Inbox>> inboxes;
+    std::vector<PeerId> closed;
     PeerId nextPeer = 1;
 };
 
@@ -38,15 +58,18 @@ public:
         return inbox_->open ? ConnectionStatus::Open : ConnectionStatus::Closed;
     }
     void Send(Bytes message, Delivery) override {
+        host_->Settle();
         if (inbox_->open) host_->server.OnReceive(peer_, message);
     }
     std::vector<Bytes> Receive() override {
+        host_->server.Tick();
         std::vector<Bytes> arrived(std::make_move_iterator(inbox_->messages.begin()),
                                    std::make_move_iterator(inbox_->messages.end()));
         inbox_->messages.clear();
         return arrived;
     }
     void Close() override {
+        host_->Settle();
         if (!inbox_->open) return;
         inbox_->open = false;
         host_->inboxes.erase(peer_);
@@ -76,13 +99,19 @@ RoomServer* LoopbackNetwork::FindServer(const std::string& endpoint) {
 }
 
 std::unique_ptr<Connection> LoopbackNetwork::Open(const std::string& endpoint) {
+    return OpenFrom(endpoint, {});
+}
+
+std::unique_ptr<Connection> LoopbackNetwork::OpenFrom(const std::string& endpoint,
+                                                      const std::string& address) {
     const auto it = hosts_.find(endpoint);
     if (it == hosts_.end()) return nullptr;
     const auto& host = it->second;
+    host->Settle();
     const PeerId peer = host->nextPeer++;
     auto inbox = std::make_shared<Inbox>();
     host->inboxes[peer] = inbox;
-    host->server.OnConnected(peer);
+    host->server.OnConnected(peer, address.empty() ? "loopback-" + std::to_string(peer) : address);
     return std::make_unique<LoopbackConnection>(host, peer, std::move(inbox));
 }
 

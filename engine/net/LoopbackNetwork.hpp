@@ -21,7 +21,10 @@ public:
     RoomServer& AddServer(const std::string& endpoint, RoomServerSettings settings = {});
     RoomServer* FindServer(const std::string& endpoint);
 
+    // Each connection comes from an address of its own.
     std::unique_ptr<Connection> Open(const std::string& endpoint) override;
+    // A connection from `address`, shared by every connection opened from it.
+    std::unique_ptr<Connection> OpenFrom(const std::string& endpoint, const std::string& address);
     bool Supports(TransportProtocol) const override { return true; }
 
     // One server and the inboxes of its clients; internal.

@@ -102,6 +102,29 @@ Op ReadOp(std::span<const uint8_t> message) {
     return static_cast<Op>(raw);
 }
 
+bool IsRoomStateChange(uint8_t op) {
+    switch (static_cast<Op>(op)) {
+        case Op::Welcome:
+        case Op::AuthFailed:
+        case Op::Closing:
+        case Op::JoinedRoom:
+        case Op::JoinedRoomPart:
+        case Op::EnterFailed:
+        case Op::LeftRoom:
+        case Op::PlayerEntered:
+        case Op::PlayerLeft:
+        case Op::MasterChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+
+uint32_t HelloVersion(std::span<const uint8_t> message) {
+    ByteReader in(message.subspan(std::min<size_t>(1, message.size())));
+    return in.remaining() < sizeof(uint32_t) ? 0 : in.U32();
+}
+
 size_t EncodedSize(const RawProperties& properties) {
     size_t size = 4;
     for (const auto& [key, value] : properties) size += 4 + key.size() + value.size();

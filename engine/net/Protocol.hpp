@@ -15,6 +15,9 @@
 // its fields in the order of its Fields(); both directions share the field readers and writers.
 namespace engine::protocol {
 
+// The layout of every message below; a hello of another version is refused before it is read.
+inline constexpr uint32_t kProtocolVersion = 2;
+
 // Bounds of what a peer may send; the server drops a message or refuses an operation beyond them.
 inline constexpr size_t kMaxMessageBytes = 64 * 1024;
 inline constexpr size_t kMaxPropertyTableBytes = 32 * 1024;
@@ -71,6 +74,8 @@ enum class Op : uint8_t {
     FindFriends,
     FriendList,
     Refused,
+    Closing,
+    JoinedRoomPart,
     Last
 };
 
@@ -155,14 +160,16 @@ struct FriendEntry {
     }
 };
 
+// The version comes first so that a server reads it whatever the rest looks like.
 struct Hello {
     static constexpr Op op = Op::Hello;
+    uint32_t protocolVersion = kProtocolVersion;
     std::string appId, appVersion, platform;
     uint8_t authType = 0;
     std::string userId, authParameters, nickName;
     template <class IO>
     void Fields(IO& io) {
-        io(appId, appVersion, platform, authType, userId, authParameters, nickName);
+        io(protocolVersion, appId, appVersion, platform, authType, userId, authParameters, nickName);
     }
 };
 struct Welcome {
@@ -258,9 +265,20 @@ struct JoinedRoom {
     std::vector<PlayerState> players;
     int32_t localActor = 0, masterActor = 0;
     std::vector<InstantiationRecord> objects;
+    uint32_t parts = 0;  // JoinedRoomPart messages that follow with more players and objects
     template <class IO>
     void Fields(IO& io) {
-        io(created, name, lobby, settings, expectedUsers, players, localActor, masterActor, objects);
+        io(created, name, lobby, settings, expectedUsers, players, localActor, masterActor, objects, parts);
+    }
+};
+// Players and objects of a room being joined that did not fit into its JoinedRoom.
+struct JoinedRoomPart {
+    static constexpr Op op = Op::JoinedRoomPart;
+    std::vector<PlayerState> players;
+    std::vector<InstantiationRecord> objects;
+    template <class IO>
+    void Fields(IO& io) {
+        io(players, objects);
     }
 };
 struct EnterFailed {
@@ -488,9 +506,10 @@ struct FindFriends {
 struct FriendList {
     static constexpr Op op = Op::FriendList;
     std::vector<FriendEntry> friends;
+    bool more = false;  // the answer goes on in the next FriendList
     template <class IO>
     void Fields(IO& io) {
-        io(friends);
+        io(friends, more);
     }
 };
 // An operation the server would not carry out; the client logs it.
@@ -503,6 +522,19 @@ struct Refused {
         io(refusedOp, reason);
     }
 };
+
+// The server is closing the connection, and why.
+struct Closing {
+    static constexpr Op op = Op::Closing;
+    std::string reason;
+    template <class IO>
+    void Fields(IO& io) {
+        io(reason);
+    }
+};
+
+// The protocol version a hello claims; 0 when it is too short to hold one.
+uint32_t HelloVersion(std::span<const uint8_t> message);
 
 // Writes each field in order.
 class FieldWriter {
@@ -599,6 +631,40 @@ M Decode(std::span<const uint8_t> message) {
     decoded.Fields(reader);
     in.ExpectEnd();
     return decoded;
+}
+
+// Whether a message with this op byte changes who is where (joins, leaves, the master, the
+// connection itself); those go ahead of ordinary traffic when a peer falls behind.
+bool IsRoomStateChange(uint8_t op);
+
+// Encoded size of one field value (a record, a list, a number) as it travels.
+template <class T>
+size_t FieldSize(const T& value) {
+    ByteWriter out;
+    FieldWriter writer(out);
+    writer(value);
+    return out.size();
+}
+
+// Room left in a message for its items once the op and the fixed fields are written.
+inline constexpr size_t kItemBudgetBytes = kMaxMessageBytes - 1024;
+
+// Splits `items` into runs whose encoded sizes add up to at most `budget` each; an item is
+// never split, so one larger than the budget travels alone. Always at least one run.
+template <class T>
+std::vector<std::vector<T>> PackItems(const std::vector<T>& items, size_t budget = kItemBudgetBytes) {
+    std::vector<std::vector<T>> runs(1);
+    size_t used = 0;
+    for (const T& item : items) {
+        const size_t size = FieldSize(item);
+        if (!runs.back().empty() && used + size > budget) {
+            runs.emplace_back();
+            used = 0;
+        }
+        runs.back().push_back(item);
+        used += size;
+    }
+    return runs;
 }
 
 // Encoded size of a property table as it travels.

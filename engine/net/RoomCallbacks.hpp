@@ -18,6 +18,7 @@ enum class DisconnectCause {
     CustomAuthenticationFailed,
     InvalidRegion,
     InvalidSettings,
+    DisconnectByServer,
 };
 const char* ToString(DisconnectCause cause);
 

@@ -44,20 +44,97 @@ void RoomServer::Log(LogLevel level, const std::string& message) const {
     }
 }
 
-void RoomServer::OnConnected(PeerId peer) {
-    peers_[peer] = Peer{};
+void RoomServer::OnConnected(PeerId peer, const std::string& address) {
+    const std::string problem = AdmissionProblem(address);
+    Peer& state = peers_[peer] = Peer{};
+    state.address = address;
+    state.connectedAt = ServerTime();
+    state.lastRefill = state.connectedAt;
+    state.messageTokens = settings_.messageBurst;
+    state.byteTokens = settings_.byteBurst;
+    if (problem.empty()) return;
+    Log(LogLevel::Warning,
+        "Room server refused a connection from " + (address.empty() ? "?" : address) + ": " + problem);
+    Close(peer, state, Encode(Closing{problem}));
+}
+
+std::string RoomServer::AdmissionProblem(const std::string& address) const {
+    size_t open = 0;
+    size_t fromAddress = 0;
+    for (const auto& [id, other] : peers_) {
+        if (other.closing) continue;
+        ++open;
+        if (!address.empty() && other.address == address) ++fromAddress;
+    }
+    if (open >= settings_.maxPeers) return "the server is full";
+    if (fromAddress >= settings_.maxPerAddress) return "too many connections from one address";
+    return {};
+}
+
+bool RoomServer::WithinRate(PeerId peer, Peer& state, size_t bytes) {
+    const uint32_t now = ServerTime();
+    const double elapsed = (now - state.lastRefill) / 1000.0;
+    state.lastRefill = now;
+    state.messageTokens =
+        std::min(settings_.messageBurst, state.messageTokens + elapsed * settings_.maxMessagesPerSecond);
+    state.byteTokens =
+        std::min(settings_.byteBurst, state.byteTokens + elapsed * settings_.maxBytesPerSecond);
+    if (state.messageTokens >= 1.0 && state.byteTokens >= static_cast<double>(bytes)) {
+        state.messageTokens -= 1.0;
+        state.byteTokens -= static_cast<double>(bytes);
+        return true;
+    }
+    const uint32_t second = now / 1000;
+    if (state.floodedSeconds == 0 || second != state.lastDropSecond) {
+        state.floodedSeconds =
+            state.floodedSeconds > 0 && second == state.lastDropSecond + 1 ? state.floodedSeconds + 1 : 1;
+        state.lastDropSecond = second;
+    }
+    if (state.floodedSeconds >= settings_.floodSecondsToDisconnect) {
+        Log(LogLevel::Warning,
+            "Room server disconnected peer " + std::to_string(peer) + ": it kept flooding");
+        Close(peer, state, Encode(Closing{"too many messages for too long"}));
+        return false;
+    }
+    WarnAbout(peer,
+              "Room server dropped a message from peer " + std::to_string(peer) + " over its rate limit");
+    return false;
+}
+
+void RoomServer::WarnAbout(PeerId peer, const std::string& message) {
+    if (const auto line = warnings_.Admit(peer, message, ServerTime())) Log(LogLevel::Warning, *line);
+}
+
+void RoomServer::OnSendQueueFull(PeerId peer) {
+    const auto it = peers_.find(peer);
+    if (it == peers_.end() || it->second.closing) return;
+    Log(LogLevel::Warning, "Room server disconnected peer " + std::to_string(peer) + ": it cannot keep up");
+    Close(peer, it->second, Encode(Closing{"the connection cannot keep up with the room"}));
+}
+
+void RoomServer::Tick() {
+    const uint32_t now = ServerTime();
+    for (auto& [peer, state] : peers_) {
+        if (state.welcomed || state.closing || now - state.connectedAt < settings_.handshakeTimeoutMs)
+            continue;
+        Log(LogLevel::Info, "Room server closed peer " + std::to_string(peer) + ": no hello in time");
+        Close(peer, state,
+              Encode(Closing{"no hello within " + std::to_string(settings_.handshakeTimeoutMs) + " ms"}));
+    }
 }
 
 void RoomServer::OnDisconnected(PeerId peer) {
     const auto it = peers_.find(peer);
     if (it == peers_.end()) return;
+    warnings_.Forget(peer);
     RemoveFromRoom(it->second);
     peers_.erase(it);
 }
 
 void RoomServer::OnReceive(PeerId peer, std::span<const uint8_t> message) {
     const auto it = peers_.find(peer);
-    if (it == peers_.end()) return;
+    if (it == peers_.end() || it->second.closing) return;
+    if (!WithinRate(peer, it->second, message.size())) return;
     try {
         const Op op = ReadOp(message);
         if (!it->second.welcomed && op != Op::Hello && op != Op::Ping) {
@@ -66,8 +143,8 @@ void RoomServer::OnReceive(PeerId peer, std::span<const uint8_t> message) {
         }
         Dispatch(peer, it->second, op, message);
     } catch (const WireError& error) {
-        Log(LogLevel::Warning, "Room server dropped a malformed message from peer " + std::to_string(peer) +
-                                   ": " + error.what());
+        WarnAbout(peer, "Room server dropped a malformed message from peer " + std::to_string(peer) + ": " +
+                            error.what());
     }
 }
 
@@ -79,9 +156,19 @@ void RoomServer::Dispatch(PeerId peer, Peer& state, Op op, std::span<const uint8
         return room != nullptr;
     };
     switch (op) {
-        case Op::Hello:
+        case Op::Hello: {
+            const uint32_t version = HelloVersion(message);
+            if (version != kProtocolVersion) {
+                Log(LogLevel::Info, "Room server refused peer " + std::to_string(peer) +
+                                        ": room protocol version " + std::to_string(version));
+                return Close(peer, state,
+                             Encode(AuthFailed{"this client speaks room protocol version " +
+                                               std::to_string(version) + ", the server version " +
+                                               std::to_string(kProtocolVersion) + "; update the game"}));
+            }
             HandleHello(peer, state, Decode<Hello>(message));
             return;
+        }
         case Op::Ping:
             Send(peer, Pong{Decode<Ping>(message).clientTime, ServerTime()});
             return;
@@ -91,11 +178,11 @@ void RoomServer::Dispatch(PeerId peer, Peer& state, Op op, std::span<const uint8
             state.inLobby = true;
             state.lobby = join.lobby;
             Send(peer, JoinedLobby{join.lobby});
-            RoomList list;
+            std::vector<RoomListEntry> listed;
             for (const auto& [name, candidate] : rooms_)
                 if (candidate.lobby == join.lobby && candidate.settings.visible)
-                    list.rooms.push_back(candidate.ListEntry(false));
-            Send(peer, list);
+                    listed.push_back(candidate.ListEntry(false));
+            for (auto& run : PackItems(listed)) Send(peer, RoomList{std::move(run)});
             return;
         }
         case Op::LeaveLobby:
@@ -143,15 +230,17 @@ void RoomServer::Dispatch(PeerId peer, Peer& state, Op op, std::span<const uint8
         }
         case Op::Rpc: {
             auto rpc = Decode<Rpc>(message);
-            if (needsRoom()) HandleRpc(state, *room, std::move(rpc));
+            if (needsRoom()) HandleRpc(peer, state, *room, std::move(rpc));
             return;
         }
         case Op::RaiseEvent: {
             auto raise = Decode<RaiseEvent>(message);
             if (!needsRoom()) return;
             if (raise.code > kMaxUserEventCode) return Refuse(peer, op, "reserved event code");
-            Broadcast(*room, EventCall{state.actor, static_cast<int32_t>(ServerTime()), raise.code,
-                                       std::move(raise.payload)});
+            const Bytes call = Encode(EventCall{state.actor, static_cast<int32_t>(ServerTime()), raise.code,
+                                                std::move(raise.payload)});
+            if (!FitsRelay(peer, op, call)) return;
+            Broadcast(*room, call);
             return;
         }
         case Op::Stream: {
@@ -197,10 +286,19 @@ void RoomServer::HandleHello(PeerId peer, Peer& state, const Hello& hello) {
         Log(LogLevel::Info, "Room server refused peer " + std::to_string(peer) + ": " + answer.message);
         return Send(peer, AuthFailed{answer.message});
     }
+    const std::string userId = !answer.userId.empty()  ? answer.userId
+                               : !hello.userId.empty() ? hello.userId
+                                                       : GenerateUserId();
+    const bool taken = std::any_of(peers_.begin(), peers_.end(), [&](const auto& entry) {
+        return entry.second.welcomed && !entry.second.closing && entry.second.userId == userId;
+    });
+    if (taken) {
+        Log(LogLevel::Info,
+            "Room server refused peer " + std::to_string(peer) + ": its user id is connected");
+        return Send(peer, AuthFailed{"this user id is already connected"});
+    }
     state.welcomed = true;
-    state.userId = !answer.userId.empty()  ? answer.userId
-                   : !hello.userId.empty() ? hello.userId
-                                           : GenerateUserId();
+    state.userId = userId;
     state.nickName = hello.nickName;
     Send(peer, Welcome{state.userId, settings_.region, ServerTime(), answer.data});
 }
@@ -236,6 +334,8 @@ void RoomServer::HandleEnter(PeerId peer, Peer& state, EnterRoom request) {
         if (!room.settings.open) return fail(EnterError::RoomClosed, "The room is closed");
         if (!room.HasPlaceFor(state.userId, request.expectedUsers))
             return fail(EnterError::RoomFull, "The room is full or its places are reserved");
+        if (!room.CanExpect(request.expectedUsers))
+            return fail(EnterError::InvalidRequest, "Too many expected users");
         return EnterExisting(peer, state, room, request, false);
     }
     if (request.mode == EnterMode::Join) return fail(EnterError::RoomNotFound, "No room with that name");
@@ -256,7 +356,8 @@ ServerRoom* RoomServer::FindRandomRoom(const EnterRoom& request, const std::stri
         if (request.expectedMaxPlayers != 0 && room.settings.maxPlayers != request.expectedMaxPlayers)
             continue;
         if (!room.MatchesLobbyProperties(request.expectedProperties)) continue;
-        if (!room.HasPlaceFor(userId, request.expectedUsers)) continue;
+        if (!room.HasPlaceFor(userId, request.expectedUsers) || !room.CanExpect(request.expectedUsers))
+            continue;
         // The fullest room first; the older one of two as full.
         if (!best || room.members.size() > best->members.size() ||
             (room.members.size() == best->members.size() && room.createdOrder < best->createdOrder))
@@ -266,6 +367,25 @@ ServerRoom* RoomServer::FindRandomRoom(const EnterRoom& request, const std::stri
 }
 
 void RoomServer::EnterExisting(PeerId peer, Peer& state, ServerRoom& room, EnterRoom& request, bool created) {
+    const int32_t actor = room.nextActor;
+    JoinedRoom joined;
+    joined.created = created;
+    joined.name = room.name;
+    joined.lobby = room.lobby;
+    joined.settings = room.settings;
+    joined.expectedUsers = room.expectedUsers;
+    joined.expectedUsers.insert(joined.expectedUsers.end(), request.expectedUsers.begin(),
+                                request.expectedUsers.end());
+    joined.localActor = actor;
+    joined.masterActor = room.members.empty() ? actor : room.masterActor;
+    if (Encode(joined).size() > kMaxMessageBytes) {
+        const std::string name = room.name;
+        Log(LogLevel::Error, "Room server: the settings of room '" + name +
+                                 "' are too large to send to peer " + std::to_string(peer));
+        if (room.members.empty()) rooms_.erase(name);
+        return Close(peer, state, Encode(Closing{"the room is too large to join"}));
+    }
+
     state.inLobby = false;
     state.room = room.name;
     state.actor = room.nextActor++;
@@ -275,22 +395,7 @@ void RoomServer::EnterExisting(PeerId peer, Peer& state, ServerRoom& room, Enter
     const bool expectedChanged = room.AddExpectedUsers(request.expectedUsers);
     if (expectedChanged && !room.members.empty()) Broadcast(room, ExpectedUsersChanged{room.expectedUsers});
     room.members.emplace(state.actor, member);
-
-    JoinedRoom joined;
-    joined.created = created;
-    joined.name = room.name;
-    joined.lobby = room.lobby;
-    joined.settings = room.settings;
-    joined.expectedUsers = room.expectedUsers;
-    for (const auto& [actor, other] : room.members) {
-        PlayerState visible = other.state;
-        if (!room.settings.publishUserIds && actor != state.actor) visible.userId.clear();
-        joined.players.push_back(std::move(visible));
-    }
-    joined.localActor = state.actor;
-    joined.masterActor = room.masterActor;
-    for (const auto& [id, record] : room.objects) joined.objects.push_back(record);
-    Send(peer, joined);
+    SendJoined(peer, room, std::move(joined));
 
     for (const auto& [actor, other] : room.members) {
         if (actor == state.actor) continue;
@@ -299,6 +404,35 @@ void RoomServer::EnterExisting(PeerId peer, Peer& state, ServerRoom& room, Enter
         Send(other.peer, PlayerEntered{visible});
     }
     Relist(room, false);
+}
+
+void RoomServer::SendJoined(PeerId peer, const ServerRoom& room, JoinedRoom joined) {
+    joined.expectedUsers = room.expectedUsers;
+    std::vector<PlayerState> players;
+    for (const auto& [actor, other] : room.members) {
+        PlayerState visible = other.state;
+        if (!room.settings.publishUserIds && actor != joined.localActor) visible.userId.clear();
+        players.push_back(std::move(visible));
+    }
+    std::vector<InstantiationRecord> objects;
+    for (const auto& [id, record] : room.objects) objects.push_back(record);
+    // The players that fit go with the room; the others and the objects follow in parts.
+    size_t roomLeft = kMaxMessageBytes - std::min(kMaxMessageBytes, Encode(joined).size());
+    size_t fitting = 0;
+    for (; fitting < players.size(); ++fitting) {
+        const size_t size = FieldSize(players[fitting]);
+        if (size > roomLeft) break;
+        roomLeft -= size;
+    }
+    joined.players.assign(players.begin(), players.begin() + static_cast<std::ptrdiff_t>(fitting));
+    const std::vector<PlayerState> others(players.begin() + static_cast<std::ptrdiff_t>(fitting),
+                                          players.end());
+    auto playerRuns = others.empty() ? std::vector<std::vector<PlayerState>>{} : PackItems(others);
+    auto objectRuns = objects.empty() ? std::vector<std::vector<InstantiationRecord>>{} : PackItems(objects);
+    joined.parts = static_cast<uint32_t>(playerRuns.size() + objectRuns.size());
+    Send(peer, joined);
+    for (auto& run : playerRuns) Send(peer, JoinedRoomPart{std::move(run), {}});
+    for (auto& run : objectRuns) Send(peer, JoinedRoomPart{{}, std::move(run)});
 }
 
 void RoomServer::RemoveFromRoom(Peer& state) {
@@ -366,10 +500,11 @@ void RoomServer::HandleRoomOptions(PeerId peer, Peer& state, ServerRoom& room, c
     }
 }
 
-void RoomServer::HandleRpc(Peer& state, ServerRoom& room, Rpc rpc) {
+void RoomServer::HandleRpc(PeerId peer, Peer& state, ServerRoom& room, Rpc rpc) {
     if (!WithinName(rpc.method)) return;
     const Bytes call = Encode(RpcCall{state.actor, static_cast<int32_t>(ServerTime()), rpc.viewId, rpc.method,
                                       std::move(rpc.arguments)});
+    if (!FitsRelay(peer, Op::Rpc, call)) return;
     switch (rpc.target) {
         case RpcTargetCode::All:
             return Broadcast(room, call);
@@ -390,9 +525,9 @@ void RoomServer::HandleStream(PeerId peer, Peer& state, ServerRoom& room, Stream
         stream.viewId > 0 && (owner == state.actor || (owner == 0 && room.masterActor == state.actor));
     if (!owned)
         return Refuse(peer, Op::Stream, "view " + std::to_string(stream.viewId) + " is not the sender's");
-    Broadcast(room,
-              Encode(StreamUpdate{state.actor, stream.sendTime, stream.viewId, std::move(stream.values)}),
-              state.actor, Delivery::Unreliable);
+    const Bytes update =
+        Encode(StreamUpdate{state.actor, stream.sendTime, stream.viewId, std::move(stream.values)});
+    if (FitsRelay(peer, Op::Stream, update)) Broadcast(room, update, state.actor, Delivery::Unreliable);
 }
 
 void RoomServer::HandleInstantiate(PeerId peer, Peer& state, ServerRoom& room, InstantiationRecord record) {
@@ -422,7 +557,7 @@ void RoomServer::HandleDestroy(PeerId peer, Peer& state, ServerRoom& room, int32
 void RoomServer::HandleFindFriends(PeerId peer, const Peer& state, const FindFriends& find) {
     if (!state.room.empty() || find.userIds.empty() || find.userIds.size() > kMaxFriendsPerLookup)
         return Refuse(peer, Op::FindFriends, "friends lookups take 1 to 512 ids, outside rooms");
-    FriendList answer;
+    std::vector<FriendEntry> friends;
     for (const auto& userId : find.userIds) {
         FriendEntry entry{userId, false, {}};
         for (const auto& [id, other] : peers_) {
@@ -431,26 +566,54 @@ void RoomServer::HandleFindFriends(PeerId peer, const Peer& state, const FindFri
             entry.room = other.room;
             break;
         }
-        answer.friends.push_back(std::move(entry));
+        friends.push_back(std::move(entry));
     }
-    Send(peer, answer);
+    auto runs = PackItems(friends);
+    for (size_t i = 0; i < runs.size(); ++i) Send(peer, FriendList{std::move(runs[i]), i + 1 < runs.size()});
 }
 
 void RoomServer::Refuse(PeerId peer, Op op, const std::string& reason) {
     Send(peer, Refused{op, reason});
 }
 
+bool RoomServer::FitsRelay(PeerId sender, Op op, const Bytes& relayed) {
+    if (relayed.size() <= kMaxMessageBytes) return true;
+    Refuse(sender, op, "the message is too large to relay");
+    return false;
+}
+
+void RoomServer::SendBytes(PeerId peer, Bytes message, Delivery delivery) {
+    if (message.size() <= kMaxMessageBytes) return output_.Send(peer, std::move(message), delivery);
+    const auto it = peers_.find(peer);
+    Log(LogLevel::Error, "Room server: a message of " + std::to_string(message.size()) + " bytes (op " +
+                             std::to_string(message.front()) + ") for peer " + std::to_string(peer) +
+                             " is over the limit; the peer is disconnected");
+    if (it != peers_.end() && !it->second.closing)
+        Close(peer, it->second, Encode(Closing{"a message for this client was over the size limit"}));
+}
+
+void RoomServer::Close(PeerId peer, Peer& state, const Bytes& farewell) {
+    RemoveFromRoom(state);
+    output_.Send(peer, farewell, Delivery::Reliable);
+    state.closing = true;
+    output_.Disconnect(peer);
+}
+
 void RoomServer::Broadcast(const ServerRoom& room, const Bytes& message, int32_t exceptActor,
                            Delivery delivery) {
+    std::vector<PeerId> targets;
     for (const auto& [actor, member] : room.members)
-        if (actor != exceptActor) output_.Send(member.peer, message, delivery);
+        if (actor != exceptActor) targets.push_back(member.peer);
+    output_.SendToMany(targets, message, delivery);
 }
 
 void RoomServer::Relist(const ServerRoom& room, bool removed) {
     if (!removed && !room.settings.visible) return;
     const Bytes update = Encode(RoomList{{room.ListEntry(removed)}});
+    std::vector<PeerId> targets;
     for (const auto& [id, peer] : peers_)
-        if (peer.inLobby && peer.lobby == room.lobby) output_.Send(id, update, Delivery::Reliable);
+        if (peer.inLobby && peer.lobby == room.lobby) targets.push_back(id);
+    output_.SendToMany(targets, update, Delivery::Reliable);
 }
 
 }  // namespace engine

@@ -15,9 +15,14 @@ const char* ToString(ClientState state) {
 }
 
 const char* ToString(DisconnectCause cause) {
-    constexpr const char* names[] = {"None",           "DisconnectByClientLogic",    "ServerUnreachable",
-                                     "ConnectionLost", "CustomAuthenticationFailed", "InvalidRegion",
-                                     "InvalidSettings"};
+    constexpr const char* names[] = {"None",
+                                     "DisconnectByClientLogic",
+                                     "ServerUnreachable",
+                                     "ConnectionLost",
+                                     "CustomAuthenticationFailed",
+                                     "InvalidRegion",
+                                     "InvalidSettings",
+                                     "DisconnectByServer"};
     return names[static_cast<int>(cause)];
 }
 
@@ -45,6 +50,7 @@ RoomService::~RoomService() {
 }
 
 void RoomService::ForgetRoom() {
+    pendingJoin_.reset();
     const bool wasInRoom = context_.room.has_value();
     roomState_.Reset();
     objects_.ResetSceneSync();
@@ -115,6 +121,8 @@ void RoomService::Handle(const Bytes& message) {
                 return link_.HandleWelcome(Decode<Welcome>(message));
             case Op::AuthFailed:
                 return link_.HandleAuthFailed(Decode<AuthFailed>(message));
+            case Op::Closing:
+                return link_.HandleClosing(Decode<Closing>(message));
             case Op::Pong:
                 return link_.HandlePong(Decode<Pong>(message));
             case Op::JoinedLobby:
@@ -125,7 +133,18 @@ void RoomService::Handle(const Bytes& message) {
             case Op::RoomList:
                 return lobby_.HandleRoomList(Decode<RoomList>(message));
             case Op::JoinedRoom:
-                return HandleJoinedRoom(Decode<JoinedRoom>(message));
+                pendingJoin_ = Decode<JoinedRoom>(message);
+                return FinishJoinWhenWhole();
+            case Op::JoinedRoomPart: {
+                auto part = Decode<JoinedRoomPart>(message);
+                if (!pendingJoin_ || pendingJoin_->parts == 0)
+                    throw WireError("a room part without its room");
+                auto& join = *pendingJoin_;
+                std::move(part.players.begin(), part.players.end(), std::back_inserter(join.players));
+                std::move(part.objects.begin(), part.objects.end(), std::back_inserter(join.objects));
+                --join.parts;
+                return FinishJoinWhenWhole();
+            }
             case Op::EnterFailed:
                 return lobby_.HandleEnterFailed(Decode<EnterFailed>(message));
             case Op::LeftRoom:
@@ -175,6 +194,13 @@ void RoomService::Handle(const Bytes& message) {
     } catch (const WireError& error) {
         LogWarning(std::string("Dropped a malformed message from the room server: ") + error.what());
     }
+}
+
+void RoomService::FinishJoinWhenWhole() {
+    if (pendingJoin_->parts > 0) return;
+    const JoinedRoom joined = std::move(*pendingJoin_);
+    pendingJoin_.reset();
+    HandleJoinedRoom(joined);
 }
 
 void RoomService::HandleJoinedRoom(const JoinedRoom& joined) {

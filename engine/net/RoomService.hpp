@@ -135,6 +135,8 @@ public:
 
 private:
     void Handle(const Bytes& message);
+    // Enters the room once its last part arrived.
+    void FinishJoinWhenWhole();
     void HandleJoinedRoom(const protocol::JoinedRoom& joined);
     void HandleLeftRoom();
     // Drops what was held of a room when the connection goes.
@@ -146,6 +148,7 @@ private:
     RoomState roomState_;
     ViewTraffic views_;
     NetObjects objects_;
+    std::optional<protocol::JoinedRoom> pendingJoin_;
 
     Event<>::Id receiveHook_ = 0;
     Event<>::Id sendHook_ = 0;

@@ -35,6 +35,13 @@ bool ServerRoom::HasPlaceFor(const std::string& userId, const std::vector<std::s
     return members.size() + 1 + reserved <= settings.maxPlayers;
 }
 
+bool ServerRoom::CanExpect(const std::vector<std::string>& users) const {
+    std::vector<std::string> merged = expectedUsers;
+    for (const auto& user : users)
+        if (!user.empty() && !Contains(merged, user)) merged.push_back(user);
+    return merged.size() <= protocol::kMaxExpectedUsers;
+}
+
 bool ServerRoom::AddExpectedUsers(const std::vector<std::string>& users) {
     bool changed = false;
     for (const auto& user : users) {

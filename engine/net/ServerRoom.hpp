@@ -34,6 +34,8 @@ struct ServerRoom {
     // Whether `userId` fits, with `extraExpected` places reserved besides; expected users that
     // are not in the room keep their places.
     bool HasPlaceFor(const std::string& userId, const std::vector<std::string>& extraExpected) const;
+    // Whether adding `users` keeps the expected users within kMaxExpectedUsers.
+    bool CanExpect(const std::vector<std::string>& users) const;
     // Adds the users not yet expected; answers whether the list changed.
     bool AddExpectedUsers(const std::vector<std::string>& users);
     // Every expected key is lobby-visible and holds exactly the expected value.

@@ -14,12 +14,28 @@ namespace {
 constexpr uint8_t kReliableChannel = 0;
 constexpr uint8_t kUnreliableChannel = 1;
 constexpr size_t kChannels = 2;
-constexpr size_t kMaxServerPeers = 1024;
+// Slots beyond the server's peer limit, so that a refused connection still hears why.
+constexpr size_t kSparePeers = 16;
 
 struct HostDeleter {
     void operator()(ENetHost* host) const { enet_host_destroy(host); }
 };
 using HostHandle = std::unique_ptr<ENetHost, HostDeleter>;
+
+// Commands ENet may hold for a peer before further messages wait in the server's own queue.
+constexpr size_t kEnetBacklog = 256;
+
+// A packet shared by the queues of several peers; ENet's references are counted besides ours.
+using SharedPacket = std::shared_ptr<ENetPacket>;
+
+SharedPacket MakeSharedPacket(const Bytes& message, Delivery delivery) {
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(),
+                                            delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ++packet->referenceCount;
+    return SharedPacket(packet, [](ENetPacket* held) {
+        if (--held->referenceCount == 0) enet_packet_destroy(held);
+    });
+}
 
 void SendPacket(ENetPeer* peer, const Bytes& message, Delivery delivery) {
     const bool reliable = delivery == Delivery::Reliable;
@@ -129,13 +145,85 @@ struct UdpRoomServer::Impl final : ServerOutput {
     Impl(RoomServerSettings settings, HostHandle listening)
         : host(std::move(listening)), server(std::move(settings), *this) {}
 
+    // What waits for one peer while ENet holds enough: room-state changes ahead of the rest.
+    struct Queue {
+        ENetPeer* peer = nullptr;
+        std::deque<SharedPacket> urgent;
+        std::deque<SharedPacket> ordinary;
+        size_t ordinaryBytes = 0;
+        bool closing = false;
+        bool letGo = false;
+        bool overflowed = false;
+    };
+
     void Send(PeerId peer, Bytes message, Delivery delivery) override {
-        if (const auto it = peers.find(peer); it != peers.end()) SendPacket(it->second, message, delivery);
+        const PeerId one[] = {peer};
+        SendToMany(one, message, delivery);
+    }
+
+    void SendToMany(std::span<const PeerId> targets, const Bytes& message, Delivery delivery) override {
+        if (targets.empty() || message.empty()) return;
+        const SharedPacket packet = MakeSharedPacket(message, delivery);
+        const bool urgent = protocol::IsRoomStateChange(message.front());
+        for (const PeerId target : targets)
+            if (const auto it = peers.find(target); it != peers.end()) Enqueue(it->second, packet, urgent);
+    }
+
+    void Disconnect(PeerId peer) override {
+        if (const auto it = peers.find(peer); it != peers.end()) {
+            it->second.closing = true;
+            Feed(it->second);
+        }
+    }
+
+    void Enqueue(Queue& queue, const SharedPacket& packet, bool urgent) {
+        if (queue.closing && !urgent) return;
+        if (urgent) {
+            queue.urgent.push_back(packet);
+        } else {
+            const bool reliable = packet->flags & ENET_PACKET_FLAG_RELIABLE;
+            if (queue.ordinaryBytes + packet->dataLength > server.settings().maxQueuedBytesPerPeer) {
+                // A stream update is dropped; a reliable message may not be, so the peer goes.
+                if (reliable) queue.overflowed = true;
+                return;
+            }
+            queue.ordinary.push_back(packet);
+            queue.ordinaryBytes += packet->dataLength;
+        }
+        Feed(queue);
+    }
+
+    // Hands ENet what it has room for, urgent messages first; a closing peer is let go once
+    // everything reached ENet.
+    void Feed(Queue& queue) {
+        while (enet_list_size(&queue.peer->outgoingCommands) < kEnetBacklog &&
+               (!queue.urgent.empty() || !queue.ordinary.empty())) {
+            auto& lane = queue.urgent.empty() ? queue.ordinary : queue.urgent;
+            const SharedPacket packet = std::move(lane.front());
+            lane.pop_front();
+            if (&lane == &queue.ordinary) queue.ordinaryBytes -= packet->dataLength;
+            const bool reliable = packet->flags & ENET_PACKET_FLAG_RELIABLE;
+            enet_peer_send(queue.peer, reliable ? kReliableChannel : kUnreliableChannel, packet.get());
+        }
+        if (queue.closing && !queue.letGo && queue.urgent.empty() && queue.ordinary.empty()) {
+            queue.letGo = true;
+            enet_peer_disconnect_later(queue.peer, 0);
+        }
+    }
+
+    void FeedAll() {
+        std::vector<PeerId> overflowed;
+        for (auto& [id, queue] : peers) {
+            Feed(queue);
+            if (queue.overflowed && !queue.closing) overflowed.push_back(id);
+            queue.overflowed = false;
+        }
+        for (const PeerId id : overflowed) server.OnSendQueueFull(id);
     }
 
     HostHandle host;
     RoomServer server;
-    std::map<PeerId, ENetPeer*> peers;
+    std::map<PeerId, Queue> peers;
     PeerId nextPeer = 1;
 };
 
@@ -144,7 +232,7 @@ UdpRoomServer::UdpRoomServer(RoomServerSettings settings, uint16_t port, const s
     if (enet_initialize() != 0 || enet_address_set_host(&address, host.c_str()) != 0)
         throw std::runtime_error("cannot listen on " + host);
     address.port = port;
-    HostHandle listening = MakeHost(&address, kMaxServerPeers);
+    HostHandle listening = MakeHost(&address, settings.maxPeers + kSparePeers);
     ENetAddress bound{};
     enet_socket_get_address(listening->socket, &bound);
     port_ = bound.port;
@@ -152,7 +240,7 @@ UdpRoomServer::UdpRoomServer(RoomServerSettings settings, uint16_t port, const s
 }
 
 UdpRoomServer::~UdpRoomServer() {
-    for (const auto& [id, peer] : impl_->peers) enet_peer_disconnect_now(peer, 0);
+    for (const auto& [id, queue] : impl_->peers) enet_peer_disconnect_now(queue.peer, 0);
 }
 
 RoomServer& UdpRoomServer::server() {
@@ -168,8 +256,10 @@ void UdpRoomServer::Service(int timeoutMs) {
             case ENET_EVENT_TYPE_CONNECT: {
                 const PeerId id = impl_->nextPeer++;
                 event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-                impl_->peers[id] = event.peer;
-                impl_->server.OnConnected(id);
+                impl_->peers[id].peer = event.peer;
+                char host[64] = {};
+                enet_address_get_host_ip(&event.peer->address, host, sizeof host);
+                impl_->server.OnConnected(id, host);
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -187,6 +277,8 @@ void UdpRoomServer::Service(int timeoutMs) {
                 break;
         }
     }
+    impl_->server.Tick();
+    impl_->FeedAll();
     enet_host_flush(impl_->host.get());
 }
 

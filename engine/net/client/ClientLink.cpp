@@ -162,9 +162,9 @@ void ClientLink::Receive(const std::string& nickName, const std::function<void(c
     if (context_.state == ClientState::Connecting && connection->status() == ConnectionStatus::Open) {
         context_.state = ClientState::Authenticating;
         const Application& application = App::Current().application();
-        context_.Send(Hello{settings_.appId, settings_.appVersion, PlatformName(application.platform),
-                            static_cast<uint8_t>(authValues_.type), authValues_.userId,
-                            authValues_.parameters, nickName});
+        context_.Send(Hello{kProtocolVersion, settings_.appId, settings_.appVersion,
+                            PlatformName(application.platform), static_cast<uint8_t>(authValues_.type),
+                            authValues_.userId, authValues_.parameters, nickName});
         connection->Flush();
     }
     for (const Bytes& message : connection->Receive()) {
@@ -216,6 +216,12 @@ void ClientLink::HandleAuthFailed(const AuthFailed& failed) {
     context_.Notify([&](RoomCallbacks& c) { c.OnCustomAuthenticationFailed(failed.message); });
     if (context_.connection) context_.connection->Close();
     ConnectionLost(DisconnectCause::CustomAuthenticationFailed);
+}
+
+void ClientLink::HandleClosing(const Closing& closing) {
+    LogError("The room server closed the connection: " + closing.reason);
+    if (context_.connection) context_.connection->Close();
+    ConnectionLost(DisconnectCause::DisconnectByServer);
 }
 
 void ClientLink::HandlePong(const Pong& pong) {

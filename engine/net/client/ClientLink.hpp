@@ -40,6 +40,7 @@ public:
 
     void HandleWelcome(const protocol::Welcome& welcome);
     void HandleAuthFailed(const protocol::AuthFailed& failed);
+    void HandleClosing(const protocol::Closing& closing);
     void HandlePong(const protocol::Pong& pong);
     int32_t ServerTimestamp() const;
 

@@ -135,9 +135,11 @@ void LobbyClient::HandleEnterFailed(const EnterFailed& failed) {
 }
 
 void LobbyClient::HandleFriends(const FriendList& list) {
-    std::vector<FriendInfo> friends;
     for (const auto& entry : list.friends)
-        friends.push_back(FriendInfo{entry.userId, entry.online, entry.room});
+        friendsArriving_.push_back(FriendInfo{entry.userId, entry.online, entry.room});
+    if (list.more) return;
+    const std::vector<FriendInfo> friends = std::move(friendsArriving_);
+    friendsArriving_.clear();
     context_.Notify([&](RoomCallbacks& c) { c.OnFriendListUpdate(friends); });
 }
 

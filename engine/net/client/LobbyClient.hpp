@@ -37,6 +37,7 @@ private:
     ClientContext& context_;
     std::string lobby_;
     ClientState stateBeforeJoin_ = ClientState::ConnectedToMaster;
+    std::vector<FriendInfo> friendsArriving_;  // an answer that comes in several lists
 };
 
 }  // namespace engine

@@ -99,7 +99,12 @@ std::unique_ptr<Backend> MakeBackend(BackendKind kind, engine::RoomServerSetting
     return nullptr;
 }
 
-ServerProcess::ServerProcess() {
+ServerProcess::ServerProcess(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments = {DRIFTWOOD_SERVER_PATH, "--port", "0", "--region", "eu"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     pid_ = fork();
@@ -107,7 +112,7 @@ ServerProcess::ServerProcess() {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(DRIFTWOOD_SERVER_PATH, DRIFTWOOD_SERVER_PATH, "--port", "0", "--region", "eu", nullptr);
+        execv(DRIFTWOOD_SERVER_PATH, argv.data());
         _exit(127);
     }
     close(out[1]);

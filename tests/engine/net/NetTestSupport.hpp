@@ -35,10 +35,11 @@ public:
 // The server settings serve the in-process back ends; the server program runs with its defaults.
 std::unique_ptr<Backend> MakeBackend(BackendKind kind, engine::RoomServerSettings settings = {});
 
-// The driftwood-server program, started for one test on a free port of 127.0.0.1.
+// The driftwood-server program, started for one test on a free port of 127.0.0.1, with
+// `options` besides the port and region.
 class ServerProcess {
 public:
-    ServerProcess();
+    explicit ServerProcess(const std::vector<std::string>& options = {});
     ~ServerProcess();
     uint16_t port() const { return port_; }
 
