@@ -231,22 +231,35 @@ private:
     std::string out_;
 };
 
+// What a byte means to the nesting count; most bytes mean nothing.
+enum class NestingByte : uint8_t { Other, Quote, Backslash, Opener, Closer };
+
+constexpr std::array<NestingByte, 256> kNestingBytes = [] {
+    std::array<NestingByte, 256> table{};
+    table['"'] = NestingByte::Quote;
+    table['\\'] = NestingByte::Backslash;
+    table['['] = table['{'] = NestingByte::Opener;
+    table[']'] = table['}'] = NestingByte::Closer;
+    return table;
+}();
+
 // The deepest nesting of arrays and objects, counted outside strings; stops early past the limit.
 bool NestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+        const NestingByte kind = kNestingBytes[static_cast<unsigned char>(text[i])];
+        if (kind == NestingByte::Other) continue;
         if (inString) {
-            if (c == '\\')
+            if (kind == NestingByte::Backslash)
                 ++i;
-            else if (c == '"')
+            else if (kind == NestingByte::Quote)
                 inString = false;
-        } else if (c == '"') {
+        } else if (kind == NestingByte::Quote) {
             inString = true;
-        } else if (c == '[' || c == '{') {
+        } else if (kind == NestingByte::Opener) {
             if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
+        } else if (kind == NestingByte::Closer) {
             --depth;
         }
     }
