@@ -43,26 +43,28 @@ HttpOutcome Failure(PendingRequest& job, HttpFailureKind kind, const std::string
 
 }  // namespace
 
-std::unique_ptr<httplib::Client> OpenConnection(const PendingRequest& job) {
-    auto connection = std::make_unique<httplib::Client>(job.url().Origin());
+std::unique_ptr<Connection> OpenConnection(const PendingRequest& job) {
+    auto connection = std::make_unique<Connection>(job.url());
+    httplib::ClientImpl& client = connection->client();
     const ExchangeSettings& settings = job.settings();
-    if (!settings.caCertificateFile.empty()) connection->set_ca_cert_path(settings.caCertificateFile);
-    connection->enable_server_certificate_verification(true);
-    if (settings.proxy) connection->set_proxy(settings.proxy->host, settings.proxy->port);
-    connection->set_url_encode(false);
-    connection->set_follow_location(false);
+    if (!settings.caCertificateFile.empty()) client.set_ca_cert_path(settings.caCertificateFile);
+    client.enable_server_certificate_verification(true);
+    if (settings.proxy) client.set_proxy(settings.proxy->host, settings.proxy->port);
+    client.set_url_encode(false);
+    client.set_follow_location(false);
     return connection;
 }
 
-HttpOutcome RunExchange(PendingRequest& job, httplib::Client& connection) {
+HttpOutcome RunExchange(PendingRequest& job, Connection& connection) {
+    httplib::ClientImpl& client = connection.client();
     const ExchangeSettings& settings = job.settings();
     const auto remaining = Remaining(job);
     const auto connectLimit = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::duration<double>(settings.connectTimeout));
-    connection.set_connection_timeout(std::min(connectLimit, remaining));
-    connection.set_read_timeout(remaining);
-    connection.set_write_timeout(remaining);
-    connection.set_keep_alive(settings.keepAlive);
+    client.set_connection_timeout(std::min(connectLimit, remaining));
+    client.set_read_timeout(remaining);
+    client.set_write_timeout(remaining);
+    client.set_keep_alive(settings.keepAlive);
 
     httplib::Request request;
     request.method = MethodName(job.request().method());
@@ -90,12 +92,16 @@ HttpOutcome RunExchange(PendingRequest& job, httplib::Client& connection) {
     };
 
     job.log().Write(HttpLogLevel::Information, Describe(job));
-    job.Attach(&connection);
-    httplib::Result result = connection.send(request);
+    job.Attach(&client);
+    httplib::Result result = client.send(request);
     job.Detach();
 
     // The main thread has already given the request its outcome.
     if (job.Aborted()) return {};
+    if (connection.headExceeded())
+        return Failure(job, HttpFailureKind::Transport,
+                       "the answer's headers pass " + std::to_string(connection.headLimits().maxBytes) +
+                           " bytes or " + std::to_string(connection.headLimits().maxHeaders) + " lines");
     if (tooLarge)
         return Failure(job, HttpFailureKind::Transport,
                        "the answer is larger than " + std::to_string(kMaxBufferedBytes) + " bytes");
