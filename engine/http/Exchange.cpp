@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/http/ContentLength.hpp"
+
 namespace engine::http {
 namespace {
 
@@ -75,8 +77,13 @@ HttpOutcome RunExchange(PendingRequest& job, Connection& connection) {
 
     std::string body;
     bool streaming = false;
-    bool tooLarge = false;
+    // Why the answer was refused part way, if it was.
+    std::string refusal;
     request.response_handler = [&](const httplib::Response& response) {
+        if (!ReadDeclaredLength(response.headers).agreed) {
+            refusal = "the answer's Content-Length headers are not one decimal number";
+            return false;
+        }
         streaming = job.streams() && response.status >= 200 && response.status < 300;
         return !job.Aborted();
     };
@@ -84,7 +91,7 @@ HttpOutcome RunExchange(PendingRequest& job, Connection& connection) {
         if (job.Aborted() || SteadyClock::now() >= job.deadline()) return false;
         if (streaming) return job.PushFragment(data, length);
         if (body.size() + length > kMaxBufferedBytes) {
-            tooLarge = true;
+            refusal = "the answer is larger than " + std::to_string(kMaxBufferedBytes) + " bytes";
             return false;
         }
         body.append(data, length);
@@ -102,9 +109,7 @@ HttpOutcome RunExchange(PendingRequest& job, Connection& connection) {
         return Failure(job, HttpFailureKind::Transport,
                        "the answer's headers pass " + std::to_string(connection.headLimits().maxBytes) +
                            " bytes or " + std::to_string(connection.headLimits().maxHeaders) + " lines");
-    if (tooLarge)
-        return Failure(job, HttpFailureKind::Transport,
-                       "the answer is larger than " + std::to_string(kMaxBufferedBytes) + " bytes");
+    if (!refusal.empty()) return Failure(job, HttpFailureKind::Transport, refusal);
     if (!result || result.error() != httplib::Error::Success) {
         if (result.error() == httplib::Error::ConnectionTimeout)
             return Failure(job, HttpFailureKind::ConnectTimeout, "no connection within the connect time-out");

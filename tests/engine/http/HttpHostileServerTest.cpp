@@ -122,4 +122,33 @@ INSTANTIATE_TEST_SUITE_P(Heads, HostileAnswers,
                                                     },
                                                     "ok"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    ContentLengths, HostileAnswers,
+    testing::Values(AnswerCase{"TwoDifferentLengths",
+                               [](HostilePeer& peer) {
+                                   peer.Send(std::string(kStatusLine) +
+                                             "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello!");
+                                   peer.Hold();
+                               },
+                               std::nullopt, "Content-Length"},
+                    AnswerCase{"TwoLengthsInOneHeader",
+                               [](HostilePeer& peer) {
+                                   peer.Send(std::string(kStatusLine) + "Content-Length: 6, 5\r\n\r\nhello!");
+                                   peer.Hold();
+                               },
+                               std::nullopt, "Content-Length"},
+                    AnswerCase{"LengthThatIsNoNumber",
+                               [](HostilePeer& peer) {
+                                   peer.Send(std::string(kStatusLine) + "Content-Length: 5x\r\n\r\nhello");
+                                   peer.Hold();
+                               },
+                               std::nullopt, "Content-Length"},
+                    AnswerCase{"RepeatedEqualLengths",
+                               [](HostilePeer& peer) {
+                                   peer.Send(std::string(kStatusLine) +
+                                             "Content-Length: 5\r\ncontent-length: 5, 5\r\n\r\nhello");
+                                   peer.Hold();
+                               },
+                               "hello"}));
+
 }  // namespace
