@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/http/BufferedBody.hpp"
 #include "engine/http/ContentLength.hpp"
 
 namespace engine::http {
@@ -75,26 +76,33 @@ HttpOutcome RunExchange(PendingRequest& job, Connection& connection) {
     request.headers = RequestHeaders(job);
     request.body = job.request().body();
 
-    std::string body;
+    BufferedBody body(kMaxBufferedBytes);
     bool streaming = false;
     // Why the answer was refused part way, if it was.
     std::string refusal;
+    const std::string tooLarge = "the answer is larger than " + std::to_string(body.cap()) + " bytes";
     request.response_handler = [&](const httplib::Response& response) {
-        if (!ReadDeclaredLength(response.headers).agreed) {
+        const DeclaredLength declared = ReadDeclaredLength(response.headers);
+        if (!declared.agreed) {
             refusal = "the answer's Content-Length headers are not one decimal number";
             return false;
         }
         streaming = job.streams() && response.status >= 200 && response.status < 300;
+        // A declared length is what arrives unless the body comes compressed.
+        if (!streaming && declared.length && !response.has_header("Content-Encoding") &&
+            !body.Expect(*declared.length)) {
+            refusal = tooLarge;
+            return false;
+        }
         return !job.Aborted();
     };
     request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
         if (job.Aborted() || SteadyClock::now() >= job.deadline()) return false;
         if (streaming) return job.PushFragment(data, length);
-        if (body.size() + length > kMaxBufferedBytes) {
-            refusal = "the answer is larger than " + std::to_string(kMaxBufferedBytes) + " bytes";
+        if (!body.Append(data, length)) {
+            refusal = tooLarge;
             return false;
         }
-        body.append(data, length);
         return true;
     };
 
@@ -119,7 +127,7 @@ HttpOutcome RunExchange(PendingRequest& job, Connection& connection) {
     }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - job.started()).count();
-    HttpResponse response(result->status, result->reason, ResponseHeaders(result->headers), std::move(body));
+    HttpResponse response(result->status, result->reason, ResponseHeaders(result->headers), body.Take());
     job.log().Write(response.IsSuccess() ? HttpLogLevel::Information : HttpLogLevel::Warning,
                     Describe(job) + ": " + std::to_string(response.status()) + " " + response.reasonPhrase() +
                         ", " + std::to_string(response.text().size()) + " bytes in " +

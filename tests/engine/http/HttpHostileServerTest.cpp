@@ -149,6 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                                              "Content-Length: 5\r\ncontent-length: 5, 5\r\n\r\nhello");
                                    peer.Hold();
                                },
-                               "hello"}));
+                               "hello"},
+                    AnswerCase{"LengthPastTheBufferCap",
+                               [](HostilePeer& peer) {
+                                   // Announces more than a buffered answer may hold, then sends little.
+                                   peer.Send(std::string(kStatusLine) +
+                                             "Content-Length: 268435457\r\n\r\nabc");
+                                   peer.Hold();
+                               },
+                               std::nullopt, "larger than"}));
 
 }  // namespace
