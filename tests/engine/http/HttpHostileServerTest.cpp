@@ -33,6 +33,13 @@ void SendEndlessHeaders(HostilePeer& peer) {
     }
 }
 
+// One line that never ends.
+void SendEndlessLine(HostilePeer& peer) {
+    const std::string run(1000, 'a');
+    while (peer.Send(run)) {
+    }
+}
+
 // Each case is one answer, and either the body the client must take from it or the part of the
 // error it must fail with.
 struct AnswerCase {
@@ -88,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(Heads, HostileAnswers,
                                                     [](HostilePeer& peer) {
                                                         peer.Send(kStatusLine);
                                                         SendEndlessHeaders(peer);
+                                                    },
+                                                    std::nullopt, "headers"},
+                                         AnswerCase{"EndlessHeaderLine",
+                                                    [](HostilePeer& peer) {
+                                                        peer.Send(std::string(kStatusLine) + "X-Endless: ");
+                                                        SendEndlessLine(peer);
+                                                    },
+                                                    std::nullopt, "headers"},
+                                         AnswerCase{"EndlessStatusLine",
+                                                    [](HostilePeer& peer) {
+                                                        peer.Send("HTTP/1.1 200 ");
+                                                        SendEndlessLine(peer);
                                                     },
                                                     std::nullopt, "headers"},
                                          AnswerCase{"TooManySmallHeaders",
