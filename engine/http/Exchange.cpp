@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/http/BufferedBody.hpp"
+#include "engine/http/ContentLength.hpp"
+
 namespace engine::http {
 namespace {
 
@@ -43,26 +46,28 @@ HttpOutcome Failure(PendingRequest& job, HttpFailureKind kind, const std::string
 
 }  // namespace
 
-std::unique_ptr<httplib::Client> OpenConnection(const PendingRequest& job) {
-    auto connection = std::make_unique<httplib::Client>(job.url().Origin());
+std::unique_ptr<Connection> OpenConnection(const PendingRequest& job) {
+    auto connection = std::make_unique<Connection>(job.url());
+    httplib::ClientImpl& client = connection->client();
     const ExchangeSettings& settings = job.settings();
-    if (!settings.caCertificateFile.empty()) connection->set_ca_cert_path(settings.caCertificateFile);
-    connection->enable_server_certificate_verification(true);
-    if (settings.proxy) connection->set_proxy(settings.proxy->host, settings.proxy->port);
-    connection->set_url_encode(false);
-    connection->set_follow_location(false);
+    if (!settings.caCertificateFile.empty()) client.set_ca_cert_path(settings.caCertificateFile);
+    client.enable_server_certificate_verification(true);
+    if (settings.proxy) client.set_proxy(settings.proxy->host, settings.proxy->port);
+    client.set_url_encode(false);
+    client.set_follow_location(false);
     return connection;
 }
 
-HttpOutcome RunExchange(PendingRequest& job, httplib::Client& connection) {
+HttpOutcome RunExchange(PendingRequest& job, Connection& connection) {
+    httplib::ClientImpl& client = connection.client();
     const ExchangeSettings& settings = job.settings();
     const auto remaining = Remaining(job);
     const auto connectLimit = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::duration<double>(settings.connectTimeout));
-    connection.set_connection_timeout(std::min(connectLimit, remaining));
-    connection.set_read_timeout(remaining);
-    connection.set_write_timeout(remaining);
-    connection.set_keep_alive(settings.keepAlive);
+    client.set_connection_timeout(std::min(connectLimit, remaining));
+    client.set_read_timeout(remaining);
+    client.set_write_timeout(remaining);
+    client.set_keep_alive(settings.keepAlive);
 
     httplib::Request request;
     request.method = MethodName(job.request().method());
@@ -71,34 +76,48 @@ HttpOutcome RunExchange(PendingRequest& job, httplib::Client& connection) {
     request.headers = RequestHeaders(job);
     request.body = job.request().body();
 
-    std::string body;
+    BufferedBody body(kMaxBufferedBytes);
     bool streaming = false;
-    bool tooLarge = false;
+    // Why the answer was refused part way, if it was.
+    std::string refusal;
+    const std::string tooLarge = "the answer is larger than " + std::to_string(body.cap()) + " bytes";
     request.response_handler = [&](const httplib::Response& response) {
+        const DeclaredLength declared = ReadDeclaredLength(response.headers);
+        if (!declared.agreed) {
+            refusal = "the answer's Content-Length headers are not one decimal number";
+            return false;
+        }
         streaming = job.streams() && response.status >= 200 && response.status < 300;
+        // A declared length is what arrives unless the body comes compressed.
+        if (!streaming && declared.length && !response.has_header("Content-Encoding") &&
+            !body.Expect(*declared.length)) {
+            refusal = tooLarge;
+            return false;
+        }
         return !job.Aborted();
     };
     request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
         if (job.Aborted() || SteadyClock::now() >= job.deadline()) return false;
         if (streaming) return job.PushFragment(data, length);
-        if (body.size() + length > kMaxBufferedBytes) {
-            tooLarge = true;
+        if (!body.Append(data, length)) {
+            refusal = tooLarge;
             return false;
         }
-        body.append(data, length);
         return true;
     };
 
     job.log().Write(HttpLogLevel::Information, Describe(job));
-    job.Attach(&connection);
-    httplib::Result result = connection.send(request);
+    job.Attach(&client);
+    httplib::Result result = client.send(request);
     job.Detach();
 
     // The main thread has already given the request its outcome.
     if (job.Aborted()) return {};
-    if (tooLarge)
+    if (connection.headExceeded())
         return Failure(job, HttpFailureKind::Transport,
-                       "the answer is larger than " + std::to_string(kMaxBufferedBytes) + " bytes");
+                       "the answer's headers pass " + std::to_string(connection.headLimits().maxBytes) +
+                           " bytes or " + std::to_string(connection.headLimits().maxHeaders) + " lines");
+    if (!refusal.empty()) return Failure(job, HttpFailureKind::Transport, refusal);
     if (!result || result.error() != httplib::Error::Success) {
         if (result.error() == httplib::Error::ConnectionTimeout)
             return Failure(job, HttpFailureKind::ConnectTimeout, "no connection within the connect time-out");
@@ -108,7 +127,7 @@ HttpOutcome RunExchange(PendingRequest& job, httplib::Client& connection) {
     }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - job.started()).count();
-    HttpResponse response(result->status, result->reason, ResponseHeaders(result->headers), std::move(body));
+    HttpResponse response(result->status, result->reason, ResponseHeaders(result->headers), body.Take());
     job.log().Write(response.IsSuccess() ? HttpLogLevel::Information : HttpLogLevel::Warning,
                     Describe(job) + ": " + std::to_string(response.status()) + " " + response.reasonPhrase() +
                         ", " + std::to_string(response.text().size()) + " bytes in " +

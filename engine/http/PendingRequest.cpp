@@ -36,7 +36,7 @@ bool PendingRequest::PushFragment(const char* data, size_t length) {
     return true;
 }
 
-void PendingRequest::Attach(httplib::Client* connection) {
+void PendingRequest::Attach(httplib::ClientImpl* connection) {
     std::lock_guard lock(connectionMutex_);
     connection_ = connection;
 }

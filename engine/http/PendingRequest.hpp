@@ -17,7 +17,7 @@
 #include "engine/tasks/Cancellation.hpp"
 
 namespace httplib {
-class Client;
+class ClientImpl;
 }
 
 namespace engine::http {
@@ -56,7 +56,7 @@ public:
     bool PushFragment(const char* data, size_t length);
     bool Aborted() const { return aborted_; }
     // The connection a worker is using, so an abort can shut it.
-    void Attach(httplib::Client* connection);
+    void Attach(httplib::ClientImpl* connection);
     void Detach();
     // Shuts the attached connection; may block while it connects, so never on the main thread.
     void StopConnection();
@@ -93,7 +93,7 @@ private:
     size_t queuedBytes_ = 0;
     std::optional<HttpOutcome> outcome_;
     std::mutex connectionMutex_;
-    httplib::Client* connection_ = nullptr;
+    httplib::ClientImpl* connection_ = nullptr;
     std::function<void()> requestStop_;
     std::atomic<bool> aborted_ = false;
     bool finishHandled_ = false;

@@ -118,7 +118,7 @@ void RequestDispatcher::WorkerLoop() {
 
 void RequestDispatcher::Run(PendingRequest& job) {
     const std::string key = job.settings().PoolKey(job.url());
-    std::unique_ptr<httplib::Client> connection;
+    std::unique_ptr<Connection> connection;
     {
         std::lock_guard lock(mutex_);
         auto& idle = pools_[key].idle;
@@ -129,8 +129,8 @@ void RequestDispatcher::Run(PendingRequest& job) {
     }
     if (!connection) connection = OpenConnection(job);
     HttpOutcome outcome = RunExchange(job, *connection);
-    const bool reusable =
-        job.settings().keepAlive && !job.Aborted() && !outcome.failure && connection->is_socket_open();
+    const bool reusable = job.settings().keepAlive && !job.Aborted() && !outcome.failure &&
+                          connection->client().is_socket_open();
     job.Finish(std::move(outcome));
     if (!reusable) return;
     std::lock_guard lock(mutex_);

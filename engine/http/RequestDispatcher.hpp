@@ -9,11 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/http/Connection.hpp"
 #include "engine/http/PendingRequest.hpp"
-
-namespace httplib {
-class Client;
-}
 
 namespace engine::http {
 
@@ -34,7 +31,7 @@ private:
     class Stopper;
     struct Pool {
         int active = 0;
-        std::vector<std::unique_ptr<httplib::Client>> idle;
+        std::vector<std::unique_ptr<Connection>> idle;
     };
 
     void WorkerLoop();

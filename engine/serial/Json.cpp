@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/serial/ErrorReport.hpp"
 #include "engine/serial/JsonNumbers.hpp"
@@ -26,6 +28,8 @@ void AppendUnicodeEscape(std::string& out, uint32_t codeUnit) {
     for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kLowerDigits[(codeUnit >> shift) & 0xF]);
 }
 
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
 struct EscapedSeparator {
     std::string_view utf8;
     uint32_t codeUnit;
@@ -37,6 +41,37 @@ constexpr std::array<EscapedSeparator, 3> kEscapedSeparators{{
     {"\xE2\x80\xA8", 0x2028},
     {"\xE2\x80\xA9", 0x2029},
 }};
+
+const EscapedSeparator* FindSeparator(std::string_view sequence) {
+    const auto* found = std::ranges::find(kEscapedSeparators, sequence, &EscapedSeparator::utf8);
+    return found == kEscapedSeparators.end() ? nullptr : found;
+}
+
+// Whether a byte needs more than a copy: a control, the quote, the backslash, or any byte of a
+// multi-byte sequence (which may be invalid or a separator).
+bool NeedsAttention(unsigned char byte) {
+    return byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\';
+}
+
+// The first position from `position` on whose byte needs attention, testing eight bytes at a time.
+size_t SkipPlainAscii(std::string_view text, size_t position) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    // Marks bytes below `limit`; exact for words without high bits, and those are marked anyway.
+    const auto below = [](uint64_t word, uint64_t limit) {
+        return (word - kOnes * limit) & ~word & kHighBits;
+    };
+    while (text.size() - position >= sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + position, sizeof word);
+        const uint64_t marked = (word & kHighBits) | below(word, 0x20) | below(word ^ (kOnes * '"'), 1) |
+                                below(word ^ (kOnes * '\\'), 1);
+        if (marked != 0) break;
+        position += sizeof word;
+    }
+    while (position < text.size() && !NeedsAttention(static_cast<unsigned char>(text[position]))) ++position;
+    return position;
+}
 
 std::optional<char> ShortEscape(char c) {
     switch (c) {
@@ -59,25 +94,40 @@ std::optional<char> ShortEscape(char c) {
     }
 }
 
-void AppendQuoted(std::string& out, std::string_view text) {
-    const std::string valid = SanitizeUtf8(text);
-    out.push_back('"');
-    for (size_t i = 0; i < valid.size(); ++i) {
-        const std::string_view rest = std::string_view(valid).substr(i);
-        const auto* separator = std::ranges::find_if(
-            kEscapedSeparators, [rest](const EscapedSeparator& s) { return rest.starts_with(s.utf8); });
-        if (const auto escape = ShortEscape(valid[i])) {
-            out.push_back('\\');
-            out.push_back(*escape);
-        } else if (static_cast<unsigned char>(valid[i]) < 0x20) {
-            AppendUnicodeEscape(out, static_cast<unsigned char>(valid[i]));
-        } else if (separator != kEscapedSeparators.end()) {
-            AppendUnicodeEscape(out, separator->codeUnit);
-            i += separator->utf8.size() - 1;
-        } else {
-            out.push_back(valid[i]);
-        }
+void AppendAsciiEscape(std::string& out, char c) {
+    if (const auto escape = ShortEscape(c)) {
+        out.push_back('\\');
+        out.push_back(*escape);
+    } else {
+        AppendUnicodeEscape(out, static_cast<unsigned char>(c));
     }
+}
+
+// One pass over the UTF-8: runs that need nothing are copied whole, each invalid byte becomes U+FFFD.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out.push_back('"');
+    size_t runStart = 0;
+    for (size_t position = SkipPlainAscii(text, 0); position < text.size();
+         position = SkipPlainAscii(text, position)) {
+        const auto byte = static_cast<unsigned char>(text[position]);
+        const size_t length = byte < 0x80 ? 1 : Utf8SequenceLength(text, position);
+        const EscapedSeparator* separator =
+            length > 1 ? FindSeparator(text.substr(position, length)) : nullptr;
+        if (length > 1 && !separator) {
+            position += length;
+            continue;
+        }
+        out.append(text.data() + runStart, position - runStart);
+        if (separator)
+            AppendUnicodeEscape(out, separator->codeUnit);
+        else if (length == 0)
+            out += kReplacementUtf8;
+        else
+            AppendAsciiEscape(out, text[position]);
+        position += std::max<size_t>(length, 1);
+        runStart = position;
+    }
+    out.append(text.data() + runStart, text.size() - runStart);
     out.push_back('"');
 }
 
@@ -86,6 +136,9 @@ public:
     explicit JsonTextWriter(const JsonWriteOptions& options) : options_(options) {}
 
     std::string Write(const Json& value) {
+        // Enough for most small values at once; a walk to size large documents exactly costs more
+        // than the string's own doubling.
+        out_.reserve(kInitialCapacity);
         WriteValue(value, 0);
         return std::move(out_);
     }
@@ -97,16 +150,16 @@ private:
                 out_ += "null";
                 break;
             case Json::value_t::boolean:
-                out_ += value.get<bool>() ? "true" : "false";
+                out_ += value.get_ref<const Json::boolean_t&>() ? "true" : "false";
                 break;
             case Json::value_t::number_integer:
-                AppendInteger(out_, value.get<int64_t>());
+                AppendInteger(out_, value.get_ref<const Json::number_integer_t&>());
                 break;
             case Json::value_t::number_unsigned:
-                AppendInteger(out_, value.get<uint64_t>());
+                AppendInteger(out_, value.get_ref<const Json::number_unsigned_t&>());
                 break;
             case Json::value_t::number_float:
-                WriteFloating(value.get<double>());
+                WriteFloating(value.get_ref<const Json::number_float_t&>());
                 break;
             case Json::value_t::string:
                 AppendQuoted(out_, value.get_ref<const std::string&>());
@@ -128,14 +181,14 @@ private:
         if (const auto name = NonFiniteName(value)) {
             AppendQuoted(out_, *name);
         } else {
-            out_ += FormatJsonFloating(value);
+            AppendJsonFloating(out_, value);
         }
     }
 
     void WriteArray(const Json& array, int depth) {
         out_.push_back('[');
         bool first = true;
-        for (const Json& element : array) {
+        for (const Json& element : array.get_ref<const Json::array_t&>()) {
             StartItem(first, depth + 1);
             WriteValue(element, depth + 1);
         }
@@ -145,7 +198,7 @@ private:
     void WriteObject(const Json& object, int depth) {
         out_.push_back('{');
         bool first = true;
-        for (const auto& [key, member] : object.items()) {
+        for (const auto& [key, member] : object.get_ref<const Json::object_t&>()) {
             if (member.is_null() && !options_.writeNulls) continue;
             StartItem(first, depth + 1);
             AppendQuoted(out_, key);
@@ -172,26 +225,41 @@ private:
         out_.append(static_cast<size_t>(depth) * 2, ' ');
     }
 
+    static constexpr size_t kInitialCapacity = 256;
+
     const JsonWriteOptions& options_;
     std::string out_;
 };
+
+// What a byte means to the nesting count; most bytes mean nothing.
+enum class NestingByte : uint8_t { Other, Quote, Backslash, Opener, Closer };
+
+constexpr std::array<NestingByte, 256> kNestingBytes = [] {
+    std::array<NestingByte, 256> table{};
+    table['"'] = NestingByte::Quote;
+    table['\\'] = NestingByte::Backslash;
+    table['['] = table['{'] = NestingByte::Opener;
+    table[']'] = table['}'] = NestingByte::Closer;
+    return table;
+}();
 
 // The deepest nesting of arrays and objects, counted outside strings; stops early past the limit.
 bool NestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+        const NestingByte kind = kNestingBytes[static_cast<unsigned char>(text[i])];
+        if (kind == NestingByte::Other) continue;
         if (inString) {
-            if (c == '\\')
+            if (kind == NestingByte::Backslash)
                 ++i;
-            else if (c == '"')
+            else if (kind == NestingByte::Quote)
                 inString = false;
-        } else if (c == '"') {
+        } else if (kind == NestingByte::Quote) {
             inString = true;
-        } else if (c == '[' || c == '{') {
+        } else if (kind == NestingByte::Opener) {
             if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
+        } else if (kind == NestingByte::Closer) {
             --depth;
         }
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -22,8 +23,13 @@ constexpr int kMinPlainScale = -3;
 
 // Shortest round-trip digits of |value| and the decimal exponent of the first digit.
 struct ShortestDigits {
-    std::string digits;
+    std::array<char, 24> digits;
+    int count;
     int exponent;
+
+    std::string_view Slice(int from, int to) const {
+        return {digits.data() + from, static_cast<size_t>(to - from)};
+    }
 };
 
 ShortestDigits ToShortestDigits(double magnitude) {
@@ -32,34 +38,66 @@ ShortestDigits ToShortestDigits(double magnitude) {
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
     const std::string_view text(buffer.data(), result.ptr);
     const size_t exponentMark = text.find('e');
-    ShortestDigits shortest{std::string(text.substr(0, exponentMark)), 0};
-    std::erase(shortest.digits, '.');
-    const std::string_view exponentText = text.substr(exponentMark + 1);
-    const size_t signLength = exponentText.starts_with('+') ? 1 : 0;
-    std::from_chars(exponentText.data() + signLength, exponentText.data() + exponentText.size(),
-                    shortest.exponent);
+    ShortestDigits shortest{{}, 0, 0};
+    for (const char c : text.substr(0, exponentMark))
+        if (c != '.') shortest.digits[static_cast<size_t>(shortest.count++)] = c;
+    std::string_view exponentText = text.substr(exponentMark + 1);
+    if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), shortest.exponent);
     return shortest;
 }
 
-std::string ScientificLayout(const ShortestDigits& shortest) {
-    std::string text(1, shortest.digits.front());
-    if (shortest.digits.size() > 1) text += "." + shortest.digits.substr(1);
-    const std::string exponentDigits = std::to_string(std::abs(shortest.exponent));
-    text += shortest.exponent < 0 ? "E-" : "E+";
-    if (exponentDigits.size() < 2) text += '0';
-    return text + exponentDigits;
+// The text of one number, laid out in place and appended to the output once.
+class NumberText {
+public:
+    void Push(char c) { buffer_[size_++] = c; }
+    void Append(std::string_view text) {
+        std::memcpy(buffer_.data() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void Zeros(int count) {
+        std::memset(buffer_.data() + size_, '0', static_cast<size_t>(count));
+        size_ += static_cast<size_t>(count);
+    }
+    void AppendTo(std::string& out) const { out.append(buffer_.data(), size_); }
+
+private:
+    // A sign, 17 digits, a point, "E+308" or up to three leading zeros: far below this.
+    std::array<char, 64> buffer_{};
+    size_t size_ = 0;
+};
+
+void LayOutScientific(NumberText& text, const ShortestDigits& shortest) {
+    text.Push(shortest.digits[0]);
+    if (shortest.count > 1) {
+        text.Push('.');
+        text.Append(shortest.Slice(1, shortest.count));
+    }
+    text.Append(shortest.exponent < 0 ? "E-" : "E+");
+    const int magnitude = std::abs(shortest.exponent);
+    if (magnitude < 10) text.Push('0');
+    std::array<char, 8> exponentDigits{};
+    const auto written =
+        std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), magnitude);
+    text.Append({exponentDigits.data(), written.ptr});
 }
 
-std::string PlainLayout(const ShortestDigits& shortest) {
+void LayOutPlain(NumberText& text, const ShortestDigits& shortest) {
     const int integerDigits = shortest.exponent + 1;
-    const int digitCount = static_cast<int>(shortest.digits.size());
-    if (integerDigits <= 0)
-        return "0." + std::string(static_cast<size_t>(-integerDigits), '0') + shortest.digits;
-    if (integerDigits >= digitCount) {
-        return shortest.digits + std::string(static_cast<size_t>(integerDigits - digitCount), '0') + ".0";
+    const int digitCount = shortest.count;
+    if (integerDigits <= 0) {
+        text.Append("0.");
+        text.Zeros(-integerDigits);
+        text.Append(shortest.Slice(0, digitCount));
+    } else if (integerDigits >= digitCount) {
+        text.Append(shortest.Slice(0, digitCount));
+        text.Zeros(integerDigits - digitCount);
+        text.Append(".0");
+    } else {
+        text.Append(shortest.Slice(0, integerDigits));
+        text.Push('.');
+        text.Append(shortest.Slice(integerDigits, digitCount));
     }
-    const auto split = static_cast<size_t>(integerDigits);
-    return shortest.digits.substr(0, split) + "." + shortest.digits.substr(split);
 }
 
 }  // namespace
@@ -102,14 +140,21 @@ float NarrowToFloat(double value) {
     return static_cast<float>(value);
 }
 
-std::string FormatJsonFloating(double value) {
-    const std::string sign = std::signbit(value) ? "-" : "";
-    if (value == 0.0) return sign + "0.0";
-    const ShortestDigits shortest = ToShortestDigits(std::fabs(value));
-    const int integerDigits = shortest.exponent + 1;
-    const int plainLimit = std::max(kMaxPlainIntegerDigits, static_cast<int>(shortest.digits.size()));
-    const bool plain = integerDigits <= plainLimit && integerDigits >= kMinPlainScale;
-    return sign + (plain ? PlainLayout(shortest) : ScientificLayout(shortest));
+void AppendJsonFloating(std::string& out, double value) {
+    NumberText text;
+    if (std::signbit(value)) text.Push('-');
+    if (value == 0.0) {
+        text.Append("0.0");
+    } else {
+        const ShortestDigits shortest = ToShortestDigits(std::fabs(value));
+        const int integerDigits = shortest.exponent + 1;
+        const int plainLimit = std::max(kMaxPlainIntegerDigits, shortest.count);
+        if (integerDigits <= plainLimit && integerDigits >= kMinPlainScale)
+            LayOutPlain(text, shortest);
+        else
+            LayOutScientific(text, shortest);
+    }
+    text.AppendTo(out);
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ std::optional<double> ReadJsonFloating(const Json& value);
 // The float nearest to `value`; past the float range, infinity of the same sign.
 float NarrowToFloat(double value);
 
-// The text of a floating value as written in JSON (finite values only).
-std::string FormatJsonFloating(double value);
+// Appends the text of a floating value as written in JSON (finite values only).
+void AppendJsonFloating(std::string& out, double value);
 
 }  // namespace engine

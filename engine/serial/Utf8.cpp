@@ -86,6 +86,10 @@ std::u32string DecodeUtf8(std::string_view text) {
     return codePoints;
 }
 
+size_t Utf8SequenceLength(std::string_view text, size_t start) {
+    return DecodeSequence(text, start).length;
+}
+
 std::string EncodeUtf8(std::u32string_view codePoints) {
     std::string text;
     text.reserve(codePoints.size());

@@ -11,6 +11,10 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 // valid scalar value (not a surrogate, at most U+10FFFF) becomes one U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
+// Bytes of the valid sequence that starts at `start` (1 to 4); 0 when the byte there does not
+// begin one, in the sense of DecodeUtf8().
+size_t Utf8SequenceLength(std::string_view text, size_t start);
+
 // UTF-8 of the code points; surrogates and values past U+10FFFF are written as U+FFFD.
 std::string EncodeUtf8(std::u32string_view codePoints);
 

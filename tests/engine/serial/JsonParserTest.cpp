@@ -38,5 +38,22 @@ TEST(JsonParser, RefusesExcessiveNestingWithoutRecursing) {
     EXPECT_TRUE(ParseJson("[\"" + std::string(2000, '[') + "\\\"\"]"));
 }
 
+TEST(JsonParser, NestingIsCountedOutsideStringsOnly) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string strings[] = {
+        R"("plain")",
+        R"("ends in a backslash \\")",
+        R"("quoted \"[[[[\" inside, and a long run of text after it")",
+        "\"" + std::string(100, '{') + "\"",
+        R"("\\\"")",
+        R"("\u005b\\[")",
+    };
+    for (const std::string& text : strings) {
+        // One array holding the string and then arrays nested to the limit: one level too many.
+        EXPECT_FALSE(ParseJson("[" + text + "," + nested(kMaxJsonDepth) + "]")) << text;
+        EXPECT_TRUE(ParseJson("[" + text + "," + nested(kMaxJsonDepth - 1) + "," + text + "]")) << text;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
 #include "engine/math/Random.hpp"
 #include "engine/serial/Json.hpp"
 #include "engine/serial/JsonNumbers.hpp"
+#include "engine/serial/Utf8.hpp"
 
 namespace engine {
 namespace {
@@ -32,6 +34,12 @@ TEST(JsonWriter, NumbersAreWrittenAtTheirOwnPrecision) {
         {JsonDouble(0.0001), "0.0001"},
         {JsonDouble(0.00001), "1E-05"},
         {JsonDouble(1.7976931348623157e308), "1.7976931348623157E+308"},
+        {JsonDouble(5e-324), "5E-324"},
+        {JsonDouble(-1.5e20), "-1.5E+20"},
+        {JsonDouble(0.000123), "0.000123"},
+        {JsonDouble(123456789012345.0), "123456789012345.0"},
+        {JsonDouble(1.25e-5), "1.25E-05"},
+        {JsonDouble(1e100), "1E+100"},
         {Json(1), "1"},
         {Json(-9223372036854775807LL - 1), "-9223372036854775808"},
         {Json(18446744073709551615ULL), "18446744073709551615"},
@@ -106,8 +114,40 @@ TEST(JsonWriter, StringsAreEscapedAndRepaired) {
          R"("a\u2028b\u0085")"},
         {"bad\xFF", "\"bad\xEF\xBF\xBD\""},
         {"</script>", "\"</script>\""},
+        // Long ASCII runs around every kind of byte that needs care.
+        {"0123456789abcdef\"0123456789abcdef", R"("0123456789abcdef\"0123456789abcdef")"},
+        {"01234567\\89abcdef\x7f", "\"01234567\\\\89abcdef\x7f\""},
+        {"abcdefgh\x1f", R"("abcdefgh\u001f")"},
+        {std::string("abcdefgh\0ijklmnop", 17), R"("abcdefgh\u0000ijklmnop")"},
+        {"\xF0\x9F\x98\x80 smile \xE2\x82\xAC", "\"\xF0\x9F\x98\x80 smile \xE2\x82\xAC\""},
+        // Each bad byte is one replacement, also beside valid sequences and separators.
+        {"\x85", "\"\xEF\xBF\xBD\""},
+        {"\xE2\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\xE2\x80\xA8\xA8", "\"\\u2028\xEF\xBF\xBD\""},
+        {"\xC3\xA9\xC3", "\"\xC3\xA9\xEF\xBF\xBD\""},
+        {"\xED\xA0\x80ok", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDok\""},
+        {"long plain text \xC0\xAF then more", "\"long plain text \xEF\xBF\xBD\xEF\xBF\xBD then more\""},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(WriteJson(Json(text)), expected);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(WriteJson(Json(text)), expected) << text;
+}
+
+TEST(JsonWriter, AnyBytesReadBackAsTheirRepairedText) {
+    // Bytes from a small alphabet of everything a string may hold: plain text, escapes, every
+    // UTF-8 lead and continuation shape, separators' bytes.
+    constexpr std::string_view kAlphabet("ab \"\\\n\x01\x7f\x80\x85\xA8\xBF\xC2\xC3\xE2\xED\xF0\xF4\xFF");
+    Random random(5);
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        const int length = random.Range(0, 40);
+        for (int j = 0; j < length; ++j)
+            text.push_back(
+                kAlphabet[static_cast<size_t>(random.Range(0, static_cast<int>(kAlphabet.size())))]);
+        const std::string written = WriteJson(Json(text));
+        const auto parsed = ParseJson(written);
+        ASSERT_TRUE(parsed) << written;
+        ASSERT_EQ(parsed->get<std::string>(), SanitizeUtf8(text)) << written;
+        ASSERT_FALSE(std::ranges::any_of(written, [](unsigned char c) { return c < 0x20; })) << written;
+    }
 }
 
 }  // namespace
