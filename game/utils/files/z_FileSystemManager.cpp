@@ -85,9 +85,8 @@ void z_FileSystemManager::ClearTemp() {
     const z_FileSystem temp = On(TempFolderPath());
     const std::multiset<int32_t>& inUse = *TempFoldersOfApp().inUse;
     if (inUse.empty()) return temp.DeleteAll();
-    std::string error;
     for (const engine::files::Path& entry :
-         engine::files::List(temp.workingDirectory(), "*", false, engine::files::ListKind::All, &error)) {
+         engine::files::List(temp.workingDirectory(), "*", false, engine::files::ListKind::All)) {
         const std::string name = entry.filename().string();
         if (std::ranges::any_of(inUse, [&name](int32_t number) { return std::to_string(number) == name; }))
             continue;

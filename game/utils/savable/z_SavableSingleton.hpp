@@ -119,7 +119,11 @@ private:
             return LoadOwnFile();
         }
         _model = record ? std::move(*record) : DataType{};
-        fileSystem().SaveSync(filename(), *_model);
+        if (!fileSystem().SaveSync(filename(), *_model)) {
+            engine::LogError("Kept " + old + ", since " + filename() +
+                             " could not be written; the next start migrates it again");
+            return;
+        }
         try {
             z_SaveStore::DeleteFile(old);
         } catch (const std::exception& failure) {

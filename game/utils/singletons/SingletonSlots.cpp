@@ -1,8 +1,6 @@
 #include "game/utils/singletons/SingletonSlots.hpp"
 
-#include <stdexcept>
-
-#include "engine/core/SceneManager.hpp"
+#include "engine/core/ObjectRegistry.hpp"
 
 namespace singleton_detail {
 
@@ -19,18 +17,14 @@ bool CanPlaceNewObjects() {
     engine::App& app = engine::App::Current();
     if (!app.application().isQuitting) return true;
     if (app.hasQuit()) return false;
-    // The teardown removes scenes one by one while the scene for new objects stays named; a new
-    // object is safe only while that scene is still among the loaded ones.
-    engine::SceneManager& scenes = app.scenes();
-    const engine::Scene* target = &scenes.sceneForNewObjects();
-    for (size_t i = 0; i < scenes.sceneCount(); ++i) {
-        try {
-            if (&scenes.GetSceneAt(i) == target) return target->isLoaded();
-        } catch (const std::out_of_range&) {
-            return false;
-        }
+    // Quitting starts after the frame's destructions, so until the engine tears its scenes down no
+    // object waits to be destroyed; the teardown marks each object before its moments run.
+    const engine::ObjectRegistry& objects = app.objects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const engine::SceneObject* object = objects.at(i);
+        if (object != nullptr && (object->IsDestroyed() || object->pendingDestroy())) return false;
     }
-    return false;
+    return true;
 }
 
 }  // namespace singleton_detail

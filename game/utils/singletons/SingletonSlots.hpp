@@ -57,7 +57,8 @@ bool ApplicationIsQuitting();
 bool EngineIsQuitting();
 
 // Whether a new object has a scene to live in: always before the engine quits, and while it quits
-// only until it starts tearing its scenes down (then the scene for new objects may be gone).
+// only until it starts tearing its scenes down (then the scene for new objects may be gone). An
+// object destroyed in the quit moment itself counts as the teardown, which errs on the safe side.
 bool CanPlaceNewObjects();
 
 }  // namespace singleton_detail

@@ -77,7 +77,10 @@ TEST_F(DurableWritesTest, EverySafeWriteFlushesItsFileAndThenTheTargetFolder) {
         }
         ASSERT_TRUE(files::FileExists(target));
         const auto folderSync = std::ranges::find(synced, Real(target.parent_path()));
-        ASSERT_NE(folderSync, synced.end()) << "the target's folder was not flushed";
+        if (folderSync == synced.end()) {
+            ADD_FAILURE() << "the target's folder was not flushed";
+            continue;
+        }
         const bool fileFlushedFirst = std::any_of(synced.begin(), folderSync, [&](const files::Path& path) {
             return files::FileExists(path) || !files::Exists(path);  // the staged file, moved since
         });

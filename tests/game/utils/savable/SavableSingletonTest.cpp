@@ -215,6 +215,15 @@ TEST_F(SavableSingletonTest, AnUnreadableOlderFileThatCannotBeCopiedStaysWhereIt
     EXPECT_TRUE(log().Contains("Could not keep a copy of the unreadable", engine::LogLevel::Error));
 }
 
+TEST_F(SavableSingletonTest, AnOlderFileIsKeptWhenItsRecordCannotBeWritten) {
+    z_SaveStore::Save(std::string_view(R"({"coins":42})"), "Saves/money.save");
+    ASSERT_TRUE(files::CreateDirectories(Synced("Money.json")));  // a folder where the file should go
+    MoneyManager& money = Make<MoneyManager>();
+    EXPECT_EQ(money.model().coins, 42);
+    EXPECT_EQ(Text(data_.path() / "Saves/money.save"), R"({"coins":42})");
+    EXPECT_FALSE(log().Contains("Migrate Saves/money.save to Money.json"));
+}
+
 TEST_F(SavableSingletonTest, AnUnreadableOwnFileThatCannotBeCopiedIsNeverOverwritten) {
     ASSERT_TRUE(files::WriteAllText(Synced("Plain.json"), "{broken"));
     ASSERT_TRUE(files::CreateDirectories(data_.path() / "Game"));

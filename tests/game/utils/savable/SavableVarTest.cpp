@@ -65,6 +65,7 @@ TEST_F(SavableVarTest, QuittingWithoutAFileSystemManagerStillSavesTheVariables) 
     count.SetValue(7);
     // The manager went with its scene; no boot scene keeps one.
     engine::DestroyImmediate(z_FileSystemManager::Instance()->gameObject());
+    app().Step();
     ASSERT_FALSE(z_FileSystemManager::HasInstance());
     app().Quit();
     EXPECT_EQ(DeviceText(), R"({"SavableVarTest.count":7})");

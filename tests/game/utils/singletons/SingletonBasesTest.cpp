@@ -237,6 +237,32 @@ TEST_F(SingletonBasesTest, ServicesThatMayBeMadeAtQuitAreStillMadeWhileQuitting)
     EXPECT_TRUE(seen.fileManagerMade) << "the file manager answers while quitting";
 }
 
+// Asks for a service from its disable moment, which the engine's teardown runs.
+class AsksWhenDisabled : public engine::Behaviour {
+public:
+    struct Answer {
+        bool asked = false;
+        bool made = false;
+    };
+    Answer* answer = nullptr;
+
+protected:
+    void OnDisable() override {
+        if (!engine::App::Current().application().isQuitting) return;
+        *answer = {true, z_TestVarManager::Instance() != nullptr};
+    }
+};
+
+TEST_F(SingletonBasesTest, NothingIsMadeOnceTheEngineTearsItsScenesDown) {
+    AsksWhenDisabled::Answer answer;
+    MakeOn<AsksWhenDisabled>("Asker").answer = &answer;
+
+    app().Quit();
+
+    EXPECT_TRUE(answer.asked);
+    EXPECT_FALSE(answer.made) << "the scene for new objects may already be gone";
+}
+
 TEST_F(SingletonBasesTest, LocalSingletonNeverLooksUpInsideARoom) {
     PlayerC& remote = MakeOn<PlayerC>("RemotePlayer");
     PlayerC::SetInstance(nullptr);
