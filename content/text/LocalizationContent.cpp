@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/ContentFolder.hpp"
 #include "engine/core/App.hpp"
 #include "engine/text/Localization.hpp"
 
@@ -9,8 +10,7 @@ namespace content {
 
 void RegisterLocalization(engine::App& app) {
     app.MakeCurrent();
-    engine::Localization::Current().LoadFolder(std::filesystem::path(DRIFTWOOD_CONTENT_DIR) / "data" /
-                                               "localization");
+    engine::Localization::Current().LoadFolder(ContentFolder(app) / "data" / "localization");
 }
 
 }  // namespace content
