@@ -1,3 +1,5 @@
-# Warnings are errors for our own targets only; library headers come in as system includes.
+# Warnings for our own targets only; library headers come in as system includes. The presets (and so
+# CI) make them errors; a plain configure, as a packager runs it, keeps them warnings.
+option(DRIFTWOOD_WERROR "Treat warnings as errors" OFF)
 add_library(driftwood_warnings INTERFACE)
-target_compile_options(driftwood_warnings INTERFACE -Wall -Wextra -Werror)
+target_compile_options(driftwood_warnings INTERFACE -Wall -Wextra $<$<BOOL:${DRIFTWOOD_WERROR}>:-Werror>)

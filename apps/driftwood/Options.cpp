@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include "game/GameInfo.hpp"
 
 namespace driftwood {
 namespace {
@@ -11,6 +14,12 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, out);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+// The frame count of a --seconds run before it is cut to an int; the small allowance keeps a
+// whole number of frames from rounding up to one more through float noise.
+double SecondsInFrames(float seconds, float frameDeltaTime) {
+    return std::ceil(static_cast<double>(seconds) / frameDeltaTime - 1e-4);
 }
 
 }  // namespace
@@ -24,7 +33,18 @@ std::string Usage() {
            "  --seconds S    quit after S seconds of simulated time\n"
            "  --dt SECONDS   simulated time per frame (default 1/30)\n"
            "  --seed N       seed of the shared random generator (default 0)\n"
+           "  --version      show the version\n"
            "  --help         show this text\n";
+}
+
+std::string VersionText() {
+    return "driftwood " + std::string(game::GameInfo::kVersion) + "\n";
+}
+
+std::optional<int> FrameLimit(const Options& options) {
+    if (options.frames) return options.frames;
+    if (options.seconds) return static_cast<int>(SecondsInFrames(*options.seconds, options.frameDeltaTime));
+    return std::nullopt;
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -48,10 +68,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data") {
-            if (const auto text = value()) o.dataFolder = *text;
+            if (const auto text = value()) {
+                if (text->empty())
+                    parsed.error = "--data needs a folder, not an empty text";
+                else
+                    o.dataFolder = *text;
+            }
         } else if (arg == "--frames") {
             int frames = 0;
             if (number(
@@ -77,6 +104,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             parsed.error = "unknown option '" + arg + "'";
         }
     }
+    if (parsed.error.empty() && o.seconds &&
+        SecondsInFrames(*o.seconds, o.frameDeltaTime) > std::numeric_limits<int>::max())
+        parsed.error = "--seconds and --dt give more frames than a run can count (at most " +
+                       std::to_string(std::numeric_limits<int>::max()) + ")";
     return parsed;
 }
 

@@ -15,6 +15,7 @@ struct Options {
     float frameDeltaTime = 1.0f / 30.0f;
     uint32_t seed = 0;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
@@ -24,5 +25,9 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 std::string Usage();
+std::string VersionText();
+
+// The frames the run lasts: --frames, else --seconds at --dt rounded up; none without either.
+std::optional<int> FrameLimit(const Options& options);
 
 }  // namespace driftwood

@@ -2,12 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <iostream>
 #include <thread>
 
+#include "ContentSearch.hpp"
 #include "content/Content.hpp"
+#include "content/ContentFolder.hpp"
 #include "engine/core/App.hpp"
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
@@ -23,11 +24,11 @@ extern "C" void RequestStop(int) {
     stopRequested = 1;
 }
 
-int FrameLimit(const Options& options) {
-    if (options.frames) return *options.frames;
-    if (options.seconds)
-        return static_cast<int>(std::ceil(*options.seconds / options.frameDeltaTime - 1e-4f));
-    return -1;
+// The signals that ask the game to quit cleanly: Ctrl-C, a polite kill and a closed terminal.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void HandleStopSignals(void (*handler)(int)) {
+    for (const int signal : kStopSignals) std::signal(signal, handler);
 }
 
 }  // namespace
@@ -44,6 +45,11 @@ int RunGame(const Options& options) {
         std::cerr << "driftwood: " << dataError << '\n';
         return 1;
     }
+    const FoundContent content = FindContentFolder(ThisProcessContentSearch());
+    if (!content.folder) {
+        std::cerr << "driftwood: " << content.error << '\n';
+        return 1;
+    }
 
     engine::AppOptions appOptions;
     appOptions.frameDeltaTime = options.frameDeltaTime;
@@ -54,15 +60,16 @@ int RunGame(const Options& options) {
     app.application().version = std::string(game::GameInfo::kVersion);
     app.application().productName = std::string(game::GameInfo::kProductName);
     app.application().identifier = std::string(game::GameInfo::kBundleId);
+    engine::LogInfo("Content: " + content.folder->string());
+    content::SetContentFolder(app, *content.folder);
     content::RegisterAll(app);
 
     if (!options.headless) engine::LogInfo("No window front end yet: running headless");
     if (!app.scenes().LoadScene(content::kBootScene)) return 1;
 
     stopRequested = 0;
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
-    const int limit = FrameLimit(options);
+    HandleStopSignals(RequestStop);
+    const int limit = FrameLimit(options).value_or(-1);
     const auto frameTime = std::chrono::duration<double>(options.frameDeltaTime);
     auto nextFrame = std::chrono::steady_clock::now();
     for (int frame = 0; !app.hasQuit() && (limit < 0 || frame < limit) && !stopRequested; ++frame) {
@@ -74,8 +81,7 @@ int RunGame(const Options& options) {
         }
     }
     app.Quit();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    HandleStopSignals(SIG_DFL);
     engine::LogInfo("Exited after " + std::to_string(app.time().frameCount()) + " frames");
     return 0;
 }

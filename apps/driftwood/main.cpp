@@ -15,5 +15,9 @@ int main(int argc, char** argv) {
         std::cout << driftwood::Usage();
         return 0;
     }
+    if (parsed.options.version) {
+        std::cout << driftwood::VersionText();
+        return 0;
+    }
     return driftwood::RunGame(parsed.options);
 }

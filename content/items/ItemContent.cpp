@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "content/ContentFolder.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -240,7 +241,7 @@ ItemAssets LoadItemAssets(const std::filesystem::path& folder) {
 
 void RegisterItems(engine::App& app) {
     app.MakeCurrent();
-    const std::filesystem::path data = std::filesystem::path(DRIFTWOOD_CONTENT_DIR) / "data";
+    const std::filesystem::path data = ContentFolder(app) / "data";
     auto assets = std::make_shared<const ItemAssets>(LoadItemAssets(data / "items"));
 
     using Texts = std::map<std::string, std::string, std::less<>>;

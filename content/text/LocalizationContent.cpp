@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentFolder.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/serial/Record.hpp"
@@ -12,15 +13,15 @@
 namespace content {
 namespace {
 
-std::filesystem::path LocalizationFolder() {
-    return std::filesystem::path(DRIFTWOOD_CONTENT_DIR) / "data" / "localization";
+std::filesystem::path LocalizationFolder(engine::App& app) {
+    return ContentFolder(app) / "data" / "localization";
 }
 
 }  // namespace
 
 void RegisterLocalization(engine::App& app) {
     app.MakeCurrent();
-    engine::Localization::Current().LoadFolder(LocalizationFolder());
+    engine::Localization::Current().LoadFolder(LocalizationFolder(app));
 }
 
 std::shared_ptr<Torvane::Localization::LocalizationProgress> LoadLocalizationProgress(
@@ -41,7 +42,7 @@ std::shared_ptr<Torvane::Localization::LocalizationProgress> LoadLocalizationPro
 }
 
 std::shared_ptr<Torvane::Localization::LocalizationProgress> LoadLocalizationProgress() {
-    return LoadLocalizationProgress(LocalizationFolder() / "progress.json");
+    return LoadLocalizationProgress(LocalizationFolder(engine::App::Current()) / "progress.json");
 }
 
 }  // namespace content

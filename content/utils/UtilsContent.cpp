@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ContentFolder.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/utils/assets/GameplayConst.hpp"
@@ -47,8 +48,8 @@ std::unique_ptr<engine::Object> MakeAssetRegistry() {
 
 }  // namespace
 
-std::filesystem::path UtilsCatalogFolder() {
-    return std::filesystem::path(DRIFTWOOD_CONTENT_DIR) / "data" / "utils" / "catalogs";
+std::filesystem::path UtilsCatalogFolder(engine::App& app) {
+    return ContentFolder(app) / "data" / "utils" / "catalogs";
 }
 
 void RegisterUtils(engine::App& app) {
@@ -59,7 +60,7 @@ void RegisterUtils(engine::App& app) {
     z_BuiltInAssets& assets = app.statics().Get<z_BuiltInAssets>();
     assets.Register(kGameplayConstAsset, [] { return std::make_unique<GameplayConst>(); });
     assets.Register(z_AssetRegistry::kResourceName, MakeAssetRegistry);
-    z_AssetCatalogs::Set(app, std::make_unique<z_FolderAssetCatalogs>(std::vector{UtilsCatalogFolder()}));
+    z_AssetCatalogs::Set(app, std::make_unique<z_FolderAssetCatalogs>(std::vector{UtilsCatalogFolder(app)}));
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "engine/core/Log.hpp"
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include "engine/core/App.hpp"
@@ -20,17 +23,18 @@ const char* LevelTag(LogLevel level) {
     return "?";
 }
 
+std::string Tag(LogLevel level) {
+    return std::string("[") + LevelTag(level) + "] ";
+}
+
+std::string Body(std::string_view message, const std::string& context) {
+    std::string body(message);
+    if (!context.empty()) body += " (" + context + ")";
+    return body;
+}
+
 std::string Format(LogLevel level, std::string_view message, const std::string& context) {
-    std::string line = "[";
-    line += LevelTag(level);
-    line += "] ";
-    line += message;
-    if (!context.empty()) {
-        line += " (";
-        line += context;
-        line += ")";
-    }
-    return line;
+    return Tag(level) + Body(message, context);
 }
 
 std::string DescribeException(std::exception_ptr error) {
@@ -61,9 +65,18 @@ void WriteToCurrent(LogLevel level, std::string_view message, const Object* cont
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     const std::string contextName = context ? context->name() : std::string();
     if (capturing_) captured_.push_back({level, std::string(message), contextName});
-    const std::string line = Format(level, message, contextName);
-    if (toStderr_ && level >= stderrLevel_) std::cerr << line << '\n';
-    if (file_.is_open()) file_ << line << '\n' << std::flush;
+    const std::string body = Body(message, contextName);
+    if (toStderr_ && level >= stderrLevel_) std::cerr << Tag(level) << body << '\n';
+    if (!file_.is_open()) return;
+    // In the file every line of the entry (a stack trace's too) carries the time and the level.
+    const std::string prefix = UtcTimeStamp(std::chrono::system_clock::now()) + ' ' + Tag(level);
+    std::string_view rest(body);
+    while (rest.ends_with('\n')) rest.remove_suffix(1);
+    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        file_ << prefix << rest.substr(0, end) << '\n';
+        rest.remove_prefix(end + 1);
+    }
+    file_ << prefix << rest << '\n' << std::flush;
 }
 
 void Log::Exception(const std::exception& error, const Object* context) {
@@ -74,11 +87,35 @@ void Log::Exception(std::exception_ptr error, const Object* context) {
     Write(LogLevel::Error, DescribeException(error) + "\n" + CurrentStackTrace(2), context);
 }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+bool Log::OpenFile(const std::filesystem::path& path, int keptRuns) {
+    namespace fs = std::filesystem;
+    file_.close();
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    file_.open(path, std::ios::out | std::ios::app);
+    fs::create_directories(path.parent_path(), ec);
+    const auto older = [&](int run) {
+        return run == 0 ? path
+                        : path.parent_path() /
+                              (path.stem().string() + "." + std::to_string(run) + path.extension().string());
+    };
+    fs::remove(older(std::max(keptRuns - 1, 0)), ec);
+    for (int run = keptRuns - 2; run >= 0; --run)
+        if (fs::exists(older(run), ec)) fs::rename(older(run), older(run + 1), ec);
+    file_.open(path, std::ios::out | std::ios::trunc);
+    if (!file_.is_open()) Warning("Cannot open the log file " + path.string());
     return file_.is_open();
+}
+
+std::string UtcTimeStamp(std::chrono::system_clock::time_point time) {
+    using namespace std::chrono;
+    const auto whole = floor<seconds>(time);
+    const std::time_t stamp = system_clock::to_time_t(whole);
+    std::tm utc{};
+    gmtime_r(&stamp, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(duration_cast<milliseconds>(time - whole).count()));
+    return text;
 }
 
 bool Log::Contains(std::string_view text, LogLevel level) const {

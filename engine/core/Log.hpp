@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,9 @@ struct LogEntry {
     std::string context;  // name of the context object, empty when none
 };
 
-// One app's log: stderr, an optional file and an optional capture for tests.
+// One app's log: stderr, an optional file and an optional capture for tests. Stderr lines read
+// "[I] message"; every file line leads with the UTC time to the millisecond and the level:
+// "2026-01-31T12:00:00.250Z [I] message".
 class Log {
 public:
     void Info(std::string_view message, const Object* context = nullptr) {
@@ -39,7 +42,9 @@ public:
 
     void SetStderr(bool enabled) { toStderr_ = enabled; }
     void SetMinimumStderrLevel(LogLevel level) { stderrLevel_ = level; }
-    bool OpenFile(const std::filesystem::path& path);
+    // Starts a fresh file at `path` for this run, keeping the files of the previous runs as
+    // "<stem>.1<ext>" (the latest) up to "<stem>.<keptRuns - 1><ext>"; older ones are removed.
+    bool OpenFile(const std::filesystem::path& path, int keptRuns = 5);
     void CloseFile() { file_.close(); }
 
     void StartCapture() { capturing_ = true; }
@@ -62,6 +67,9 @@ void LogWarning(std::string_view message, const Object* context = nullptr);
 void LogError(std::string_view message, const Object* context = nullptr);
 void LogException(const std::exception& error, const Object* context = nullptr);
 void LogException(std::exception_ptr error, const Object* context = nullptr);
+
+// "YYYY-MM-DDTHH:MM:SS.mmmZ", the time in UTC to the millisecond.
+std::string UtcTimeStamp(std::chrono::system_clock::time_point time);
 
 // The calling thread's stack, one frame a line, demangled where possible.
 std::string CurrentStackTrace(int skipFrames = 1);

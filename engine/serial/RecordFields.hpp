@@ -12,6 +12,10 @@ struct RecordField {
     Member Record::*member;
 };
 
+// Spelled out for compilers without deduction for aggregates (the clang of the clang tools).
+template <typename Record, typename Member>
+RecordField(std::string_view, Member Record::*) -> RecordField<Record, Member>;
+
 // A record is a struct with a `DriftwoodFields(const T*)` function, found by argument-dependent lookup,
 // that returns a std::tuple of RecordField in saved order. DRIFTWOOD_FIELDS writes it for the usual
 // case of JSON names equal to the member names; write it by hand when a name differs:

@@ -1,7 +1,5 @@
 #include "game/modules/RemoteConfig.hpp"
 
-#include <stdexcept>
-
 #include "engine/core/App.hpp"
 
 namespace {
@@ -18,7 +16,7 @@ RemoteVariables& Stored() {
 
 engine::Task<> RemoteConfig::Init() {
     if (!Stored().values.empty()) co_return;
-    throw std::runtime_error("Remote variables: no backend is configured");
+    engine::LogInfo("Remote variables: not available, no backend is configured");
 }
 
 void RemoteConfig::SetVariables(std::map<std::string, std::string, std::less<>> variables) {

@@ -9,8 +9,8 @@
 // The remote variables that tune the game without an update, by name.
 class RemoteConfig {
 public:
-    // Fetches the variables when none are stored yet. Without a configured backend the fetch
-    // fails at once.
+    // Fetches the variables when none are stored yet. Without a configured backend there is
+    // nothing to fetch: it says so and completes at once, and the getters answer their defaults.
     static engine::Task<> Init();
     // The stored variables are replaced by a fetch's answer.
     static void SetVariables(std::map<std::string, std::string, std::less<>> variables);

@@ -41,7 +41,7 @@ struct Stopwatch {
 };
 Stopwatch& stopwatch();
 void DebugTimeStart();
-// Logs "Step debug time | message | <step> ms | <total> ms" and starts the next step.
+// Logs "Step debug time | message | step <ms> ms | total <ms> ms" and starts the next step.
 void DebugTimeStep(std::string_view message);
 // Logs "End debug time | message | <total> ms" and starts again.
 void DebugTimeEnd(std::string_view message);

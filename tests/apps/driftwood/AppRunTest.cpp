@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Options.hpp"
@@ -40,7 +41,39 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{{"--data", "/tmp/x"}, ""}, OptionCase{{"--frames"}, "missing value"},
                     OptionCase{{"--frames", "-3"}, "--frames"}, OptionCase{{"--frames", "12abc"}, "--frames"},
                     OptionCase{{"--dt", "0"}, "--dt"}, OptionCase{{"--seed", "-1"}, "--seed"},
-                    OptionCase{{"--window"}, "unknown option"}));
+                    OptionCase{{"--window"}, "unknown option"}, OptionCase{{"--version"}, ""},
+                    OptionCase{{"--data", ""}, "--data needs a folder"},
+                    OptionCase{{"--seconds", "60000000"}, ""},
+                    OptionCase{{"--seconds", "80000000"}, "more frames than a run can count"},
+                    OptionCase{{"--seconds", "1e9", "--dt", "0.001"}, "more frames than a run can count"},
+                    OptionCase{{"--dt", "0.001", "--seconds", "3e6"}, "more frames than a run can count"},
+                    OptionCase{{"--frames", "99999999999"}, "--frames"}));
+
+struct FrameLimitCase {
+    std::vector<std::string> arguments;
+    std::optional<int> frames;
+};
+
+void PrintTo(const FrameLimitCase& c, std::ostream* os) {
+    for (const auto& a : c.arguments) *os << a << ' ';
+}
+
+class FrameLimitTest : public testing::TestWithParam<FrameLimitCase> {};
+
+TEST_P(FrameLimitTest, FramesOrSecondsAtTheFrameTime) {
+    const auto parsed = driftwood::ParseOptions(GetParam().arguments);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(driftwood::FrameLimit(parsed.options), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrameLimitTest,
+    testing::Values(FrameLimitCase{{}, std::nullopt}, FrameLimitCase{{"--frames", "7"}, 7},
+                    FrameLimitCase{{"--frames", "7", "--seconds", "100"}, 7},
+                    FrameLimitCase{{"--seconds", "1"}, 30},
+                    FrameLimitCase{{"--seconds", "2.5", "--dt", "0.02"}, 125},
+                    FrameLimitCase{{"--seconds", "0.01"}, 1},
+                    FrameLimitCase{{"--seconds", "1000000000", "--dt", "0.5"}, 2000000000}));
 
 std::string RunAndReadLog(const testing_support::TempFolder& data, int frames) {
     driftwood::Options options;

@@ -53,9 +53,10 @@ TEST_F(BootFlowTest, QuittingAfterTheBootWritesTheSettingsInTheSyncedFolder) {
         std::filesystem::exists(data_.path() / "Game" / "Xxdafw6840" / "Synced" / "SettingsGame.json"));
 }
 
-TEST_F(BootFlowTest, TheRemoteVariablesFetchFailsWithoutABackendAndTheBootGoesOn) {
+TEST_F(BootFlowTest, TheRemoteVariablesAreNotAvailableWithoutABackendAndTheBootGoesOn) {
     Boot();
-    EXPECT_TRUE(log().Contains("no backend is configured", engine::LogLevel::Error));
+    EXPECT_TRUE(log().Contains("Remote variables: not available"));
+    EXPECT_FALSE(log().Contains("Remote variables", engine::LogLevel::Warning)) << "an expected absence";
     EXPECT_GE(LineOf("End debug time | LoadGame | "), 0);
 }
 

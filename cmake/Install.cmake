@@ -1,0 +1,4 @@
+# `cmake --install build --prefix P` gives P/bin/driftwood, P/bin/driftwood-server and the game's
+# content in P/share/driftwood/content, where the game looks beside its executable.
+install(TARGETS driftwood driftwood-server RUNTIME DESTINATION bin)
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/content/data" DESTINATION share/driftwood/content)
