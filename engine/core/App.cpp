@@ -101,6 +101,7 @@ void App::Frame() {
     afterUpdate_.Raise();
     ForEachStarted([](Component& c) { Lifecycle::CallLateUpdate(c); });
     beforeRender_.Raise();
+    afterRender_.Raise();
     scheduler_->Run(WaitPhase::EndOfFrame);
 
     RunDeferredDestruction();

@@ -75,6 +75,7 @@ public:
     Event<>& physicsStep() { return physicsStep_; }    // after every fixed step's FixedUpdate
     Event<>& afterUpdate() { return afterUpdate_; }    // after Update and its waits, before LateUpdate
     Event<>& beforeRender() { return beforeRender_; }  // after LateUpdate
+    Event<>& afterRender() { return afterRender_; }    // after the render hook, before end-of-frame waits
 
     // Destruction requested with a delay, carried out at the end of the frame it falls due.
     void DestroyLater(SceneObject& object, float delaySeconds);
@@ -103,6 +104,7 @@ private:
     Event<> physicsStep_;
     Event<> afterUpdate_;
     Event<> beforeRender_;
+    Event<> afterRender_;
     std::vector<std::pair<float, Ref<SceneObject>>> delayedDestroys_;
     struct PendingDestroy {
         Ref<SceneObject> object;

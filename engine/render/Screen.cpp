@@ -97,6 +97,20 @@ void Screen::SetVirtualDisplay(Resolution native, float dpi) {
     state.height = native.height;
 }
 
+void Screen::SetWindow(Resolution native, int32_t width, int32_t height, float dpi) {
+    ScreenState& state = State();
+    state.native = native;
+    state.dpi = dpi;
+    state.width = std::max(width, 1);
+    state.height = std::max(height, 1);
+    if (IsFullScreenMode(state.mode) && (width != native.width || height != native.height))
+        state.mode = FullScreenMode::Windowed;
+}
+
+Rect Screen::safeArea() {
+    return Rect{0.0f, 0.0f, static_cast<float>(State().width), static_cast<float>(State().height)};
+}
+
 int32_t Display::displayCount() {
     return static_cast<int32_t>(State().displaysActive.size());
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Rect.hpp"
+
 namespace engine {
 
 struct Resolution {
@@ -50,6 +52,12 @@ public:
 
     // Headless set-up: the virtual display's native mode and density; the window takes that size.
     static void SetVirtualDisplay(Resolution native, float dpi = 96.0f);
+    // Window set-up: the display's native mode and density and the window's drawable size, which
+    // resizes and full-screen switches of the window change.
+    static void SetWindow(Resolution native, int32_t width, int32_t height, float dpi);
+
+    // The part of the screen nothing covers: the whole window on a desktop.
+    static Rect safeArea();
 };
 
 // The displays attached; the first is the main one and is always active.

@@ -1,0 +1,106 @@
+#include "engine/gl/ImmediateBatch.hpp"
+
+#include <cstddef>
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uCoverage;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : texel * vColor;
+}
+)";
+
+}  // namespace
+
+ImmediateBatch::ImmediateBatch()
+    : program_(kVertex, kFragment), vertexArray_(MakeVertexArray()), buffer_(MakeBuffer()) {
+    glBindVertexArray(vertexArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, color)));
+    glBindVertexArray(0);
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    clampSampler_ = Sampler(sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void ImmediateBatch::Begin(const Matrix4x4& viewProjection, int& drawCalls) {
+    Flush();
+    drawCalls_ = &drawCalls;
+    program_.Use();
+    program_.Set("uViewProjection", viewProjection);
+    program_.Set("uTexture", 0);
+}
+
+void ImmediateBatch::SetTexture(GLuint texture, bool coverage) {
+    if (texture == texture_ && coverage == coverage_) return;
+    Flush();
+    texture_ = texture;
+    coverage_ = coverage;
+}
+
+void ImmediateBatch::Quad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv,
+                          const Color& color) {
+    const Vector4 c{color.r, color.g, color.b, color.a};
+    const BatchVertex v[4] = {
+        {corners[0], uv[0], c}, {corners[1], uv[1], c}, {corners[2], uv[2], c}, {corners[3], uv[3], c}};
+    Triangle(v[0], v[1], v[2]);
+    Triangle(v[0], v[2], v[3]);
+}
+
+void ImmediateBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
+    vertices_.insert(vertices_.end(), {a, b, c});
+}
+
+void ImmediateBatch::Flush() {
+    if (vertices_.empty()) return;
+    program_.Use();
+    program_.Set("uCoverage", coverage_ ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindSampler(0, clampSampler_.get());
+    glBindVertexArray(vertexArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+    if (drawCalls_) ++*drawCalls_;
+    vertices_.clear();
+}
+
+}  // namespace engine::gl
