@@ -223,6 +223,57 @@ INSTANTIATE_TEST_SUITE_P(
                                      system.emission().rateOverTime = engine::MinMaxCurve(100.0f);
                                  }}));
 
+TEST_F(SceneDrawTest, ChangedTexturesAndMeshesAreDrawnAsTheyAreNow) {
+    AddCamera();
+    auto texture = std::make_shared<engine::Texture2D>(1, 1);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    auto material = Coloured({1, 1, 1, 1}, "Unlit/Texture");
+    material->SetMainTexture(texture);
+    auto mesh = std::make_shared<engine::Mesh>("square");
+    const auto square = [&](float half) {
+        mesh->SetVertices({{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    };
+    square(2.0f);
+    auto& object = engine::SceneObject::Create("square");
+    object.transform().SetPosition({0, 0, 5});
+    object.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh);
+    object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    const int nearEdge = kWidth / 2 + 25;
+    PixelBlock screen = Frame();
+    EXPECT_TRUE(Near(At(screen, kWidth / 2, kHeight / 2), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(screen, nearEdge, kHeight / 2), {255, 0, 0, 255}));
+
+    texture->SetPixel(0, 0, {0, 1, 0, 1});
+    texture->Apply();
+    square(0.5f);
+    screen = Frame();
+    EXPECT_TRUE(Near(At(screen, kWidth / 2, kHeight / 2), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(screen, nearEdge, kHeight / 2), Background()));
+}
+
+TEST_F(SceneDrawTest, AMeshWhoseTrianglesPointPastItsVerticesIsLeftOutWithOneError) {
+    AddCamera();
+    auto mesh = std::make_shared<engine::Mesh>("broken");
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}});  // the triangle now points past them
+    auto& object = engine::SceneObject::Create("broken");
+    object.transform().SetPosition({0, 0, 5});
+    object.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh);
+    object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(Coloured({1, 1, 1, 1}));
+    Frame();
+    const PixelBlock screen = Frame();
+    for (const Color32 p : screen.pixels) ASSERT_TRUE(Near(p, Background()));
+    const auto& entries = log().captured();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const engine::LogEntry& e) {
+                                return e.level == engine::LogLevel::Error &&
+                                       e.message.find("'broken' is not drawn") != std::string::npos;
+                            }),
+              1);
+}
+
 TEST_F(SceneDrawTest, CameraCaptureEqualsTheWindowsPixelsForTheSameFrame) {
     engine::Camera& camera = AddCamera();
     AddSun();
