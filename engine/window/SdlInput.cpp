@@ -27,7 +27,9 @@ std::string GuidText(SDL_JoystickGUID guid) {
 
 SdlInput::SdlInput(const Window& window) : window_(window) {
     SDL_GameControllerEventState(SDL_ENABLE);
-    // Controllers present at the start also arrive as "device added" events.
+    // Typed text for focused input fields; controllers present at the start arrive as "device
+    // added" events.
+    SDL_StartTextInput();
 }
 
 SdlInput::~SdlInput() {
