@@ -16,12 +16,30 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
     app_.MakeCurrent();
     window_->MakeContextCurrent();
     device_ = std::make_unique<gl::GlDevice>(app_, [this] { return window_->drawableSize(); });
+    Screen::SetWindowRequest(
+        [this](int32_t width, int32_t height, FullScreenMode mode) { ApplyResolution(width, height, mode); });
     UpdateScreen();
 }
 
 FrontEnd::~FrontEnd() {
+    App* previous = App::CurrentOrNull();
+    app_.MakeCurrent();
+    Screen::SetWindowRequest(nullptr);
+    if (previous) previous->MakeCurrent();
     window_->MakeContextCurrent();
     device_.reset();
+}
+
+void FrontEnd::ApplyResolution(int32_t width, int32_t height, FullScreenMode mode) {
+    SDL_Window* window = window_->handle();
+    const bool fullScreen = mode != FullScreenMode::Windowed && mode != FullScreenMode::MaximizedWindow;
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (mode == FullScreenMode::MaximizedWindow) {
+        SDL_MaximizeWindow(window);
+    } else if (!fullScreen) {
+        SDL_SetWindowSize(window, width, height);
+    }
+    UpdateScreen();
 }
 
 void FrontEnd::UpdateScreen() {

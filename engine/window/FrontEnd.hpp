@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gl/GlDevice.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/window/SdlInput.hpp"
 #include "engine/window/Window.hpp"
 
@@ -15,7 +16,8 @@ namespace engine::window {
 
 // One app shown in a window: the window and its context, the OpenGL device the app draws through
 // and SDL's input. Window sizes feed the app's screen; focus loss and minimising feed its focus
-// and pause moments; the close button asks the run to end.
+// and pause moments; the close button asks the run to end. Resolutions the game asks the screen
+// for resize the window or make it full screen.
 class FrontEnd {
 public:
     // Null with the reason when no window can be opened.
@@ -37,6 +39,8 @@ private:
     FrontEnd(App& app, std::unique_ptr<Window> window);
     void Handle(const SDL_Event& event);
     void UpdateScreen();
+    // A resolution the game asked the screen for, applied to the window.
+    void ApplyResolution(int32_t width, int32_t height, FullScreenMode mode);
 
     App& app_;
     std::unique_ptr<Window> window_;

@@ -218,6 +218,15 @@ TEST_F(SdlInputTest, TheScreenTakesTheWindowsSize) {
     Step();
     EXPECT_EQ(engine::Screen::width(), 200);
     EXPECT_EQ(engine::Screen::height(), 100);
+    // A resolution the game asks for sizes the window, and the screen reports what the window took.
+    engine::Screen::SetResolution(180, 90, engine::FullScreenMode::Windowed);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(frontEnd().window().handle(), &width, &height);
+    EXPECT_EQ(width, 180);
+    EXPECT_EQ(height, 90);
+    EXPECT_EQ(engine::Screen::width(), 180);
+    EXPECT_EQ(engine::Screen::height(), 90);
+    EXPECT_FALSE(engine::Screen::fullScreen());
 }
 
 }  // namespace
