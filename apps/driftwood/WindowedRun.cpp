@@ -5,6 +5,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/render/ImageConversion.hpp"
+#include "engine/render/QualitySettings.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/storage/Files.hpp"
 
@@ -48,8 +49,14 @@ bool WindowedRun::BeginFrame(bool realTime) {
 
 void WindowedRun::EndFrame(bool realTime) {
     if (keepLastFrame_) lastFrame_ = engine::RenderDevice::current()->ReadScreen();
+    engine::window::Window& window = frontEnd_->window();
+    const bool vsyncWanted = engine::QualitySettings::current().vSyncCount > 0;
+    if (vsyncWanted != vsyncWanted_) {
+        vsyncWanted_ = vsyncWanted;
+        window.SetVsync(vsyncWanted);
+    }
     frontEnd_->Present();
-    if (!realTime || frontEnd_->window().vsyncActive()) return;
+    if (!realTime || window.vsyncActive()) return;
     const int rate =
         app_.application().targetFrameRate > 0 ? app_.application().targetFrameRate : kDefaultFrameRate;
     nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

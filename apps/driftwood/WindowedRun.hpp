@@ -15,8 +15,8 @@ class App;
 namespace driftwood {
 
 // The game's run in a window: events before each frame, the frame shown after it, frames paced
-// by the display's vertical blank or else by the target frame rate, and the last frame kept for
-// a screenshot when one is asked for.
+// by the display's vertical blank while the quality settings ask for it and the driver gives it,
+// else by the target frame rate, and the last frame kept for a screenshot when one is asked for.
 class WindowedRun {
 public:
     // Null with the reason when no window can be opened.
@@ -36,6 +36,7 @@ private:
     engine::App& app_;
     std::unique_ptr<engine::window::FrontEnd> frontEnd_;
     bool keepLastFrame_;
+    bool vsyncWanted_ = true;  // what the window was last asked for
     std::optional<engine::PixelBlock> lastFrame_;
     std::chrono::steady_clock::time_point frameStart_;
     std::chrono::steady_clock::time_point nextFrame_;

@@ -52,7 +52,7 @@ Rect UvOf(const Sprite& sprite) {
     return Rect{sprite.rect().x / w, sprite.rect().y / h, sprite.rect().width / w, sprite.rect().height / h};
 }
 
-// Part `from`..`to` (fractions) of a span.
+// The point `fraction` of the way along a span.
 float Along(float start, float length, float fraction) {
     return start + length * fraction;
 }

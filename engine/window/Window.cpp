@@ -35,9 +35,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
         return nullptr;
     }
-    window->vsyncActive_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    window->SetVsync(settings.vsync);
     return window;
+}
+
+void Window::SetVsync(bool wanted) {
+    vsyncActive_ = wanted && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsyncActive_) SDL_GL_SetSwapInterval(0);
 }
 
 Window::~Window() {

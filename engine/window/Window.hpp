@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +30,8 @@ public:
     float dpi() const;
     // Whether swapping waits for the display's vertical blank.
     bool vsyncActive() const { return vsyncActive_; }
+    // Asks the driver to wait for the vertical blank, or not; vsyncActive() says what it gave.
+    void SetVsync(bool wanted);
     void MakeContextCurrent() const;
     void Present() const;
     SDL_Window* handle() const { return window_; }

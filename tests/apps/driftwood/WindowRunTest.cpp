@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
+
+#include <SDL2/SDL.h>
 
 #include "Options.hpp"
 #include "Runner.hpp"
@@ -67,6 +71,31 @@ TEST(WindowRunTest, SixtyFramesOnTheSoftwareRendererWriteAScreenshotThatIsNotOne
     for (const engine::Color32 p : picture.GetPixels32())
         colours.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
     EXPECT_GT(colours.size(), 8u);
+}
+
+TEST(WindowRunTest, TheCloseButtonEndsARunWithoutLimitCleanly) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    testing_support::TempFolder data;
+    driftwood::Options options = WindowedOptions(data, 0);
+    options.frames.reset();
+    // Closes the window once it has been up a little while, as a player would, again until the run ends.
+    std::atomic<bool> finished = false;
+    std::thread closer([&finished] {
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_PushEvent(&quit);
+        }
+    });
+    const int code = driftwood::RunGame(options);
+    finished = true;
+    closer.join();
+    EXPECT_EQ(code, 0);
+    const auto log = engine::files::ReadAllText(data.path() / "data" / "Logs" / "driftwood.log");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("Quitting"), std::string::npos);
+    EXPECT_NE(log->find("Exited after"), std::string::npos);
 }
 
 TEST(WindowRunTest, WithoutADisplayTheRunSaysSoAndExitsWithTwo) {
