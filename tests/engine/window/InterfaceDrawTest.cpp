@@ -146,6 +146,39 @@ TEST_F(InterfaceDrawTest, AWindowNoCameraDrawsIntoSaysSo) {
     EXPECT_GT(lit(Frame()), 50);
 }
 
+TEST_F(InterfaceDrawTest, SlicedImagesKeepTheirSpriteBordersWhileTheMiddleStretches) {
+    // Nine 3 × 3 blocks: red corners, green edges, a blue middle; the border is one block.
+    auto texture = std::make_shared<engine::Texture2D>(9, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const int edges = (x / 3 != 1) + (y / 3 != 1);
+            texture->SetPixel(x, y,
+                              edges == 2   ? engine::Color{1, 0, 0, 1}
+                              : edges == 1 ? engine::Color{0, 1, 0, 1}
+                                           : engine::Color{0, 0, 1, 1});
+        }
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 9, 9}, {0.5f, 0.5f});
+    sprite->SetBorder({3, 3, 3, 3});
+    engine::NamedImages::RegisterSprite("Frame", sprite);
+    Image& image = Filled("Frame", {0, 0, 90, 90}, {1, 1, 1, 1});
+    image.SetSpriteName("Frame");
+    const auto channel = [](Color32 p) { return p.r > 200 ? 'r' : p.g > 200 ? 'g' : p.b > 200 ? 'b' : '?'; };
+    const struct {
+        ImageType type;
+        int x, y;
+        char expected;
+    } cases[] = {
+        {ImageType::Sliced, 1, 1, 'r'},   {ImageType::Sliced, 88, 88, 'r'}, {ImageType::Sliced, 1, 45, 'g'},
+        {ImageType::Sliced, 45, 88, 'g'}, {ImageType::Sliced, 45, 45, 'b'}, {ImageType::Sliced, 20, 20, 'b'},
+        {ImageType::Simple, 1, 1, 'r'},   {ImageType::Simple, 20, 20, 'r'}, {ImageType::Simple, 45, 45, 'b'}};
+    for (const auto& c : cases) {
+        image.SetType(c.type);
+        const PixelBlock screen = Frame();
+        EXPECT_EQ(channel(At(screen, c.x, c.y)), c.expected)
+            << (c.type == ImageType::Sliced ? "sliced" : "simple") << " at " << c.x << "," << c.y;
+    }
+}
+
 class DeveloperWindow : public GuiBehaviour {
 protected:
     void OnGUI() override {
