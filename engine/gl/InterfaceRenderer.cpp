@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/gl/RadialFill.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -185,6 +186,19 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
             shown.y = area.yMax() - shown.height;
             shownUv.y = uv.yMax() - shownUv.height;
         }
+    }
+    if (filled && image.fillMethod() != ui::FillMethod::Horizontal &&
+        image.fillMethod() != ui::FillMethod::Vertical) {
+        const std::vector<Vector2> fan = RadialFillFan(area, image.fillMethod(), image.fillOrigin(),
+                                                       image.fillClockwise(), image.fillAmount());
+        const Vector4 c{color.r, color.g, color.b, color.a};
+        const auto vertex = [&](const Vector2& p) {
+            const Vector2 t = (p - area.position()) / area.size();
+            return BatchVertex{At(toWorld, p.x, p.y), {uv.x + t.x * uv.width, uv.y + t.y * uv.height}, c};
+        };
+        for (size_t i = 1; i + 1 < fan.size(); ++i)
+            batch_.Triangle(vertex(fan[0]), vertex(fan[i]), vertex(fan[i + 1]));
+        return;
     }
     if (shown.width > 0.0f && shown.height > 0.0f) Fill(shown, toWorld, shownUv, color);
 }

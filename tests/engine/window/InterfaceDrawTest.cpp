@@ -179,6 +179,90 @@ TEST_F(InterfaceDrawTest, SlicedImagesKeepTheirSpriteBordersWhileTheMiddleStretc
     }
 }
 
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    std::vector<engine::Vector2> shown;  // points as fractions of the image
+    std::vector<engine::Vector2> hidden;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FillTest : public InterfaceDrawTest, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, FilledImagesShowThePartTheirFillGives) {
+    const Rect area{20, 10, 100, 100};
+    Image& image = Filled("Fill", area, {1, 0, 0, 1});
+    image.SetType(ImageType::Filled);
+    image.SetFillMethod(GetParam().method);
+    image.SetFillOrigin(GetParam().origin);
+    image.SetFillClockwise(GetParam().clockwise);
+    image.SetFillAmount(GetParam().amount);
+    const PixelBlock screen = Frame();
+    const auto at = [&](engine::Vector2 f) {
+        return At(screen, static_cast<int>(area.x + f.x * area.width),
+                  static_cast<int>(area.y + f.y * area.height));
+    };
+    for (const auto& f : GetParam().shown) EXPECT_TRUE(Red(at(f))) << f.x << "," << f.y;
+    for (const auto& f : GetParam().hidden) EXPECT_TRUE(Near(at(f), Background())) << f.x << "," << f.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, FillTest,
+    testing::Values(
+        FillCase{"horizontal half from the left",
+                 FillMethod::Horizontal,
+                 0,
+                 true,
+                 0.5f,
+                 {{0.2f, 0.5f}},
+                 {{0.8f, 0.5f}}},
+        FillCase{"vertical third from the top",
+                 FillMethod::Vertical,
+                 1,
+                 true,
+                 0.33f,
+                 {{0.5f, 0.9f}},
+                 {{0.5f, 0.5f}}},
+        FillCase{"radial quarter clockwise from the bottom",
+                 FillMethod::Radial360,
+                 0,
+                 true,
+                 0.25f,
+                 {{0.2f, 0.2f}},
+                 {{0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}},
+        FillCase{"radial quarter anticlockwise from the bottom",
+                 FillMethod::Radial360,
+                 0,
+                 false,
+                 0.25f,
+                 {{0.8f, 0.2f}},
+                 {{0.2f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}},
+        FillCase{"radial three quarters from the top",
+                 FillMethod::Radial360,
+                 2,
+                 true,
+                 0.75f,
+                 {{0.8f, 0.8f}, {0.8f, 0.2f}, {0.2f, 0.2f}},
+                 {{0.2f, 0.8f}}},
+        FillCase{"whole circle",
+                 FillMethod::Radial360,
+                 0,
+                 true,
+                 1.0f,
+                 {{0.05f, 0.05f}, {0.95f, 0.95f}, {0.05f, 0.95f}},
+                 {}},
+        FillCase{
+            "half of a corner sweep", FillMethod::Radial90, 0, true, 0.5f, {{0.1f, 0.9f}}, {{0.9f, 0.1f}}},
+        FillCase{
+            "half of an edge sweep", FillMethod::Radial180, 0, true, 0.5f, {{0.2f, 0.5f}}, {{0.8f, 0.5f}}},
+        FillCase{"nothing", FillMethod::Radial360, 0, true, 0.0f, {}, {{0.5f, 0.5f}, {0.2f, 0.2f}}}));
+
 class DeveloperWindow : public GuiBehaviour {
 protected:
     void OnGUI() override {
