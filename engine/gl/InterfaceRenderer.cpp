@@ -58,6 +58,16 @@ float Along(float start, float length, float fraction) {
     return start + length * fraction;
 }
 
+// The largest rectangle of the picture's proportions inside `area`, placed by the pivot in what is
+// left over.
+Rect FitAspect(const Rect& area, const Vector2& picture, const Vector2& pivot) {
+    if (picture.x <= 0.0f || picture.y <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return area;
+    const float scale = std::min(area.width / picture.x, area.height / picture.y);
+    const Vector2 size = picture * scale;
+    return Rect{area.x + (area.width - size.x) * pivot.x, area.y + (area.height - size.y) * pivot.y, size.x,
+                size.y};
+}
+
 }  // namespace
 
 InterfaceRenderer::InterfaceRenderer(GpuResources& resources, ImmediateBatch& batch)
@@ -143,12 +153,13 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
     const std::shared_ptr<Sprite> sprite =
         image.spriteName().empty() ? nullptr : NamedImages::FindSprite(image.spriteName());
     const Matrix4x4 toWorld = image.transform().localToWorldMatrix();
-    const Rect area = image.rectTransform().rect();
+    const Rect fullArea = image.rectTransform().rect();
     const Color color = WithAlpha(image.color(), alpha);
     batch_.SetTexture(sprite ? resources_.TextureFor(sprite->texture()) : resources_.whiteTexture());
     const Rect uv = sprite ? UvOf(*sprite) : kWholeUv;
     if (image.type() == ui::ImageType::Sliced && sprite && sprite->border() != Vector4(0.0f)) {
         // Nine parts: the border keeps its size (in canvas units as in sprite pixels), the middle stretches.
+        const Rect& area = fullArea;
         const Vector4 b = sprite->border();
         const float xs[4] = {area.xMin(), std::min(area.xMin() + b.x, area.center().x),
                              std::max(area.xMax() - b.z, area.center().x), area.xMax()};
@@ -167,6 +178,9 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
             }
         return;
     }
+    const Rect area = image.preserveAspect() && sprite
+                          ? FitAspect(fullArea, sprite->rect().size(), image.rectTransform().pivot())
+                          : fullArea;
     Rect shown = area;
     Rect shownUv = uv;
     const bool filled = image.type() == ui::ImageType::Filled;

@@ -179,6 +179,22 @@ TEST_F(InterfaceDrawTest, SlicedImagesKeepTheirSpriteBordersWhileTheMiddleStretc
     }
 }
 
+TEST_F(InterfaceDrawTest, PreservedAspectFitsTheSpriteInsideItsRectangle) {
+    auto texture = std::make_shared<engine::Texture2D>(2, 1);
+    texture->Fill({255, 0, 0, 255});
+    engine::NamedImages::RegisterSprite("Wide", engine::Sprite::Create(texture, {0, 0, 2, 1}, {0.5f, 0.5f}));
+    Image& image = Filled("Wide", {20, 0, 80, 120}, {1, 1, 1, 1});
+    image.SetSpriteName("Wide");
+    EXPECT_TRUE(Red(At(Frame(), 60, 100)));  // stretched over the whole rectangle
+    image.SetPreserveAspect(true);
+    const PixelBlock screen = Frame();
+    // 80 wide and 40 tall, placed by the pivot at the bottom left.
+    EXPECT_TRUE(Red(At(screen, 60, 10)));
+    EXPECT_TRUE(Red(At(screen, 22, 38)));
+    EXPECT_TRUE(Near(At(screen, 60, 45), Background()));
+    EXPECT_TRUE(Near(At(screen, 60, 100), Background()));
+}
+
 struct FillCase {
     const char* name;
     FillMethod method;
