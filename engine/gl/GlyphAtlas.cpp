@@ -8,6 +8,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int kPadding = 1;
+constexpr int kWhiteBlock = 4;
 constexpr int kLargestPixelSize = 256;
 
 }  // namespace
@@ -22,12 +23,21 @@ GlyphAtlas::GlyphAtlas() : texture_(MakeTexture()) {
 }
 
 void GlyphAtlas::Restart() {
-    const std::vector<unsigned char> empty(static_cast<size_t>(kSide) * kSide, 0);
+    std::vector<unsigned char> empty(static_cast<size_t>(kSide) * kSide * 4, 0);
+    for (int y = 0; y < kWhiteBlock; ++y)
+        std::fill_n(empty.begin() + static_cast<std::ptrdiff_t>(y) * kSide * 4, kWhiteBlock * 4, 255);
     glBindTexture(GL_TEXTURE_2D, texture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, empty.data());
     glyphs_.clear();
-    penX_ = penY_ = rowHeight_ = 0;
+    penX_ = kWhiteBlock + kPadding;
+    penY_ = 0;
+    rowHeight_ = kWhiteBlock;
+}
+
+Rect GlyphAtlas::whiteUv() const {
+    const float centre = static_cast<float>(kWhiteBlock) * 0.5f / static_cast<float>(kSide);
+    return Rect{centre, centre, 0.0f, 0.0f};
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
@@ -67,10 +77,12 @@ AtlasGlyph GlyphAtlas::Glyph(const ui::FontFace& face, char32_t codePoint, float
             Restart();
             Place(bitmap.width, bitmap.height, x, y);
         }
+        std::vector<unsigned char> texels(bitmap.coverage.size() * 4, 255);
+        for (size_t i = 0; i < bitmap.coverage.size(); ++i) texels[i * 4 + 3] = bitmap.coverage[i];
         glBindTexture(GL_TEXTURE_2D, texture_.get());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                        bitmap.coverage.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texels.data());
         const auto side = static_cast<float>(kSide);
         // Rows go in top row first, so the picture's top is at the lower texture coordinate.
         glyph.uv = Rect{static_cast<float>(x) / side, static_cast<float>(y) / side,

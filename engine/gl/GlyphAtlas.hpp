@@ -20,7 +20,9 @@ struct AtlasGlyph {
     float height = 0.0f;
 };
 
-// Glyph pictures rendered with the fonts' own outlines into one coverage texture, packed in rows.
+// Glyph pictures rendered with the fonts' own outlines into one texture, packed in rows: white with
+// the glyph's coverage as alpha, so tinting gives the text's colour. A white block in its corner
+// serves plain rectangles, so an interface of texts and plain images draws from this one texture.
 // When the texture is full it starts again empty; glyphs already handed out for the frame being
 // drawn must be asked for again, so the interface asks per glyph as it draws.
 class GlyphAtlas {
@@ -34,6 +36,8 @@ public:
     AtlasGlyph Glyph(const ui::FontFace& face, char32_t codePoint, float pixelSize,
                      const std::function<void()>& beforeRestart);
     GLuint texture() const { return texture_.get(); }
+    // Texture coordinates inside the white block.
+    Rect whiteUv() const;
 
 private:
     using Key = std::tuple<const ui::FontFace*, char32_t, int>;

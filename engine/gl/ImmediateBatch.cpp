@@ -23,11 +23,9 @@ constexpr const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uCoverage;
 out vec4 fragColor;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    fragColor = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : texel * vColor;
+    fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -65,11 +63,10 @@ void ImmediateBatch::Begin(const Matrix4x4& viewProjection, int& drawCalls) {
     program_.Set("uTexture", 0);
 }
 
-void ImmediateBatch::SetTexture(GLuint texture, bool coverage) {
-    if (texture == texture_ && coverage == coverage_) return;
+void ImmediateBatch::SetTexture(GLuint texture) {
+    if (texture == texture_) return;
     Flush();
     texture_ = texture;
-    coverage_ = coverage;
 }
 
 void ImmediateBatch::Quad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv,
@@ -88,7 +85,6 @@ void ImmediateBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const 
 void ImmediateBatch::Flush() {
     if (vertices_.empty()) return;
     program_.Use();
-    program_.Set("uCoverage", coverage_ ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindSampler(0, clampSampler_.get());

@@ -17,8 +17,7 @@ struct BatchVertex {
 };
 
 // Textured, coloured triangles gathered on the CPU and drawn in one call per texture: sprites,
-// particles, line strips and the interface, sampled without repeating. A coverage texture (the
-// glyph atlas) gives alpha only.
+// particles, line strips and the interface, sampled without repeating.
 class ImmediateBatch {
 public:
     ImmediateBatch();
@@ -26,7 +25,7 @@ public:
     // Starts a run of drawing with this projection; the draw calls made are counted into `drawCalls`.
     void Begin(const Matrix4x4& viewProjection, int& drawCalls);
     // Later triangles use this texture; switching textures draws what was gathered.
-    void SetTexture(GLuint texture, bool coverage = false);
+    void SetTexture(GLuint texture);
     // Two triangles over four corners in order around the quad, with their texture coordinates.
     void Quad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv, const Color& color);
     void Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
@@ -40,7 +39,6 @@ private:
     Sampler clampSampler_;  // sprites and the interface do not repeat their pictures
     std::vector<BatchVertex> vertices_;
     GLuint texture_ = 0;
-    bool coverage_ = false;
     int* drawCalls_ = nullptr;
 };
 

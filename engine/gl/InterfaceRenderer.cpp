@@ -21,7 +21,6 @@ constexpr float kGuiFontSize = 12.0f;
 constexpr float kNoticeFontSize = 24.0f;
 // Shown when no camera drew to the screen in the frame, so an empty window explains itself.
 constexpr const char* kNoCameraNotice = "No camera is drawing the scene";
-constexpr Rect kWholeUv{0.0f, 0.0f, 1.0f, 1.0f};
 
 Color WithAlpha(Color c, float alpha) {
     c.a *= alpha;
@@ -155,8 +154,8 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
     const Matrix4x4 toWorld = image.transform().localToWorldMatrix();
     const Rect fullArea = image.rectTransform().rect();
     const Color color = WithAlpha(image.color(), alpha);
-    batch_.SetTexture(sprite ? resources_.TextureFor(sprite->texture()) : resources_.whiteTexture());
-    const Rect uv = sprite ? UvOf(*sprite) : kWholeUv;
+    batch_.SetTexture(sprite ? resources_.TextureFor(sprite->texture()) : atlas_.texture());
+    const Rect uv = sprite ? UvOf(*sprite) : atlas_.whiteUv();
     if (image.type() == ui::ImageType::Sliced && sprite && sprite->border() != Vector4(0.0f)) {
         // Nine parts: the border keeps its size (in canvas units as in sprite pixels), the middle stretches.
         const Rect& area = fullArea;
@@ -220,9 +219,9 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
 void InterfaceRenderer::DrawRawImage(const ui::RawImage& image, float alpha) {
     const std::shared_ptr<Texture> texture =
         image.textureName().empty() ? nullptr : NamedImages::FindTexture(image.textureName());
-    batch_.SetTexture(resources_.TextureFor(texture));
-    Fill(image.rectTransform().rect(), image.transform().localToWorldMatrix(), image.uvRect(),
-         WithAlpha(image.color(), alpha));
+    batch_.SetTexture(texture ? resources_.TextureFor(texture) : atlas_.texture());
+    Fill(image.rectTransform().rect(), image.transform().localToWorldMatrix(),
+         texture ? image.uvRect() : atlas_.whiteUv(), WithAlpha(image.color(), alpha));
 }
 
 void InterfaceRenderer::DrawText(const ui::Text& text, float alpha) {
@@ -271,7 +270,7 @@ void InterfaceRenderer::DrawGlyphs(const std::vector<ui::PlacedGlyph>& glyphs, c
         if (picture.uv.width <= 0.0f) continue;
         Color shade = g.run && g.run->color ? *g.run->color : color;
         if (g.run && g.run->color) shade.a *= color.a;
-        batch_.SetTexture(atlas_.texture(), true);
+        batch_.SetTexture(atlas_.texture());
         const float left = x + picture.left / pixelScale;
         const float glyphTop = baseline - picture.top / pixelScale;
         const float height = picture.height / pixelScale;
@@ -300,27 +299,28 @@ void InterfaceRenderer::DrawDeveloperWindows(int screenHeight) {
                            const Color& color) { Label(text, area, alignment, color, kGuiFontSize); };
     for (const ui::GuiControl& control : ui::Gui::drawn()) {
         const Rect area = flip(control.rect);
-        batch_.SetTexture(resources_.whiteTexture());
+        batch_.SetTexture(atlas_.texture());
+        const Rect plain = atlas_.whiteUv();
         switch (control.kind) {
             case ui::GuiControl::Kind::Window:
-                Fill(area, identity, kWholeUv, Color{0.1f, 0.1f, 0.12f, 0.85f});
+                Fill(area, identity, plain, Color{0.1f, 0.1f, 0.12f, 0.85f});
                 label(control.text, area, ui::TextAnchor::UpperCenter, control.color);
                 break;
             case ui::GuiControl::Kind::Button:
-                Fill(area, identity, kWholeUv, Color{0.3f, 0.3f, 0.34f, 0.95f});
+                Fill(area, identity, plain, Color{0.3f, 0.3f, 0.34f, 0.95f});
                 label(control.text, area, ui::TextAnchor::MiddleCenter, control.color);
                 break;
             case ui::GuiControl::Kind::Toggle: {
                 const float side = std::min(area.height, 14.0f);
                 const Rect box{area.x, area.center().y - side * 0.5f, side, side};
-                Fill(box, identity, kWholeUv,
+                Fill(box, identity, plain,
                      control.on ? Color{0.8f, 0.8f, 0.8f, 1.0f} : Color{0.3f, 0.3f, 0.34f, 1.0f});
                 label(control.text, Rect{area.x + side + 4.0f, area.y, area.width - side - 4.0f, area.height},
                       ui::TextAnchor::MiddleLeft, control.color);
                 break;
             }
             case ui::GuiControl::Kind::ScrollView:
-                Fill(area, identity, kWholeUv, Color{0.0f, 0.0f, 0.0f, 0.25f});
+                Fill(area, identity, plain, Color{0.0f, 0.0f, 0.0f, 0.25f});
                 break;
             case ui::GuiControl::Kind::Label:
                 label(control.text, area, ui::TextAnchor::UpperLeft, control.color);
