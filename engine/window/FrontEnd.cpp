@@ -1,7 +1,9 @@
 #include "engine/window/FrontEnd.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/window/WebLinks.hpp"
 
 namespace engine::window {
 
@@ -18,6 +20,7 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
     device_ = std::make_unique<gl::GlDevice>(app_, [this] { return window_->drawableSize(); });
     Screen::SetWindowRequest(
         [this](int32_t width, int32_t height, FullScreenMode mode) { ApplyResolution(width, height, mode); });
+    app_.application().openURL = [](const std::string& url) { OpenWebLink(url); };
     UpdateScreen();
 }
 
@@ -25,6 +28,7 @@ FrontEnd::~FrontEnd() {
     App* previous = App::CurrentOrNull();
     app_.MakeCurrent();
     Screen::SetWindowRequest(nullptr);
+    app_.application().openURL = nullptr;
     if (previous) previous->MakeCurrent();
     window_->MakeContextCurrent();
     device_.reset();
@@ -58,8 +62,23 @@ void FrontEnd::UpdateScreen() {
 void FrontEnd::PumpEvents() {
     app_.MakeCurrent();
     window_->MakeContextCurrent();
+    ApplyCursor();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void FrontEnd::ApplyCursor() {
+    const Mouse& mouse = InputDevices::Current().mouse;
+    const CursorLockMode lock = mouse.lockState();
+    if (lock != appliedLock_) {
+        appliedLock_ = lock;
+        SDL_SetRelativeMouseMode(lock == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowGrab(window_->handle(), lock == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    }
+    if (mouse.cursorVisible() != appliedCursorVisible_) {
+        appliedCursorVisible_ = mouse.cursorVisible();
+        SDL_ShowCursor(appliedCursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+    }
 }
 
 void FrontEnd::Handle(const SDL_Event& event) {

@@ -95,6 +95,13 @@ bool SdlInput::Handle(const SDL_Event& event) {
             return true;
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;  // the finger events carry it
+            if (devices.mouse.lockState() == CursorLockMode::Locked) {
+                // A locked cursor stays put and reports its motion alone (y up, as positions).
+                devices.mouse.AddMotion(
+                    Vector2{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)},
+                    now);
+                return true;
+            }
             const Vector2 at =
                 ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             devices.mouse.MoveTo(at, now);

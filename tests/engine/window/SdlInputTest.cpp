@@ -1,4 +1,5 @@
 #include "engine/input/Input.hpp"
+#include "engine/window/WebLinks.hpp"
 #include "tests/engine/window/WindowFixture.hpp"
 
 namespace {
@@ -83,6 +84,50 @@ TEST_F(SdlInputTest, KeysArriveWithOneFrameEdgesAndRepeatsAreIgnored) {
         EXPECT_TRUE(Input::GetKeyUp(k.key));
         EXPECT_FALSE(Input::GetKey(k.key));
     }
+}
+
+TEST_F(SdlInputTest, ALockedCursorReportsMotionWithoutMoving) {
+    MouseMotion(50, 50);
+    Step();
+    Input::SetCursorLockState(engine::CursorLockMode::Locked);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = frontEnd().window().id();
+    e.motion.x = 60;
+    e.motion.y = 40;
+    e.motion.xrel = 10;
+    e.motion.yrel = -10;
+    Push(e);
+    Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector2{50.0f, kHeight - 50.0f}));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 10.0f * engine::Mouse::kAxisUnitsPerPixel);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 10.0f * engine::Mouse::kAxisUnitsPerPixel);  // moved up
+    Input::SetCursorLockState(engine::CursorLockMode::None);
+    MouseMotion(70, 50);
+    Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector2{70.0f, kHeight - 50.0f}));
+}
+
+TEST_F(SdlInputTest, OnlyWebLinksGoToTheBrowser) {
+    const struct {
+        const char* url;
+        bool web;
+    } cases[] = {{"https://example.org/manual?page=2", true},
+                 {"http://127.0.0.1:8080/", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"https://", false},
+                 {"https:///path", false},
+                 {"https://example.org/a b", false},
+                 {"https://example.org/\n--x", false},
+                 {"https://example.org/\x7f", false},
+                 {"-https://example.org", false},
+                 {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(engine::window::IsWebLink(c.url), c.web) << c.url;
+    // The game's link hook is the window's; a refused link is only logged.
+    ASSERT_TRUE(static_cast<bool>(app().application().openURL));
+    EXPECT_TRUE(app().application().OpenURL("file:///etc/passwd"));
+    EXPECT_TRUE(log().Contains("is not a web link", engine::LogLevel::Warning));
 }
 
 TEST_F(SdlInputTest, TypedTextReachesTheFrameAsUtf8) {
