@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -61,7 +62,7 @@ void GlDevice::BeginFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void GlDevice::BindTarget(const std::shared_ptr<RenderTexture>& texture) {
+bool GlDevice::BindTarget(const std::shared_ptr<RenderTexture>& texture) {
     Target& target = targets_[texture.get()];
     if (target.texture.lock() != texture || target.width != texture->width() ||
         target.height != texture->height()) {
@@ -85,16 +86,25 @@ void GlDevice::BindTarget(const std::shared_ptr<RenderTexture>& texture) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color.get(), 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   target.depth.get());
-        return;
+        target.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!target.complete)
+            LogError("Render texture '" + texture->name() + "' of " + std::to_string(target.width) + "x" +
+                         std::to_string(target.height) + " cannot be drawn into on this device",
+                     texture.get());
+    }
+    if (!target.complete) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.get());
+    return true;
 }
 
 void GlDevice::DrawCamera(Camera& camera) {
     const std::shared_ptr<RenderTexture>& texture = camera.targetTexture();
-    const bool toTexture = texture && texture->width() > 0 && texture->height() > 0;
+    const bool toTexture = texture != nullptr;
     if (toTexture) {
-        BindTarget(texture);
+        if (texture->width() == 0 || texture->height() == 0 || !BindTarget(texture)) return;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         sceneShown_ = true;

@@ -42,12 +42,14 @@ private:
         Framebuffer framebuffer;
         TextureName color;
         Renderbuffer depth;
+        bool complete = false;
     };
 
     void BeginFrame();
     void DrawInterface();
-    // Binds the target texture's framebuffer, made or remade to its size.
-    void BindTarget(const std::shared_ptr<RenderTexture>& texture);
+    // Binds the target texture's framebuffer, made or remade to its size; false (logged once per
+    // size) when the device cannot draw into one of that size.
+    bool BindTarget(const std::shared_ptr<RenderTexture>& texture);
 
     App& app_;
     std::function<std::pair<int, int>()> screenSize_;

@@ -297,6 +297,21 @@ TEST_F(SceneDrawTest, CameraCaptureEqualsTheWindowsPixelsForTheSameFrame) {
     EXPECT_EQ(picture.GetPixels32(), target->GetPixels32());
 }
 
+TEST_F(SceneDrawTest, ACameraWithATargetDrawsIntoItAndNeverOnTheWindow) {
+    AddCamera();
+    const engine::Color red{1, 0, 0, 1};
+    const struct { int width, height; } targets[] = {{64, 32}, {0, 0}};
+    for (const auto& t : targets) {
+        engine::Camera& capture = AddCamera(red, 5.0f);
+        auto target = std::make_shared<engine::RenderTexture>(t.width, t.height, 24);
+        capture.SetTargetTexture(target);
+        const PixelBlock screen = Frame();
+        EXPECT_TRUE(Near(At(screen, kWidth / 2, kHeight / 2), Background())) << t.width;
+        for (const Color32 p : target->GetPixels32()) ASSERT_TRUE(Near(p, engine::ToColor32(red)));
+        capture.SetEnabled(false);
+    }
+}
+
 TEST_F(SceneDrawTest, ReadPixelsWithoutActiveTextureReadsTheWindow) {
     AddCamera();
     AddSun();
