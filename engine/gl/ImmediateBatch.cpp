@@ -2,37 +2,14 @@
 
 #include <cstddef>
 
+#include "engine/gl/ShaderSources.hpp"
+
 namespace engine::gl {
-namespace {
-
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
-}
-)";
-
-}  // namespace
 
 ImmediateBatch::ImmediateBatch()
-    : program_(kVertex, kFragment), vertexArray_(MakeVertexArray()), buffer_(MakeBuffer()) {
+    : program_(shaders::kBatchVertex, shaders::kBatchFragment),
+      vertexArray_(MakeVertexArray()),
+      buffer_(MakeBuffer()) {
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));

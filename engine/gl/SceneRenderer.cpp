@@ -11,6 +11,7 @@
 #include "engine/effects/ParticleSystem.hpp"
 #include "engine/effects/StrokeRenderer.hpp"
 #include "engine/effects/TrailRenderer.hpp"
+#include "engine/gl/ShaderSources.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshFilter.hpp"
@@ -22,91 +23,6 @@
 
 namespace engine::gl {
 namespace {
-
-constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec4 iColor;
-uniform mat4 uViewProjection;
-uniform vec4 uTextureScaleOffset;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
-    vUv = aUv * uTextureScaleOffset.xy + uTextureScaleOffset.zw;
-    vColor = iColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uMainTexture;
-uniform int uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParameters;
-out vec4 fragColor;
-void main() {
-    vec4 base = texture(uMainTexture, vUv) * vColor;
-    vec3 color = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float facing = max(dot(n, -uLightDirection), 0.0);
-        color = base.rgb * (uAmbient + uLightColor * facing);
-    }
-    if (uFogMode != 0) {
-        float d = length(vWorld - uCameraPosition);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFogParameters.y - d) / max(uFogParameters.y - uFogParameters.x, 1e-4), 0.0, 1.0);
-        if (uFogMode == 2) f = exp(-uFogParameters.z * d);
-        if (uFogMode == 3) f = exp(-(uFogParameters.z * d) * (uFogParameters.z * d));
-        color = mix(uFogColor, color, f);
-    }
-    fragColor = vec4(color, base.a);
-}
-)";
-
-// One triangle over the whole viewport; each pixel looks along its own view ray.
-constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec3 uSky;
-uniform vec3 uEquator;
-uniform vec3 uGround;
-out vec4 fragColor;
-void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
-    float up = direction.y;
-    vec3 color = up >= 0.0 ? mix(uEquator, uSky, smoothstep(0.0, 0.5, up))
-                           : mix(uEquator, uGround, smoothstep(0.0, 0.15, -up));
-    fragColor = vec4(color, 1.0);
-}
-)";
 
 Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -153,14 +69,6 @@ struct BatchKey {
     auto operator<=>(const BatchKey&) const = default;
 };
 
-struct MeshBatch {
-    const GpuMesh* mesh = nullptr;
-    std::shared_ptr<Material> material;
-    std::shared_ptr<Texture> texture;
-    std::vector<InstanceData> instances;
-    bool transparent = false;
-};
-
 const Light* SunOf() {
     const RenderSettings& settings = RenderSettings::current();
     if (settings.sun && settings.sun->isActiveAndEnabled()) return settings.sun.get();
@@ -176,8 +84,9 @@ std::array<Vector3, 4> FacingQuad(const Vector3& centre, const Vector3& right, c
 
 constexpr std::array<Vector2, 4> kWholeTexture{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
 
-void DrawStroke(ImmediateBatch& batch, const StrokeRenderer& stroke, const std::vector<Vector3>& points,
-                const Vector3& eye) {
+// A band through the points, turned to face the eye, its width and colour running from start to end.
+void DrawBand(ImmediateBatch& batch, const StrokeRenderer& stroke, const std::vector<Vector3>& points,
+              const Vector3& eye) {
     if (points.size() < 2) return;
     const float last = static_cast<float>(points.size() - 1);
     std::vector<BatchVertex> edge;
@@ -198,13 +107,100 @@ void DrawStroke(ImmediateBatch& batch, const StrokeRenderer& stroke, const std::
     }
 }
 
+// What a camera sees, sorted for drawing: mesh batches (opaque first), sprites and strokes.
+struct SceneContents {
+    std::vector<MeshBatch> batches;
+    std::vector<const SpriteRenderer*> sprites;
+    std::vector<const StrokeRenderer*> strokes;
+};
+
+SceneContents Gather(const Camera& camera, GpuResources& resources) {
+    SceneContents contents;
+    std::map<BatchKey, size_t> batchIndex;
+    for (Renderer* renderer : RendererVisibility::InView(camera)) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+            if (sprite->sprite()) contents.sprites.push_back(sprite);
+            continue;
+        }
+        if (const auto* stroke = dynamic_cast<const StrokeRenderer*>(renderer)) {
+            contents.strokes.push_back(stroke);
+            continue;
+        }
+        if (!dynamic_cast<const MeshRenderer*>(renderer)) continue;
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        const std::shared_ptr<Material> material = renderer->sharedMaterial();
+        const GpuMesh* mesh = filter && material ? resources.MeshFor(filter->sharedMesh()) : nullptr;
+        if (!mesh) continue;  // objects without a mesh stay undrawn
+        std::shared_ptr<Texture> texture = MainTextureOf(*material, *renderer);
+        const BatchKey key{mesh, material.get(), texture.get()};
+        auto [found, added] = batchIndex.try_emplace(key, contents.batches.size());
+        if (added) {
+            const bool transparent = Contains(material->shaderName(), "Transparent");
+            contents.batches.push_back(MeshBatch{mesh, material, std::move(texture), {}, transparent});
+        }
+        MeshBatch& batch = contents.batches[found->second];
+        const Color color = ColorOf(*material, *renderer, color::white);
+        batch.transparent = batch.transparent || color.a < 1.0f;
+        batch.instances.push_back(InstanceData{renderer->transform().localToWorldMatrix(), AsVector(color)});
+    }
+    std::stable_partition(contents.batches.begin(), contents.batches.end(),
+                          [](const MeshBatch& b) { return !b.transparent; });
+    return contents;
+}
+
+void DrawSprite(ImmediateBatch& batch, GpuResources& resources, const SpriteRenderer& sprite) {
+    const Sprite& picture = *sprite.sprite();
+    const Rect r = sprite.localRect();
+    const Matrix4x4 m = sprite.transform().localToWorldMatrix();
+    const auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0.0f, 1.0f)); };
+    const float w = static_cast<float>(std::max(picture.texture()->width(), 1));
+    const float h = static_cast<float>(std::max(picture.texture()->height(), 1));
+    float u0 = picture.rect().xMin() / w, u1 = picture.rect().xMax() / w;
+    float v0 = picture.rect().yMin() / h, v1 = picture.rect().yMax() / h;
+    if (sprite.flipX()) std::swap(u0, u1);
+    if (sprite.flipY()) std::swap(v0, v1);
+    batch.SetTexture(resources.TextureFor(picture.texture()));
+    batch.Quad(
+        {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.yMin())},
+        {Vector2{u0, v0}, Vector2{u0, v1}, Vector2{u1, v1}, Vector2{u1, v0}}, sprite.color());
+}
+
+// Every live particle on the camera's layers as a quad facing it.
+void DrawParticles(ImmediateBatch& batch, GpuResources& resources, const Camera& camera) {
+    const Vector3 right = camera.transform().right();
+    const Vector3 up = camera.transform().up();
+    batch.SetTexture(resources.whiteTexture());
+    for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled() || !OnLayers(camera, system->gameObject())) continue;
+        for (const Particle& p : system->particles())
+            batch.Quad(FacingQuad(p.position, right * (p.size * 0.5f), up * (p.size * 0.5f)), kWholeTexture,
+                       p.color);
+    }
+}
+
+void DrawStroke(ImmediateBatch& batch, GpuResources& resources, const StrokeRenderer& stroke,
+                const Camera& camera) {
+    const std::shared_ptr<Material> material = stroke.sharedMaterial();
+    batch.SetTexture(resources.TextureFor(material ? MainTextureOf(*material, stroke) : nullptr));
+    const Vector3 eye = camera.transform().position();
+    if (const auto* line = dynamic_cast<const LineRenderer*>(&stroke)) {
+        std::vector<Vector3> points = line->GetPositions();
+        if (!line->useWorldSpace())
+            for (Vector3& p : points) p = line->transform().TransformPoint(p);
+        DrawBand(batch, stroke, points, eye);
+    } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(&stroke)) {
+        DrawBand(batch, stroke, trail->GetPositions(), eye);
+    }
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuResources& resources, ImmediateBatch& batch)
     : resources_(resources),
       batch_(batch),
-      meshProgram_(kMeshVertex, kMeshFragment),
-      skyProgram_(kSkyVertex, kSkyFragment),
+      meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment),
+      skyProgram_(shaders::kSkyVertex, shaders::kSkyFragment),
       emptyVertexArray_(MakeVertexArray()) {}
 
 void SceneRenderer::DrawSky(const Camera& camera, int& drawCalls) {
@@ -247,38 +243,7 @@ void SceneRenderer::SetLighting(const Camera& camera) {
 
 void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    std::map<BatchKey, size_t> batchIndex;
-    std::vector<MeshBatch> batches;
-    std::vector<const SpriteRenderer*> sprites;
-    std::vector<const StrokeRenderer*> strokes;
-    for (Renderer* renderer : RendererVisibility::InView(camera)) {
-        if (!renderer->isActiveAndEnabled()) continue;
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
-            if (sprite->sprite()) sprites.push_back(sprite);
-            continue;
-        }
-        if (const auto* stroke = dynamic_cast<const StrokeRenderer*>(renderer)) {
-            strokes.push_back(stroke);
-            continue;
-        }
-        if (!dynamic_cast<const MeshRenderer*>(renderer)) continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        const std::shared_ptr<Material> material = renderer->sharedMaterial();
-        const GpuMesh* mesh = filter && material ? resources_.MeshFor(filter->sharedMesh()) : nullptr;
-        if (!mesh) continue;  // objects without a mesh stay undrawn
-        std::shared_ptr<Texture> texture = MainTextureOf(*material, *renderer);
-        const BatchKey key{mesh, material.get(), texture.get()};
-        auto [found, added] = batchIndex.try_emplace(key, batches.size());
-        if (added) {
-            const bool transparent = Contains(material->shaderName(), "Transparent");
-            batches.push_back(MeshBatch{mesh, material, std::move(texture), {}, transparent});
-        }
-        MeshBatch& batch = batches[found->second];
-        const Color color = ColorOf(*material, *renderer, color::white);
-        batch.transparent = batch.transparent || color.a < 1.0f;
-        batch.instances.push_back(InstanceData{renderer->transform().localToWorldMatrix(), AsVector(color)});
-    }
-    std::stable_partition(batches.begin(), batches.end(), [](const MeshBatch& b) { return !b.transparent; });
+    const SceneContents contents = Gather(camera, resources_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -287,9 +252,25 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     meshProgram_.Set("uViewProjection", viewProjection);
     meshProgram_.Set("uMainTexture", 0);
     SetLighting(camera);
+    DrawMeshBatches(contents.batches, drawCalls);
+
+    // Sprites, particles and strokes blend over the meshes without writing depth.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    batch_.Begin(viewProjection, drawCalls);
+    for (const SpriteRenderer* sprite : contents.sprites) DrawSprite(batch_, resources_, *sprite);
+    DrawParticles(batch_, resources_, camera);
+    for (const StrokeRenderer* stroke : contents.strokes) DrawStroke(batch_, resources_, *stroke, camera);
+    batch_.Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawMeshBatches(const std::vector<MeshBatch>& batches, int& drawCalls) {
     glActiveTexture(GL_TEXTURE0);
     for (const MeshBatch& batch : batches) {
-        if (batch.transparent) {
+        if (batch.transparent) {  // the opaque ones came first
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
@@ -308,53 +289,6 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
         ++drawCalls;
     }
     glBindVertexArray(0);
-
-    // Sprites, particles and strokes blend over the meshes without writing depth.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    batch_.Begin(viewProjection, drawCalls);
-    for (const SpriteRenderer* sprite : sprites) {
-        const Sprite& picture = *sprite->sprite();
-        const Rect r = sprite->localRect();
-        const Matrix4x4 m = sprite->transform().localToWorldMatrix();
-        const auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0.0f, 1.0f)); };
-        const float w = static_cast<float>(std::max(picture.texture()->width(), 1));
-        const float h = static_cast<float>(std::max(picture.texture()->height(), 1));
-        float u0 = picture.rect().xMin() / w, u1 = picture.rect().xMax() / w;
-        float v0 = picture.rect().yMin() / h, v1 = picture.rect().yMax() / h;
-        if (sprite->flipX()) std::swap(u0, u1);
-        if (sprite->flipY()) std::swap(v0, v1);
-        batch_.SetTexture(resources_.TextureFor(picture.texture()));
-        batch_.Quad(
-            {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.yMin())},
-            {Vector2{u0, v0}, Vector2{u0, v1}, Vector2{u1, v1}, Vector2{u1, v0}}, sprite->color());
-    }
-    const Vector3 right = camera.transform().right();
-    const Vector3 up = camera.transform().up();
-    batch_.SetTexture(resources_.whiteTexture());
-    for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
-        if (!system->isActiveAndEnabled() || !OnLayers(camera, system->gameObject())) continue;
-        for (const Particle& p : system->particles())
-            batch_.Quad(FacingQuad(p.position, right * (p.size * 0.5f), up * (p.size * 0.5f)), kWholeTexture,
-                        p.color);
-    }
-    const Vector3 eye = camera.transform().position();
-    for (const StrokeRenderer* stroke : strokes) {
-        const std::shared_ptr<Material> material = stroke->sharedMaterial();
-        batch_.SetTexture(resources_.TextureFor(material ? MainTextureOf(*material, *stroke) : nullptr));
-        if (const auto* line = dynamic_cast<const LineRenderer*>(stroke)) {
-            std::vector<Vector3> points = line->GetPositions();
-            if (!line->useWorldSpace())
-                for (Vector3& p : points) p = line->transform().TransformPoint(p);
-            DrawStroke(batch_, *stroke, points, eye);
-        } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(stroke)) {
-            DrawStroke(batch_, *stroke, trail->GetPositions(), eye);
-        }
-    }
-    batch_.Flush();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 }  // namespace engine::gl

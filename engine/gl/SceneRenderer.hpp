@@ -3,12 +3,22 @@
 #include "engine/gl/GpuResources.hpp"
 #include "engine/gl/ImmediateBatch.hpp"
 #include "engine/gl/Program.hpp"
+#include "engine/render/Material.hpp"
 
 namespace engine {
 class Camera;
 }
 
 namespace engine::gl {
+
+// Renderers that share one mesh, material and main texture, drawn in one instanced call.
+struct MeshBatch {
+    const GpuMesh* mesh = nullptr;
+    std::shared_ptr<Material> material;
+    std::shared_ptr<Texture> texture;
+    std::vector<InstanceData> instances;
+    bool transparent = false;
+};
 
 // Draws what one camera sees into the bound target and viewport: mesh renderers in instanced
 // batches of one mesh, material and texture each, lit by one directional light plus ambient light
@@ -26,6 +36,8 @@ public:
 
 private:
     void SetLighting(const Camera& camera);
+    // One instanced draw per batch.
+    void DrawMeshBatches(const std::vector<MeshBatch>& batches, int& drawCalls);
 
     GpuResources& resources_;
     ImmediateBatch& batch_;
