@@ -97,6 +97,32 @@ TEST_F(SceneDrawTest, SkyboxCamerasShowSkyAboveTheHorizonAndGroundBelow) {
     }
 }
 
+TEST_F(SceneDrawTest, FogFadesDistantObjectsToTheFogColour) {
+    AddCamera();
+    AddSun();
+    AddMesh(PrimitiveMesh::Box, {0.0f, 0.0f, 9.5f}, Coloured({0.0f, 0.0f, 1.0f, 1.0f}));
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    settings.fogColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    const struct {
+        bool fog;
+        engine::FogMode mode;
+        float density;
+        bool foggy;  // mostly the fog's red rather than the box's blue
+    } cases[] = {{false, engine::FogMode::Linear, 0.0f, false},
+                 {true, engine::FogMode::Linear, 0.0f, true},
+                 {true, engine::FogMode::Exponential, 1.0f, true},
+                 {true, engine::FogMode::ExponentialSquared, 0.01f, false}};
+    settings.fogStartDistance = 0.0f;
+    settings.fogEndDistance = 10.0f;
+    for (const auto& c : cases) {
+        settings.fog = c.fog;
+        settings.fogMode = c.mode;
+        settings.fogDensity = c.density;
+        const Color32 p = At(Frame(), kWidth / 2, kHeight / 2);
+        EXPECT_EQ(p.r > p.b, c.foggy) << static_cast<int>(c.mode) << ": " << int(p.r) << "," << int(p.b);
+    }
+}
+
 TEST_F(SceneDrawTest, SecondCameraWithHigherDepthDrawsOverTheFirstOnlyInItsViewport) {
     const engine::Color second{0.9f, 0.1f, 0.1f, 1.0f};
     // Made first, so only its depth puts it on top.
