@@ -28,12 +28,13 @@ std::string Usage() {
     return "Usage: driftwood [options]\n"
            "  --data DIR     persistent data folder (default: $DRIFTWOOD_DATA, else "
            "~/.local/share/driftwood)\n"
-           "  --headless     run without a window (the only mode for now)\n"
+           "  --headless     run without a window\n"
            "  --frames N     quit after N frames\n"
            "  --seconds S    quit after S seconds of simulated time\n"
            "  --dt SECONDS   simulated time per frame (default 1/30)\n"
            "  --seed N       seed of the shared random generator (default 0)\n"
            "  --version      show the version\n"
+           "  --screenshot FILE  write the last frame as PNG when the run ends (not with --headless)\n"
            "  --help         show this text\n";
 }
 
@@ -100,6 +101,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (number(
                     seed, [](uint32_t) { return true; }, "a non-negative whole number"))
                 o.seed = seed;
+        } else if (arg == "--screenshot") {
+            if (const auto text = value()) o.screenshot = *text;
         } else {
             parsed.error = "unknown option '" + arg + "'";
         }
@@ -108,6 +111,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         SecondsInFrames(*o.seconds, o.frameDeltaTime) > std::numeric_limits<int>::max())
         parsed.error = "--seconds and --dt give more frames than a run can count (at most " +
                        std::to_string(std::numeric_limits<int>::max()) + ")";
+    if (parsed.error.empty() && o.screenshot && o.headless)
+        parsed.error = "--screenshot needs the window; leave out --headless";
     return parsed;
 }
 

@@ -14,6 +14,8 @@ struct Options {
     std::optional<float> seconds;
     float frameDeltaTime = 1.0f / 30.0f;
     uint32_t seed = 0;
+    // PNG file the window's last frame is written to when the run ends.
+    std::optional<std::string> screenshot;
     bool help = false;
     bool version = false;
 };

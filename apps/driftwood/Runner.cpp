@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "ContentSearch.hpp"
+#include "WindowedRun.hpp"
 #include "content/Content.hpp"
 #include "content/ContentFolder.hpp"
 #include "engine/core/App.hpp"
@@ -64,7 +65,15 @@ int RunGame(const Options& options) {
     content::SetContentFolder(app, *content.folder);
     content::RegisterAll(app);
 
-    if (!options.headless) engine::LogInfo("No window front end yet: running headless");
+    std::unique_ptr<WindowedRun> window;
+    if (!options.headless) {
+        std::string error;
+        window = WindowedRun::Open(app, options.screenshot.has_value(), error);
+        if (!window) {
+            std::cerr << "driftwood: " << error << " (run with --headless to play without a window)\n";
+            return 2;
+        }
+    }
     if (!app.scenes().LoadScene(content::kBootScene)) return 1;
 
     stopRequested = 0;
@@ -73,8 +82,11 @@ int RunGame(const Options& options) {
     const auto frameTime = std::chrono::duration<double>(options.frameDeltaTime);
     auto nextFrame = std::chrono::steady_clock::now();
     for (int frame = 0; !app.hasQuit() && (limit < 0 || frame < limit) && !stopRequested; ++frame) {
+        if (window && !window->BeginFrame(limit < 0)) break;
         app.Step();
-        if (limit < 0) {
+        if (window) {
+            window->EndFrame(limit < 0);
+        } else if (limit < 0) {
             // Without a limit the game keeps real time instead of spinning.
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
             std::this_thread::sleep_until(nextFrame);
@@ -83,6 +95,14 @@ int RunGame(const Options& options) {
     app.Quit();
     HandleStopSignals(SIG_DFL);
     engine::LogInfo("Exited after " + std::to_string(app.time().frameCount()) + " frames");
+    if (window && options.screenshot) {
+        std::string error;
+        if (!window->WriteLastFrame(*options.screenshot, error)) {
+            engine::LogError("Screenshot '" + *options.screenshot + "' not written: " + error);
+            return 1;
+        }
+        engine::LogInfo("Screenshot written to " + *options.screenshot);
+    }
     return 0;
 }
 

@@ -104,6 +104,7 @@ void App::Frame() {
     Lifecycle::RunMoment(*this, FrameMoment::LateUpdate);
     beforeRender_.Raise();
     for (const Event<>& stage : renderStages_) stage.Raise();
+    afterRender_.Raise();
     scheduler_->Run(WaitPhase::EndOfFrame);
 
     RunDeferredDestruction();

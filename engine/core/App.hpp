@@ -91,6 +91,7 @@ public:
     Event<>& afterUpdate() { return afterUpdate_; }    // after Update and its waits, before LateUpdate
     Event<>& beforeRender() { return beforeRender_; }  // after LateUpdate, before the render stages
     Event<>& renderStage(RenderStage stage) { return renderStages_[static_cast<size_t>(stage)]; }
+    Event<>& afterRender() { return afterRender_; }    // after the render stages, before end-of-frame waits
 
     // Destruction requested with a delay, carried out at the end of the frame it falls due.
     void DestroyLater(SceneObject& object, float delaySeconds);
@@ -122,6 +123,7 @@ private:
     Event<> afterUpdate_;
     Event<> beforeRender_;
     std::array<Event<>, kRenderStageCount> renderStages_;
+    Event<> afterRender_;
     std::vector<std::pair<float, Ref<SceneObject>>> delayedDestroys_;
     struct PendingDestroy {
         Ref<SceneObject> object;

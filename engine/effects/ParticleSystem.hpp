@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/effects/MinMaxValues.hpp"
+#include "engine/math/Color.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/render/Mesh.hpp"
@@ -15,11 +17,20 @@ namespace engine {
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemShapeType { Sphere = 0, Hemisphere = 1, Cone = 4, Box = 5, Mesh = 6, Circle = 10 };
 
-// An effect that emits particles while it plays. Headless, particles are counted with their
-// lifetimes (no positions): a system plays from Play until it is stopped, or, when it does not
-// loop, until its duration has passed and its last particle has died. Systems advance once a
-// frame after LateUpdate by the frame time times their simulation speed. Deactivating the object
-// stops and clears a system; activating it plays it again when it plays on awake.
+// One live particle, in world space.
+struct Particle {
+    Vector3 position{0.0f};
+    Vector3 velocity{0.0f};
+    float remainingLifetime = 0.0f;
+    float size = 1.0f;
+    Color color = color::white;
+};
+
+// An effect that emits particles while it plays. Particles start on the shape, move straight out
+// of it at their start speed and die when their lifetime runs out: a system plays from Play until it is
+// stopped, or, when it does not loop, until its duration has passed and its last particle has died. Systems
+// advance once a frame after LateUpdate by the frame time times their simulation speed. Deactivating the
+// object stops and clears a system; activating it plays it again when it plays on awake.
 class ParticleSystem : public Component {
 public:
     struct MainModule {
@@ -27,6 +38,7 @@ public:
         bool loop = true;
         bool prewarm = false;  // a looping system starts as if one cycle had already run
         MinMaxCurve startLifetime{5.0f};
+        MinMaxCurve startSpeed{5.0f};  // units per second away from the shape
         MinMaxCurve startSize{1.0f};
         MinMaxGradient startColor{color::white};
         int32_t maxParticles = 1000;
@@ -68,6 +80,7 @@ public:
     bool isEmitting() const { return emitting_; }
     bool isStopped() const { return !playing_ && particles_.empty(); }
     int32_t particleCount() const { return static_cast<int32_t>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
     // Seconds into the current emission cycle.
     float time() const { return time_; }
     void SetTime(float seconds);
@@ -91,8 +104,12 @@ private:
     MainModule main_;
     EmissionModule emission_;
     ShapeModule shape_;
-    std::vector<float> particles_;  // remaining lifetime of each particle
-    Random random_;
+    // Where a new particle starts and where it heads, in world space.
+    std::pair<Vector3, Vector3> StartPlacement();
+
+    std::vector<Particle> particles_;
+    Random random_;     // lifetimes and emission rates
+    Random placement_;  // start points, directions, speeds, sizes and colours
     float time_ = 0.0f;
     float pendingEmission_ = 0.0f;
     bool playing_ = false;

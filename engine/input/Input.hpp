@@ -19,6 +19,8 @@ struct InputDevices {
     Mouse mouse;
     Gamepads gamepads;
     Touches touches;
+    // Set by a game that shows touch controls: a window's mouse drag then also acts as finger 0.
+    bool mouseActsAsTouch = false;
 
     static InputDevices& Current();
 };

@@ -26,6 +26,8 @@ public:
         position_.Set(position, nowFrame);
     }
     void AddScroll(const Vector2& amount, int32_t nowFrame) { scroll_.Add(amount, nowFrame); }
+    // Motion without a new position, as a locked cursor reports it.
+    void AddMotion(const Vector2& amount, int32_t nowFrame) { delta_.Add(amount, nowFrame); }
 
     bool Held(int button, int32_t frame) const {
         return Valid(button) && buttons_[static_cast<size_t>(button)].Held(frame);

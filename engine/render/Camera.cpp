@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/render/ObjectListeners.hpp"
+#include "engine/render/RenderDevice.hpp"
 #include "engine/render/RendererVisibility.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Texture.hpp"
@@ -199,9 +200,12 @@ void Camera::Render() {
     RendererVisibility::MarkSeenBy(*this);
     NotifyRenderCallbacks([](CameraRenderCallbacks& c) { c.OnPreRender(); });
     const ActiveTextureScope active(targetTexture_);
-    if (targetTexture_ &&
-        (clearFlags_ == CameraClearFlags::Skybox || clearFlags_ == CameraClearFlags::SolidColor))
+    if (RenderDevice* device = RenderDevice::current()) {
+        device->DrawCamera(*this);
+    } else if (targetTexture_ &&
+               (clearFlags_ == CameraClearFlags::Skybox || clearFlags_ == CameraClearFlags::SolidColor)) {
         targetTexture_->Fill(ToColor32(backgroundColor_));
+    }
     NotifyRenderCallbacks([](CameraRenderCallbacks& c) { c.OnPostRender(); });
 }
 

@@ -10,11 +10,13 @@ Mesh::Mesh(const Mesh& source)
     : Object(source.name()),
       vertices_(source.vertices_),
       uv_(source.uv_),
+      normals_(source.normals_),
       triangles_(source.triangles_),
       bounds_(source.bounds_) {}
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
+    ++contentVersion_;
     bounds_ = Bounds{};
     if (vertices_.empty()) return;
     Vector3 min = vertices_.front();
@@ -36,6 +38,28 @@ void Mesh::SetTriangles(std::vector<int32_t> triangles) {
         return;
     }
     triangles_ = std::move(triangles);
+    ++contentVersion_;
+}
+
+void Mesh::RecalculateNormals() {
+    SetNormals(SmoothNormals(vertices_, triangles_));
+}
+
+std::vector<Vector3> SmoothNormals(const std::vector<Vector3>& vertices,
+                                   const std::vector<int32_t>& triangles) {
+    std::vector<Vector3> normals(vertices.size(), Vector3{0.0f});
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const auto a = static_cast<size_t>(triangles[i]);
+        const auto b = static_cast<size_t>(triangles[i + 1]);
+        const auto c = static_cast<size_t>(triangles[i + 2]);
+        if (a >= normals.size() || b >= normals.size() || c >= normals.size()) continue;
+        const Vector3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (Vector3& n : normals) n = glm::length(n) > 0.0f ? glm::normalize(n) : Vector3{0.0f, 1.0f, 0.0f};
+    return normals;
 }
 
 }  // namespace engine

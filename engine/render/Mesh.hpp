@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Vertices, their first texture coordinates and triangles, with the box that holds the vertices.
+// Vertices, their normals and first texture coordinates and triangles, with the box that holds the
+// vertices.
 class Mesh : public Object {
 public:
     explicit Mesh(std::string name = {}) : Object(std::move(name)) {}
@@ -21,7 +22,18 @@ public:
     // Also recomputes the bounds.
     void SetVertices(std::vector<Vector3> vertices);
     const std::vector<Vector2>& uv() const { return uv_; }
-    void SetUv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+    void SetUv(std::vector<Vector2> uv) {
+        uv_ = std::move(uv);
+        ++contentVersion_;
+    }
+    // One per vertex when set; empty: a device works them out from the triangles.
+    const std::vector<Vector3>& normals() const { return normals_; }
+    void SetNormals(std::vector<Vector3> normals) {
+        normals_ = std::move(normals);
+        ++contentVersion_;
+    }
+    // Smooth normals: each vertex's the normalised sum of its triangles' face normals.
+    void RecalculateNormals();
     const std::vector<int32_t>& triangles() const { return triangles_; }
     // Indices outside the vertices are refused with a logged error.
     void SetTriangles(std::vector<int32_t> triangles);
@@ -29,12 +41,21 @@ public:
 
     // In the mesh's own space.
     const Bounds& bounds() const { return bounds_; }
+    // Changes with every change of the mesh's data.
+    uint64_t contentVersion() const { return contentVersion_; }
 
 private:
     std::vector<Vector3> vertices_;
     std::vector<Vector2> uv_;
+    std::vector<Vector3> normals_;
     std::vector<int32_t> triangles_;
     Bounds bounds_;
+    uint64_t contentVersion_ = 0;
 };
+
+// Per vertex, the normalised sum of the face normals of the triangles that use it; triangles with
+// indices outside the vertices are skipped.
+std::vector<Vector3> SmoothNormals(const std::vector<Vector3>& vertices,
+                                   const std::vector<int32_t>& triangles);
 
 }  // namespace engine

@@ -36,6 +36,11 @@ bool MayBeInView(const Bounds& box, const Matrix4x4& worldToClip) {
     return true;
 }
 
+bool OnCullingLayers(const Camera& camera, const Renderer& renderer) {
+    const auto mask = static_cast<uint32_t>(camera.cullingMask());
+    return ((mask >> renderer.gameObject().layer()) & 1u) != 0;
+}
+
 }  // namespace
 
 void RendererVisibility::Add(Renderer& renderer) {
@@ -49,11 +54,18 @@ void RendererVisibility::Remove(Renderer& renderer) {
 void RendererVisibility::MarkSeenBy(const Camera& camera) {
     const Matrix4x4 worldToClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
     for (Renderer* renderer : Enabled().Snapshot()) {
-        if (renderer->seenThisFrame_) continue;
-        const auto mask = static_cast<uint32_t>(camera.cullingMask());
-        if (((mask >> renderer->gameObject().layer()) & 1u) == 0) continue;
+        if (renderer->seenThisFrame_ || !OnCullingLayers(camera, *renderer)) continue;
         renderer->seenThisFrame_ = MayBeInView(renderer->bounds(), worldToClip);
     }
+}
+
+std::vector<Renderer*> RendererVisibility::InView(const Camera& camera) {
+    const Matrix4x4 worldToClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    std::vector<Renderer*> seen;
+    for (Renderer* renderer : Enabled().Snapshot())
+        if (OnCullingLayers(camera, *renderer) && MayBeInView(renderer->bounds(), worldToClip))
+            seen.push_back(renderer);
+    return seen;
 }
 
 void RendererVisibility::PublishFrame() {

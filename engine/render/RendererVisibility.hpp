@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 class Camera;
@@ -12,6 +14,9 @@ public:
     static void Add(Renderer& renderer);
     static void Remove(Renderer& renderer);
     static void MarkSeenBy(const Camera& camera);
+    // Enabled renderers on the camera's culling layers whose boxes may lie in its view, in the
+    // order they were enabled.
+    static std::vector<Renderer*> InView(const Camera& camera);
     static void PublishFrame();
 };
 

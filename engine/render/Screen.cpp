@@ -15,6 +15,7 @@ struct ScreenState {
     FullScreenMode mode = FullScreenMode::FullScreenWindow;
     int32_t sleepTimeout = SleepTimeout::SystemSetting;
     std::vector<bool> displaysActive{true};
+    Screen::WindowRequest windowRequest;
 };
 
 ScreenState& State() {
@@ -62,7 +63,9 @@ FullScreenMode Screen::fullScreenMode() {
     return State().mode;
 }
 void Screen::SetFullScreen(bool fullScreen) {
-    State().mode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
+    ScreenState& state = State();
+    state.mode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
+    if (state.windowRequest) state.windowRequest(state.width, state.height, state.mode);
 }
 
 void Screen::SetResolution(int32_t width, int32_t height, bool fullScreen, int32_t refreshRate) {
@@ -77,9 +80,17 @@ void Screen::SetResolution(int32_t width, int32_t height, FullScreenMode mode, i
         return;
     }
     ScreenState& state = State();
+    state.mode = mode;
+    if (state.windowRequest) {
+        state.windowRequest(width, height, mode);
+        return;
+    }
     state.width = width;
     state.height = height;
-    state.mode = mode;
+}
+
+void Screen::SetWindowRequest(WindowRequest request) {
+    State().windowRequest = std::move(request);
 }
 
 int32_t Screen::sleepTimeout() {
@@ -95,6 +106,18 @@ void Screen::SetVirtualDisplay(Resolution native, float dpi) {
     state.dpi = dpi;
     state.width = native.width;
     state.height = native.height;
+}
+
+void Screen::SetWindow(Resolution native, int32_t width, int32_t height, float dpi) {
+    ScreenState& state = State();
+    state.native = native;
+    state.dpi = dpi;
+    state.width = std::max(width, 1);
+    state.height = std::max(height, 1);
+}
+
+Rect Screen::safeArea() {
+    return Rect{0.0f, 0.0f, static_cast<float>(State().width), static_cast<float>(State().height)};
 }
 
 int32_t Display::displayCount() {

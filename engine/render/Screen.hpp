@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "engine/render/Rect.hpp"
 
 namespace engine {
 
@@ -26,7 +29,8 @@ inline constexpr int32_t SystemSetting = -2;
 }  // namespace SleepTimeout
 
 // The app's screen. Headless, it is a virtual display whose native mode tests can choose; a
-// resolution change takes effect at once.
+// resolution change takes effect at once. With a window, a resolution change goes to the window,
+// which reports the size it took.
 class Screen {
 public:
     // Size of the game's window (or full-screen surface) in pixels.
@@ -50,6 +54,16 @@ public:
 
     // Headless set-up: the virtual display's native mode and density; the window takes that size.
     static void SetVirtualDisplay(Resolution native, float dpi = 96.0f);
+    // Window set-up: the display's native mode and density and the window's drawable size, which
+    // resizes and full-screen switches of the window change.
+    static void SetWindow(Resolution native, int32_t width, int32_t height, float dpi);
+
+    // Window set-up: what resolution changes ask of the window (empty: none; changes take effect at once).
+    using WindowRequest = std::function<void(int32_t width, int32_t height, FullScreenMode mode)>;
+    static void SetWindowRequest(WindowRequest request);
+
+    // The part of the screen nothing covers: the whole window on a desktop.
+    static Rect safeArea();
 };
 
 // The displays attached; the first is the main one and is always active.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.hpp"
 #include "engine/math/Vector.hpp"
@@ -23,6 +24,10 @@ public:
     // In pixels from the rectangle's bottom left corner.
     Vector2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Pixels at the left, bottom, right and top edges that a sliced image keeps unstretched.
+    Vector4 border() const { return border_; }
+    // Negative sides count as 0.
+    void SetBorder(const Vector4& border) { border_ = glm::max(border, Vector4(0.0f)); }
 
     // Only Create makes the key, so every sprite has been checked.
     class Key {
@@ -37,6 +42,17 @@ private:
     Rect rect_;
     Vector2 pivot_;
     float pixelsPerUnit_;
+    Vector4 border_{0.0f};
+};
+
+// The current app's pictures by name, as interface images and raw images name them.
+class NamedImages {
+public:
+    // A later registration under the same name replaces the earlier one; null removes it.
+    static void RegisterSprite(const std::string& name, std::shared_ptr<Sprite> sprite);
+    static std::shared_ptr<Sprite> FindSprite(const std::string& name);
+    static void RegisterTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    static std::shared_ptr<Texture> FindTexture(const std::string& name);
 };
 
 }  // namespace engine

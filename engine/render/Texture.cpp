@@ -13,6 +13,7 @@ void Texture::Reshape(int32_t width, int32_t height, TextureFormat format) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     format_ = format;
+    ++contentVersion_;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{});
 }
 
@@ -24,10 +25,14 @@ Color32 Texture::GetPixel32(int32_t x, int32_t y) const {
 }
 
 void Texture::Fill(Color32 color) {
-    std::fill(pixels_.begin(), pixels_.end(), color);
+    std::fill(pixels().begin(), pixels().end(), color);
 }
 
 RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depthBits, TextureFormat format)
     : Texture("RenderTexture", width, height, format), depth_(depthBits) {}
+
+void RenderTexture::StoreDrawnPixels(std::vector<Color32> drawn) {
+    if (drawn.size() == GetPixels32().size()) pixels() = std::move(drawn);
+}
 
 }  // namespace engine

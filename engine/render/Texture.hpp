@@ -23,6 +23,8 @@ public:
     TextureFormat format() const { return format_; }
 
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    // Changes whenever the pixels may have changed, so a device knows when to upload them again.
+    uint64_t contentVersion() const { return contentVersion_; }
     Color32 GetPixel32(int32_t x, int32_t y) const;
     void Fill(Color32 color);
 
@@ -30,13 +32,17 @@ protected:
     Texture(std::string name, int32_t width, int32_t height, TextureFormat format);
     // New size; every pixel becomes transparent black.
     void Reshape(int32_t width, int32_t height, TextureFormat format);
-    std::vector<Color32>& pixels() { return pixels_; }
+    std::vector<Color32>& pixels() {
+        ++contentVersion_;
+        return pixels_;
+    }
 
 private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     TextureFormat format_ = TextureFormat::ARGB32;
     std::vector<Color32> pixels_;
+    uint64_t contentVersion_ = 0;
 };
 
 // A texture cameras render into.
@@ -46,6 +52,9 @@ public:
                   TextureFormat format = TextureFormat::ARGB32);
 
     int32_t depth() const { return depth_; }
+    // The pixels a device drew into it, rows from the bottom up; a count other than width × height
+    // is ignored.
+    void StoreDrawnPixels(std::vector<Color32> drawn);
 
     // Pixel reads (Texture2D::ReadPixels) come from the active texture; a camera makes its target
     // active while it renders. Empty: the screen.

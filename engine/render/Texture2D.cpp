@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/RenderDevice.hpp"
 
 namespace engine {
 namespace {
@@ -53,29 +54,35 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
 }
 
 void Texture2D::ReadPixels(const Rect& source, int32_t destX, int32_t destY) {
-    const std::shared_ptr<RenderTexture> from = RenderTexture::active();
-    if (!from) {
+    const std::shared_ptr<RenderTexture> active = RenderTexture::active();
+    RenderDevice* device = RenderDevice::current();
+    if (!active && !device) {
         LogError("ReadPixels into '" + name() + "' needs an active render texture", this);
         return;
     }
+    // Without an active texture the device's screen is read.
+    const PixelBlock screen = active ? PixelBlock{} : device->ReadScreen();
+    const int32_t fromWidth = active ? active->width() : screen.width;
+    const int32_t fromHeight = active ? active->height() : screen.height;
+    const std::vector<Color32>& fromPixels = active ? active->GetPixels32() : screen.pixels;
     const auto srcX = static_cast<int32_t>(std::lround(source.x));
     const auto srcY = static_cast<int32_t>(std::lround(source.y));
     const auto w = static_cast<int32_t>(std::lround(source.width));
     const auto h = static_cast<int32_t>(std::lround(source.height));
-    const bool inside = srcX >= 0 && srcY >= 0 && srcX + w <= from->width() && srcY + h <= from->height() &&
+    const bool inside = srcX >= 0 && srcY >= 0 && srcX + w <= fromWidth && srcY + h <= fromHeight &&
                         destX >= 0 && destY >= 0 && destX + w <= width() && destY + h <= height();
     if (!inside) LogError("ReadPixels into '" + name() + "' reads or writes outside a texture", this);
-    const std::vector<Color32>& fromPixels = from->GetPixels32();
+    std::vector<Color32>& to = pixels();
     for (int32_t y = 0; y < h; ++y) {
         const int32_t sy = srcY + y;
         const int32_t dy = destY + y;
-        if (sy < 0 || sy >= from->height() || dy < 0 || dy >= height()) continue;
+        if (sy < 0 || sy >= fromHeight || dy < 0 || dy >= height()) continue;
         for (int32_t x = 0; x < w; ++x) {
             const int32_t sx = srcX + x;
             const int32_t dx = destX + x;
-            if (sx < 0 || sx >= from->width() || dx < 0 || dx >= width()) continue;
-            pixels()[static_cast<size_t>(dy) * static_cast<size_t>(width()) + static_cast<size_t>(dx)] =
-                fromPixels[static_cast<size_t>(sy) * static_cast<size_t>(from->width()) +
+            if (sx < 0 || sx >= fromWidth || dx < 0 || dx >= width()) continue;
+            to[static_cast<size_t>(dy) * static_cast<size_t>(width()) + static_cast<size_t>(dx)] =
+                fromPixels[static_cast<size_t>(sy) * static_cast<size_t>(fromWidth) +
                            static_cast<size_t>(sx)];
         }
     }

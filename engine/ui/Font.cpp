@@ -64,6 +64,29 @@ float FontFace::LineHeight(float size) const {
     return static_cast<float>(units) * stbtt_ScaleForMappingEmToPixels(&impl_->info, size);
 }
 
+float FontFace::Ascent(float size) const {
+    if (!impl_) return kFallbackLineHeight * 0.8f * size;
+    return static_cast<float>(impl_->ascent) * stbtt_ScaleForMappingEmToPixels(&impl_->info, size);
+}
+
+GlyphBitmap FontFace::Rasterize(char32_t codePoint, float size) const {
+    GlyphBitmap glyph;
+    if (!impl_ || !(size > 0.0f)) return glyph;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, size);
+    const int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codePoint));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&impl_->info, index, scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return glyph;
+    glyph.width = x1 - x0;
+    glyph.height = y1 - y0;
+    glyph.left = x0;
+    glyph.top = y0;
+    glyph.coverage.assign(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height), 0);
+    stbtt_MakeGlyphBitmap(&impl_->info, glyph.coverage.data(), glyph.width, glyph.height, glyph.width, scale,
+                          scale, index);
+    return glyph;
+}
+
 namespace {
 
 struct FontCache {

@@ -13,6 +13,16 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 inline constexpr std::string_view kDefaultFontFamily = "DejaVuSans";
 inline constexpr std::string_view kDefaultFontFolder = "/usr/share/fonts/truetype/dejavu";
 
+// One glyph's coverage, rows from the top down, placed by its top left corner's offset from the
+// pen position on the baseline (y down).
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<unsigned char> coverage;
+};
+
 // Glyph metrics of one face of a font, in pixels for a given em size. A face whose file could not
 // be read answers plain fallback metrics, so text still measures.
 class FontFace {
@@ -29,6 +39,10 @@ public:
     float Kerning(char32_t left, char32_t right, float size) const;
     // Distance between the baselines of two lines.
     float LineHeight(float size) const;
+    // Height of the tallest glyphs above the baseline.
+    float Ascent(float size) const;
+    // Empty for a fallback face and for glyphs without outline (spaces).
+    GlyphBitmap Rasterize(char32_t codePoint, float size) const;
     bool isFallback() const { return !impl_; }
 
 private:

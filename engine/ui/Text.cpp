@@ -64,6 +64,10 @@ TextMetrics Text::Lines() const {
     return MeasureText(shown_, SettingsFor(rectTransform().rect().width));
 }
 
+std::vector<PlacedGlyph> Text::Glyphs() const {
+    return PlaceGlyphs(shown_, SettingsFor(rectTransform().rect().width));
+}
+
 float Text::preferredWidth() const {
     return MeasureText(shown_, SettingsFor(std::nullopt)).width;
 }

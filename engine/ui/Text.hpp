@@ -52,6 +52,8 @@ public:
     const std::string& shownText() const { return shown_.shownText; }
     // Lines as they show in the current rectangle.
     TextMetrics Lines() const;
+    // The characters and sprites placed on those lines.
+    std::vector<PlacedGlyph> Glyphs() const;
     // Width of the text without wrapping, and its height wrapped to the rectangle's width.
     float preferredWidth() const;
     float preferredHeight() const;

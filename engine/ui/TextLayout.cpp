@@ -15,6 +15,7 @@ struct Glyph {
     float size = 0.0f;
     const FontFace* face = nullptr;  // null for a sprite
     float advance = 0.0f;
+    size_t source = 0;  // index of its run, or of its sprite
 };
 
 size_t Utf8Length(char32_t codePoint) {
@@ -34,15 +35,16 @@ std::vector<Glyph> GlyphsOf(const RichTextLayout& layout, const TextSettings& se
     size_t nextSprite = 0;
     const auto addSpritesAt = [&](size_t at) {
         for (; nextSprite < layout.sprites.size() && layout.sprites[nextSprite].offset <= at; ++nextSprite)
-            glyphs.push_back(Glyph{at, 0, 0, settings.size, nullptr, settings.size});
+            glyphs.push_back(Glyph{at, 0, 0, settings.size, nullptr, settings.size, nextSprite});
     };
-    for (const TextRun& run : layout.runs) {
+    for (size_t r = 0; r < layout.runs.size(); ++r) {
+        const TextRun& run = layout.runs[r];
         const float size = run.size.value_or(settings.size);
         const FontFace& face = Fonts::Face(settings.font, StyleOf(settings.style, run));
         for (char32_t codePoint : DecodeUtf8(run.text)) {
             addSpritesAt(offset);
             const size_t length = Utf8Length(codePoint);
-            glyphs.push_back(Glyph{offset, length, codePoint, size, &face, face.Advance(codePoint, size)});
+            glyphs.push_back(Glyph{offset, length, codePoint, size, &face, face.Advance(codePoint, size), r});
             offset += length;
         }
     }
@@ -89,6 +91,16 @@ std::vector<Range> BreakLines(const std::vector<Glyph>& glyphs, const std::optio
     return lines;
 }
 
+// Kerning between a glyph and the one before it on its line.
+float KerningBefore(const std::vector<Glyph>& glyphs, size_t i, size_t lineStart) {
+    if (i <= lineStart) return 0.0f;
+    const Glyph& g = glyphs[i];
+    const Glyph& before = glyphs[i - 1];
+    if (g.face && g.face == before.face && g.size == before.size)
+        return g.face->Kerning(before.codePoint, g.codePoint, g.size);
+    return 0.0f;
+}
+
 TextLine Measure(const std::vector<Glyph>& glyphs, Range range, size_t shownSize,
                  const TextSettings& settings) {
     TextLine line;
@@ -98,12 +110,7 @@ TextLine Measure(const std::vector<Glyph>& glyphs, Range range, size_t shownSize
     float tallest = 0.0f;
     for (size_t i = range.first; i < range.second; ++i) {
         const Glyph& g = glyphs[i];
-        line.width += g.advance;
-        if (i > range.first) {
-            const Glyph& before = glyphs[i - 1];
-            if (g.face && g.face == before.face && g.size == before.size)
-                line.width += g.face->Kerning(before.codePoint, g.codePoint, g.size);
-        }
+        line.width += g.advance + KerningBefore(glyphs, i, range.first);
         const FontFace& face = g.face ? *g.face : Fonts::Face(settings.font, settings.style);
         tallest = std::max(tallest, face.LineHeight(g.size));
     }
@@ -124,6 +131,24 @@ TextMetrics MeasureText(const RichTextLayout& layout, const TextSettings& settin
         metrics.height += metrics.lines.back().height;
     }
     return metrics;
+}
+
+std::vector<PlacedGlyph> PlaceGlyphs(const RichTextLayout& layout, const TextSettings& settings) {
+    const std::vector<Glyph> glyphs = GlyphsOf(layout, settings);
+    std::vector<PlacedGlyph> placed;
+    const std::vector<Range> lines = BreakLines(glyphs, settings.wrapWidth);
+    for (size_t line = 0; line < lines.size(); ++line) {
+        float x = 0.0f;
+        for (size_t i = lines[line].first; i < lines[line].second; ++i) {
+            const Glyph& g = glyphs[i];
+            x += KerningBefore(glyphs, i, lines[line].first);
+            placed.push_back(PlacedGlyph{g.codePoint, g.size, g.face,
+                                         g.face ? &layout.runs[g.source] : nullptr,
+                                         g.face ? nullptr : &layout.sprites[g.source], x, line});
+            x += g.advance;
+        }
+    }
+    return placed;
 }
 
 }  // namespace engine::ui

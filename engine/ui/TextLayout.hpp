@@ -32,8 +32,21 @@ struct TextMetrics {
     float height = 0.0f;  // of all lines
 };
 
+// Where one character or inline sprite of shown text sits: its pen position along its line.
+struct PlacedGlyph {
+    char32_t codePoint = 0;
+    float size = 0.0f;
+    const FontFace* face = nullptr;        // null for a sprite
+    const TextRun* run = nullptr;          // of a character
+    const InlineSprite* sprite = nullptr;  // of a sprite
+    float x = 0.0f;
+    size_t line = 0;
+};
+
 // Breaks shown text into lines and measures it with the glyph metrics of its fonts; an inline
 // sprite is one em wide. Empty text is one empty line.
 TextMetrics MeasureText(const RichTextLayout& layout, const TextSettings& settings);
+// Every character and sprite of the text, placed on the lines MeasureText gives (line breaks too).
+std::vector<PlacedGlyph> PlaceGlyphs(const RichTextLayout& layout, const TextSettings& settings);
 
 }  // namespace engine::ui

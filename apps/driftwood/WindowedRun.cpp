@@ -1,0 +1,81 @@
+#include "WindowedRun.hpp"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/App.hpp"
+#include "engine/render/ImageConversion.hpp"
+#include "engine/render/QualitySettings.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/storage/Files.hpp"
+
+namespace driftwood {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+// Simulated time per frame stays within these, so a stall does not jump the game ahead.
+constexpr double kShortestFrame = 1.0 / 240.0;
+constexpr double kLongestFrame = 0.1;
+
+}  // namespace
+
+std::unique_ptr<WindowedRun> WindowedRun::Open(engine::App& app, bool keepLastFrame, std::string& error) {
+    engine::window::WindowSettings settings;
+    settings.title = app.application().productName;
+    auto frontEnd = engine::window::FrontEnd::Open(app, settings, error);
+    if (!frontEnd) return nullptr;
+    return std::unique_ptr<WindowedRun>(new WindowedRun(app, std::move(frontEnd), keepLastFrame));
+}
+
+WindowedRun::WindowedRun(engine::App& app, std::unique_ptr<engine::window::FrontEnd> frontEnd,
+                         bool keepLastFrame)
+    : app_(app),
+      frontEnd_(std::move(frontEnd)),
+      keepLastFrame_(keepLastFrame),
+      frameStart_(std::chrono::steady_clock::now()),
+      nextFrame_(frameStart_) {}
+
+bool WindowedRun::BeginFrame(bool realTime) {
+    frontEnd_->PumpEvents();
+    if (frontEnd_->closeRequested()) return false;
+    if (realTime) {
+        const auto now = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(now - frameStart_).count();
+        app_.SetFrameDeltaTime(static_cast<float>(std::clamp(elapsed, kShortestFrame, kLongestFrame)));
+        frameStart_ = now;
+    }
+    return true;
+}
+
+void WindowedRun::EndFrame(bool realTime) {
+    if (keepLastFrame_) lastFrame_ = engine::RenderDevice::current()->ReadScreen();
+    engine::window::Window& window = frontEnd_->window();
+    const bool vsyncWanted = engine::QualitySettings::current().vSyncCount > 0;
+    if (vsyncWanted != vsyncWanted_) {
+        vsyncWanted_ = vsyncWanted;
+        window.SetVsync(vsyncWanted);
+    }
+    frontEnd_->Present();
+    if (!realTime || window.vsyncActive()) return;
+    const int rate =
+        app_.application().targetFrameRate > 0 ? app_.application().targetFrameRate : kDefaultFrameRate;
+    nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                           std::chrono::duration<double>(1.0 / rate)),
+                          std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+bool WindowedRun::WriteLastFrame(const std::string& file, std::string& error) const {
+    if (!lastFrame_) {
+        error = "no frame was drawn";
+        return false;
+    }
+    engine::Texture2D picture(lastFrame_->width, lastFrame_->height, engine::TextureFormat::RGB24, false);
+    std::vector<engine::Color32> pixels = lastFrame_->pixels;
+    for (engine::Color32& p : pixels) p.a = 255;  // the window shows no transparency
+    picture.SetPixels32(pixels);
+    const std::vector<uint8_t> png = engine::EncodeToPNG(picture);
+    return engine::files::WriteAllBytes(file, png, &error);
+}
+
+}  // namespace driftwood

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/RenderDevice.hpp"
+#include "engine/window/FrontEnd.hpp"
+
+namespace engine {
+class App;
+}
+
+namespace driftwood {
+
+// The game's run in a window: events before each frame, the frame shown after it, frames paced
+// by the display's vertical blank while the quality settings ask for it and the driver gives it,
+// else by the target frame rate, and the last frame kept for a screenshot when one is asked for.
+class WindowedRun {
+public:
+    // Null with the reason when no window can be opened.
+    static std::unique_ptr<WindowedRun> Open(engine::App& app, bool keepLastFrame, std::string& error);
+
+    // Handles the window's events; false once the window was closed. `realTime`: the frame's
+    // simulated time follows the clock.
+    bool BeginFrame(bool realTime);
+    // Shows the frame drawn; `realTime` waits for the next frame's turn.
+    void EndFrame(bool realTime);
+    // Writes the last frame shown as PNG; false (with the reason) when that fails.
+    bool WriteLastFrame(const std::string& file, std::string& error) const;
+
+private:
+    WindowedRun(engine::App& app, std::unique_ptr<engine::window::FrontEnd> frontEnd, bool keepLastFrame);
+
+    engine::App& app_;
+    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+    bool keepLastFrame_;
+    bool vsyncWanted_ = true;  // what the window was last asked for
+    std::optional<engine::PixelBlock> lastFrame_;
+    std::chrono::steady_clock::time_point frameStart_;
+    std::chrono::steady_clock::time_point nextFrame_;
+};
+
+}  // namespace driftwood

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/gl/GpuResources.hpp"
+#include "engine/gl/ImmediateBatch.hpp"
+#include "engine/gl/Program.hpp"
+#include "engine/render/Material.hpp"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::gl {
+
+// Renderers that share one mesh, material and main texture, drawn in one instanced call.
+struct MeshBatch {
+    const GpuMesh* mesh = nullptr;
+    std::shared_ptr<Material> material;
+    std::shared_ptr<Texture> texture;
+    std::vector<InstanceData> instances;
+    bool transparent = false;
+};
+
+// Draws what one camera sees into the bound target and viewport: mesh renderers in instanced
+// batches of one mesh, material and texture each, lit by one directional light plus ambient light
+// and fog from the render settings; then sprites, particles as camera-facing quads, and line and
+// trail renderers as camera-facing strips.
+class SceneRenderer {
+public:
+    SceneRenderer(GpuResources& resources, ImmediateBatch& batch);
+
+    void Draw(const Camera& camera, int& drawCalls);
+    // The sky behind everything, for cameras that clear to the skybox: the render settings' sky
+    // colour overhead, their equator colour at the horizon and their ground colour below, tinted by
+    // the skybox material's colour when there is one.
+    void DrawSky(const Camera& camera, int& drawCalls);
+
+private:
+    void SetLighting(const Camera& camera);
+    // One instanced draw per batch.
+    void DrawMeshBatches(const std::vector<MeshBatch>& batches, int& drawCalls);
+
+    GpuResources& resources_;
+    ImmediateBatch& batch_;
+    Program meshProgram_;
+    Program skyProgram_;
+    VertexArray emptyVertexArray_;
+};
+
+}  // namespace engine::gl
