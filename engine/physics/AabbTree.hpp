@@ -13,7 +13,9 @@ namespace engine {
 // A bounding-volume tree over leaves named by small integers. Each leaf keeps its tight box and a
 // box padded by the margin; the inner nodes bound the padded boxes. A leaf whose tight box stays
 // inside its padded box changes no node; one that leaves it is taken out and inserted again.
-// Queries test the tight boxes at the leaves, so padding never adds a visit.
+// Queries test the tight boxes at the leaves, so padding never adds a visited leaf. Asking for an
+// absent leaf (or inserting a present one) is the caller's fault: checked in builds with
+// assertions, ignored otherwise.
 class AabbTree {
 public:
     // Padding on every side of a leaf's box, in metres.
@@ -28,12 +30,11 @@ public:
 
     // Replaces the tree by one built top down by median splits.
     void Build(std::vector<Leaf> leaves);
-    // Adds a leaf that is not in the tree beside the node where it adds the least surface.
+    // Adds a leaf beside the node where it adds the least surface.
     void Insert(int id, const Bounds& bounds);
-    // Takes a leaf out of the tree; an absent id changes nothing.
+    // Takes a leaf out of the tree.
     void Remove(int id);
-    // Gives a leaf in the tree its new tight box; true when it left its padded box and moved in
-    // the tree.
+    // Gives a leaf its new tight box; true when it left its padded box and moved in the tree.
     bool Update(int id, const Bounds& bounds);
     bool Contains(int id) const {
         return id >= 0 && id < static_cast<int>(leafNode_.size()) && leafNode_[static_cast<size_t>(id)] >= 0;

@@ -42,6 +42,14 @@ glm::mat3 Inertia(const geometry::ConvexShape& shape, float m) {
     return glm::mat3(1.0f);
 }
 
+// Settings outside their ranges count as the nearest end, and not-a-number as 0.
+float NonNegative(float value) {
+    return value > 0.0f ? value : 0.0f;
+}
+float Share(float value) {
+    return std::min(NonNegative(value), 1.0f);
+}
+
 Vector3 Center(const geometry::ConvexShape& shape) {
     return shape.core == geometry::Core::Segment ? (shape.a + shape.b) * 0.5f : shape.a;
 }
@@ -229,7 +237,7 @@ void Simulation::SolveContact(Contact& k) const {
     const float normal = std::max(n.impulse - Speed<withA, withB>(n, a, b) * n.mass, 0.0f);
     Apply<withA, withB>(n, a, b, normal - n.impulse);
     n.impulse = normal;
-    const float limit = settings_.friction * normal;
+    const float limit = NonNegative(settings_.friction) * normal;
     for (Row* t : {&k.tangent1, &k.tangent2}) {
         const float next = std::clamp(t->impulse - Speed<withA, withB>(*t, a, b) * t->mass, -limit, limit);
         Apply<withA, withB>(*t, a, b, next - t->impulse);
@@ -276,8 +284,8 @@ void Simulation::AddContact(const SolidTouch& solid, const geometry::ContactData
     Contact& k = contacts_.emplace_back(Contact{&sa, &sb, MakeRow(sa, ra, sb, rb, c.normal),
                                                 MakeRow(sa, ra, sb, rb, t1), MakeRow(sa, ra, sb, rb, t2),
                                                 solid.touch, c.feature, !a || !b});
-    const float carry = settings_.warmStartFraction;
-    if (carry <= 0.0f) return;
+    const float carry = Share(settings_.warmStartFraction);
+    if (carry == 0.0f) return;
     const auto found = std::find_if(solid.carried.begin(), solid.carried.end(),
                                     [&c](const CarriedImpulse& x) { return x.feature == c.feature; });
     if (found == solid.carried.end()) return;
@@ -355,7 +363,8 @@ void Simulation::Integrate(float dt) {
         s.start = s.x;
         if (s.dynamic) {
             const float speed = glm::length(s.w);
-            if (speed > settings_.maxAngularSpeed) s.w *= settings_.maxAngularSpeed / speed;
+            const float cap = NonNegative(settings_.maxAngularSpeed);
+            if (speed > cap) s.w *= cap / speed;
         }
         s.x += s.v * dt;
         const Quaternion spin(0.0f, s.w.x, s.w.y, s.w.z);
@@ -374,9 +383,10 @@ void Simulation::CorrectPositions(const std::vector<Touch>& touches) {
         const auto deepest = std::max_element(touch.contacts.begin(), touch.contacts.end(),
                                               [](const auto& x, const auto& y) { return x.depth < y.depth; });
         const Vector3 moved = (a ? a->x - a->start : Vector3(0.0f)) - (b ? b->x - b->start : Vector3(0.0f));
-        const float depth = deepest->depth - glm::dot(moved, deepest->normal) - settings_.allowedPenetration;
+        const float depth =
+            deepest->depth - glm::dot(moved, deepest->normal) - NonNegative(settings_.allowedPenetration);
         if (depth <= 0.0f) continue;
-        const Vector3 push = deepest->normal * (depth * settings_.correctionFraction / (wa + wb));
+        const Vector3 push = deepest->normal * (depth * Share(settings_.correctionFraction) / (wa + wb));
         if (wa > 0.0f) a->correction += a->linearMask * push * wa;
         if (wb > 0.0f) b->correction -= b->linearMask * push * wb;
     }

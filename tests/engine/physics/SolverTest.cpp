@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/Collision.hpp"
@@ -70,6 +71,43 @@ TEST_F(Solver, WarmStartingHoldsAColumnThatColdStartsLetSag) {
     EXPECT_LT(warm, 0.08f) << "about a centimetre per joint";
     EXPECT_GT(cold, 0.5f) << "cold starts let it sag or fall";
 }
+
+struct BadSetting {
+    const char* name;
+    void (*apply)(engine::SolverSettings&);
+};
+
+void PrintTo(const BadSetting& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadSettings : public Solver, public testing::WithParamInterface<BadSetting> {};
+
+// Out-of-range tunables count as the nearest sound value: a box dropped on the floor still
+// lands and rests there.
+TEST_P(BadSettings, CountAsTheNearestSoundValue) {
+    GetParam().apply(settings());
+    Floor();
+    Rigidbody& body = BoxBody({0, 1.0f, 0});
+    body.SetAngularVelocity({0.5f, 0, 0.3f});
+    app().StepSeconds(2.0f);
+    const Vector3 p = body.position();
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_NEAR(p.y, 0.5f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadSettings,
+    testing::Values(
+        BadSetting{"negative friction", [](engine::SolverSettings& s) { s.friction = -1.0f; }},
+        BadSetting{"friction not a number", [](engine::SolverSettings& s) { s.friction = NAN; }},
+        BadSetting{"warm start above 1", [](engine::SolverSettings& s) { s.warmStartFraction = 5.0f; }},
+        BadSetting{"warm start not a number", [](engine::SolverSettings& s) { s.warmStartFraction = NAN; }},
+        BadSetting{"correction above 1", [](engine::SolverSettings& s) { s.correctionFraction = 7.0f; }},
+        BadSetting{"negative allowed penetration",
+                   [](engine::SolverSettings& s) { s.allowedPenetration = -1.0f; }},
+        BadSetting{"negative angular speed cap",
+                   [](engine::SolverSettings& s) { s.maxAngularSpeed = -10.0f; }}));
 
 // Records the impulse of the last collision moment it heard.
 class ImpulseProbe final : public engine::Behaviour {
