@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/serial/ErrorReport.hpp"
 #include "engine/serial/JsonNumbers.hpp"
 #include "engine/serial/Utf8.hpp"
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 template <typename Integer>
 void AppendInteger(std::string& out, Integer value) {
@@ -231,65 +228,10 @@ private:
     std::string out_;
 };
 
-// What a byte means to the nesting count; most bytes mean nothing.
-enum class NestingByte : uint8_t { Other, Quote, Backslash, Opener, Closer };
-
-constexpr std::array<NestingByte, 256> kNestingBytes = [] {
-    std::array<NestingByte, 256> table{};
-    table['"'] = NestingByte::Quote;
-    table['\\'] = NestingByte::Backslash;
-    table['['] = table['{'] = NestingByte::Opener;
-    table[']'] = table['}'] = NestingByte::Closer;
-    return table;
-}();
-
-// The deepest nesting of arrays and objects, counted outside strings; stops early past the limit.
-bool NestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const NestingByte kind = kNestingBytes[static_cast<unsigned char>(text[i])];
-        if (kind == NestingByte::Other) continue;
-        if (inString) {
-            if (kind == NestingByte::Backslash)
-                ++i;
-            else if (kind == NestingByte::Quote)
-                inString = false;
-        } else if (kind == NestingByte::Quote) {
-            inString = true;
-        } else if (kind == NestingByte::Opener) {
-            if (++depth > limit) return true;
-        } else if (kind == NestingByte::Closer) {
-            --depth;
-        }
-    }
-    return false;
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; keep what follows.
-std::string WithoutExceptionTag(std::string_view message) {
-    const size_t tagEnd = message.find("] ");
-    return std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2));
-}
-
 }  // namespace
 
 std::string WriteJson(const Json& value, const JsonWriteOptions& options) {
     return JsonTextWriter(options).Write(value);
-}
-
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (NestsDeeperThan(text, kMaxJsonDepth)) {
-        ReportError(error, "JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& failure) {
-        ReportError(error, WithoutExceptionTag(failure.what()));
-        return std::nullopt;
-    }
 }
 
 }  // namespace engine

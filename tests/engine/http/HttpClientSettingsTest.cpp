@@ -169,6 +169,10 @@ protected:
         secure_.server().Get("/hello", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("secure hello", "text/plain");
         });
+        secure_.server().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_header("X-Peer-Port", std::to_string(request.remote_port));
+            response.set_content(request.body, "application/octet-stream");
+        });
         EXPECT_TRUE(secure_.Start());
     }
     void TearDown() override {
@@ -188,6 +192,22 @@ TEST_F(HttpsTest, TrustedCertificateAnswers) {
     engine::Task<HttpResponse> task = client_->Send(HttpRequest(HttpMethod::Get, secure_.Url("/hello")));
     ASSERT_TRUE(http_testing::StepUntilDone(app(), task));
     EXPECT_EQ(task.Result().text(), "secure hello");
+}
+
+TEST_F(HttpsTest, LargeBodiesTravelWholeBothWaysOverOneConnection) {
+    client_->SetCaCertificateFile(certificate_.certificateFile.string());
+    std::string payload(3 << 20, '\0');
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 7 % 251);
+    std::vector<std::string> peerPorts;
+    for (int round = 0; round < 2; ++round) {
+        HttpRequest request(HttpMethod::Post, secure_.Url("/echo"));
+        request.SetBody(payload, "application/octet-stream");
+        engine::Task<HttpResponse> task = client_->Send(std::move(request));
+        ASSERT_TRUE(http_testing::StepUntilDone(app(), task));
+        EXPECT_TRUE(task.Result().text() == payload) << "round " << round;
+        peerPorts.push_back(task.Result().headers().Get("X-Peer-Port"));
+    }
+    EXPECT_EQ(peerPorts[0], peerPorts[1]);
 }
 
 TEST_F(HttpsTest, UntrustedCertificateIsRefused) {

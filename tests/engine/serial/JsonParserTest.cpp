@@ -15,6 +15,27 @@ TEST(JsonParser, ReadsDocumentsWithOrWithoutByteOrderMark) {
     }
 }
 
+TEST(JsonParser, BuildsTheSameDocumentAsNlohmannsParser) {
+    const char* texts[] = {
+        "null",
+        "-12.5e3",
+        "18446744073709551615",
+        R"("caf\u00e9 \ud83d\ude00")",
+        R"([1, -2, 3.0, true, false, null, "x", [], {}, [[{"a": [{}]}]]])",
+        R"({"z": 1, "a": {"nested": [1, {"deep": {"er": null}}]}, "m": [true]})",
+        // A repeated member keeps its first place and takes the last value.
+        R"({"b": 1, "a": 2, "b": {"c": 3}})",
+        R"([{"k": [1, 2]}, {"k": [3]}, {"k": []}])",
+    };
+    for (const char* text : texts) {
+        const auto parsed = ParseJson(text);
+        ASSERT_TRUE(parsed) << text;
+        const Json expected = Json::parse(text);
+        EXPECT_EQ(*parsed, expected) << text;
+        EXPECT_EQ(parsed->dump(), expected.dump()) << text;
+    }
+}
+
 TEST(JsonParser, MalformedTextGivesAPositionedError) {
     for (const char* text : {"", "{", R"({"a":})", "[1,]", "tru", "{\"a\":1} x", "\"bad\xFF\""}) {
         std::string error;
