@@ -298,6 +298,7 @@ void InterfaceRenderer::DrawDeveloperWindows(int screenHeight) {
     const auto label = [&](const std::string& text, const Rect& area, ui::TextAnchor alignment,
                            const Color& color) { Label(text, area, alignment, color, kGuiFontSize); };
     for (const ui::GuiControl& control : ui::Gui::drawn()) {
+        SetClip(flip(control.clip));
         const Rect area = flip(control.rect);
         batch_.SetTexture(atlas_.texture());
         const Rect plain = atlas_.whiteUv();

@@ -102,7 +102,7 @@ public:
     }
 
     void Record(GuiControl::Kind kind, std::string_view text, const Rect& rect, bool on = false) {
-        drawn.push_back(GuiControl{kind, std::string(text), rect, color, windowId, on});
+        drawn.push_back(GuiControl{kind, std::string(text), rect, color, windowId, on, top().clip});
     }
 
     static TextMetrics Measure(std::string_view text, std::optional<float> width) {

@@ -29,6 +29,7 @@ struct GuiControl {
     Color color;
     int windowId = 0;  // 0 outside windows
     bool on = false;   // toggles
+    Rect clip;         // the part of the screen it shows in (its window's or scroll area's)
 };
 
 // A behaviour whose OnGUI runs in every pass, once per frame after LateUpdate, in creation order.

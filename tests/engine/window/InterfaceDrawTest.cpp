@@ -291,6 +291,43 @@ protected:
     }
 };
 
+class ScrollingWindow : public GuiBehaviour {
+protected:
+    void OnGUI() override {
+        Gui::Window(
+            2, {10, 10, 100, 100},
+            [](int) {
+                Gui::BeginScrollView({0.0f, 0.0f}, 30.0f);
+                for (int i = 0; i < 10; ++i) Gui::Button({"", ""});
+                Gui::EndScrollView();
+            },
+            "");
+    }
+};
+
+TEST_F(InterfaceDrawTest, DeveloperWindowControlsStayInsideTheirScrollArea) {
+    engine::SceneObject::Create("tools").AddComponent<ScrollingWindow>();
+    Frame();
+    const PixelBlock screen = Frame();
+    const GuiControl* view = nullptr;
+    for (const GuiControl& c : Gui::drawn())
+        if (c.kind == GuiControl::Kind::ScrollView) view = &c;
+    ASSERT_NE(view, nullptr);
+    const auto buttonGrey = [](Color32 p) { return p.r > 60 && p.r < 100; };
+    int inside = 0;
+    int below = 0;
+    for (int top = 10; top < 110; ++top) {
+        const int y = kHeight - 1 - top;
+        if (y < 0) continue;
+        for (int x = 12; x < 108; ++x) {
+            if (!buttonGrey(At(screen, x, y))) continue;
+            (top < view->rect.yMax() ? inside : below)++;
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(below, 0);
+}
+
 TEST_F(InterfaceDrawTest, DeveloperWindowsDrawTheirPanelsAndTexts) {
     engine::SceneObject::Create("tools").AddComponent<DeveloperWindow>();
     Frame();
