@@ -274,24 +274,26 @@ bool Lifecycle::IsRunning(const Component& c) {
 }
 
 void Lifecycle::RunMoment(App& app, FrameMoment moment) {
-    (*app.moments_)[moment].ForEachRunning([moment](Component& c) {
-        DRIFTWOOD_ASSERT(IsRunning(c), "a listed component is started and enabled");
-        Guarded(c, [&] {
-            switch (moment) {
-                case FrameMoment::FixedUpdate:
-                    c.FixedUpdate();
-                    break;
-                case FrameMoment::Update:
-                    c.Update();
-                    break;
-                case FrameMoment::LateUpdate:
-                    c.LateUpdate();
-                    break;
-            }
-        });
-        return c.Takes(moment);
-    });
+    (*app.moments_)[moment].ForEachRunning(
+        [moment](Component& c) {
+            DRIFTWOOD_ASSERT(IsRunning(c), "a listed component is started and enabled");
+            Guarded(c, [&] {
+                switch (moment) {
+                    case FrameMoment::FixedUpdate:
+                        c.FixedUpdate();
+                        break;
+                    case FrameMoment::Update:
+                        c.Update();
+                        break;
+                    case FrameMoment::LateUpdate:
+                        c.LateUpdate();
+                        break;
+                }
+            });
+        },
+        [moment](const Component& c) { return c.Takes(moment); });
 }
+
 void Lifecycle::CallPause(Component& c, bool paused) {
     Guarded(c, [&] { c.OnApplicationPause(paused); });
 }

@@ -14,11 +14,11 @@ void MomentList::Run(Component& component, uint64_t order) {
     const auto at = Find(order);
     if (at != entries_.end() && at->order == order) {
         at->component = &component;
-        SetState(*at, State::Running);
+        SetState(*at, State::Unchecked);
         return;
     }
     const auto index = static_cast<size_t>(at - entries_.begin());
-    entries_.insert(at, Entry{&component, order, static_cast<uint64_t>(State::Running)});
+    entries_.insert(at, Entry{&component, order, static_cast<uint64_t>(State::Unchecked)});
     ++insertions_;
     // A pass keeps visiting the entry it is at.
     if (cursor_ != kIdle && index <= cursor_) ++cursor_;
@@ -26,7 +26,8 @@ void MomentList::Run(Component& component, uint64_t order) {
 
 void MomentList::Pause(uint64_t order) {
     const auto at = Find(order);
-    if (at != entries_.end() && at->order == order && at->Is() == State::Running)
+    if (at != entries_.end() && at->order == order &&
+        (at->Is() == State::Running || at->Is() == State::Unchecked))
         SetState(*at, State::Paused);
 }
 

@@ -29,10 +29,11 @@ public:
     // Forgets a component that is destroyed or does not take the moment.
     void Drop(uint64_t order);
 
-    // Calls `visit` for each running component in order. `visit` may add, pause or drop any, and
-    // returns false when the component turned out not to take the moment, which drops it.
-    template <class Visit>
-    void ForEachRunning(Visit&& visit);
+    // Calls `visit` for each running component in order; `visit` may add, pause or drop any. After a
+    // component's first visit since it joined, `takes` says whether it takes the moment at all; one
+    // that does not is dropped.
+    template <class Visit, class Takes>
+    void ForEachRunning(Visit&& visit, Takes&& takes);
 
     // Frees dropped slots, and paused ones once they outnumber the running ones.
     void Purge();
@@ -40,7 +41,8 @@ public:
     size_t runningCount() const { return entries_.size() - paused_ - dropped_; }
 
 private:
-    enum class State : uint8_t { Running, Paused, Dropped };
+    // Unchecked: running, not yet known to take the moment.
+    enum class State : uint8_t { Unchecked, Running, Paused, Dropped };
     struct Entry {
         Component* component;
         uint64_t order : kOrderBits;
@@ -48,8 +50,16 @@ private:
         State Is() const { return static_cast<State>(state); }
     };
     static constexpr size_t kIdle = std::numeric_limits<size_t>::max();
-    // How far ahead a pass asks for the components it will visit.
-    static constexpr size_t kPrefetchDistance = 8;
+    // How far ahead a pass asks for the components it will visit: their first three cache lines, which
+    // hold the virtual table pointer, the engine's flags and the first members of a typical behaviour.
+    static constexpr size_t kPrefetchDistance = 16;
+    static constexpr uintptr_t kCacheLine = 64;
+    static constexpr uintptr_t kPrefetchLines = 3;
+    static void Prefetch(const Component* component) {
+        const auto address = reinterpret_cast<uintptr_t>(component);
+        for (uintptr_t line = 0; line < kPrefetchLines; ++line)
+            __builtin_prefetch(reinterpret_cast<const void*>(address + line * kCacheLine));
+    }
 
     std::vector<Entry>::iterator Find(uint64_t order);
     void SetState(Entry& entry, State state);
@@ -68,24 +78,32 @@ struct MomentLists {
     MomentList& operator[](FrameMoment moment) { return lists[static_cast<size_t>(moment)]; }
 };
 
-template <class Visit>
-void MomentList::ForEachRunning(Visit&& visit) {
+template <class Visit, class Takes>
+void MomentList::ForEachRunning(Visit&& visit, Takes&& takes) {
     DRIFTWOOD_ASSERT(cursor_ == kIdle, "passes over one moment do not nest");
     // The pass runs on locals; an insertion moves the slots, and the pass then reloads where it is.
     Entry* data = entries_.data();
     size_t size = entries_.size();
     for (size_t i = 0; i < size; ++i) {
-        if (i + kPrefetchDistance < size) __builtin_prefetch(data[i + kPrefetchDistance].component);
-        if (data[i].Is() != State::Running) continue;
+        if (i + kPrefetchDistance < size) Prefetch(data[i + kPrefetchDistance].component);
+        const State state = data[i].Is();
+        if (state != State::Running && state != State::Unchecked) continue;
+        Component& component = *data[i].component;
         cursor_ = i;
         const uint64_t insertions = insertions_;
-        const bool takes = visit(*data[i].component);
+        visit(component);
         if (insertions_ != insertions) {
             i = cursor_;
             data = entries_.data();
             size = entries_.size();
         }
-        if (!takes) Drop(data[i]);
+        if (data[i].Is() == State::Unchecked) {
+            if (takes(component)) {
+                SetState(data[i], State::Running);
+            } else {
+                Drop(data[i]);
+            }
+        }
     }
     cursor_ = kIdle;
 }
