@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.hpp"
 #include "engine/core/Lifecycle.hpp"
+#include "engine/core/MomentList.hpp"
 #include "engine/tasks/Scheduler.hpp"
 
 namespace engine {
@@ -26,6 +27,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         log_.OpenFile(std::filesystem::path(options_.dataFolder) / "Logs" / "driftwood.log");
     scenes_ = std::make_unique<SceneManager>();
     scheduler_ = std::make_unique<Scheduler>();
+    moments_ = std::make_unique<MomentLists>();
 }
 
 App::~App() {
@@ -108,7 +110,7 @@ void App::Frame() {
     scheduler_->Run(WaitPhase::EndOfFrame);
 
     RunDeferredDestruction();
-    for (MomentList& list : moments_) list.Purge();
+    for (MomentList& list : moments_->lists) list.Purge();
     objects_.Compact();
     inFrame_ = false;
     if (quitRequested_) Quit();
@@ -170,7 +172,7 @@ void App::Quit() {
 
 // No moment runs from here on, so the lists go first and the destructions need not update them.
 void App::UnloadEverything() {
-    for (MomentList& list : moments_) list.Clear();
+    for (MomentList& list : moments_->lists) list.Clear();
     scenes_->UnloadAll();
     objects_.Compact();
 }

@@ -10,7 +10,6 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/MomentList.hpp"
 #include "engine/core/ObjectRegistry.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Templates.hpp"
@@ -20,6 +19,7 @@
 namespace engine {
 
 class Scheduler;
+struct MomentLists;
 
 // The stages that follow LateUpdate, in the order every frame runs them. Each platform system
 // subscribes to its own stage, so the order never depends on which system was made first.
@@ -131,7 +131,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> startQueue_;
-    std::array<MomentList, kFrameMomentCount> moments_;  // running components, per frame moment
+    std::unique_ptr<MomentLists> moments_;  // running components, per frame moment
     std::vector<std::vector<Ref<SceneObject>>*> constructionScopes_;
     int32_t lastInstanceId_ = 0;
     bool inFrame_ = false;

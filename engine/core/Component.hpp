@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/MomentList.hpp"
+#include "engine/core/FrameMoment.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {

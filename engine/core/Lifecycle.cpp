@@ -3,6 +3,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/MomentList.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -83,7 +84,9 @@ void Lifecycle::Awaken(Component& c) {
 }
 
 uint64_t Lifecycle::FrameOrder(const Component& c) {
-    return (static_cast<uint64_t>(c.owner_->creationOrder_) << 32) | c.attachOrder_;
+    constexpr int kAttachBits = MomentList::kOrderBits - 32;
+    DRIFTWOOD_ASSERT(c.attachOrder_ < (uint32_t{1} << kAttachBits), "places on an object fit their bits");
+    return (static_cast<uint64_t>(c.owner_->creationOrder_) << kAttachBits) | c.attachOrder_;
 }
 
 template <class Act>
@@ -92,7 +95,7 @@ void Lifecycle::ForEachTakenMoment(Component& c, Act&& act) {
     App& app = App::Current();
     const uint64_t order = FrameOrder(c);
     for (size_t m = 0; m < kFrameMomentCount; ++m)
-        if (c.Takes(static_cast<FrameMoment>(m))) act(app.moments_[m], order);
+        if (c.Takes(static_cast<FrameMoment>(m))) act(app.moments_->lists[m], order);
 }
 
 void Lifecycle::JoinMoments(Component& c) {
@@ -271,24 +274,26 @@ bool Lifecycle::IsRunning(const Component& c) {
 }
 
 void Lifecycle::RunMoment(App& app, FrameMoment moment) {
-    app.moments_[static_cast<size_t>(moment)].ForEachRunning([moment](Component& c) {
-        DRIFTWOOD_ASSERT(IsRunning(c), "a listed component is started and enabled");
-        Guarded(c, [&] {
-            switch (moment) {
-                case FrameMoment::FixedUpdate:
-                    c.FixedUpdate();
-                    break;
-                case FrameMoment::Update:
-                    c.Update();
-                    break;
-                case FrameMoment::LateUpdate:
-                    c.LateUpdate();
-                    break;
-            }
-        });
-        return c.Takes(moment);
-    });
+    (*app.moments_)[moment].ForEachRunning(
+        [moment](Component& c) {
+            DRIFTWOOD_ASSERT(IsRunning(c), "a listed component is started and enabled");
+            Guarded(c, [&] {
+                switch (moment) {
+                    case FrameMoment::FixedUpdate:
+                        c.FixedUpdate();
+                        break;
+                    case FrameMoment::Update:
+                        c.Update();
+                        break;
+                    case FrameMoment::LateUpdate:
+                        c.LateUpdate();
+                        break;
+                }
+            });
+        },
+        [moment](const Component& c) { return c.Takes(moment); });
 }
+
 void Lifecycle::CallPause(Component& c, bool paused) {
     Guarded(c, [&] { c.OnApplicationPause(paused); });
 }

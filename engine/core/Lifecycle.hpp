@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "engine/core/MomentList.hpp"
+#include "engine/core/FrameMoment.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
 
 class App;
+class MomentList;
 class Component;
 class SceneObject;
 

@@ -1,5 +1,7 @@
 #include "engine/core/MomentList.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 std::vector<MomentList::Entry>::iterator MomentList::Find(uint64_t order) {
@@ -8,21 +10,24 @@ std::vector<MomentList::Entry>::iterator MomentList::Find(uint64_t order) {
 }
 
 void MomentList::Run(Component& component, uint64_t order) {
+    DRIFTWOOD_ASSERT(order < (uint64_t{1} << kOrderBits), "frame orders fit their bits");
     const auto at = Find(order);
     if (at != entries_.end() && at->order == order) {
         at->component = &component;
-        SetState(*at, State::Running);
+        SetState(*at, State::Unchecked);
         return;
     }
     const auto index = static_cast<size_t>(at - entries_.begin());
-    entries_.insert(at, Entry{order, &component, State::Running});
+    entries_.insert(at, Entry{&component, order, static_cast<uint64_t>(State::Unchecked)});
+    ++insertions_;
     // A pass keeps visiting the entry it is at.
     if (cursor_ != kIdle && index <= cursor_) ++cursor_;
 }
 
 void MomentList::Pause(uint64_t order) {
     const auto at = Find(order);
-    if (at != entries_.end() && at->order == order && at->state == State::Running)
+    if (at != entries_.end() && at->order == order &&
+        (at->Is() == State::Running || at->Is() == State::Unchecked))
         SetState(*at, State::Paused);
 }
 
@@ -42,9 +47,9 @@ void MomentList::SetState(Entry& entry, State state) {
         if (s == State::Dropped) return &dropped_;
         return nullptr;
     };
-    if (size_t* from = count(entry.state)) --*from;
+    if (size_t* from = count(entry.Is())) --*from;
     if (size_t* to = count(state)) ++*to;
-    entry.state = state;
+    entry.state = static_cast<uint64_t>(state);
 }
 
 void MomentList::Purge() {
@@ -52,7 +57,7 @@ void MomentList::Purge() {
     const bool purgePaused = paused_ > runningCount();
     if (dropped_ == 0 && !purgePaused) return;
     std::erase_if(entries_, [purgePaused](const Entry& entry) {
-        return entry.state == State::Dropped || (purgePaused && entry.state == State::Paused);
+        return entry.Is() == State::Dropped || (purgePaused && entry.Is() == State::Paused);
     });
     dropped_ = 0;
     if (purgePaused) paused_ = 0;
