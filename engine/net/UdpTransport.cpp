@@ -37,10 +37,20 @@ SharedPacket MakeSharedPacket(const Bytes& message, Delivery delivery) {
     });
 }
 
-void SendPacket(ENetPeer* peer, const Bytes& message, Delivery delivery) {
+// A packet over the message's own buffer, which ENet hands back to its free callback.
+void ReleaseMessage(ENetPacket* packet) {
+    std::unique_ptr<Bytes>(static_cast<Bytes*>(packet->userData)).reset();
+}
+
+// Sends the message without copying it into a packet of its own.
+void SendPacket(ENetPeer* peer, Bytes message, Delivery delivery) {
     const bool reliable = delivery == Delivery::Reliable;
+    auto owned = std::make_unique<Bytes>(std::move(message));
     ENetPacket* packet =
-        enet_packet_create(message.data(), message.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        enet_packet_create(owned->data(), owned->size(),
+                           (reliable ? ENET_PACKET_FLAG_RELIABLE : 0) | ENET_PACKET_FLAG_NO_ALLOCATE);
+    packet->userData = owned.release();
+    packet->freeCallback = ReleaseMessage;
     if (enet_peer_send(peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
         enet_packet_destroy(packet);
 }
@@ -70,7 +80,7 @@ public:
     ConnectionStatus status() const override { return status_; }
 
     void Send(Bytes message, Delivery delivery) override {
-        if (status_ == ConnectionStatus::Open) SendPacket(peer_, message, delivery);
+        if (status_ == ConnectionStatus::Open) SendPacket(peer_, std::move(message), delivery);
     }
 
     std::vector<Bytes> Receive() override {
