@@ -33,10 +33,19 @@ struct Client {
     EventCounter events;
 };
 
+// Quiet, and without the flood guard: the benchmarks measure the relay.
+engine::RoomServerSettings BenchSettings() {
+    engine::RoomServerSettings settings;
+    settings.log = [](engine::LogLevel, const std::string&) {};
+    settings.maxMessagesPerSecond = settings.messageBurst = 1e9;
+    settings.maxBytesPerSecond = settings.byteBurst = 1e12;
+    return settings;
+}
+
 // The UDP room server on a thread of its own, on a port of 127.0.0.1 the system chooses.
 class UdpServerThread {
 public:
-    UdpServerThread() : server_(QuietSettings(), 0) {
+    UdpServerThread() : server_(BenchSettings(), 0) {
         thread_ = std::thread([this] {
             while (!stop_) server_.Service(1);
         });
@@ -48,14 +57,6 @@ public:
     std::string endpoint() const { return "127.0.0.1:" + std::to_string(server_.port()); }
 
 private:
-    static engine::RoomServerSettings QuietSettings() {
-        engine::RoomServerSettings settings;
-        settings.log = [](engine::LogLevel, const std::string&) {};
-        // The benchmarks measure the relay, not the flood guard.
-        settings.maxMessagesPerSecond = settings.messageBurst = 1e9;
-        settings.maxBytesPerSecond = settings.byteBurst = 1e12;
-        return settings;
-    }
     engine::UdpRoomServer server_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
@@ -184,7 +185,7 @@ BENCHMARK(BM_UdpRoomEventLatency)->UseManualTime()->Unit(benchmark::kMicrosecond
 // The same with the in-process service: what the frame loops cost without the network.
 void BM_LoopbackRoomEventLatency(benchmark::State& state) {
     auto network = std::make_shared<engine::LoopbackNetwork>();
-    network->AddServer("bench-server");
+    network->AddServer("bench-server", BenchSettings());
     BenchRoom room(network, "bench-server");
     RunLatency(state, room);
 }
