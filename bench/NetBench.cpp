@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <enet/enet.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/net/LoopbackNetwork.hpp"
+#include "engine/net/Protocol.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/net/UdpTransport.hpp"
 
@@ -31,10 +33,19 @@ struct Client {
     EventCounter events;
 };
 
+// Quiet, and without the flood guard: the benchmarks measure the relay.
+engine::RoomServerSettings BenchSettings() {
+    engine::RoomServerSettings settings;
+    settings.log = [](engine::LogLevel, const std::string&) {};
+    settings.maxMessagesPerSecond = settings.messageBurst = 1e9;
+    settings.maxBytesPerSecond = settings.byteBurst = 1e12;
+    return settings;
+}
+
 // The UDP room server on a thread of its own, on a port of 127.0.0.1 the system chooses.
 class UdpServerThread {
 public:
-    UdpServerThread() : server_(QuietSettings(), 0) {
+    UdpServerThread() : server_(BenchSettings(), 0) {
         thread_ = std::thread([this] {
             while (!stop_) server_.Service(1);
         });
@@ -46,11 +57,6 @@ public:
     std::string endpoint() const { return "127.0.0.1:" + std::to_string(server_.port()); }
 
 private:
-    static engine::RoomServerSettings QuietSettings() {
-        engine::RoomServerSettings settings;
-        settings.log = [](engine::LogLevel, const std::string&) {};
-        return settings;
-    }
     engine::UdpRoomServer server_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
@@ -179,10 +185,156 @@ BENCHMARK(BM_UdpRoomEventLatency)->UseManualTime()->Unit(benchmark::kMicrosecond
 // The same with the in-process service: what the frame loops cost without the network.
 void BM_LoopbackRoomEventLatency(benchmark::State& state) {
     auto network = std::make_shared<engine::LoopbackNetwork>();
-    network->AddServer("bench-server");
+    network->AddServer("bench-server", BenchSettings());
     BenchRoom room(network, "bench-server");
     RunLatency(state, room);
 }
 BENCHMARK(BM_LoopbackRoomEventLatency)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The yardstick for the room server: a bare ENet relay on a thread that sends every packet it
+// receives, as the same packet, to every connected peer, the sender included.
+class BareRelay {
+public:
+    BareRelay() {
+        enet_initialize();
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        host_ = enet_host_create(&address, 32, 2, 0, 0);
+        ENetAddress bound{};
+        enet_socket_get_address(host_->socket, &bound);
+        port_ = bound.port;
+        thread_ = std::thread([this] {
+            while (!stop_) Serve();
+        });
+    }
+    ~BareRelay() {
+        stop_ = true;
+        thread_.join();
+        enet_host_destroy(host_);
+    }
+    uint16_t port() const { return port_; }
+
+private:
+    void Serve() {
+        ENetEvent event;
+        while (enet_host_service(host_, &event, 1) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) peers_.push_back(event.peer);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) std::erase(peers_, event.peer);
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            for (ENetPeer* peer : peers_) enet_peer_send(peer, event.channelID, event.packet);
+            if (event.packet->referenceCount == 0) enet_packet_destroy(event.packet);
+        }
+        enet_host_flush(host_);
+    }
+    ENetHost* host_ = nullptr;
+    uint16_t port_ = 0;
+    std::vector<ENetPeer*> peers_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// Five raw ENet clients of the bare relay, each counting what reaches it.
+class BareClients {
+public:
+    explicit BareClients(uint16_t port) {
+        ENetAddress address{};
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = port;
+        for (int i = 0; i < kClients; ++i) {
+            ENetHost* host = enet_host_create(nullptr, 1, 2, 0, 0);
+            clients_.push_back({host, enet_host_connect(host, &address, 2, 0), 0, false});
+        }
+        const auto deadline = Clock::now() + kWaitLimit;
+        while (Clock::now() < deadline && !ready()) Pump();
+    }
+    ~BareClients() {
+        for (auto& client : clients_) {
+            enet_peer_disconnect_now(client.peer, 0);
+            enet_host_destroy(client.host);
+        }
+    }
+    bool ready() const {
+        return std::all_of(clients_.begin(), clients_.end(),
+                           [](const Raw& client) { return client.connected; });
+    }
+    void Send(int client, const engine::Bytes& payload) {
+        enet_peer_send(clients_[client].peer, 0,
+                       enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+    void Pump() {
+        for (auto& client : clients_) {
+            enet_host_flush(client.host);
+            ENetEvent event;
+            while (enet_host_service(client.host, &event, 0) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) client.connected = true;
+                if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+                ++client.received;
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+    int64_t Received(int client) const { return clients_[client].received; }
+
+private:
+    struct Raw {
+        ENetHost* host;
+        ENetPeer* peer;
+        int64_t received;
+        bool connected;
+    };
+    std::vector<Raw> clients_;
+};
+
+// The bare relay's figure for the room throughput benchmark: the same bursts of the same size.
+void BM_BareRelayEventThroughput(benchmark::State& state) {
+    BareRelay relay;
+    BareClients clients(relay.port());
+    if (!clients.ready()) return state.SkipWithError("the clients did not connect");
+    constexpr int kBurst = 20;
+    const engine::Bytes payload = engine::protocol::Encode(
+        engine::protocol::EventCall{1, 0, 1, engine::EncodeValues(Payload(), engine::CustomTypeRegistry{})});
+    int64_t expected = 0;
+    for (auto _ : state) {
+        for (int client = 0; client < kClients; ++client)
+            for (int i = 0; i < kBurst; ++i) clients.Send(client, payload);
+        expected += kClients * kBurst;
+        const auto deadline = Clock::now() + kWaitLimit;
+        bool arrived = false;
+        while (!arrived && Clock::now() < deadline) {
+            clients.Pump();
+            arrived = true;
+            for (int client = 0; client < kClients; ++client)
+                arrived = arrived && clients.Received(client) >= expected;
+        }
+        if (!arrived) return state.SkipWithError("packets were lost");
+    }
+    state.SetItemsProcessed(state.iterations() * kClients * kClients * kBurst);
+}
+BENCHMARK(BM_BareRelayEventThroughput)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One packet from the first client, timed until the four others have it.
+void BM_BareRelayEventLatency(benchmark::State& state) {
+    BareRelay relay;
+    BareClients clients(relay.port());
+    if (!clients.ready()) return state.SkipWithError("the clients did not connect");
+    const engine::Bytes payload = engine::protocol::Encode(
+        engine::protocol::EventCall{1, 0, 1, engine::EncodeValues(Payload(), engine::CustomTypeRegistry{})});
+    int64_t expected = 0;
+    for (auto _ : state) {
+        ++expected;
+        const auto start = Clock::now();
+        clients.Send(0, payload);
+        bool arrived = false;
+        while (!arrived && Clock::now() < start + kWaitLimit) {
+            clients.Pump();
+            arrived = true;
+            for (int client = 1; client < kClients; ++client)
+                arrived = arrived && clients.Received(client) >= expected;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!arrived) return state.SkipWithError("a packet was lost");
+    }
+}
+BENCHMARK(BM_BareRelayEventLatency)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <enet/enet.h>
 
-#include <deque>
 #include <map>
 #include <stdexcept>
 
 #include "engine/net/Protocol.hpp"
+#include "engine/net/server/SendQueue.hpp"
 
 namespace engine {
 namespace {
@@ -37,10 +37,20 @@ SharedPacket MakeSharedPacket(const Bytes& message, Delivery delivery) {
     });
 }
 
-void SendPacket(ENetPeer* peer, const Bytes& message, Delivery delivery) {
+// A packet over the message's own buffer, which ENet hands back to its free callback.
+void ReleaseMessage(ENetPacket* packet) {
+    std::unique_ptr<Bytes>(static_cast<Bytes*>(packet->userData)).reset();
+}
+
+// Sends the message without copying it into a packet of its own.
+void SendPacket(ENetPeer* peer, Bytes message, Delivery delivery) {
     const bool reliable = delivery == Delivery::Reliable;
+    auto owned = std::make_unique<Bytes>(std::move(message));
     ENetPacket* packet =
-        enet_packet_create(message.data(), message.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        enet_packet_create(owned->data(), owned->size(),
+                           (reliable ? ENET_PACKET_FLAG_RELIABLE : 0) | ENET_PACKET_FLAG_NO_ALLOCATE);
+    packet->userData = owned.release();
+    packet->freeCallback = ReleaseMessage;
     if (enet_peer_send(peer, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
         enet_packet_destroy(packet);
 }
@@ -70,7 +80,7 @@ public:
     ConnectionStatus status() const override { return status_; }
 
     void Send(Bytes message, Delivery delivery) override {
-        if (status_ == ConnectionStatus::Open) SendPacket(peer_, message, delivery);
+        if (status_ == ConnectionStatus::Open) SendPacket(peer_, std::move(message), delivery);
     }
 
     std::vector<Bytes> Receive() override {
@@ -147,10 +157,9 @@ struct UdpRoomServer::Impl final : ServerOutput {
 
     // What waits for one peer while ENet holds enough: room-state changes ahead of the rest.
     struct Queue {
+        explicit Queue(size_t maxBytes) : waiting(maxBytes) {}
         ENetPeer* peer = nullptr;
-        std::deque<SharedPacket> urgent;
-        std::deque<SharedPacket> ordinary;
-        size_t ordinaryBytes = 0;
+        SendQueue<SharedPacket> waiting;
         bool closing = false;
         bool letGo = false;
         bool overflowed = false;
@@ -178,34 +187,23 @@ struct UdpRoomServer::Impl final : ServerOutput {
 
     void Enqueue(Queue& queue, const SharedPacket& packet, bool urgent) {
         if (queue.closing && !urgent) return;
-        if (urgent) {
-            queue.urgent.push_back(packet);
-        } else {
-            const bool reliable = packet->flags & ENET_PACKET_FLAG_RELIABLE;
-            if (queue.ordinaryBytes + packet->dataLength > server.settings().maxQueuedBytesPerPeer) {
-                // A stream update is dropped; a reliable message may not be, so the peer goes.
-                if (reliable) queue.overflowed = true;
-                return;
-            }
-            queue.ordinary.push_back(packet);
-            queue.ordinaryBytes += packet->dataLength;
-        }
+        const bool reliable = packet->flags & ENET_PACKET_FLAG_RELIABLE;
+        // A stream update past the bound is dropped; a reliable message may not be, so the peer goes.
+        if (queue.waiting.Push(packet, packet->dataLength, reliable, urgent) ==
+            SendQueue<SharedPacket>::Outcome::Overflowed)
+            queue.overflowed = true;
         Feed(queue);
     }
 
     // Hands ENet what it has room for, urgent messages first; a closing peer is let go once
     // everything reached ENet.
     void Feed(Queue& queue) {
-        while (enet_list_size(&queue.peer->outgoingCommands) < kEnetBacklog &&
-               (!queue.urgent.empty() || !queue.ordinary.empty())) {
-            auto& lane = queue.urgent.empty() ? queue.ordinary : queue.urgent;
-            const SharedPacket packet = std::move(lane.front());
-            lane.pop_front();
-            if (&lane == &queue.ordinary) queue.ordinaryBytes -= packet->dataLength;
+        while (!queue.waiting.empty() && enet_list_size(&queue.peer->outgoingCommands) < kEnetBacklog) {
+            const SharedPacket packet = *queue.waiting.Pop();
             const bool reliable = packet->flags & ENET_PACKET_FLAG_RELIABLE;
             enet_peer_send(queue.peer, reliable ? kReliableChannel : kUnreliableChannel, packet.get());
         }
-        if (queue.closing && !queue.letGo && queue.urgent.empty() && queue.ordinary.empty()) {
+        if (queue.closing && !queue.letGo && queue.waiting.empty()) {
             queue.letGo = true;
             enet_peer_disconnect_later(queue.peer, 0);
         }
@@ -256,7 +254,9 @@ void UdpRoomServer::Service(int timeoutMs) {
             case ENET_EVENT_TYPE_CONNECT: {
                 const PeerId id = impl_->nextPeer++;
                 event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-                impl_->peers[id].peer = event.peer;
+                auto [queue, added] =
+                    impl_->peers.try_emplace(id, impl_->server.settings().maxQueuedBytesPerPeer);
+                queue->second.peer = event.peer;
                 char host[64] = {};
                 enet_address_get_host_ip(&event.peer->address, host, sizeof host);
                 impl_->server.OnConnected(id, host);
