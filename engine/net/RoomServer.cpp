@@ -53,8 +53,8 @@ void RoomServer::OnConnected(PeerId peer, const std::string& address) {
     state.messageTokens = settings_.messageBurst;
     state.byteTokens = settings_.byteBurst;
     if (problem.empty()) return;
-    Log(LogLevel::Warning,
-        "Room server refused a connection from " + (address.empty() ? "?" : address) + ": " + problem);
+    Warn("address " + address,
+         "Room server refused a connection from " + (address.empty() ? "?" : address) + ": " + problem);
     Close(peer, state, Encode(Closing{problem}));
 }
 
@@ -102,7 +102,11 @@ bool RoomServer::WithinRate(PeerId peer, Peer& state, size_t bytes) {
 }
 
 void RoomServer::WarnAbout(PeerId peer, const std::string& message) {
-    if (const auto line = warnings_.Admit(peer, message, ServerTime())) Log(LogLevel::Warning, *line);
+    Warn("peer " + std::to_string(peer), message);
+}
+
+void RoomServer::Warn(const std::string& source, const std::string& message) {
+    if (const auto line = warnings_.Admit(source, message, ServerTime())) Log(LogLevel::Warning, *line);
 }
 
 void RoomServer::OnSendQueueFull(PeerId peer) {
@@ -126,7 +130,7 @@ void RoomServer::Tick() {
 void RoomServer::OnDisconnected(PeerId peer) {
     const auto it = peers_.find(peer);
     if (it == peers_.end()) return;
-    warnings_.Forget(peer);
+    warnings_.Forget("peer " + std::to_string(peer));
     RemoveFromRoom(it->second);
     peers_.erase(it);
 }

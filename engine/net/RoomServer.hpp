@@ -158,6 +158,7 @@ private:
     void Log(LogLevel level, const std::string& message) const;
     // A warning about one peer, held back when that peer caused too many lately.
     void WarnAbout(PeerId peer, const std::string& message);
+    void Warn(const std::string& source, const std::string& message);
     // Whether the peer's message fits its rate; false when it is to be dropped.
     bool WithinRate(PeerId peer, Peer& state, size_t bytes);
     std::string GenerateUserId();

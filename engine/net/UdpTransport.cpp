@@ -160,6 +160,7 @@ struct UdpRoomServer::Impl final : ServerOutput {
         explicit Queue(size_t maxBytes) : waiting(maxBytes) {}
         ENetPeer* peer = nullptr;
         SendQueue<SharedPacket> waiting;
+        size_t inEnet = 0;  // commands handed to ENet that it may not have sent yet
         bool closing = false;
         bool letGo = false;
         bool overflowed = false;
@@ -198,7 +199,8 @@ struct UdpRoomServer::Impl final : ServerOutput {
     // Hands ENet what it has room for, urgent messages first; a closing peer is let go once
     // everything reached ENet.
     void Feed(Queue& queue) {
-        while (!queue.waiting.empty() && enet_list_size(&queue.peer->outgoingCommands) < kEnetBacklog) {
+        while (!queue.waiting.empty() && queue.inEnet < kEnetBacklog) {
+            ++queue.inEnet;
             const SharedPacket packet = *queue.waiting.Pop();
             const bool reliable = packet->flags & ENET_PACKET_FLAG_RELIABLE;
             enet_peer_send(queue.peer, reliable ? kReliableChannel : kUnreliableChannel, packet.get());
@@ -212,6 +214,8 @@ struct UdpRoomServer::Impl final : ServerOutput {
     void FeedAll() {
         std::vector<PeerId> overflowed;
         for (auto& [id, queue] : peers) {
+            // Counted once a service round; in between each hand-over counts.
+            queue.inEnet = enet_list_size(&queue.peer->outgoingCommands);
             Feed(queue);
             if (queue.overflowed && !queue.closing) overflowed.push_back(id);
             queue.overflowed = false;

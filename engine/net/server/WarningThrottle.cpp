@@ -2,8 +2,20 @@
 
 namespace engine {
 
-std::optional<std::string> WarningThrottle::Admit(uint32_t peer, const std::string& message, uint32_t nowMs) {
-    auto [it, fresh] = peers_.try_emplace(peer, Window{nowMs, 0, 0});
+namespace {
+
+// Sources kept before the quiet ones are forgotten.
+constexpr size_t kMaxSources = 4096;
+
+}  // namespace
+
+std::optional<std::string> WarningThrottle::Admit(const std::string& source, const std::string& message,
+                                                  uint32_t nowMs) {
+    if (sources_.size() >= kMaxSources)
+        std::erase_if(sources_, [&](const auto& entry) {
+            return entry.second.suppressed == 0 && nowMs - entry.second.startMs >= intervalMs_;
+        });
+    auto [it, fresh] = sources_.try_emplace(source, Window{nowMs, 0, 0});
     Window& window = it->second;
     if (!fresh && nowMs - window.startMs >= intervalMs_) {
         window.startMs = nowMs;

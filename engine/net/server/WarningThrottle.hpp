@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -7,15 +8,15 @@
 
 namespace engine {
 
-// Lets through at most `burst` warnings per peer in each `intervalMs`; the first one let through
-// after a quiet spell tells how many were held back.
+// Lets through at most `burst` warnings per source (a peer, an address) in each `intervalMs`; the
+// first one let through after a quiet spell tells how many were held back.
 class WarningThrottle {
 public:
     WarningThrottle(uint32_t intervalMs, uint32_t burst) : intervalMs_(intervalMs), burst_(burst) {}
 
     // The line to log for `message`, or nullopt when it is held back.
-    std::optional<std::string> Admit(uint32_t peer, const std::string& message, uint32_t nowMs);
-    void Forget(uint32_t peer) { peers_.erase(peer); }
+    std::optional<std::string> Admit(const std::string& source, const std::string& message, uint32_t nowMs);
+    void Forget(const std::string& source) { sources_.erase(source); }
 
 private:
     struct Window {
@@ -25,7 +26,7 @@ private:
     };
     uint32_t intervalMs_;
     uint32_t burst_;
-    std::map<uint32_t, Window> peers_;
+    std::map<std::string, Window> sources_;
 };
 
 }  // namespace engine

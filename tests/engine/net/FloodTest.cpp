@@ -25,6 +25,7 @@ public:
     std::shared_ptr<engine::Connector> connector() override { return network_; }
     std::vector<engine::RegionEndpoint> regions() override { return {{"eu", "eu-server"}}; }
     bool realTime() const override { return false; }
+    engine::LoopbackNetwork& network() { return *network_; }
 
 private:
     std::shared_ptr<engine::LoopbackNetwork> network_;
@@ -32,7 +33,11 @@ private:
 
 class Flood : public NetTest {
 protected:
-    void SetUp() override { backend_ = std::make_unique<FloodLoopback>(now_, serverLog_); }
+    void SetUp() override {
+        auto backend = std::make_unique<FloodLoopback>(now_, serverLog_);
+        loopback_ = backend.get();
+        backend_ = std::move(backend);
+    }
     size_t Warnings(const std::string& part) const {
         return static_cast<size_t>(
             std::count_if(serverLog_.begin(), serverLog_.end(),
@@ -51,6 +56,7 @@ protected:
 
     uint32_t now_ = 1000;
     std::vector<std::string> serverLog_;
+    FloodLoopback* loopback_ = nullptr;
 };
 
 TEST_F(Flood, AFloodingClientIsThrottledThenDisconnectedWhileOthersCarryOn) {
@@ -91,6 +97,17 @@ TEST_F(Flood, RepeatedMalformedMessagesAreLoggedWithACount) {
     raw->Send({0xFE}, engine::Delivery::Reliable);
     EXPECT_EQ(Warnings("(5 similar warnings suppressed)"), 1u);
     EXPECT_TRUE(host.service().IsConnected());
+}
+
+TEST_F(Flood, RefusedConnectionsFromOneAddressAreLoggedWithACount) {
+    const size_t cap = engine::RoomServerSettings{}.maxPerAddress;
+    std::vector<std::unique_ptr<engine::Connection>> connections;
+    for (size_t i = 0; i < cap + 10; ++i)
+        connections.push_back(loopback_->network().OpenFrom("eu-server", "10.6.6.6"));
+    EXPECT_EQ(Warnings("too many connections from one address"), 3u);
+    now_ += 10000;
+    connections.push_back(loopback_->network().OpenFrom("eu-server", "10.6.6.6"));
+    EXPECT_EQ(Warnings("(7 similar warnings suppressed)"), 1u);
 }
 
 }  // namespace
