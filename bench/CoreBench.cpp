@@ -14,10 +14,12 @@ public:
     void Update() override = 0;
 };
 
+// Two kinds alternate, so neither loop can resolve the call when it is compiled.
+template <int kStep>
 class Ticker final : public Steppable {
 public:
     int ticks = 0;
-    void Update() override { ++ticks; }
+    void Update() override { ticks += kStep; }
 };
 
 engine::AppOptions QuietOptions() {
@@ -30,8 +32,14 @@ engine::AppOptions QuietOptions() {
 std::vector<Steppable*> MakeTickers(int64_t count) {
     std::vector<Steppable*> tickers;
     tickers.reserve(static_cast<size_t>(count));
-    for (int64_t i = 0; i < count; ++i)
-        tickers.push_back(&engine::SceneObject::Create("ticker").AddComponent<Ticker>());
+    for (int64_t i = 0; i < count; ++i) {
+        engine::SceneObject& object = engine::SceneObject::Create("ticker");
+        if (i % 2 == 0) {
+            tickers.push_back(&object.AddComponent<Ticker<1>>());
+        } else {
+            tickers.push_back(&object.AddComponent<Ticker<2>>());
+        }
+    }
     return tickers;
 }
 
@@ -76,9 +84,9 @@ BENCHMARK(BM_CloseApp)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 void BM_InstantiateTenObjectTemplate(benchmark::State& state) {
     engine::App app(QuietOptions());
     app.templates().Register("Ten", [](engine::SceneObject& root) {
-        root.AddComponent<Ticker>();
+        root.AddComponent<Ticker<1>>();
         for (int i = 0; i < 9; ++i)
-            engine::SceneObject::Create("part", &root.transform()).AddComponent<Ticker>();
+            engine::SceneObject::Create("part", &root.transform()).AddComponent<Ticker<1>>();
     });
     for (auto _ : state) {
         engine::SceneObject* copy = app.templates().Instantiate("Ten");

@@ -5,6 +5,8 @@
 namespace engine {
 
 std::vector<MomentList::Entry>::iterator MomentList::Find(uint64_t order) {
+    // Components of new objects come last: no search.
+    if (entries_.empty() || entries_.back().order < order) return entries_.end();
     return std::lower_bound(entries_.begin(), entries_.end(), order,
                             [](const Entry& entry, uint64_t key) { return entry.order < key; });
 }
