@@ -49,8 +49,8 @@ void DebugTimeStep(std::string_view message) {
     Stopwatch& watch = stopwatch();
     const int64_t step = now - watch.startStepTime, total = now - watch.startTime;
     watch.startStepTime = now;
-    engine::LogInfo("Step debug time | " + std::string(message) + " | step " + std::to_string(step) +
-                    " ms | total " + std::to_string(total) + " ms");
+    engine::LogInfo("Step debug time | " + std::string(message) + " | " + std::to_string(step) + " ms | " +
+                    std::to_string(total) + " ms");
 }
 
 void DebugTimeEnd(std::string_view message) {

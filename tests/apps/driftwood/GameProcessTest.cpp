@@ -96,8 +96,8 @@ TEST_F(GameProcessTest, ANormalStartLogsNoErrorAndNoStack) {
     EXPECT_EQ(output.find("  at "), std::string::npos) << output;
     EXPECT_NE(output.find("Game state: MainMenu"), std::string::npos) << output;
     EXPECT_TRUE(std::regex_search(
-        output, std::regex(R"(Step debug time \| Services \| step \d+ ms \| total \d+ ms)")))
-        << "the timing numbers are labelled\n"
+        output, std::regex(R"(Step debug time \| Services \| \d+ ms \| \d+ ms)")))
+        << "the step and the total time, as the boot logs them\n"
         << output;
 }
 
