@@ -36,7 +36,7 @@ TEST_F(FrameRateMeterTest, TheReadoutHasTwoDigitsAndStopsAt99) {
         float frameTime;
         const char* text;
     };
-    for (const Case& c : {Case{0.125f, "FPS: 08\n"}, Case{0.01f, "FPS: 99\n"}, Case{0.004f, "FPS: 99\n"}}) {
+    for (const Case& c : {Case{0.14f, "FPS: 07\n"}, Case{0.01f, "FPS: 99\n"}, Case{0.004f, "FPS: 99\n"}}) {
         meter.frameRange = 1;
         app().SetFrameDeltaTime(c.frameTime);
         app().Step(2);
