@@ -27,6 +27,7 @@
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
+#include "game/utils/debug/FPSMeterContoller.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "game/utils/savable/z_SavableVarManager.hpp"
 #include "game/world/IslandManager.hpp"
@@ -87,6 +88,8 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<z_EconomyManager>("EconomyManager");
         AddKeptManager<IslandManager>("IslandManager");
         AddKeptManager<PlayerSpawner>("PlayerSpawner");
+        // Here before the game manager wakes, which switches it on.
+        AddKeptManager<FPSMeterContoller>("FPSMeter");
         AddKeptService<Torvane::EntitiesManager>("EntitiesManager");
         for (const char* kept : {kDatabaseItemTemplate, kLayerManagerTemplate})
             if (engine::SceneObject* object = engine::App::Current().templates().Instantiate(kept))

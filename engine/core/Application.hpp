@@ -27,6 +27,13 @@ struct Application {
     bool isQuitting = false;
     bool isFocused = true;
     bool isPaused = false;
+    // A running game; tests clear it for the editor outside play.
+    bool isPlaying = true;
+#ifdef NDEBUG
+    bool isDevelopmentBuild = false;
+#else
+    bool isDevelopmentBuild = true;
+#endif
     // Shows a web link in the system browser; none on a headless run.
     std::function<void(const std::string& url)> openURL;
 

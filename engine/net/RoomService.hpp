@@ -105,6 +105,8 @@ public:
     // The server's 32-bit millisecond clock, shared by every member.
     int32_t ServerTimestamp() const { return link_.ServerTimestamp(); }
     double ServerTime() const { return static_cast<uint32_t>(ServerTimestamp()) / 1000.0; }
+    // The current round trip to the server in milliseconds.
+    int32_t GetPing() const { return link_.lastRoundTripMs(); }
 
     // Raised events reach every member, the sender included. Codes 0 to 199.
     bool RaiseEvent(uint8_t code, const ObjectArray& content) { return views_.RaiseEvent(code, content); }

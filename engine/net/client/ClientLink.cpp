@@ -227,6 +227,7 @@ void ClientLink::HandleClosing(const Closing& closing) {
 void ClientLink::HandlePong(const Pong& pong) {
     const double now = NowMs();
     const double roundTrip = MillisecondsSince(pong.clientTime, now);
+    lastRoundTripMs_ = static_cast<int32_t>(roundTrip);
     if (roundTrip <= bestRoundTripMs_) {
         bestRoundTripMs_ = roundTrip;
         serverOffsetMs_ = static_cast<double>(pong.serverTime) + roundTrip / 2.0 - now;

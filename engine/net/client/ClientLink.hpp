@@ -43,6 +43,8 @@ public:
     void HandleClosing(const protocol::Closing& closing);
     void HandlePong(const protocol::Pong& pong);
     int32_t ServerTimestamp() const;
+    // The round trip of the last answered ping; 0 before the first.
+    int32_t lastRoundTripMs() const { return lastRoundTripMs_; }
 
 private:
     void StartConnection(const RegionEndpoint& region);
@@ -64,6 +66,7 @@ private:
     std::string userId_;
     double serverOffsetMs_ = 0.0;
     double bestRoundTripMs_ = 1e18;
+    int32_t lastRoundTripMs_ = 0;
     double nextPingAt_ = 0.0;
 };
 

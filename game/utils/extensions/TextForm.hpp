@@ -57,6 +57,12 @@ std::string Of(const T& value) {
         return std::string(buffer, result.ptr);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
+    } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_pointer_t<T>> &&
+                         !std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>> &&
+                         !requires { value->ToString(); }) {
+        // An interface: the object that implements it.
+        const auto* object = dynamic_cast<const engine::Object*>(value);
+        return object ? OfObject(*object) : std::string();
     } else if constexpr (IsRef<T>::value || std::is_pointer_v<T>) {
         if constexpr (std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>> ||
                       IsRef<T>::value)

@@ -3,20 +3,11 @@
 #include "engine/core/App.hpp"
 #include "engine/render/ImageConversion.hpp"
 
-namespace {
-
-#ifdef NDEBUG
-constexpr bool kDevelopmentBuild = false;
-#else
-constexpr bool kDevelopmentBuild = true;
-#endif
-
-}  // namespace
-
 void z_FileManager::Awake() {
     z_Singleton::Awake();
+    const engine::Application& application = engine::App::Current().application();
     jsonSerializerSettings.indented =
-        kDevelopmentBuild || engine::App::Current().application().platform == engine::RuntimePlatform::Editor;
+        application.isDevelopmentBuild || application.platform == engine::RuntimePlatform::Editor;
 }
 
 i_FileSystem& z_FileManager::Storage() {
