@@ -22,7 +22,7 @@ using engine::ui::RectOf;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-constexpr Vector2 kPanelSize{400.0f, 420.0f};
+constexpr Vector2 kPanelSize{400.0f, 320.0f};
 constexpr Vector2 kButtonSize{300.0f, 56.0f};
 constexpr float kTitleHeight = 90.0f;
 constexpr float kRowStep = 72.0f;
@@ -138,10 +138,10 @@ void AddMainMenu(WindowPopup& window) {
 void AddMenuWindowContent(BaseUIManager& ui) {
     AddMainMenu(*ui.MainMenuWindow);
     Panel(*ui.SelectSlotWindow, "Saved games");
-    AddBackButton(*ui.SelectSlotWindow, 3);
+    AddBackButton(*ui.SelectSlotWindow, 0);
     Panel(*ui.SendBugReportWindow, "Report a problem");
     TextEntry(*ui.SendBugReportWindow, "Description", 0, "What went wrong?");
-    AddBackButton(*ui.SendBugReportWindow, 3);
+    AddBackButton(*ui.SendBugReportWindow, 1);
 }
 
 }  // namespace content

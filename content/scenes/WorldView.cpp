@@ -18,8 +18,9 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr Vector3 kCameraPosition{5.5f, 3.5f, -7.0f};
-constexpr Vector3 kRaftCentre{0.0f, 0.3f, 0.0f};
+constexpr Vector3 kCameraPosition{4.0f, 3.0f, -8.0f};
+// The camera looks past the raft's left, so the raft shows beside the menu in the middle.
+constexpr Vector3 kCameraAim{-4.5f, 0.3f, 0.0f};
 constexpr float kSeaSize = 2000.0f;
 constexpr int kSeaCells = 64;
 constexpr float kFloorSide = 2.0f;
@@ -37,7 +38,7 @@ void AddCamera() {
     engine::SceneObject& object = engine::SceneObject::Create("MainCamera");
     object.SetTag(engine::kMainCameraTag);
     object.transform().SetPosition(kCameraPosition);
-    object.transform().LookAt(kRaftCentre);
+    object.transform().LookAt(kCameraAim);
     engine::Camera& camera = object.AddComponent<engine::Camera>();
     camera.SetClearFlags(engine::CameraClearFlags::Skybox);
     camera.SetFarClipPlane(kSeaSize);
