@@ -99,6 +99,16 @@ engine::Ref<engine::SceneObject> AddButton(engine::SceneObject& hud, const std::
     return engine::Ref<engine::SceneObject>(object);
 }
 
+// A button of the top right corner's row, column `column` from the edge, so it shows on any screen
+// height.
+void AddTopButton(engine::SceneObject& hud, const std::string& virtualButton, int column) {
+    engine::ui::RectTransform& rect =
+        engine::ui::RectOf(*AddButton(hud, virtualButton, column, 0, true, MobileButton::Mode::Click));
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetAnchoredPosition({-kButtonSize * static_cast<float>(column), 0.0f});
+}
+
 }  // namespace
 
 void AddInputHub() {
@@ -121,9 +131,9 @@ void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
     AddLookPad(ui, hud);
     // Always there: jump, the menus and pause.
     AddButton(hud, "Jump", 0, 0, true);
-    AddButton(hud, "InventoryMenu", 0, 7, true, MobileButton::Mode::Click);
-    AddButton(hud, "Craft", 1, 7, true, MobileButton::Mode::Click);
-    AddButton(hud, "Cancel", 2, 7, true, MobileButton::Mode::Click);
+    AddTopButton(hud, "InventoryMenu", 0);
+    AddTopButton(hud, "Craft", 1);
+    AddTopButton(hud, "Cancel", 2);
     // Shown by the held item and the actions.
     ui.buttonAttack = AddButton(hud, "Action", 1, 0, false);
     ui.cancelActionButton = AddButton(hud, "CancelAction", 2, 0, false);
