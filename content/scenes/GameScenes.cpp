@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/scenes/HudControls.hpp"
+#include "content/scenes/MenuWindows.hpp"
+#include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -15,6 +17,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/boot/AppSceneStarter.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/core/input/touch/TouchMouseBridge.hpp"
 #include "game/core/localization/LocalizationToolsPanel.hpp"
 #include "game/core/localization/TranslationToolManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
@@ -85,6 +88,22 @@ void AddInterface() {
     BaseUIManager& ui = root.AddComponent<BaseUIManager>();
     root.AddComponent<TopMessagingInfoController>();
     engine::Transform& canvas = root.transform();
+    // The HUD first, so the windows draw over it and take the pointer before its touch areas.
+    engine::SceneObject& hud = engine::SceneObject::Create("Hud", &canvas);
+    AddTouchControls(ui, hud);
+    hud.AddComponent<Torvane::UI::TouchMouseBridge>();
+    ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
+    for (auto* button : {&ui.buttonEat, &ui.buttonHeal, &ui.buttonInteract, &ui.buttonSit, &ui.buttonSleep,
+                         &ui.canBuilding, &ui.canNotBuilding})
+        *button = AddHudObject(hud.transform(), "HudButton", false);
+    ui.IndicatorController =
+        engine::SceneObject::Create("Indicators", &hud.transform()).AddComponent<IndicatorController>();
+    ui.IndicatorController->SharkAttackIndicator =
+        engine::SceneObject::Create("SharkAttackIndicator", &hud.transform()).AddComponent<BaseIndicator>();
+    ui.DamageIndicator =
+        engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
+    ui.CharacterStatsUI =
+        engine::SceneObject::Create("CharacterStats", &hud.transform()).AddComponent<CharacterStatsUI>();
     ui.MainMenuWindow = AddWindow(canvas, "MainMenuWindow");
     ui.InGameWindow = AddWindow(canvas, "InGameWindow");
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
@@ -111,21 +130,8 @@ void AddInterface() {
     ui.SelectSlotWindow = AddWindow(canvas, "SelectSlotWindow", GameState::MainMenu);
     ui.PauseWindow = AddWindow(canvas, "PauseWindow");
     ui.questInfoWindow = AddWindow(canvas, "QuestInfoWindow");
+    AddMenuWindowContent(ui);
 
-    engine::SceneObject& hud = engine::SceneObject::Create("Hud", &canvas);
-    AddTouchControls(ui, hud);
-    ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
-    for (auto* button : {&ui.buttonEat, &ui.buttonHeal, &ui.buttonInteract, &ui.buttonSit, &ui.buttonSleep,
-                         &ui.canBuilding, &ui.canNotBuilding})
-        *button = AddHudObject(hud.transform(), "HudButton", false);
-    ui.IndicatorController =
-        engine::SceneObject::Create("Indicators", &hud.transform()).AddComponent<IndicatorController>();
-    ui.IndicatorController->SharkAttackIndicator =
-        engine::SceneObject::Create("SharkAttackIndicator", &hud.transform()).AddComponent<BaseIndicator>();
-    ui.DamageIndicator =
-        engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
-    ui.CharacterStatsUI =
-        engine::SceneObject::Create("CharacterStats", &hud.transform()).AddComponent<CharacterStatsUI>();
     AddTranslationTool(canvas);
 }
 
@@ -133,6 +139,7 @@ void AddInterface() {
 // manager, then the interface, the save manager and the world services.
 Torvane::GameManager& AddWorldScene() {
     AddInputHub();
+    AddWorldView();
     AddInterface();
     engine::SceneObject& managers = engine::SceneObject::Create("Managers");
     managers.AddComponent<SaveLoadManager>();

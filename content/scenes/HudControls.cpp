@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "content/ui/HudSprites.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/input/labels/CrossplatformInputCameraBridge.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -17,6 +19,9 @@ namespace {
 using engine::Vector2;
 
 constexpr float kButtonSize = 120.0f;
+constexpr int kLabelFontSize = 15;
+constexpr engine::Color kButtonTint{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr engine::Color kLabelColor{0.05f, 0.1f, 0.15f, 1.0f};
 
 engine::ui::RectTransform& Area(engine::SceneObject& object, Vector2 anchorMin, Vector2 anchorMax) {
     engine::ui::RectTransform& rect = engine::ui::RectOf(object);
@@ -73,13 +78,35 @@ engine::Ref<engine::SceneObject> AddButton(engine::SceneObject& hud, const std::
     rect.SetSizeDelta({kButtonSize, kButtonSize});
     rect.SetAnchoredPosition(
         {-kButtonSize * static_cast<float>(column), kButtonSize * static_cast<float>(row)});
-    object.AddComponent<engine::ui::Image>().SetSpriteName("button_" + virtualButton);
+    const std::string sprite = "button_" + virtualButton;
+    DefaultToDisc(sprite);
+    engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
+    image.SetSpriteName(sprite);
+    image.SetColor(kButtonTint);
+    engine::SceneObject& labelObject = engine::ui::CreateUiObject("Label", &rect);
+    Area(labelObject, {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::ui::Text& label = labelObject.AddComponent<engine::ui::Text>();
+    label.SetText(virtualButton);
+    label.SetFontSize(kLabelFontSize);
+    label.SetColor(kLabelColor);
+    label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    label.SetRaycastTarget(false);
     MobileButton& button = object.AddComponent<MobileButton>();
     button.buttonName = virtualButton;
     button.mode = mode;
     button.pressedImage = SquareImage(object, "Pressed", "button_pressed");
     object.SetActive(shown);
     return engine::Ref<engine::SceneObject>(object);
+}
+
+// A button of the top right corner's row, column `column` from the edge, so it shows on any screen
+// height.
+void AddTopButton(engine::SceneObject& hud, const std::string& virtualButton, int column) {
+    engine::ui::RectTransform& rect =
+        engine::ui::RectOf(*AddButton(hud, virtualButton, column, 0, true, MobileButton::Mode::Click));
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetAnchoredPosition({-kButtonSize * static_cast<float>(column), 0.0f});
 }
 
 }  // namespace
@@ -98,14 +125,15 @@ engine::SceneObject& CreateInterfaceRoot() {
 }
 
 void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
+    RegisterHudSprites();
     Area(hud, {0.0f, 0.0f}, {1.0f, 1.0f});
     AddStick(ui, hud);
     AddLookPad(ui, hud);
     // Always there: jump, the menus and pause.
     AddButton(hud, "Jump", 0, 0, true);
-    AddButton(hud, "InventoryMenu", 0, 7, true, MobileButton::Mode::Click);
-    AddButton(hud, "Craft", 1, 7, true, MobileButton::Mode::Click);
-    AddButton(hud, "Cancel", 2, 7, true, MobileButton::Mode::Click);
+    AddTopButton(hud, "InventoryMenu", 0);
+    AddTopButton(hud, "Craft", 1);
+    AddTopButton(hud, "Cancel", 2);
     // Shown by the held item and the actions.
     ui.buttonAttack = AddButton(hud, "Action", 1, 0, false);
     ui.cancelActionButton = AddButton(hud, "CancelAction", 2, 0, false);

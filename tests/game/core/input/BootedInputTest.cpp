@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/render/Screen.hpp"
 #include "game/core/GameManager.hpp"
@@ -54,6 +55,23 @@ TEST_F(BootedInputTest, TheHudsStickMovesAndItsLookPadLooks) {
     bool looked = false;
     for (const auto& frame : looks) looked = looked || frame.mouseX > 0.0f;
     EXPECT_TRUE(looked);
+}
+
+TEST_F(BootedInputTest, TheMouseActsAsAFingerOnlyWhileTheHudIsInPlay) {
+    Torvane::GameManager& manager = *Torvane::GameManager::Instance();
+    const struct {
+        Torvane::GameState state;
+        bool mouseActsAsTouch;
+    } cases[] = {{Torvane::GameState::MainMenu, false},
+                 {Torvane::GameState::InGame, true},
+                 {Torvane::GameState::Pause, false},
+                 {Torvane::GameState::InventoryMenu, true}};
+    for (const auto& c : cases) {
+        manager.SetGameState(c.state);
+        app().Step();
+        EXPECT_EQ(engine::InputDevices::Current().mouseActsAsTouch, c.mouseActsAsTouch)
+            << engine::EnumName(c.state);
+    }
 }
 
 }  // namespace
