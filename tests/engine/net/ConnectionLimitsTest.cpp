@@ -24,30 +24,20 @@ struct Idle {
 };
 
 // The in-process service with a clock the test moves, so the handshake time-out is exact.
-class LimitedLoopback final : public Backend {
-public:
-    explicit LimitedLoopback(const uint32_t& now) : network_(std::make_shared<engine::LoopbackNetwork>()) {
-        engine::RoomServerSettings settings;
-        settings.clock = [&now] { return now; };
-        settings.log = [](engine::LogLevel, const std::string&) {};
-        settings.handshakeTimeoutMs = 2000;
-        settings.maxPeers = 8;
-        settings.maxPerAddress = 3;
-        network_->AddServer("eu-server", std::move(settings));
-    }
-    std::shared_ptr<engine::Connector> connector() override { return network_; }
-    std::vector<engine::RegionEndpoint> regions() override { return {{"eu", "eu-server"}}; }
-    bool realTime() const override { return false; }
-    engine::LoopbackNetwork& network() { return *network_; }
-
-private:
-    std::shared_ptr<engine::LoopbackNetwork> network_;
-};
+engine::RoomServerSettings LimitedSettings(const uint32_t& now) {
+    engine::RoomServerSettings settings;
+    settings.clock = [&now] { return now; };
+    settings.log = [](engine::LogLevel, const std::string&) {};
+    settings.handshakeTimeoutMs = 2000;
+    settings.maxPeers = 8;
+    settings.maxPerAddress = 3;
+    return settings;
+}
 
 class ConnectionLimits : public NetTest {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<LimitedLoopback>(now_);
+        auto backend = std::make_unique<LoopbackBackend>(LimitedSettings(now_));
         loopback_ = backend.get();
         backend_ = std::move(backend);
     }
@@ -62,7 +52,7 @@ protected:
     }
 
     uint32_t now_ = 1000;
-    LimitedLoopback* loopback_ = nullptr;
+    LoopbackBackend* loopback_ = nullptr;
 };
 
 TEST_F(ConnectionLimits, OneAddressHoldingItsConnectionsIdleLocksNobodyOut) {

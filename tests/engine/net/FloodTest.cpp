@@ -7,34 +7,23 @@ namespace {
 
 using engine::NetValue;
 
-// The in-process service with a clock the test moves and the server's log kept.
-class FloodLoopback final : public Backend {
-public:
-    FloodLoopback(const uint32_t& now, std::vector<std::string>& log)
-        : network_(std::make_shared<engine::LoopbackNetwork>()) {
-        engine::RoomServerSettings settings;
-        settings.clock = [&now] { return now; };
-        settings.log = [&log](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Warning) log.push_back(line);
-        };
-        settings.maxMessagesPerSecond = 10;
-        settings.messageBurst = 10;
-        settings.floodSecondsToDisconnect = 3;
-        network_->AddServer("eu-server", std::move(settings));
-    }
-    std::shared_ptr<engine::Connector> connector() override { return network_; }
-    std::vector<engine::RegionEndpoint> regions() override { return {{"eu", "eu-server"}}; }
-    bool realTime() const override { return false; }
-    engine::LoopbackNetwork& network() { return *network_; }
-
-private:
-    std::shared_ptr<engine::LoopbackNetwork> network_;
-};
+// The in-process service with a clock the test moves and the server's warnings kept.
+engine::RoomServerSettings FloodSettings(const uint32_t& now, std::vector<std::string>& log) {
+    engine::RoomServerSettings settings;
+    settings.clock = [&now] { return now; };
+    settings.log = [&log](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Warning) log.push_back(line);
+    };
+    settings.maxMessagesPerSecond = 10;
+    settings.messageBurst = 10;
+    settings.floodSecondsToDisconnect = 3;
+    return settings;
+}
 
 class Flood : public NetTest {
 protected:
     void SetUp() override {
-        auto backend = std::make_unique<FloodLoopback>(now_, serverLog_);
+        auto backend = std::make_unique<LoopbackBackend>(FloodSettings(now_, serverLog_));
         loopback_ = backend.get();
         backend_ = std::move(backend);
     }
@@ -56,7 +45,7 @@ protected:
 
     uint32_t now_ = 1000;
     std::vector<std::string> serverLog_;
-    FloodLoopback* loopback_ = nullptr;
+    LoopbackBackend* loopback_ = nullptr;
 };
 
 TEST_F(Flood, AFloodingClientIsThrottledThenDisconnectedWhileOthersCarryOn) {

@@ -14,20 +14,6 @@
 namespace net_testing {
 namespace {
 
-class LoopbackBackend final : public Backend {
-public:
-    explicit LoopbackBackend(engine::RoomServerSettings settings)
-        : network_(std::make_shared<engine::LoopbackNetwork>()) {
-        network_->AddServer("eu-server", std::move(settings));
-    }
-    std::shared_ptr<engine::Connector> connector() override { return network_; }
-    std::vector<engine::RegionEndpoint> regions() override { return {{"eu", "eu-server"}}; }
-    bool realTime() const override { return false; }
-
-private:
-    std::shared_ptr<engine::LoopbackNetwork> network_;
-};
-
 // The server thread has no app; its warnings about malformed input are expected here.
 engine::RoomServerSettings Quiet(engine::RoomServerSettings settings) {
     if (!settings.log) settings.log = [](engine::LogLevel, const std::string&) {};

@@ -32,6 +32,22 @@ public:
     // Whether frames should leave the other side time to answer.
     virtual bool realTime() const = 0;
 };
+// The in-process service with one server made from `settings`, reachable as the region "eu".
+class LoopbackBackend final : public Backend {
+public:
+    explicit LoopbackBackend(engine::RoomServerSettings settings)
+        : network_(std::make_shared<engine::LoopbackNetwork>()) {
+        network_->AddServer("eu-server", std::move(settings));
+    }
+    std::shared_ptr<engine::Connector> connector() override { return network_; }
+    std::vector<engine::RegionEndpoint> regions() override { return {{"eu", "eu-server"}}; }
+    bool realTime() const override { return false; }
+    engine::LoopbackNetwork& network() { return *network_; }
+
+private:
+    std::shared_ptr<engine::LoopbackNetwork> network_;
+};
+
 // The server settings serve the in-process back ends; the server program runs with its defaults.
 std::unique_ptr<Backend> MakeBackend(BackendKind kind, engine::RoomServerSettings settings = {});
 
