@@ -39,7 +39,7 @@ void PlayerSpawner::SpawnPlayerImmidiatly(const engine::Vector3& position,
         player.Interactions->CancelMoveMode();
         player.Interactions->ConnectingLineOff();
     }
-    if (player.Hook && player.Hook->isInitialized) player.Hook->ResetHook();
+    if (player.hook && player.hook->isInitialized) player.hook->ResetHook();
     player.transform().SetPositionAndRotation(position, rotation);
     if (Torvane::GameManager* manager = Torvane::GameManager::Instance()) {
         manager->SetMenuCameraRigEnabled(false);

@@ -65,6 +65,9 @@ public:
     engine::Ref<engine::SceneObject> buttonShot;
     engine::Ref<engine::SceneObject> buttonReload;
     engine::Ref<engine::SceneObject> buttonBowAttack;
+    engine::Ref<engine::SceneObject> buttonArrowTypeSwitch;
+    engine::Ref<engine::SceneObject> paintingPlan;
+    engine::Ref<engine::SceneObject> buttonBait;
     engine::Ref<engine::SceneObject> buttonSwitchLight;
     engine::Ref<engine::SceneObject> buttonReloadFlashlight;
 
