@@ -6,6 +6,7 @@
 #include "content/timelines/TimelineContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetworkView.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "engine/timeline/PlayableDirector.hpp"
 #include "engine/timeline/SignalReceiver.hpp"
@@ -269,6 +270,10 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
+    app.templates().Register(PlayerSpawner::kPlayerNetTemplate, [](engine::SceneObject& root) {
+        root.AddComponent<engine::NetworkView>();
+        BuildPlayer(root);
+    });
 }
 
 }  // namespace content

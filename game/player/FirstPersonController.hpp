@@ -12,6 +12,8 @@ public:
 
     bool IsZipping() const { return isZipping_; }
     void SetIsZipping(bool zipping) { isZipping_ = zipping; }
+    // Places the body at once, wherever it was.
+    void WarpToPosition(const engine::Vector3& position) { transform().SetPosition(position); }
     engine::Vector3 GetPlayerRotation() const {
         return playerCameraControl ? playerCameraControl->GetPlayerRotation() : engine::Vector3{};
     }
