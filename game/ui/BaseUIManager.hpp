@@ -70,6 +70,10 @@ public:
     engine::Ref<engine::SceneObject> buttonBait;
     engine::Ref<engine::SceneObject> buttonSwitchLight;
     engine::Ref<engine::SceneObject> buttonReloadFlashlight;
+    engine::Ref<engine::SceneObject> buttonLootAnimal;
+    engine::Ref<engine::SceneObject> buttonTalk;
+    engine::Ref<engine::SceneObject> buttonTrade;
+    engine::Ref<engine::SceneObject> buttonWelcomeTrade;
 
     engine::Ref<::IndicatorController> IndicatorController;
     engine::Ref<::DamageIndicator> DamageIndicator;
@@ -89,6 +93,8 @@ public:
     // The normal building window becomes `BuildingWindow` again.
     void SetDefaultBuildingWindow() { BuildingWindow = defaultBuildingWindow_; }
     void ToggleAccessMainButton(bool access) { mainButtonsAccess = access; }
+    // Hides every action button of the held tools.
+    void DeactivateAllWeaponsUI();
 
 protected:
     void Initialize() override { defaultBuildingWindow_ = BuildingWindow; }
