@@ -8,6 +8,7 @@
 #include "content/timelines/TimelineContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetworkView.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "engine/timeline/PlayableDirector.hpp"
 #include "engine/timeline/SignalReceiver.hpp"
@@ -178,17 +179,77 @@ void BuildIslandScene(engine::Scene&) {
     AddWorldScene().IsIsland = true;
 }
 
-// The local player offline: its parts first, the root that finds them last.
+// A held tool or hand item on its own child of the arms, put away until taken.
+template <class T>
+engine::Ref<T> AddHandPart(engine::Transform& hand, const std::string& name) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &hand);
+    object.SetActive(false);
+    return engine::Ref<T>(object.AddComponent<T>());
+}
+
+void AddHeldTools(Player& player, engine::Transform& hand) {
+    player.hook = AddHandPart<::Hook>(hand, "Hook");
+    player.hook->hand = hand;
+    player.axe = AddHandPart<Axe>(hand, "Axe");
+    player.hammer = AddHandPart<Hammer>(hand, "Hammer");
+    player.spear = AddHandPart<Spear>(hand, "Spear");
+    player.metalSpear = AddHandPart<MetalSpear>(hand, "MetalSpear");
+    player.fishingRod = AddHandPart<FishingRod>(hand, "FishingRod");
+    player.metalMetalFishingRod = AddHandPart<MetalFishingRod>(hand, "MetalFishingRod");
+    player.signalPistol = AddHandPart<SignalPistol>(hand, "SignalPistol");
+    player.bow = AddHandPart<Bow>(hand, "Bow");
+    player.extinguisher = AddHandPart<Extinguisher>(hand, "Extinguisher");
+    player.compas = AddHandPart<Compas>(hand, "Compas");
+    player.flashlight = AddHandPart<Flashlight>(hand, "Flashlight");
+    player.bait = AddHandPart<Bait>(hand, "Bait");
+    player.baitPoison = AddHandPart<Bait>(hand, "BaitPoison");
+    player.bucket = AddHandPart<Bucket>(hand, "Bucket");
+    player.crossbow = AddHandPart<Crossbow>(hand, "Crossbow");
+    player.katana = AddHandPart<Katana>(hand, "Katana");
+    player.knukle = AddHandPart<Knukle>(hand, "Knukle");
+    player.mace = AddHandPart<Mace>(hand, "Mace");
+    player.throwingAxe = AddHandPart<ThrowingAxe>(hand, "ThrowingAxe");
+    player.whip = AddHandPart<Whip>(hand, "Whip");
+    player.brush = AddHandPart<Brush>(hand, "Brush");
+    player.pickAxe = AddHandPart<PickAxe>(hand, "PickAxe");
+}
+
+void AddHandFoods(Player& player, engine::Transform& hand) {
+    player.bottleWater = AddHandPart<HandFoodItem>(hand, "BottleWater");
+    player.cannedFoodHand = AddHandPart<HandFoodItem>(hand, "CannedFood");
+    player.CoockedPotato = AddHandPart<HandFoodItem>(hand, "CoockedPotato");
+    player.SharkMeet = AddHandPart<HandFoodItem>(hand, "SharkMeet");
+    player.CoconatOpen = AddHandPart<HandFoodItem>(hand, "CoconatOpen");
+    player.Carrot = AddHandPart<HandFoodItem>(hand, "Carrot");
+    player.Cabbage = AddHandPart<HandFoodItem>(hand, "Cabbage");
+    player.FishMeet = AddHandPart<HandFoodItem>(hand, "FishMeet");
+    player.Bandage = AddHandPart<HandFoodItem>(hand, "Bandage");
+    player.cupWater = AddHandPart<HandFoodItem>(hand, "CupWater");
+    player.animalMeat = AddHandPart<HandFoodItem>(hand, "AnimalMeat");
+    player.bread = AddHandPart<HandFoodItem>(hand, "Bread");
+}
+
+// The local player offline: its parts, the camera's yaw and pitch transforms, and the arms with
+// every tool and hand item; the root that takes them is created with them.
 void BuildPlayer(engine::SceneObject& root) {
     root.AddComponent<Interactions>();
     root.AddComponent<ArmsAnimator>();
-    root.AddComponent<::Hook>();
+    root.AddComponent<CharacterStats>();
     PlayerInventory& inventory = root.AddComponent<PlayerInventory>();
     inventory.activeSlot = root.AddComponent<ActiveItem>();
     engine::SceneObject& controller = engine::SceneObject::Create("FirstPersonController", &root.transform());
-    controller.AddComponent<FirstPersonController>();
-    engine::SceneObject::Create("PlayerCamera", &controller.transform()).AddComponent<PlayerCameraControl>();
-    root.AddComponent<Player>();
+    FirstPersonController& mover = controller.AddComponent<FirstPersonController>();
+    engine::SceneObject& camera = engine::SceneObject::Create("PlayerCamera", &controller.transform());
+    PlayerCameraControl& cameraControl = camera.AddComponent<PlayerCameraControl>();
+    engine::SceneObject& pitch = engine::SceneObject::Create("RotateX", &controller.transform());
+    pitch.transform().SetLocalPosition({0.0f, 0.65f, 0.0f});
+    cameraControl.rotateY = controller.transform();
+    cameraControl.rotateX = pitch.transform();
+    mover.playerCameraControl = cameraControl;
+    engine::SceneObject& arms = engine::SceneObject::Create("Arms", &pitch.transform());
+    Player& player = root.AddComponent<Player>();
+    AddHeldTools(player, arms.transform());
+    AddHandFoods(player, arms.transform());
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -216,6 +277,10 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
+    app.templates().Register(PlayerSpawner::kPlayerNetTemplate, [](engine::SceneObject& root) {
+        root.AddComponent<engine::NetworkView>();
+        BuildPlayer(root);
+    });
 }
 
 }  // namespace content

@@ -45,7 +45,7 @@ void BuildUIOff(Player& player) {
 }
 
 void ResetHookIfInitialized(Player& player) {
-    if (player.Hook && player.Hook->isInitialized) player.Hook->ResetHook();
+    if (player.hook && player.hook->isInitialized) player.hook->ResetHook();
 }
 
 void SetPvPOverlaysOpen(BaseUIManager& ui, bool open) {
@@ -105,9 +105,9 @@ void GameManager::PauseGame() {
         weather->pause = true;
     }
     if (player) {
-        if (player->Hook && !player->Hook->inHand) {
-            player->Hook->death = true;
-            player->Hook->PickupHook(false);
+        if (player->hook && !player->hook->inHand) {
+            player->hook->death = true;
+            player->hook->PickupHook(false);
         }
         player->SetControlActive(false);
         if (player->Inventory && player->Inventory->activeSlot) player->Inventory->activeSlot->Reset();

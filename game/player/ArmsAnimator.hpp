@@ -1,14 +1,22 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
+#include <cstdint>
 
-// The player's animation driver, as far as resuming play resets it.
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+
+// The player's arms animation driver: the held item's pose and the flags the actions read.
 class ArmsAnimator : public engine::Behaviour {
 public:
+    engine::Ref<engine::Animator> animator;  // the first-person arms
+
     bool EatAnimNow = false;
     bool canTake = false;
     bool canUse = false;
     bool BlockChangeActiveItem = false;
+    bool isSwimming = false;
+    bool isJumping = false;
 
     void ResetParams() {
         EatAnimNow = false;
@@ -16,4 +24,25 @@ public:
         canUse = true;
         BlockChangeActiveItem = false;
     }
+
+    // The item pose the arms take; 0 is empty hands.
+    int32_t AnimItemType() const { return animItemType_; }
+    void SetAnimItemType(int32_t type) {
+        animItemType_ = type;
+        if (animator) animator->SetInteger("ItemType", type);
+    }
+    void SetSwimming(bool swimming) { isSwimming = swimming; }
+    void SetJumping(bool jumping) { isJumping = jumping; }
+    // The movement parameters back at rest.
+    void ResetMoveParams() {
+        if (!animator) return;
+        animator->SetFloat("MoveDirX", 0.0f);
+        animator->SetFloat("MoveDirY", 0.0f);
+    }
+    void SetBlocked(bool blocked) {
+        if (animator) animator->SetBool("Blocked", blocked);
+    }
+
+private:
+    int32_t animItemType_ = 0;
 };

@@ -13,6 +13,10 @@ public:
     void BuildUIOff() { buildMode = false; }
     void CancelMoveMode() { moveMode = false; }
     void ConnectingLineOff() { zipLineConnectedMode = false; }
+    // Leaves the seat: the owning player stands.
+    void StandUp();
+    // Leaves the bed at once: the owning player stands.
+    void WakeUpImmediately();
 
 protected:
     // A frame starts without an action.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/math/Vector.hpp"
+#include "engine/tasks/Routine.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ArmsAnimator.hpp"
 #include "game/player/FirstPersonController.hpp"
@@ -9,45 +14,143 @@
 #include "game/player/PlayerCameraControl.hpp"
 #include "game/player/PlayerSaveData.hpp"
 #include "game/player/PlayerState.hpp"
+#include "game/player/food/HandFoodItem.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "game/utils/singletons/LocalSingleton.hpp"
+#include "game/weapons/HeldTools.hpp"
 #include "game/weapons/Hook.hpp"
 
 class AdditionalRPCs;
 
-// The root of a player object and the way to its parts; the local player is its singleton.
+namespace engine {
+class NetworkView;
+}
+
+// The root of a player object and the way to its parts; the local player is its singleton. It
+// chooses what the arms hold when the state changes, runs the owner's death check and block timers
+// and puts the tools away around pause.
 class Player : public Kestrix::Utils::LocalSingleton<Player> {
 public:
+    static constexpr engine::Vector3 INIT_SPAWN_POSITION{0.0f, 2.0f, 0.0f};
+
     engine::Ref<::Interactions> Interactions;
+    engine::Ref<CharacterStats> Stats;
     engine::Ref<FirstPersonController> fpsController;
     engine::Ref<ArmsAnimator> armsAnimator;
     engine::Ref<PlayerInventory> Inventory;
     engine::Ref<PlayerCameraControl> cameraControll;
-    engine::Ref<::Hook> Hook;
+
+    engine::Ref<::Hook> hook;
+    engine::Ref<Axe> axe;
+    engine::Ref<Hammer> hammer;
+    engine::Ref<Spear> spear;
+    engine::Ref<MetalSpear> metalSpear;
+    engine::Ref<FishingRod> fishingRod;
+    engine::Ref<MetalFishingRod> metalMetalFishingRod;
+    engine::Ref<SignalPistol> signalPistol;
+    engine::Ref<Bow> bow;
+    engine::Ref<Extinguisher> extinguisher;
+    engine::Ref<Compas> compas;
+    engine::Ref<Flashlight> flashlight;
+    engine::Ref<Bait> bait;
+    engine::Ref<Bait> baitPoison;
+    engine::Ref<Bucket> bucket;
+    engine::Ref<Crossbow> crossbow;
+    engine::Ref<Katana> katana;
+    engine::Ref<Knukle> knukle;
+    engine::Ref<Mace> mace;
+    engine::Ref<ThrowingAxe> throwingAxe;
+    engine::Ref<Whip> whip;
+    engine::Ref<Brush> brush;
+    engine::Ref<PickAxe> pickAxe;
+
+    engine::Ref<HandFoodItem> bottleWater;
+    engine::Ref<HandFoodItem> cannedFoodHand;
+    engine::Ref<HandFoodItem> CoockedPotato;
+    engine::Ref<HandFoodItem> SharkMeet;
+    engine::Ref<HandFoodItem> CoconatOpen;
+    engine::Ref<HandFoodItem> Carrot;
+    engine::Ref<HandFoodItem> Cabbage;
+    engine::Ref<HandFoodItem> FishMeet;
+    engine::Ref<HandFoodItem> Bandage;
+    engine::Ref<HandFoodItem> cupWater;
+    engine::Ref<HandFoodItem> animalMeat;
+    engine::Ref<HandFoodItem> bread;
+
+    std::vector<engine::Ref<engine::SceneObject>> localObjects;   // hidden on a replica
+    std::vector<engine::Ref<engine::SceneObject>> remoteObjects;  // shown on a replica
+
     engine::Ref<::AdditionalRPCs> AdditionalRPCs;  // the room-message channel, in a room
+    bool IsPvP = false;
 
-    // Offline, or the room's master.
-    bool IsHostPlayer() const;
-    // Puts every tool away and hides the hand objects; there are no tools yet.
-    void ResetPlayer() {}
-
-    // The controller object and the camera control on or off.
-    void SetControlActive(bool active);
+    float MaxBlockActiveTime = 2.0f;
+    float BlockActiveTimer = 0.0f;
+    float CooldownBlockTime = 3.0f;
+    float CooldownBlockTimer = 0.0f;
+    bool IsCooldownBlockActivated = false;
 
     // Raised by the local player after every effective state change.
     static engine::Event<::PlayerState>& PlayerStateChanged();
 
+    bool IsLocal() const { return Instance() == this; }
     ::PlayerState CurrentState() const { return currentState_; }
-    // Stores a new state and, on the local player, raises PlayerStateChanged; the held-item choice
-    // comes with the player.
+    // Chooses what the arms hold for the new state; nothing when the state is unchanged.
     void SetCurrentState(::PlayerState state);
-    // "player0" for the host and an offline player; guests' saved user ids come with the player.
-    std::string GetPlayerSaveName() const { return IsHostPlayer() ? "player0" : std::string(); }
-    // The snapshot the save manager keeps: the save key and the live inventory cells.
-    PlayerSaveData GetSaveData() const;
+
+    bool IsStaying() const { return currentState_ == ::PlayerState::Stay; }
+    bool IsSitting() const { return currentState_ == ::PlayerState::Sit; }
+    bool IsSleeping() const { return currentState_ == ::PlayerState::Sleep; }
+    bool CanUseInventoryState() const { return IsStaying() || currentState_ == ::PlayerState::Fly; }
+    bool InteractWithToolsState() const { return CanUseInventoryState(); }
+    bool CanSleepState() const { return currentState_ == ::PlayerState::None || IsStaying() || IsSitting(); }
+    bool CanSitState() const { return currentState_ == ::PlayerState::None || IsStaying() || IsSleeping(); }
+    bool CanChangePosePhotoMode() const { return !IsSitting() && !IsSleeping(); }
+    bool CanSkipResourceProgressionWhileSleeping() const { return false; }
+
+    bool IsBlockDamage() const { return isBlockDamage_; }
+    // Stores the flag; the arms' "Blocked" follows it.
+    void SetIsBlockDamage(bool block);
+    float BlockCooldownPercent() const { return CooldownBlockTimer / CooldownBlockTime; }
+    bool CanUseBlock() const { return !IsCooldownBlockActivated; }
+
+    // In a room.
+    bool IsOnlinePlayer() const;
+    // Offline; in a room, whether the master owns this object's view (true without master or view).
+    bool IsHostPlayer() const;
+    // "player0" offline and for the host, else the saved user id.
+    std::string GetPlayerSaveName();
+    // The saved user id, made as a new lower-case GUID on first use.
+    std::string GetNetUserId();
+    // The snapshot the save manager keeps: the save key, pose, live inventory cells and statistics.
+    PlayerSaveData GetSaveData();
+    // Within the radius of the body, inside the main camera's view and not behind a build blocker.
+    bool IsSeePointInRadius(const engine::Vector3& point, float radius) const;
+
+    // Puts every tool but the bucket away and hides the hand objects.
+    void ResetPlayer();
+    // Stills or wakes the tools around scripted poses.
+    void DisableWeapon();
+    void EnableWeapon();
+
+    // The controller object and the camera control on or off.
+    void SetControlActive(bool active);
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
 
 private:
+    // Everything the arms can hold, for the loops over all tools.
+    std::vector<HeldTool*> Tools() const;
+    std::vector<HandFoodItem*> HandFoods() const;
+    void FindParts();
+    void ApplyHeldItemForState(::PlayerState state);
+    void OnGamePauseChanged(bool paused);
+    void UpdateBlockTimers(float deltaTime);
+    engine::Routine DeathSequence();
+
     ::PlayerState currentState_ = ::PlayerState::None;
+    bool isBlockDamage_ = false;
+    engine::Ref<engine::NetworkView> view_;
 };

@@ -1,9 +1,14 @@
 #include "game/player/PlayerSpawner.hpp"
 
+#include "engine/audio/Attributes3D.hpp"
+#include "engine/audio/SoundSystem.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetworkView.hpp"
+#include "engine/net/RoomService.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/world/WeatherManager.hpp"
@@ -14,19 +19,83 @@ PlayerSpawner* PlayerSpawner::Instance() {
     return spawner;
 }
 
+namespace {
+
+// A player left over from the other mode: an offline one in a room, or a room one offline.
+bool IsStale(const Player& player, bool inRoom) {
+    const engine::NetworkView* view = player.GetComponent<engine::NetworkView>();
+    return inRoom ? view == nullptr : view && view->viewId() > 0;
+}
+
+Player& PlayerOf(engine::SceneObject* made, const std::string& templateName) {
+    Player* player = made ? made->GetComponent<Player>() : nullptr;
+    if (!player) throw std::runtime_error("The player template '" + templateName + "' makes no Player");
+    return *player;
+}
+
+}  // namespace
+
 void PlayerSpawner::Spawn() {
+    const bool inRoom = LobbyController::InRoom();
+    if (LocalPlayer && IsStale(*LocalPlayer, inRoom)) {
+        LocalPlayer = {};
+        OnPlayerRespawn.Raise();
+    }
     if (LocalPlayer) return;
-    if (Player* existing = engine::FindObjectOfType<Player>()) {
+    if (inRoom) {
+        for (Player* player : engine::FindObjectsOfType<Player>())
+            if (!player->GetComponent<engine::NetworkView>()) engine::Destroy(player->gameObject());
+        LocalPlayer =
+            PlayerOf(engine::RoomService::Get().Instantiate(PlayerNetTemplate, engine::Vector3{0.0f},
+                                                            engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f}),
+                     PlayerNetTemplate);
+    } else if (Player* existing = engine::FindObjectOfType<Player>()) {
         LocalPlayer = existing;
         Player::SetInstance(existing);
+        MuteStudioListeners();
         return;
+    } else {
+        LocalPlayer =
+            PlayerOf(engine::App::Current().templates().Instantiate(PlayerTemplate), PlayerTemplate);
     }
-    engine::SceneObject* made = engine::App::Current().templates().Instantiate(PlayerTemplate);
-    Player* player = made ? made->GetComponent<Player>() : nullptr;
-    if (!player) throw std::runtime_error("The player template '" + PlayerTemplate + "' makes no Player");
-    LocalPlayer = player;
-    Player::SetInstance(player);
-    OnPlayerSpawn.Raise(*player);
+    RespawnAdditionalObjects();
+    Player::SetInstance(LocalPlayer.get());
+    OnPlayerSpawn.Raise(*LocalPlayer);
+    MuteStudioListeners();
+}
+
+void PlayerSpawner::RespawnAdditionalObjects() {
+    const Torvane::GameManager* manager = Torvane::GameManager::Instance();
+    const bool onIsland = manager && manager->IsIsland;
+    const bool inRoom = LobbyController::InRoom();
+    for (auto& object : networkSpawnedObjects)
+        if (object) engine::RoomService::Get().Destroy(*object);
+    for (auto& object : localSpawnedObjects)
+        if (object) engine::Destroy(*object);
+    networkSpawnedObjects.clear();
+    localSpawnedObjects.clear();
+    if (inRoom && !LobbyController::IsMasterClient()) return;
+    engine::TemplateRegistry& templates = engine::App::Current().templates();
+    for (const AdditionalObject& extra : AdditionalObjects) {
+        if (onIsland && !extra.CanSpawnOnIsland) continue;
+        if (inRoom && extra.IsNetworkTemplate) {
+            if (engine::SceneObject* made = engine::RoomService::Get().Instantiate(
+                    extra.Template, engine::Vector3{0.0f}, engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f}))
+                networkSpawnedObjects.emplace_back(*made);
+        } else if (engine::SceneObject* made = templates.Instantiate(extra.Template)) {
+            localSpawnedObjects.emplace_back(*made);
+        }
+    }
+}
+
+void PlayerSpawner::MuteStudioListeners() {
+    transform().SetPosition({0.0f, -1000.0f, 0.0f});
+    engine::SoundSystem& sound = engine::SoundSystem::Get();
+    const int32_t count = sound.numListeners();
+    sound.SetNumListeners(8);
+    for (int32_t listener = 0; listener < 8; ++listener)
+        sound.SetListenerAttributes(listener, engine::To3DAttributes(transform()));
+    sound.SetNumListeners(count);
 }
 
 void PlayerSpawner::SpawnPlayerImmidiatly(const engine::Vector3& position,
@@ -39,8 +108,18 @@ void PlayerSpawner::SpawnPlayerImmidiatly(const engine::Vector3& position,
         player.Interactions->CancelMoveMode();
         player.Interactions->ConnectingLineOff();
     }
-    if (player.Hook && player.Hook->isInitialized) player.Hook->ResetHook();
-    player.transform().SetPositionAndRotation(position, rotation);
+    if (player.hook && player.hook->isInitialized) player.hook->ResetHook();
+    if (player.fpsController) player.fpsController->WarpToPosition(position);
+    if (PlayerCameraControl* camera = player.cameraControll.get()) {
+        float yaw = engine::EulerAngles(rotation).y;
+        if (yaw < 0.0f) yaw += 360.0f;
+        if (camera->rotateY)
+            camera->rotateY->SetLocalEulerAngles({camera->rotateY->localEulerAngles().x, yaw, 0.0f});
+        if (camera->rotateX) {
+            const engine::Vector3 pitch = camera->rotateX->localEulerAngles();
+            camera->rotateX->SetLocalEulerAngles({pitch.x, 0.0f, pitch.z});
+        }
+    }
     if (Torvane::GameManager* manager = Torvane::GameManager::Instance()) {
         manager->SetMenuCameraRigEnabled(false);
         manager->ChangeState(Torvane::GameState::InGame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "engine/core/Enum.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
@@ -13,4 +14,13 @@ DRIFTWOOD_ENUM(PvPModeType, int32_t, PVP_MODE_TYPES)
 class PvPGameMode : public Kestrix::Utils::SimpleSingleton<PvPGameMode> {
 public:
     PvPModeType PvPMode = PvPModeType::DM;
+
+    // Marks a room member ready (or not) for the match.
+    void SetPlayerReadyState(int32_t actorNumber, bool ready) {
+        if (ready)
+            readyActors.insert(actorNumber);
+        else
+            readyActors.erase(actorNumber);
+    }
+    std::set<int32_t> readyActors;
 };

@@ -10,3 +10,11 @@ void BaseUIManager::CloseAll() {
 bool IsShown(const engine::Ref<engine::SceneObject>& object) {
     return object && object->activeSelf();
 }
+
+void BaseUIManager::DeactivateAllWeaponsUI() {
+    for (engine::Ref<engine::SceneObject>* button :
+         {&buttonHook, &buildingPlan, &chopButton, &fishingStart, &fishingFinish, &buttonAttack,
+          &buttonExinguish, &buttonShot, &buttonReload, &buttonBowAttack, &buttonArrowTypeSwitch,
+          &buttonSwitchLight, &buttonReloadFlashlight, &paintingPlan, &buttonBait})
+        if (*button) (*button)->SetActive(false);
+}

@@ -65,8 +65,15 @@ public:
     engine::Ref<engine::SceneObject> buttonShot;
     engine::Ref<engine::SceneObject> buttonReload;
     engine::Ref<engine::SceneObject> buttonBowAttack;
+    engine::Ref<engine::SceneObject> buttonArrowTypeSwitch;
+    engine::Ref<engine::SceneObject> paintingPlan;
+    engine::Ref<engine::SceneObject> buttonBait;
     engine::Ref<engine::SceneObject> buttonSwitchLight;
     engine::Ref<engine::SceneObject> buttonReloadFlashlight;
+    engine::Ref<engine::SceneObject> buttonLootAnimal;
+    engine::Ref<engine::SceneObject> buttonTalk;
+    engine::Ref<engine::SceneObject> buttonTrade;
+    engine::Ref<engine::SceneObject> buttonWelcomeTrade;
 
     engine::Ref<::IndicatorController> IndicatorController;
     engine::Ref<::DamageIndicator> DamageIndicator;
@@ -86,6 +93,8 @@ public:
     // The normal building window becomes `BuildingWindow` again.
     void SetDefaultBuildingWindow() { BuildingWindow = defaultBuildingWindow_; }
     void ToggleAccessMainButton(bool access) { mainButtonsAccess = access; }
+    // Hides every action button of the held tools.
+    void DeactivateAllWeaponsUI();
 
 protected:
     void Initialize() override { defaultBuildingWindow_ = BuildingWindow; }

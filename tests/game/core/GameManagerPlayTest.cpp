@@ -99,13 +99,13 @@ TEST_F(GameManagerPlayTest, PauseStopsPlayAndResumeBringsItBack) {
     WeatherManager& weather = engine::SceneObject::Create("Weather").AddComponent<WeatherManager>();
     std::vector<bool> pauses;
     GameManager::GamePauseChanged().Subscribe([&](bool paused) { pauses.push_back(paused); });
-    player_.Hook->inHand = false;
+    player_.hook->inHand = false;
 
     manager_.PauseGame();
     EXPECT_EQ(manager_.gameState(), GameState::Pause);
     EXPECT_FALSE(player_.fpsController->gameObject().activeSelf());
     EXPECT_FALSE(player_.cameraControll->gameObject().activeSelf());
-    EXPECT_TRUE(player_.Hook->inHand);
+    EXPECT_TRUE(player_.hook->inHand);
     EXPECT_TRUE(weather.pause);
     EXPECT_FALSE(ui_.buildingPlan->activeSelf());
 

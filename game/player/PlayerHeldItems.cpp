@@ -1,0 +1,250 @@
+// What the arms hold when the local player's state changes, by the item in the hand cell.
+#include <optional>
+#include <vector>
+
+#include "engine/tween/TweenManager.hpp"
+#include "game/items/ItemType.hpp"
+#include "game/player/ActiveItem.hpp"
+#include "game/player/Player.hpp"
+#include "game/ui/BaseUIManager.hpp"
+
+namespace {
+
+using Torvane::ItemType;
+using ToolOf = HeldTool* (*)(const Player&);
+using Button = engine::Ref<engine::SceneObject> BaseUIManager::*;
+using Tools = std::vector<ToolOf>;
+using Buttons = std::vector<Button>;
+
+enum class TakeAction { SetType, PlainHook, StrongHook };
+
+// One row: the Stay column, the Sit column, and the Sleep and Swimming column where it differs.
+struct HeldItemRule {
+    ItemType id;
+    TakeAction take = TakeAction::SetType;
+    Buttons takeShow{};
+    Buttons takeHide{};
+    bool takeBuildOff = false;
+    Tools sitOff{};
+    Buttons sitHide{};
+    bool sitBuildOff = false;
+    bool sitHideBucket = false;
+    std::optional<Tools> lieOff{};
+    std::optional<Buttons> lieHide{};
+    bool lieKillBucketTween = false;
+};
+
+HeldTool* HookOf(const Player& p) {
+    return p.hook.get();
+}
+HeldTool* HammerOf(const Player& p) {
+    return p.hammer.get();
+}
+HeldTool* AxeOf(const Player& p) {
+    return p.axe.get();
+}
+HeldTool* SpearOf(const Player& p) {
+    return p.spear.get();
+}
+HeldTool* MetalSpearOf(const Player& p) {
+    return p.metalSpear.get();
+}
+HeldTool* RodOf(const Player& p) {
+    return p.fishingRod.get();
+}
+HeldTool* MetalRodOf(const Player& p) {
+    return p.metalMetalFishingRod.get();
+}
+HeldTool* PistolOf(const Player& p) {
+    return p.signalPistol.get();
+}
+HeldTool* BowOf(const Player& p) {
+    return p.bow.get();
+}
+HeldTool* CrossbowOf(const Player& p) {
+    return p.crossbow.get();
+}
+HeldTool* KatanaOf(const Player& p) {
+    return p.katana.get();
+}
+HeldTool* KnukleOf(const Player& p) {
+    return p.knukle.get();
+}
+HeldTool* MaceOf(const Player& p) {
+    return p.mace.get();
+}
+HeldTool* ThrowingAxeOf(const Player& p) {
+    return p.throwingAxe.get();
+}
+HeldTool* WhipOf(const Player& p) {
+    return p.whip.get();
+}
+HeldTool* CompasOf(const Player& p) {
+    return p.compas.get();
+}
+HeldTool* FlashlightOf(const Player& p) {
+    return p.flashlight.get();
+}
+HeldTool* ExtinguisherOf(const Player& p) {
+    return p.extinguisher.get();
+}
+HeldTool* BaitOf(const Player& p) {
+    return p.bait.get();
+}
+HeldTool* BaitPoisonOf(const Player& p) {
+    return p.baitPoison.get();
+}
+HeldTool* BrushOf(const Player& p) {
+    return p.brush.get();
+}
+HeldTool* PickAxeOf(const Player& p) {
+    return p.pickAxe.get();
+}
+
+const std::vector<HeldItemRule>& HeldItemRules() {
+    using U = BaseUIManager;
+    static const Buttons fishing{&U::fishingFinish, &U::fishingStart};
+    static const Buttons bowButtons{&U::buttonBowAttack, &U::buttonArrowTypeSwitch};
+    static const Tools spears{SpearOf, MetalSpearOf};
+    static const Tools rods{RodOf, MetalRodOf};
+    auto bucketRule = [](ItemType id) {
+        return HeldItemRule{.id = id,
+                            .takeHide = {&U::buttonInteract},
+                            .sitHide = {&U::buttonInteract},
+                            .sitHideBucket = true,
+                            .lieKillBucketTween = true};
+    };
+    auto hookRule = [](ItemType id, TakeAction take) {
+        return HeldItemRule{.id = id, .take = take, .sitOff = {HookOf}, .sitHide = {&U::buttonHook}};
+    };
+    auto hammerRule = [](ItemType id) {
+        return HeldItemRule{.id = id,
+                            .takeShow = {&U::buildingPlan},
+                            .takeBuildOff = true,
+                            .sitOff = {HammerOf},
+                            .sitHide = {&U::buildingPlan},
+                            .sitBuildOff = true};
+    };
+    auto meleeRule = [](ItemType id, ToolOf tool) {
+        return HeldItemRule{
+            .id = id, .takeShow = {&U::buttonAttack}, .sitOff = {tool}, .sitHide = {&U::buttonAttack}};
+    };
+    auto plainRule = [](ItemType id, ToolOf tool) { return HeldItemRule{.id = id, .sitOff = {tool}}; };
+    auto baitRule = [](ItemType id, ToolOf tool) {
+        return HeldItemRule{.id = id,
+                            .sitOff = {tool},
+                            .sitHide = {&U::buttonBait},
+                            .lieOff = Tools{tool},
+                            .lieHide = Buttons{}};
+    };
+    static const std::vector<HeldItemRule> rules{
+        bucketRule(ItemType::Bucket),
+        bucketRule(ItemType::BucketFull),
+        hookRule(ItemType::HookWithRope, TakeAction::PlainHook),
+        hookRule(ItemType::HookWithRopeDurable, TakeAction::StrongHook),
+        hammerRule(ItemType::Hammer),
+        hammerRule(ItemType::HammerDurable),
+        {.id = ItemType::Axe, .takeShow = {&U::chopButton}, .sitOff = {AxeOf}, .sitHide = {&U::chopButton}},
+        {.id = ItemType::Spear, .sitOff = {SpearOf}, .sitHide = {&U::buttonAttack}, .lieOff = spears},
+        {.id = ItemType::MetalSpear,
+         .sitOff = {MetalSpearOf},
+         .sitHide = {&U::buttonAttack},
+         .lieOff = spears},
+        {.id = ItemType::FishingRod,
+         .takeShow = {&U::fishingStart},
+         .sitOff = {RodOf},
+         .sitHide = fishing,
+         .lieOff = rods},
+        {.id = ItemType::MetalFishingRod,
+         .takeShow = {&U::fishingStart},
+         .sitOff = {MetalRodOf},
+         .sitHide = fishing,
+         .lieOff = rods},
+        plainRule(ItemType::SignalPistol, PistolOf),
+        {.id = ItemType::Bow, .takeHide = bowButtons, .sitOff = {BowOf}, .sitHide = bowButtons},
+        {.id = ItemType::Crossbow,
+         .takeShow = {&U::buttonAttack},
+         .sitOff = {CrossbowOf},
+         .sitHide = bowButtons},
+        meleeRule(ItemType::Katana, KatanaOf),
+        meleeRule(ItemType::Knukle, KnukleOf),
+        meleeRule(ItemType::Mace, MaceOf),
+        meleeRule(ItemType::ThrowingAxe, ThrowingAxeOf),
+        meleeRule(ItemType::Whip, WhipOf),
+        plainRule(ItemType::Compas, CompasOf),
+        plainRule(ItemType::Flashlight, FlashlightOf),
+        {.id = ItemType::Extinguisher, .sitOff = {ExtinguisherOf}, .sitHide = {&U::buttonExinguish}},
+        baitRule(ItemType::Bait, BaitOf),
+        baitRule(ItemType::BaitPoison, BaitPoisonOf),
+        {.id = ItemType::Brush, .takeShow = {&U::paintingPlan}, .sitOff = {BrushOf}},
+        plainRule(ItemType::Pickaxe, PickAxeOf),
+    };
+    return rules;
+}
+
+void SetShown(const Buttons& buttons, bool shown) {
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if (!ui) return;
+    for (Button button : buttons)
+        if (engine::Ref<engine::SceneObject>& object = ui->*button) object->SetActive(shown);
+}
+
+void BuildOff(Player& player) {
+    if (!player.Interactions) return;
+    player.Interactions->BuildUIOff();
+    player.Interactions->CancelMoveMode();
+}
+
+void SetItemType(Player& player, int32_t type) {
+    if (player.armsAnimator) player.armsAnimator->SetAnimItemType(type);
+}
+
+void Take(Player& player, const HeldItemRule& rule) {
+    switch (rule.take) {
+        case TakeAction::SetType:
+            SetItemType(player, static_cast<int32_t>(rule.id));
+            break;
+        case TakeAction::PlainHook:
+        case TakeAction::StrongHook:
+            if (player.hook) player.hook->OnActivate(rule.take == TakeAction::StrongHook);
+            break;
+    }
+    SetShown(rule.takeShow, true);
+    SetShown(rule.takeHide, false);
+    if (rule.takeBuildOff) BuildOff(player);
+}
+
+void PutAway(Player& player, const HeldItemRule& rule, bool lying) {
+    SetItemType(player, 0);
+    if (rule.sitHideBucket && player.bucket) player.bucket->DeactiveObject();
+    for (ToolOf tool : lying&& rule.lieOff ? *rule.lieOff : rule.sitOff)
+        if (HeldTool* held = tool(player)) held->OnDeactivate();
+    SetShown(lying && rule.lieHide ? *rule.lieHide : rule.sitHide, false);
+    if (rule.sitBuildOff) BuildOff(player);
+    if (lying && rule.lieKillBucketTween) engine::Tweens::Kill("BucketInteract");
+}
+
+}  // namespace
+
+void Player::ApplyHeldItemForState(::PlayerState state) {
+    if (state == ::PlayerState::Fly) {
+        if (armsAnimator) {
+            armsAnimator->SetSwimming(false);
+            armsAnimator->ResetMoveParams();
+            armsAnimator->SetJumping(false);
+        }
+        return;
+    }
+    if (state == ::PlayerState::None || !Inventory || !Inventory->activeSlot ||
+        !Inventory->activeSlot->slotModel)
+        return;
+    const ItemType held = Inventory->activeSlot->slotModel->GetItemType();
+    for (const HeldItemRule& rule : HeldItemRules()) {
+        if (rule.id != held) continue;
+        if (state == ::PlayerState::Stay)
+            Take(*this, rule);
+        else
+            PutAway(*this, rule, state != ::PlayerState::Sit);
+        return;
+    }
+}

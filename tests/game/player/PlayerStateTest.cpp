@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "tests/game/player/PlayerTestWorld.hpp"
+
+namespace player_test {
+namespace {
+
+using Torvane::ItemType;
+using Button = engine::Ref<engine::SceneObject> BaseUIManager::*;
+using ToolOf = HeldTool* (*)(const Player&);
+using U = BaseUIManager;
+
+class PlayerStateTest : public PlayerTestWorld {
+protected:
+    int events_ = 0;
+    engine::Event<PlayerState>::Id subscription_ =
+        Player::PlayerStateChanged().Subscribe([this](PlayerState) { ++events_; });
+};
+
+TEST_F(PlayerStateTest, SettingTheCurrentStateAgainDoesNothing) {
+    Hold(ItemType::Axe);
+    player_.SetCurrentState(PlayerState::Stay);
+    ASSERT_EQ(events_, 1);
+    ASSERT_EQ(player_.armsAnimator->AnimItemType(), 13);
+    player_.armsAnimator->SetAnimItemType(0);
+    player_.SetCurrentState(PlayerState::Stay);
+    EXPECT_EQ(events_, 1);
+    EXPECT_EQ(player_.armsAnimator->AnimItemType(), 0) << "the held item is not chosen again";
+}
+
+struct HeldItemCase {
+    const char* name;
+    ItemType held;
+    PlayerState state;
+    int32_t armsType;
+    std::vector<Button> shown;
+    std::vector<Button> hidden;
+    std::vector<ToolOf> putAway;
+    std::vector<ToolOf> keptInHand;
+};
+
+HeldTool* SpearOf(const Player& p) {
+    return p.spear.get();
+}
+HeldTool* MetalSpearOf(const Player& p) {
+    return p.metalSpear.get();
+}
+HeldTool* RodOf(const Player& p) {
+    return p.fishingRod.get();
+}
+HeldTool* MetalRodOf(const Player& p) {
+    return p.metalMetalFishingRod.get();
+}
+HeldTool* HammerOf(const Player& p) {
+    return p.hammer.get();
+}
+HeldTool* BaitOf(const Player& p) {
+    return p.bait.get();
+}
+HeldTool* BaitPoisonOf(const Player& p) {
+    return p.baitPoison.get();
+}
+HeldTool* HookOf(const Player& p) {
+    return p.hook.get();
+}
+HeldTool* KatanaOf(const Player& p) {
+    return p.katana.get();
+}
+HeldTool* MaceOf(const Player& p) {
+    return p.mace.get();
+}
+
+TEST_F(PlayerStateTest, TheHandCellChoosesWhatTheArmsHoldForEachState) {
+    const std::vector<HeldItemCase> cases{
+        {"axe taken", ItemType::Axe, PlayerState::Stay, 13, {&U::chopButton}, {}, {}, {}},
+        {"durable hammer taken",
+         ItemType::HammerDurable,
+         PlayerState::Stay,
+         500,
+         {&U::buildingPlan},
+         {},
+         {},
+         {}},
+        {"bow taken",
+         ItemType::Bow,
+         PlayerState::Stay,
+         69,
+         {},
+         {&U::buttonBowAttack, &U::buttonArrowTypeSwitch},
+         {},
+         {}},
+        {"crossbow taken", ItemType::Crossbow, PlayerState::Stay, 148, {&U::buttonAttack}, {}, {}, {}},
+        {"strong hook taken", ItemType::HookWithRopeDurable, PlayerState::Stay, 184, {}, {}, {}, {HookOf}},
+        {"bucket taken", ItemType::BucketFull, PlayerState::Stay, 8, {}, {&U::buttonInteract}, {}, {}},
+        {"spear on a seat",
+         ItemType::Spear,
+         PlayerState::Sit,
+         0,
+         {},
+         {&U::buttonAttack},
+         {SpearOf},
+         {MetalSpearOf}},
+        {"spear in bed",
+         ItemType::Spear,
+         PlayerState::Sleep,
+         0,
+         {},
+         {&U::buttonAttack},
+         {SpearOf, MetalSpearOf},
+         {}},
+        {"metal rod on a seat",
+         ItemType::MetalFishingRod,
+         PlayerState::Sit,
+         0,
+         {},
+         {&U::fishingStart, &U::fishingFinish},
+         {MetalRodOf},
+         {RodOf}},
+        {"rod swimming",
+         ItemType::FishingRod,
+         PlayerState::Swimming,
+         0,
+         {},
+         {&U::fishingStart, &U::fishingFinish},
+         {RodOf, MetalRodOf},
+         {}},
+        {"hammer on a seat", ItemType::Hammer, PlayerState::Sit, 0, {}, {&U::buildingPlan}, {HammerOf}, {}},
+        {"bait on a seat",
+         ItemType::Bait,
+         PlayerState::Sit,
+         0,
+         {},
+         {&U::buttonBait},
+         {BaitOf},
+         {BaitPoisonOf}},
+        {"poison bait swimming keeps its button",
+         ItemType::BaitPoison,
+         PlayerState::Swimming,
+         0,
+         {&U::buttonBait},
+         {},
+         {BaitPoisonOf},
+         {BaitOf}},
+        {"mace in bed", ItemType::Mace, PlayerState::Sleep, 0, {}, {&U::buttonAttack}, {MaceOf}, {KatanaOf}},
+        {"hook on a seat", ItemType::HookWithRope, PlayerState::Sit, 0, {}, {&U::buttonHook}, {HookOf}, {}},
+    };
+    for (const HeldItemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        player_.SetCurrentState(PlayerState::None);
+        Hold(c.held);
+        player_.armsAnimator->SetAnimItemType(-1);
+        ActivateAllTools(player_);
+        for (Button button : c.shown) (ui_.*button)->SetActive(c.state != PlayerState::Stay);
+        for (Button button : c.hidden) (ui_.*button)->SetActive(true);
+        player_.Interactions->buildMode = true;
+        const int eventsBefore = events_;
+
+        player_.SetCurrentState(c.state);
+
+        EXPECT_EQ(player_.armsAnimator->AnimItemType(), c.armsType);
+        for (Button button : c.shown) EXPECT_TRUE((ui_.*button)->activeSelf());
+        for (Button button : c.hidden) EXPECT_FALSE((ui_.*button)->activeSelf());
+        for (ToolOf tool : c.putAway) EXPECT_FALSE(tool(player_)->IsActive());
+        for (ToolOf tool : c.keptInHand) EXPECT_TRUE(tool(player_)->IsActive());
+        EXPECT_EQ(events_, eventsBefore + 1);
+    }
+}
+
+TEST_F(PlayerStateTest, HammerTakenOrPutAwayEndsBuildingAndTheBucketIsHiddenOnASeat) {
+    Hold(ItemType::Hammer);
+    player_.Interactions->buildMode = true;
+    player_.SetCurrentState(PlayerState::Stay);
+    EXPECT_FALSE(player_.Interactions->buildMode);
+
+    player_.SetCurrentState(PlayerState::None);
+    Hold(ItemType::Bucket);
+    player_.bucket->gameObject().SetActive(true);
+    player_.SetCurrentState(PlayerState::Sit);
+    EXPECT_FALSE(player_.bucket->gameObject().activeSelf());
+}
+
+TEST_F(PlayerStateTest, AnItemOutsideTheTableChangesNothingButStillResetsAndRaises) {
+    for (PlayerState state : {PlayerState::Stay, PlayerState::Sit, PlayerState::Sleep}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        player_.SetCurrentState(PlayerState::None);
+        Hold(ItemType::Planks);
+        player_.armsAnimator->SetAnimItemType(13);
+        ActivateAllTools(player_);
+        const int eventsBefore = events_;
+        player_.SetCurrentState(state);
+        EXPECT_EQ(player_.armsAnimator->AnimItemType(), 13);
+        EXPECT_TRUE(player_.axe->IsActive());
+        EXPECT_EQ(events_, eventsBefore + 1);
+    }
+}
+
+TEST_F(PlayerStateTest, FlyKeepsTheToolAndStayChoosesItAgain) {
+    Hold(ItemType::Katana);
+    player_.SetCurrentState(PlayerState::Stay);
+    player_.katana->OnActivate();
+    player_.armsAnimator->SetSwimming(true);
+    player_.SetCurrentState(PlayerState::Fly);
+    EXPECT_TRUE(player_.katana->IsActive());
+    EXPECT_EQ(player_.armsAnimator->AnimItemType(), 149);
+    EXPECT_FALSE(player_.armsAnimator->isSwimming);
+
+    player_.armsAnimator->SetAnimItemType(0);
+    player_.SetCurrentState(PlayerState::Stay);
+    EXPECT_EQ(player_.armsAnimator->AnimItemType(), 149);
+}
+
+TEST_F(PlayerStateTest, AReplicaPutsEveryToolAwayExceptStandingOrFlying) {
+    Player& other = MakeOtherPlayer();
+    ASSERT_FALSE(other.IsLocal());
+    for (PlayerState state :
+         {PlayerState::Sit, PlayerState::Sleep, PlayerState::Swimming, PlayerState::Stay, PlayerState::Fly}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        other.SetCurrentState(PlayerState::Stay == state ? PlayerState::Fly : PlayerState::Stay);
+        ActivateAllTools(other);
+        const int eventsBefore = events_;
+        other.SetCurrentState(state);
+        const bool keeps = state == PlayerState::Stay || state == PlayerState::Fly;
+        EXPECT_EQ(other.axe->IsActive(), keeps);
+        EXPECT_EQ(other.hook->IsActive(), keeps);
+        EXPECT_EQ(other.pickAxe->IsActive(), keeps);
+        EXPECT_EQ(events_, eventsBefore) << "a replica raises no event";
+    }
+}
+
+TEST_F(PlayerStateTest, ResetPlayerPutsAwayToolsButTheBucketAndHidesMostHandItems) {
+    ActivateAllTools(player_);
+    for (HandFoodItem* food : player_.GetComponentsInChildren<HandFoodItem>(true))
+        food->gameObject().SetActive(true);
+    player_.bucket->gameObject().SetActive(true);
+
+    player_.ResetPlayer();
+
+    for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true))
+        EXPECT_EQ(tool->IsActive(), tool == player_.bucket.get()) << tool->gameObject().name();
+    EXPECT_FALSE(player_.bucket->gameObject().activeSelf());
+    for (HandFoodItem* food : player_.GetComponentsInChildren<HandFoodItem>(true)) {
+        const bool left = food == player_.Cabbage.get() || food == player_.animalMeat.get();
+        EXPECT_EQ(food->gameObject().activeSelf(), left) << food->gameObject().name();
+    }
+}
+
+TEST_F(PlayerStateTest, ScriptedPosesStillEveryToolButTheBaitsAndTheBucket) {
+    player_.DisableWeapon();
+    for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true)) {
+        const bool skipped =
+            tool == player_.bait.get() || tool == player_.baitPoison.get() || tool == player_.bucket.get();
+        EXPECT_EQ(tool->IsStilled(), !skipped) << tool->gameObject().name();
+    }
+    player_.EnableWeapon();
+    for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true)) EXPECT_FALSE(tool->IsStilled());
+}
+
+TEST_F(PlayerStateTest, EveryToolAndHandItemBelongsToItsPlayer) {
+    Player& other = MakeOtherPlayer();
+    for (Player* player : {&player_, &other}) {
+        const auto tools = player->GetComponentsInChildren<HeldTool>(true);
+        const auto foods = player->GetComponentsInChildren<HandFoodItem>(true);
+        EXPECT_EQ(tools.size(), 23u);
+        EXPECT_EQ(foods.size(), 12u);
+        for (HeldTool* tool : tools) EXPECT_EQ(tool->owner.get(), player);
+        for (HandFoodItem* food : foods) EXPECT_EQ(food->owner.get(), player);
+    }
+}
+
+TEST_F(PlayerStateTest, PausingStandsUpAndPutsTheToolsAway) {
+    Hold(ItemType::Axe);
+    player_.SetCurrentState(PlayerState::Sit);
+    ActivateAllTools(player_);
+    Torvane::GameManager::GamePauseChanged().Raise(true);
+    EXPECT_EQ(player_.CurrentState(), PlayerState::Stay);
+    EXPECT_FALSE(player_.spear->IsActive());
+    Torvane::GameManager::GamePauseChanged().Raise(false);
+}
+
+}  // namespace
+}  // namespace player_test
