@@ -46,20 +46,6 @@ private:
     std::thread thread_;
 };
 
-class UdpProcessBackend final : public Backend {
-public:
-    std::shared_ptr<engine::Connector> connector() override {
-        return std::make_shared<engine::UdpConnector>();
-    }
-    std::vector<engine::RegionEndpoint> regions() override {
-        return {{"eu", "127.0.0.1:" + std::to_string(process_.port())}};
-    }
-    bool realTime() const override { return true; }
-
-private:
-    ServerProcess process_;
-};
-
 }  // namespace
 
 void PrintTo(BackendKind kind, std::ostream* out) {

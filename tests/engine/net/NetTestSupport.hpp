@@ -65,6 +65,22 @@ private:
     uint16_t port_ = 0;
 };
 
+// The server program as the back end, started with `options`.
+class UdpProcessBackend final : public Backend {
+public:
+    explicit UdpProcessBackend(const std::vector<std::string>& options = {}) : process_(options) {}
+    std::shared_ptr<engine::Connector> connector() override {
+        return std::make_shared<engine::UdpConnector>();
+    }
+    std::vector<engine::RegionEndpoint> regions() override {
+        return {{"eu", "127.0.0.1:" + std::to_string(process_.port())}};
+    }
+    bool realTime() const override { return true; }
+
+private:
+    ServerProcess process_;
+};
+
 // Records the room callbacks one peer receives, as short texts.
 class CallbackLog final : public engine::RoomCallbacks {
 public:

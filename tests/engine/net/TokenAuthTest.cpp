@@ -70,27 +70,11 @@ TEST(TokenVerifier, TheSecretFileHoldsEnoughBytes) {
     }
 }
 
-// The server program in --auth mode with a secret file of the test.
-class AuthProcessBackend final : public Backend {
-public:
-    explicit AuthProcessBackend(const std::string& secretFile) : process_({"--auth", secretFile}) {}
-    std::shared_ptr<engine::Connector> connector() override {
-        return std::make_shared<engine::UdpConnector>();
-    }
-    std::vector<engine::RegionEndpoint> regions() override {
-        return {{"eu", "127.0.0.1:" + std::to_string(process_.port())}};
-    }
-    bool realTime() const override { return true; }
-
-private:
-    ServerProcess process_;
-};
-
 class AuthMode : public NetTest {
 protected:
     void SetUp() override {
         std::ofstream(secretFile(), std::ios::binary) << kSecret << "\n";
-        backend_ = std::make_unique<AuthProcessBackend>(secretFile());
+        backend_ = std::make_unique<UdpProcessBackend>(std::vector<std::string>{"--auth", secretFile()});
     }
     std::string secretFile() const { return (folder_.path() / "room-secret").string(); }
     int64_t Tomorrow() const { return std::time(nullptr) + 86400; }
