@@ -34,9 +34,24 @@ struct BSIWeatherStats : BaseSavingItem {
     BSIWeatherStats(const BSIWeatherStats&) = default;
     BSIWeatherStats& operator=(const BSIWeatherStats&) = default;
 
-    // Every field of the other record, `hourInSeconds` included.
-    virtual void WriteFrom(const BSIWeatherStats& other) { *this = other; }
+    // The live weather's state; `hourInSeconds` keeps its value.
+    virtual void WriteFrom(const WeatherManager& weather);
+    // Every field of the base record, `hourInSeconds` included.
+    virtual void WriteFrom(const BSIWeatherStats& other);
 };
 DRIFTWOOD_FIELDS(BSIWeatherStats, cycle, days, rain, rainy, snow, rainStart, raindEnd, cloudiness, rainess,
                  hourInSeconds, randomCloundines, west, windSpeed, kestrixTime, thunder, timeSpawnThunder,
                  timeSpawnLightningDovo, timeSpawnLightningShark, lightningAttackShark)
+
+// The weather kept while photo mode is on, with the thunder interval bounds.
+struct BSIWeahterStatsPhotoMode : BSIWeatherStats {
+    float timeSpawnThunderMin = 0.0f;
+    float timeSpawnThunderMax = 0.0f;
+
+    using BSIWeatherStats::WriteFrom;
+    void WriteFrom(const WeatherManager& weather) override;
+};
+DRIFTWOOD_FIELDS(BSIWeahterStatsPhotoMode, cycle, days, rain, rainy, snow, rainStart, raindEnd, cloudiness,
+                 rainess, hourInSeconds, randomCloundines, west, windSpeed, kestrixTime, thunder,
+                 timeSpawnThunder, timeSpawnLightningDovo, timeSpawnLightningShark, lightningAttackShark,
+                 timeSpawnThunderMin, timeSpawnThunderMax)

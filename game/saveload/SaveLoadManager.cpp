@@ -25,8 +25,8 @@ engine::Event<>& SaveLoadManager::GameWorldSaved() {
 
 void SaveLoadManager::UpdatePlayerSaveData(const PlayerSaveData& data) {
     BSIPlayerData& record = playerRecords[data.playerKey];
-    record.savingPlayerSlots = BSIPlayerData::SlotsOf(data.mainInventory);
-    record.additionPlayerSlots = BSIPlayerData::SlotsOf(data.additionalInventory);
+    record.WriteMainPlayerSlots(data.mainInventory);
+    record.WriteAdditionalSlots(data.additionalInventory);
 }
 
 engine::Task<> SaveLoadManager::Init() {
