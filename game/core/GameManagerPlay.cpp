@@ -24,7 +24,7 @@ namespace {
 
 GameConfig WorldOptions() {
     const SaveLoadManager* save = SaveLoadManager::Instance();
-    return save ? save->GameConfig : GameConfig{};
+    return save ? save->GameConfig : SurvivalGameConfig();
 }
 
 void SaveWorld(bool splitToSameFrames) {

@@ -301,10 +301,12 @@ bool PlayerInventory::StoreInPlayerChests(ItemType itemType) {
     const SaveLoadManager* save = SaveLoadManager::Instance();
     if (!save) return false;
     const SavingData& world = save->SavingData;
-    const auto holds = [&](const std::vector<SBIBaseChest>& list) {
-        return std::any_of(list.begin(), list.end(), [&](const SBIBaseChest& chest) {
-            return chest.HasInChest(static_cast<int32_t>(itemType));
-        });
+    // A list that is still null holds nothing.
+    const auto holds = [&](const auto& list) {
+        const auto* records = SavingData::ListOf(list);
+        return records && std::any_of(records->begin(), records->end(), [&](const SBIBaseChest& chest) {
+                   return chest.HasInChest(static_cast<int32_t>(itemType));
+               });
     };
     return holds(world.chests) || holds(world.bigChests) || holds(world.commodes) || holds(world.nightstands);
 }

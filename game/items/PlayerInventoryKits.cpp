@@ -56,9 +56,11 @@ std::optional<IslandRouteListData> RouteOf(const SlotModel& cell) {
     return std::nullopt;
 }
 
-// A chest record's entries holding the id become empty; the entries stay.
-void ClearFromChests(std::vector<SBIBaseChest>& chests, int32_t propId) {
-    for (SBIBaseChest& chest : chests) chest.ClearItem(propId);
+// A chest record's entries holding the id become empty; the entries stay. A null list holds nothing.
+template <typename List>
+void ClearFromChests(List& chests, int32_t propId) {
+    if (auto* records = SavingData::ListOf(chests))
+        for (SBIBaseChest& chest : *records) chest.ClearItem(propId);
 }
 
 // A slot record as it is dropped on the ground: no data, the definition's maxStack.

@@ -1,21 +1,35 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/math/Vector.hpp"
 #include "engine/serial/RecordFields.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/saveload/BSIPlayerSlots.hpp"
+#include "game/saveload/BSIPlayerStats.hpp"
 
-// A saved player: one record per main cell and one per extra cell (all 10). Its statistics and
-// place come with the player records.
-struct BSIPlayerData {
+// A saved player: name, statistics and place, one record per main cell and one per extra cell.
+struct BSIPlayerData : BaseSavingItem {
+    std::string nickName;
+    BSIPlayerStats playerStats;
     std::vector<BSIPlayerSlots> savingPlayerSlots;
     std::vector<BSIPlayerSlots> additionPlayerSlots;
 
-    // One record per cell, from cell 0 of each.
-    static std::vector<BSIPlayerSlots> SlotsOf(
-        const std::vector<engine::Ref<Torvane::UI::Slots::SlotModel>>& cells) {
+    using Cells = std::vector<engine::Ref<Torvane::UI::Slots::SlotModel>>;
+
+    void WritePlayerPos(const engine::Vector3& position) {
+        playerStats.playerSpawnPoint = Vector3Record::From(position);
+    }
+    void WritePlayerRotation(const engine::Vector3& euler) {
+        playerStats.playerRotation = Vector3Record::From(euler);
+    }
+    void WriteMainPlayerSlots(const Cells& cells) { savingPlayerSlots = SlotsOf(cells); }
+    void WriteAdditionalSlots(const Cells& cells) { additionPlayerSlots = SlotsOf(cells); }
+
+    // One record per cell, from entry 0 of each.
+    static std::vector<BSIPlayerSlots> SlotsOf(const Cells& cells) {
         std::vector<BSIPlayerSlots> slots;
         slots.reserve(cells.size());
         for (const auto& cell : cells) {
@@ -30,4 +44,4 @@ struct BSIPlayerData {
         return slots;
     }
 };
-DRIFTWOOD_FIELDS(BSIPlayerData, savingPlayerSlots, additionPlayerSlots)
+DRIFTWOOD_FIELDS(BSIPlayerData, nickName, playerStats, savingPlayerSlots, additionPlayerSlots)

@@ -2,31 +2,42 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/serial/RecordFields.hpp"
+#include "game/saveload/SavingBuildableItem.hpp"
 
-// The saved contents of a chest-like piece: parallel lists, one entry per cell. The piece's own
-// fields come with the building records.
-struct SBIBaseChest {
-    std::vector<int32_t> IDs;
-    std::vector<int32_t> conds;
-    std::vector<int32_t> quants;
-    std::vector<int32_t> stacks;
-    std::vector<std::string> data;
+// The saved contents of a storage piece: parallel lists, one entry per cell, and its name.
+struct SBIBaseChest : SavingBuildableItem {
+    std::optional<std::vector<int32_t>> conds;
+    std::optional<std::vector<int32_t>> IDs;
+    std::optional<std::vector<int32_t>> quants;
+    std::optional<std::vector<int32_t>> stacks;
+    std::optional<std::vector<std::string>> data;
+    std::optional<std::string> humanName;
 
-    bool HasInChest(int32_t itemId) const { return std::find(IDs.begin(), IDs.end(), itemId) != IDs.end(); }
+    bool HasInChest(int32_t itemId) const {
+        return IDs && std::find(IDs->begin(), IDs->end(), itemId) != IDs->end();
+    }
     // Every entry holding the id becomes empty; the entries stay.
     void ClearItem(int32_t itemId) {
-        for (size_t i = 0; i < IDs.size(); ++i) {
-            if (IDs[i] != itemId) continue;
-            IDs[i] = 0;
-            if (i < conds.size()) conds[i] = 0;
-            if (i < quants.size()) quants[i] = 0;
-            if (i < stacks.size()) stacks[i] = 0;
-            if (i < data.size()) data[i].clear();
+        if (!IDs) return;
+        for (size_t i = 0; i < IDs->size(); ++i) {
+            if ((*IDs)[i] != itemId) continue;
+            (*IDs)[i] = 0;
+            Clear(conds, i);
+            Clear(quants, i);
+            Clear(stacks, i);
+            if (data && i < data->size()) (*data)[i].clear();
         }
     }
+
+private:
+    static void Clear(std::optional<std::vector<int32_t>>& list, size_t i) {
+        if (list && i < list->size()) (*list)[i] = 0;
+    }
 };
-DRIFTWOOD_FIELDS(SBIBaseChest, IDs, conds, quants, stacks, data)
+
+#define SBI_BASE_CHEST_FIELDS SAVING_BUILDABLE_ITEM_FIELDS, conds, IDs, quants, stacks, data, humanName

@@ -25,8 +25,8 @@ engine::Event<>& SaveLoadManager::GameWorldSaved() {
 
 void SaveLoadManager::UpdatePlayerSaveData(const PlayerSaveData& data) {
     BSIPlayerData& record = playerRecords[data.playerKey];
-    record.savingPlayerSlots = BSIPlayerData::SlotsOf(data.mainInventory);
-    record.additionPlayerSlots = BSIPlayerData::SlotsOf(data.additionalInventory);
+    record.WriteMainPlayerSlots(data.mainInventory);
+    record.WriteAdditionalSlots(data.additionalInventory);
 }
 
 engine::Task<> SaveLoadManager::Init() {
@@ -35,7 +35,7 @@ engine::Task<> SaveLoadManager::Init() {
 }
 
 void SaveLoadManager::SaveAll(bool checkPlayedTime, bool /*splitToSameFrames*/) {
-    if (!MaySave() || (checkPlayedTime && SavingData.playedTime <= 0.0f)) return;
+    if (!MaySave() || (checkPlayedTime && SavingData.timePlayed <= 0.0f)) return;
     GameWorldSaved().Raise();
     engine::LogInfo("World saved");
 }
@@ -57,5 +57,5 @@ void SaveLoadManager::OnEndTravelScene() {
 
 void SaveLoadManager::Update() {
     const Torvane::GameManager* manager = Torvane::GameManager::Instance();
-    if (manager && manager->InGame()) SavingData.playedTime += engine::App::Current().time().deltaTime();
+    if (manager && manager->InGame()) SavingData.timePlayed += engine::App::Current().time().deltaTime();
 }

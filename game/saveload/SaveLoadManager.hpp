@@ -17,7 +17,7 @@ class Player;
 // time, and the saves of the world.
 class SaveLoadManager : public Kestrix::Utils::SimpleSingleton<SaveLoadManager> {
 public:
-    ::GameConfig GameConfig;
+    ::GameConfig GameConfig = SurvivalGameConfig();  // the options in play
     ::SavingData SavingData;
     // The players' records by save key, written at the next save.
     std::map<std::string, BSIPlayerData> playerRecords;

@@ -11,15 +11,31 @@ public:
     bool pause = false;  // while set the weather and the clock stand still
     engine::Ref<engine::SceneObject> sunReflections;
     float cycle = 7.0f;  // the hour of day
-    int dayCount = 0;
+    int days = 0;
     float rainess = 0.2f;
     float cloudiness = 0.2f;
+    bool rain = false;
+    bool rainy = false;
+    bool snow = false;
+    int rainStart = 0;  // hours
+    int rainEnd = 0;
+    bool randomizeCloudiness = false;
+    float west = 0.0f;
+    float windSpeed = 0.0f;
+    float kestrixTime = 0.0f;  // wave time
+    bool thunder = false;
+    float timeSpawnThunder = 0.0f;
+    float timeSpawnThunderMin = 0.0f;
+    float timeSpawnThunderMax = 0.0f;
+    float nextLightningDovoTime = 0.0f;
+    float timeSpawnLightningShark = 0.0f;
+    bool lightningAttackShark = false;
     GameConfig options;
 
     // 07:00 of day 0, cloudiness and raininess 0.2.
     void ResetWeather() {
         cycle = 7.0f;
-        dayCount = 0;
+        days = 0;
         rainess = 0.2f;
         cloudiness = 0.2f;
     }

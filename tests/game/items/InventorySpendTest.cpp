@@ -242,7 +242,7 @@ TEST_F(InventorySpendTest, AnIslandThatTwoPagesShareUsesUpOnlyTheFirst) {
 TEST_F(InventorySpendTest, ChristmasPagesLeaveCellsAndChestsButTheEntriesStay) {
     Put(Inv(4), IslandScannerRoutePageChristmas, 1, 1);
     Put(Inv(5), KeyDoor2, 1, 1);
-    SBIBaseChest chest;
+    SBIRefrigerator chest;
     chest.IDs = {126, 1};
     chest.quants = {1, 5};
     chest.data = {"{}", ""};
@@ -254,7 +254,7 @@ TEST_F(InventorySpendTest, ChristmasPagesLeaveCellsAndChestsButTheEntriesStay) {
     const SBIBaseChest& kept = save().SavingData.refrigerators[0];
     EXPECT_EQ(kept.IDs, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(kept.quants, (std::vector<int32_t>{0, 5}));
-    EXPECT_EQ(kept.data[0], "");
+    EXPECT_EQ(kept.data->at(0), "");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/serial/Record.hpp"
 #include "game/devices/SupplyPowerSaveData.hpp"
 #include "game/items/SlotModelSimple.hpp"
-#include "game/saveload/SBIBaseChest.hpp"
+#include "game/saveload/SavingData.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "tests/game/items/ItemsTest.hpp"
 
@@ -123,7 +123,7 @@ TEST_F(SlotModelTest, APickableGivesOnlyOneSignalPistol) {
 }
 
 TEST_F(SlotModelTest, OfflineAPistolInAChestMeansNoneFromAPickable) {
-    SBIBaseChest chest;
+    SBIBigChest chest;
     chest.IDs = {static_cast<int32_t>(SignalPistol)};
     save().SavingData.bigChests.push_back(chest);
     SlotModel& pickable = Model(1);
