@@ -13,6 +13,7 @@
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "game/world/IslandManager.hpp"
 #include "tests/game/core/BootedGameTest.hpp"
+#include "tests/support/LoopbackRoomServer.hpp"
 
 namespace core_test {
 namespace {
@@ -29,14 +30,9 @@ class RoomSceneFlowTest : public BootedGameTest, public testing::WithParamInterf
 protected:
     void SetUp() override {
         Boot();
-        network_->AddServer("eu-server");
+        network_ = testing_support::ConnectToLoopbackServer(app(), "host");
         engine::RoomService& rooms = engine::RoomService::Get();
-        rooms.SetConnector(network_);
-        rooms.settings().regions = {{"eu", "eu-server"}};
-        rooms.settings().appId = "test-app";
-        rooms.authValues().userId = "host";
-        ASSERT_EQ(rooms.Connect(), engine::ConnectAnswer::Started);
-        ASSERT_TRUE(StepUntil([&] { return rooms.IsConnectedAndReady(); }));
+        ASSERT_TRUE(rooms.IsConnectedAndReady());
         ASSERT_TRUE(rooms.CreateRoom("raft", {}));
         ASSERT_TRUE(StepUntil([&] { return rooms.InRoom(); }));
         NetworkRoomPresence::Get().inRoom = [] { return engine::RoomService::Get().InRoom(); };
@@ -54,7 +50,7 @@ protected:
         return done();
     }
 
-    std::shared_ptr<engine::LoopbackNetwork> network_ = std::make_shared<engine::LoopbackNetwork>();
+    std::shared_ptr<engine::LoopbackNetwork> network_;
     engine::Ref<engine::SceneObject> crate_;
 };
 

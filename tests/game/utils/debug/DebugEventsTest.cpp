@@ -15,6 +15,7 @@
 #include "game/utils/debug/z_CollisionDebugHelper.hpp"
 #include "game/utils/debug/z_DebugVars.hpp"
 #include "game/utils/debug/z_EntityDebugEvents.hpp"
+#include "tests/support/LoopbackRoomServer.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace {
@@ -48,14 +49,8 @@ TEST_F(DebugEventsTest, EntityEventsLogEachCallbackWithItsArguments) {
 
 TEST_F(DebugEventsTest, EntityEventsLogTheInterfacePassAndTheRoomServiceConnection) {
     engine::SceneObject::Create("Crate").AddComponent<z_EntityDebugEvents>();
-    auto network = std::make_shared<engine::LoopbackNetwork>();
-    network->AddServer("eu-server");
+    const auto network = testing_support::ConnectToLoopbackServer(app());
     engine::RoomService& rooms = engine::RoomService::Get();
-    rooms.SetConnector(network);
-    rooms.settings().regions = {{"eu", "eu-server"}};
-    rooms.settings().appId = "test-app";
-    ASSERT_EQ(rooms.Connect(), engine::ConnectAnswer::Started);
-    for (int frame = 0; frame < 20 && !rooms.IsConnectedAndReady(); ++frame) app().Step();
     const std::vector<std::string> lines = Lines();
     for (const char* expected : {"Crate.OnGUI", "Crate.OnConnectedToServer"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;

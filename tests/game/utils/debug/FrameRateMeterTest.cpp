@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/utils/debug/FPSDisplay.hpp"
 #include "game/utils/debug/FPSMeterContoller.hpp"
+#include "tests/support/LoopbackRoomServer.hpp"
 #include "tests/support/TestApp.hpp"
 
 using engine::SceneObject;
@@ -77,14 +78,8 @@ TEST_F(FrameRateMeterTest, InARoomASecondLineShowsThePing) {
     app().Step();
     EXPECT_EQ(display.disPlayLabel->text().find("Ping: "), std::string::npos);
 
-    auto network = std::make_shared<engine::LoopbackNetwork>();
-    network->AddServer("eu-server");
+    const auto network = testing_support::ConnectToLoopbackServer(app());
     engine::RoomService& rooms = engine::RoomService::Get();
-    rooms.SetConnector(network);
-    rooms.settings().regions = {{"eu", "eu-server"}};
-    rooms.settings().appId = "test-app";
-    ASSERT_EQ(rooms.Connect(), engine::ConnectAnswer::Started);
-    for (int frame = 0; frame < 20 && !rooms.IsConnectedAndReady(); ++frame) app().Step();
     ASSERT_TRUE(rooms.JoinOrCreateRoom("raft", engine::RoomOptions{}));
     for (int frame = 0; frame < 20 && !rooms.InRoom(); ++frame) app().Step();
     ASSERT_TRUE(rooms.InRoom());
