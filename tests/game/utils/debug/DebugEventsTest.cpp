@@ -50,7 +50,6 @@ TEST_F(DebugEventsTest, EntityEventsLogEachCallbackWithItsArguments) {
 TEST_F(DebugEventsTest, EntityEventsLogTheInterfacePassAndTheRoomServiceConnection) {
     engine::SceneObject::Create("Crate").AddComponent<z_EntityDebugEvents>();
     const auto network = testing_support::ConnectToLoopbackServer(app());
-    engine::RoomService& rooms = engine::RoomService::Get();
     const std::vector<std::string> lines = Lines();
     for (const char* expected : {"Crate.OnGUI", "Crate.OnConnectedToServer"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
