@@ -36,6 +36,7 @@
 #include "game/world/PropsController.hpp"
 #include "game/world/TransportManager.hpp"
 #include "game/world/WeatherManager.hpp"
+#include "game/world/effects/ParticleManager.hpp"
 
 namespace content {
 namespace {
@@ -148,6 +149,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<WeatherManager>();
     managers.AddComponent<TutorialManager>();
     managers.AddComponent<EnemyManager>();
+    managers.AddComponent<ParticleManager>();
     managers.AddComponent<TransportManager>();
     return managers.AddComponent<Torvane::GameManager>();
 }
