@@ -14,6 +14,8 @@ thread_local App* currentApp = nullptr;
 
 // Fixed steps tolerate float noise in the accumulated frame time.
 constexpr double kFixedStepTolerance = 1e-6;
+// The smoothed frame time moves this part of the way towards each new frame's time.
+constexpr float kSmoothing = 0.2f;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     time_.SetFixedDeltaTime(options_.fixedDeltaTime);
     application_.persistentDataPath = options_.dataFolder;
     if (options_.logToFile && !options_.dataFolder.empty())
-        log_.OpenFile(std::filesystem::path(options_.dataFolder) / "Logs" / "driftwood.log");
+        log_.OpenFile(std::filesystem::path(options_.dataFolder) / kLogFolderName / kLogFileName);
     scenes_ = std::make_unique<SceneManager>();
     scheduler_ = std::make_unique<Scheduler>();
     moments_ = std::make_unique<MomentLists>();
@@ -94,6 +96,10 @@ void App::Frame() {
     time_.realtime_ += dt;
     time_.deltaTime_ = std::min(dt, time_.maximumDeltaTime_) * time_.timeScale_;
     time_.time_ += time_.deltaTime_;
+    time_.smoothDeltaTime_ =
+        time_.frameCount_ == 1
+            ? time_.deltaTime_
+            : time_.smoothDeltaTime_ + (time_.deltaTime_ - time_.smoothDeltaTime_) * kSmoothing;
 
     scenes_->AdvanceOperations();
     FixedSteps();

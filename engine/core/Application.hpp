@@ -37,10 +37,19 @@ struct Application {
     // Shows a web link in the system browser; none on a headless run.
     std::function<void(const std::string& url)> openURL;
 
+    // Shows a file selected in the system file browser; none on a headless run.
+    std::function<void(const std::string& path)> showFile;
+
     // False when the device has no browser.
     bool OpenURL(const std::string& url) const {
         if (!openURL) return false;
         openURL(url);
+        return true;
+    }
+    // False when the device has no file browser.
+    bool ShowFile(const std::string& path) const {
+        if (!showFile) return false;
+        showFile(path);
         return true;
     }
 

@@ -20,6 +20,10 @@ struct LogEntry {
     std::string context;  // name of the context object, empty when none
 };
 
+// Where an app with a data folder keeps its log file, inside that folder.
+inline constexpr const char* kLogFolderName = "Logs";
+inline constexpr const char* kLogFileName = "driftwood.log";
+
 // One app's log: stderr, an optional file and an optional capture for tests. Stderr lines read
 // "[I] message"; every file line leads with the UTC time to the millisecond and the level:
 // "2026-01-31T12:00:00.250Z [I] message".

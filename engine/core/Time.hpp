@@ -10,6 +10,8 @@ class Time {
 public:
     float time() const { return inFixedStep_ ? fixedTime_ : time_; }
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+    // The frame time smoothed over recent frames; the first frame's own time at first.
+    float smoothDeltaTime() const { return smoothDeltaTime_; }
     float unscaledTime() const { return unscaledTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
@@ -28,6 +30,7 @@ private:
 
     float time_ = 0.0f;
     float deltaTime_ = 0.0f;
+    float smoothDeltaTime_ = 0.0f;
     float unscaledTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;

@@ -1,5 +1,7 @@
 #include "engine/input/Input.hpp"
 
+#include <array>
+
 #include "engine/core/App.hpp"
 
 namespace engine {
@@ -35,6 +37,11 @@ bool Input::anyKey() {
     return false;
 }
 
+bool Input::anyKeyDown() {
+    auto& d = InputDevices::Current();
+    return d.keyboard.FirstDown(frame()).has_value() || d.mouse.FirstDown(frame()).has_value();
+}
+
 std::string Input::inputString() {
     return InputDevices::Current().keyboard.Typed(frame());
 }
@@ -59,7 +66,31 @@ Vector2 Input::mouseScrollDelta() {
     return InputDevices::Current().mouse.Scroll(frame());
 }
 
+namespace {
+
+// A key axis: its negative and positive keys, two of each.
+struct KeyAxis {
+    std::string_view name;
+    std::array<KeyCode, 2> negative;
+    std::array<KeyCode, 2> positive;
+};
+
+constexpr std::array<KeyAxis, 3> kKeyAxes{{
+    {"Horizontal", {KeyCode::A, KeyCode::LeftArrow}, {KeyCode::D, KeyCode::RightArrow}},
+    {"Vertical", {KeyCode::S, KeyCode::DownArrow}, {KeyCode::W, KeyCode::UpArrow}},
+    {"UpDown", {KeyCode::Q, KeyCode::Q}, {KeyCode::E, KeyCode::E}},
+}};
+
+bool AnyHeld(const std::array<KeyCode, 2>& keys) {
+    return Input::GetKey(keys[0]) || Input::GetKey(keys[1]);
+}
+
+}  // namespace
+
 float Input::GetAxis(std::string_view name) {
+    for (const KeyAxis& axis : kKeyAxes)
+        if (axis.name == name)
+            return (AnyHeld(axis.positive) ? 1.0f : 0.0f) - (AnyHeld(axis.negative) ? 1.0f : 0.0f);
     const Mouse& mouse = InputDevices::Current().mouse;
     if (name == "Mouse X") return mouse.Delta(frame()).x * Mouse::kAxisUnitsPerPixel;
     if (name == "Mouse Y") return mouse.Delta(frame()).y * Mouse::kAxisUnitsPerPixel;

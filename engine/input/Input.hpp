@@ -33,6 +33,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
+    // A key or mouse button went down this frame.
+    static bool anyKeyDown();
     // Characters typed since the previous frame, UTF-8.
     static std::string inputString();
 
@@ -41,7 +43,10 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
     static Vector2 mouseScrollDelta();
-    // "Mouse X", "Mouse Y" (motion) and "Mouse ScrollWheel"; other names read 0.
+    // "Mouse X", "Mouse Y" (motion) and "Mouse ScrollWheel"; the key axes "Horizontal" (A and D,
+    // the left and right arrows), "Vertical" (S and W, the down and up arrows) and "UpDown" (Q and
+    // E), -1 while a negative key is held, 1 while a positive one is, 0 for both or none; other
+    // names read 0.
     static float GetAxis(std::string_view name);
 
     static std::vector<Touch> touches();

@@ -53,4 +53,19 @@ TEST(AppTest, TimeScaleScalesFrameTimeAndFixedSteps) {
     EXPECT_NEAR(app.time().realtimeSinceStartup(), 2.0f, 1e-4f);
 }
 
+TEST(AppTest, TheSmoothedFrameTimeStartsAtTheFirstFrameAndFollowsChangesGradually) {
+    testing_support::TempFolder folder;
+    engine::App app(testing_support::TestAppOptions(folder.path()));
+    app.SetFrameDeltaTime(0.1f);
+    app.Step();
+    EXPECT_FLOAT_EQ(app.time().smoothDeltaTime(), 0.1f);
+    app.time().SetTimeScale(0.5f);
+    app.Step();
+    const float afterOne = app.time().smoothDeltaTime();
+    EXPECT_LT(afterOne, 0.1f);
+    EXPECT_GT(afterOne, 0.05f);
+    app.Step(60);
+    EXPECT_NEAR(app.time().smoothDeltaTime(), 0.05f, 1e-4f);
+}
+
 }  // namespace
