@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
@@ -61,6 +62,20 @@ void DebugTimeEnd(std::string_view message) {
 
 void Print(std::string_view msg) {
     engine::LogInfo(msg);
+}
+
+std::string GetLogFolder() {
+    const std::string& data = engine::App::Current().application().persistentDataPath;
+    return (std::filesystem::path(data) / engine::kLogFolderName).string();
+}
+
+std::string GetLogPath() {
+    return (std::filesystem::path(GetLogFolder()) / engine::kLogFileName).string();
+}
+
+void OpenExplorer(const std::string& filename) {
+    if (!engine::App::Current().application().ShowFile(filename))
+        engine::LogWarning("OpenExplorer: no file browser to show " + filename);
 }
 
 std::string SizeToHuman(float size) {

@@ -48,6 +48,13 @@ void DebugTimeEnd(std::string_view message);
 
 void Print(std::string_view msg);
 
+// The folder of the app's log file and the file itself, inside the persistent data folder.
+std::string GetLogFolder();
+std::string GetLogPath();
+// Shows `filename` selected in the system file browser; without one nothing opens and a warning
+// is logged.
+void OpenExplorer(const std::string& filename);
+
 // "1.5 KB": bytes scaled by 1024 up to "TB", at most two decimals without trailing zeros.
 std::string SizeToHuman(float size);
 // "", ".", ".." or "...", changing three times a real second.
