@@ -11,6 +11,7 @@
 #include "game/utils/assets/z_BuiltInAssets.hpp"
 #include "game/utils/assets/z_FolderAssetCatalogs.hpp"
 #include "game/utils/components/LayerManager.hpp"
+#include "game/utils/debug/z_BuildInfo.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 
 namespace content {
@@ -43,6 +44,11 @@ std::unique_ptr<engine::Object> MakeAssetRegistry() {
     gameplayConst->isDataAsset = true;
     gameplayConst->asset = z_BuiltInAssets::Current().Load(kGameplayConstAsset);
     registry->Add(std::move(gameplayConst));
+    auto buildInfo = std::make_shared<z_AssetLink>();
+    buildInfo->fullId = z_AssetRegistry::GetFullId<z_BuildInfo>("");
+    buildInfo->isDataAsset = true;
+    buildInfo->asset = z_BuiltInAssets::Current().Load(kBuildInfoAsset);
+    registry->Add(std::move(buildInfo));
     return registry;
 }
 
@@ -59,6 +65,7 @@ void RegisterUtils(engine::App& app) {
     });
     z_BuiltInAssets& assets = app.statics().Get<z_BuiltInAssets>();
     assets.Register(kGameplayConstAsset, [] { return std::make_unique<GameplayConst>(); });
+    assets.Register(kBuildInfoAsset, [] { return std::make_unique<z_BuildInfo>(); });
     assets.Register(z_AssetRegistry::kResourceName, MakeAssetRegistry);
     z_AssetCatalogs::Set(app, std::make_unique<z_FolderAssetCatalogs>(std::vector{UtilsCatalogFolder(app)}));
 }
