@@ -1,0 +1,64 @@
+#include "game/utils/behaviours/z_SmallBehaviours.hpp"
+
+#include "engine/core/App.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/ReflectionProbe.hpp"
+#include "game/utils/callbacks/z_ApplicationCallbacks.hpp"
+#include "game/utils/extensions/z_VectorExtension.hpp"
+
+void z_BakeReflectionProbe::Start() {
+    if (onStart) Bake();
+}
+
+void z_BakeReflectionProbe::OnEnable() {
+    if (onEnable) Bake();
+}
+
+void z_BakeReflectionProbe::Bake() {
+    if (auto* probe = GetComponent<engine::ReflectionProbe>()) probe->RenderProbe();
+}
+
+void z_ClampAngles::Update() {
+    transform().SetEulerAngles(
+        z_VectorExtension::ClampAngles(transform().eulerAngles(), minAngles, maxAngles));
+}
+
+void z_CursorHelper::SetLock(bool value) {
+    locked = value;
+    engine::Input::SetCursorLockState(value ? engine::CursorLockMode::Locked : engine::CursorLockMode::None);
+    engine::Input::SetCursorVisible(!value);
+}
+
+void z_CursorHelper::Update() {
+    if (engine::Input::GetKeyDown(toggleKey)) SetLock(!locked);
+}
+
+void z_NotifyMeBeforeYouDestroy::Notify() {
+    transform().SetParent(nullptr);
+}
+
+void z_DestroyWithDelay::OnEnable() {
+    z_ApplicationCallbacks* callbacks = z_ApplicationCallbacks::Instance();
+    if (!callbacks) return;
+    callbacks->ExecuteWithDelay(
+        [self = engine::Ref<z_DestroyWithDelay>(this)] {
+            if (self) self->DestroyMe();
+        },
+        delay);
+}
+
+void z_DestroyWithDelay::DestroyMe() {
+    for (auto* notified : GetComponentsInChildren<z_NotifyMeBeforeYouDestroy>(true)) notified->Notify();
+    engine::Destroy(gameObject());
+}
+
+void z_DoNotDestroyOnLoad::Awake() {
+    transform().SetParent(nullptr);
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void z_ShowOnlyInDebugBuild::OnEnable() {
+    if (!engine::App::Current().application().isDevelopmentBuild) gameObject().SetActive(false);
+}
