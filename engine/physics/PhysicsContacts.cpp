@@ -114,6 +114,21 @@ void PhysicsContacts::Notify(Moment moment, bool trigger, Collider& receiver, Co
         if (target) Call(*target, moment, trigger, other, collision ? &*collision : nullptr);
 }
 
+void PhysicsContacts::SendTriggerEnter(SceneObject& receiver, Collider& other) {
+    SendTrigger(receiver, Moment::Enter, other);
+}
+
+void PhysicsContacts::SendTriggerExit(SceneObject& receiver, Collider& other) {
+    SendTrigger(receiver, Moment::Exit, other);
+}
+
+void PhysicsContacts::SendTrigger(SceneObject& receiver, Moment moment, Collider& other) {
+    std::vector<Ref<Component>> targets;
+    for (Component* component : receiver.GetComponents<Component>()) targets.emplace_back(component);
+    for (const Ref<Component>& target : targets)
+        if (target) Call(*target, moment, true, other, nullptr);
+}
+
 void PhysicsContacts::Call(Component& component, Moment moment, bool trigger, Collider& other,
                            const Collision* collision) {
     try {

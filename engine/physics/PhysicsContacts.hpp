@@ -12,6 +12,7 @@ namespace engine {
 class Collider;
 class Collision;
 class Component;
+class SceneObject;
 
 // Turns the touches of each physics step into trigger and collision moments: enter for a new
 // pair, stay while it lasts, exit when it ends. Pairs go in the order of their colliders'
@@ -22,6 +23,11 @@ class PhysicsContacts {
 public:
     void Update(std::vector<Touch>& touches);
     void ColliderLeft(Collider& leaving);
+
+    // The trigger enter or exit moment for every component of `receiver` about `other`, as a real
+    // contact delivers it; for tools that emulate trigger volumes.
+    static void SendTriggerEnter(SceneObject& receiver, Collider& other);
+    static void SendTriggerExit(SceneObject& receiver, Collider& other);
 
 private:
     struct Key {
@@ -50,6 +56,7 @@ private:
                        bool receiverIsA);
     static void Call(Component& component, Moment moment, bool trigger, Collider& other,
                      const Collision* collision);
+    static void SendTrigger(SceneObject& receiver, Moment moment, Collider& other);
 
     std::vector<Pair> pairs_;  // sorted by key
 };
