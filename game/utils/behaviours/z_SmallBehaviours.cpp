@@ -5,7 +5,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/ReflectionProbe.hpp"
-#include "game/utils/callbacks/z_ApplicationCallbacks.hpp"
+#include "game/utils/callbacks/DelayedStep.hpp"
 #include "game/utils/extensions/z_VectorExtension.hpp"
 
 void z_BakeReflectionProbe::Start() {
@@ -40,13 +40,7 @@ void z_NotifyMeBeforeYouDestroy::Notify() {
 }
 
 void z_DestroyWithDelay::OnEnable() {
-    z_ApplicationCallbacks* callbacks = z_ApplicationCallbacks::Instance();
-    if (!callbacks) return;
-    callbacks->ExecuteWithDelay(
-        [self = engine::Ref<z_DestroyWithDelay>(this)] {
-            if (self) self->DestroyMe();
-        },
-        delay);
+    ExecuteWithDelayWhileAlive(*this, delay, [](z_DestroyWithDelay& self) { self.DestroyMe(); });
 }
 
 void z_DestroyWithDelay::DestroyMe() {
