@@ -5,5 +5,6 @@
 void Hook::OnActivate(bool durable) {
     isDurable = durable;
     HeldTool::OnActivate();
-    if (owner && owner->armsAnimator) owner->armsAnimator->SetAnimItemType(durable ? 184 : 11);
+    if (owner && owner->armsAnimator && owner->armsAnimator->AnimItemType() != (durable ? 184 : 11))
+        owner->armsAnimator->SetAnimItemType(durable ? 184 : 11);
 }
