@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/player/PlayerAnimators.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/WorldView.hpp"
@@ -235,7 +236,7 @@ void AddHandFoods(Player& player, engine::Transform& hand) {
 // every tool and hand item; the root that takes them is created with them.
 void BuildPlayer(engine::SceneObject& root) {
     root.AddComponent<Interactions>();
-    root.AddComponent<ArmsAnimator>();
+    ArmsAnimator& armsAnimator = root.AddComponent<ArmsAnimator>();
     root.AddComponent<CharacterStats>();
     PlayerInventory& inventory = root.AddComponent<PlayerInventory>();
     inventory.activeSlot = root.AddComponent<ActiveItem>();
@@ -249,6 +250,7 @@ void BuildPlayer(engine::SceneObject& root) {
     cameraControl.rotateX = pitch.transform();
     mover.playerCameraControl = cameraControl;
     engine::SceneObject& arms = engine::SceneObject::Create("Arms", &pitch.transform());
+    AddPlayerArmsAnimator(armsAnimator, arms);
     Player& player = root.AddComponent<Player>();
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());

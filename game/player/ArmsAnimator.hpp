@@ -1,48 +1,156 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "game/items/ItemType.hpp"
+#include "game/weapons/BaitState.hpp"
 
-// The player's arms animation driver: the held item's pose and the flags the actions read.
+class Player;
+
+// Drives the arms' first-person animator and the current body model's animator: every pose or
+// gesture of the player writes its parameter on both. It keeps the held item's arm pose, runs the
+// place, take and welcome gestures with their input blocks, and answers the animation states and
+// clip events that show and hide tools and food in the hand.
 class ArmsAnimator : public engine::Behaviour {
 public:
-    engine::Ref<engine::Animator> animator;  // the first-person arms
+    enum class SleepItemInteract { None = 0, Bed = 1, Hammock = 2, Chest = 3 };
+    enum class SitItemInteract { None = 0, Table = 1, Jacuzzi = 2 };
+    // Photo-mode poses; Pose_4 to Pose_12 are 7 to 15.
+    enum class EmotionPose {
+        Pose = 0,
+        Combat = 1,
+        Hi = 2,
+        Like = 3,
+        Lotus = 4,
+        Proud = 5,
+        Sitt = 6,
+        Pose_4 = 7,
+        Pose_12 = 15,
+        Pose_Crossbow_1 = 16,
+        Pose_Crossbow_2 = 17,
+        Pose_Katana_1 = 18,
+        Pose_Katana_2 = 19,
+        Pose_Katana_3 = 20,
+    };
+    using Action = std::function<void()>;
 
+    engine::Ref<::Player> PlayerOwner;
     bool EatAnimNow = false;
+    engine::Ref<engine::Transform> armBase;
+    engine::Ref<engine::Animator> firstPersonAnimator;
     bool canTake = false;
     bool canUse = false;
+    float lengthPlaceAnimation = 0.467f;
+    float lengthTakeAnimation = 0.467f;
+    float takingAnimation3d = 1.833f;
+    float placeAnim3dLength = 1.683f;
+    float lengthWelcomeAnimation = 1.5f;
     bool BlockChangeActiveItem = false;
-    bool isSwimming = false;
-    bool isJumping = false;
 
-    void ResetParams() {
-        EatAnimNow = false;
-        canTake = true;
-        canUse = true;
-        BlockChangeActiveItem = false;
-    }
+    // The cached body animator; else the current model's, cached; else the first-person one.
+    engine::Animator* ThirdPersonAnimator();
+    void SetThirdPersonAnimator(engine::Animator* animator);
 
-    // The item pose the arms take; 0 is empty hands.
     int32_t AnimItemType() const { return animItemType_; }
-    void SetAnimItemType(int32_t type) {
-        animItemType_ = type;
-        if (animator) animator->SetInteger("ItemType", type);
-    }
-    void SetSwimming(bool swimming) { isSwimming = swimming; }
-    void SetJumping(bool jumping) { isJumping = jumping; }
-    // The movement parameters back at rest.
-    void ResetMoveParams() {
-        if (!animator) return;
-        animator->SetFloat("MoveDirX", 0.0f);
-        animator->SetFloat("MoveDirY", 0.0f);
-    }
-    void SetBlocked(bool blocked) {
-        if (animator) animator->SetBool("Blocked", blocked);
-    }
+    void SetAnimItemType(int32_t type);
+
+    void UpdateMovementAnim(const engine::Vector3& move, float sprint, const engine::Vector2& input);
+    void UpdateSprintAnim(float sprint);
+    void Update3dMoveDirAnim(const engine::Vector2& input);
+    void UpdateMoveAnim(const engine::Vector3& move);
+    void UpdateSwimAnimSpeed(const engine::Vector2& input, bool isSwimming);
+    void ResetMovementAnim();
+    void SetSwimmingAnim(bool swimming);
+    void UpdateJumpAnim(bool jumping);
+    void SetDeadAnim(bool dead);
+    void SetClimbingAnim(bool climbing);
+    void StartClimbingAnim();
+    void HammerBuildAnim();
+    void AxeDestroyAnim();
+    void ItemUseAnim(bool use) { SetItemUseAnim(use); }
+    void SetItemUseAnim(bool use);
+    void SetWatering(bool watering);
+    void SetItemPlaceAnim(bool place);
+    void SetItemTakeAnim(bool take);
+    bool IsItemTakeAnim() const;
+    // Only the local player attacks.
+    void SetAttackAnim(bool attack);
+    void SetWelcomeAnim(bool welcome);
+    void SetSitAnim(bool sit, SitItemInteract seat);
+    void SetSleepAnim(bool sleep, SleepItemInteract place);
+    void SetChestInteraction(bool open);
+    void FishingRod_StartCatchAnim();
+    void CatchFishAnim(Torvane::ItemType caught);
+    void StartFlyCorkAnim();
+    void FishingRod_RodPullAnim();
+    void ExtinguisherUseAnim(bool use);
+    void FlashlightReloadAnim(bool reload);
+    void SignalPistol_ReloadAnim(bool reload);
+    void SignalPistol_ShootAnim(bool shoot);
+    void Baits_ResetBaitAnim();
+    void BaitOnChangeStateAnim(BaitState state);
+    void Bait_SwingUpdateAnim(bool canThrow);
+    void ApplyEmotion(EmotionPose pose);
+    void SetZipLineAttach(bool attached);
+    // The item's pose, then its eat trigger when it has one.
+    void EatAnim(Torvane::ItemType item);
+    // The third-person "Blocked" pose of a parry.
+    void SetBlocked(bool blocked);
+
+    // Gesture windows and input blocks of the local player.
+    void Blocker();
+    void CanTake();
+    void TakeEnd();
+    void CanUse();
+    void UseEnd();
+    void UnBlocker();
+    void SetButtons();
+    void SetHandLeft();
+    void SetHandRight();
+    // Called on resuming from pause and on a respawn.
+    void ResetParams();
+    // Whether the animator is the one this player's gestures act through.
+    bool IsSelfAnimator(const engine::Animator& animator) const;
+
+    void PlaceAnimation(Action start, Action middle);
+    void TakeAnimation(Action start, Action middle);
+    void CaptainWelcomeAnimation(Action start, Action middle);
+    void CaptainWelcomeAnimTest();
+
+    // Handlers of the animation states and clip events.
+    void ShowItem(Torvane::ItemType type, engine::Animator& animator);
+    void HideItem(Torvane::ItemType type, engine::Animator& animator);
+    void EatBegin(Torvane::ItemType foodType);
+    void EatEnd(Torvane::ItemType foodType);
+    void EatDrinkSound(Torvane::ItemType foodType);
+    void StartTakeFishAnim();
+    void EndTakeFishAnim();
+
+protected:
+    void Awake() override;
 
 private:
+    // The body animator when it is active and enabled.
+    engine::Animator* ActiveThird();
+    bool IsLocalOwner() const;
+    void AllowInventory(bool allowed);
+    void EnableActiveItem();
+    // Both animators, the body one only when active.
+    void SetBoolBoth(int32_t id, bool value);
+    void SetTriggerBoth(int32_t id);
+    void SetFloatBoth(int32_t id, float value);
+    // The end of a place or take gesture for the owner, then for the body.
+    void FirstPersonGestureEnd();
+    void ThirdPersonGestureEnd();
+    void RunGesture(std::string_view id, int32_t parameter, bool startFirst, float firstLength,
+                    float thirdLength, Action start, Action middle);
+
     int32_t animItemType_ = 0;
+    engine::Ref<engine::Animator> thirdPersonAnimator_;
 };

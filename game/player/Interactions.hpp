@@ -13,6 +13,8 @@ public:
     void BuildUIOff() { buildMode = false; }
     void CancelMoveMode() { moveMode = false; }
     void ConnectingLineOff() { zipLineConnectedMode = false; }
+    // The held weapon strikes; the strike comes with the action dispatcher.
+    void Attack() { doActionFrame = true; }
     // Leaves the seat: the owning player stands.
     void StandUp();
     // Leaves the bed at once: the owning player stands.

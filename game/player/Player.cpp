@@ -14,6 +14,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/pvp/PvPGameMode.hpp"
@@ -219,6 +220,23 @@ void Player::OnGamePauseChanged(bool paused) {
         engine::Tweens::Kill(id);
     engine::Tweens::PauseAll();
     if (IsLocal()) ResetPlayer();
+}
+
+CustomizationPlayer* Player::CurrentCustomizationPlayer() const {
+    switch (SexPlayerType) {
+        case ::SexPlayerType::Male:
+            return MaleCustomizationPlayer.get();
+        case ::SexPlayerType::Female:
+            return FemaleCustomizationPlayer.get();
+        default:
+            return nullptr;
+    }
+}
+
+FishingRod* Player::ActiveFishingRod() const {
+    if (armsAnimator && armsAnimator->AnimItemType() == static_cast<int32_t>(Torvane::ItemType::FishingRod))
+        return fishingRod.get();
+    return metalMetalFishingRod.get();
 }
 
 bool Player::IsOnlinePlayer() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/tasks/Routine.hpp"
+#include "game/customization/SexPlayerType.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ArmsAnimator.hpp"
 #include "game/player/FirstPersonController.hpp"
@@ -21,6 +22,7 @@
 #include "game/weapons/Hook.hpp"
 
 class AdditionalRPCs;
+class CustomizationPlayer;
 
 namespace engine {
 class NetworkView;
@@ -81,6 +83,10 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> remoteObjects;  // shown on a replica
 
     engine::Ref<::AdditionalRPCs> AdditionalRPCs;  // the room-message channel, in a room
+    engine::Ref<CustomizationPlayer> MaleCustomizationPlayer;
+    engine::Ref<CustomizationPlayer> FemaleCustomizationPlayer;
+    ::SexPlayerType SexPlayerType = ::SexPlayerType::None;
+    bool isFirstPersonView = true;  // the local camera shows the arms
     bool IsPvP = false;
 
     float MaxBlockActiveTime = 2.0f;
@@ -125,6 +131,13 @@ public:
     PlayerSaveData GetSaveData();
     // Within the radius of the body, inside the main camera's view and not behind a build blocker.
     bool IsSeePointInRadius(const engine::Vector3& point, float radius) const;
+
+    // The body model of the current sex, when loaded.
+    CustomizationPlayer* CurrentCustomizationPlayer() const;
+    // The tool the arms show for an item; the hook and the bucket are not among them.
+    HeldTool* ToolForItem(Torvane::ItemType item) const;
+    // The plain rod while the arms hold it, else the metal one.
+    FishingRod* ActiveFishingRod() const;
 
     // Puts every tool but the bucket away and hides the hand objects.
     void ResetPlayer();

@@ -1,5 +1,6 @@
 // What the arms hold when the local player's state changes, by the item in the hand cell.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/TweenManager.hpp"
@@ -99,6 +100,35 @@ HeldTool* BrushOf(const Player& p) {
 }
 HeldTool* PickAxeOf(const Player& p) {
     return p.pickAxe.get();
+}
+
+// The tool each item shows in the hand.
+const std::vector<std::pair<ItemType, ToolOf>>& ToolsByItem() {
+    static const std::vector<std::pair<ItemType, ToolOf>> tools{
+        {ItemType::Hammer, HammerOf},
+        {ItemType::HammerDurable, HammerOf},
+        {ItemType::Axe, AxeOf},
+        {ItemType::Spear, SpearOf},
+        {ItemType::MetalSpear, MetalSpearOf},
+        {ItemType::FishingRod, RodOf},
+        {ItemType::MetalFishingRod, MetalRodOf},
+        {ItemType::SignalPistol, PistolOf},
+        {ItemType::Bow, BowOf},
+        {ItemType::Compas, CompasOf},
+        {ItemType::Extinguisher, ExtinguisherOf},
+        {ItemType::Flashlight, FlashlightOf},
+        {ItemType::Bait, BaitOf},
+        {ItemType::BaitPoison, BaitPoisonOf},
+        {ItemType::Crossbow, CrossbowOf},
+        {ItemType::Katana, KatanaOf},
+        {ItemType::Knukle, KnukleOf},
+        {ItemType::Mace, MaceOf},
+        {ItemType::ThrowingAxe, ThrowingAxeOf},
+        {ItemType::Whip, WhipOf},
+        {ItemType::Brush, BrushOf},
+        {ItemType::Pickaxe, PickAxeOf},
+    };
+    return tools;
 }
 
 const std::vector<HeldItemRule>& HeldItemRules() {
@@ -226,12 +256,18 @@ void PutAway(Player& player, const HeldItemRule& rule, bool lying) {
 
 }  // namespace
 
+HeldTool* Player::ToolForItem(ItemType item) const {
+    for (const auto& [id, tool] : ToolsByItem())
+        if (id == item) return tool(*this);
+    return nullptr;
+}
+
 void Player::ApplyHeldItemForState(::PlayerState state) {
     if (state == ::PlayerState::Fly) {
         if (armsAnimator) {
-            armsAnimator->SetSwimming(false);
-            armsAnimator->ResetMoveParams();
-            armsAnimator->SetJumping(false);
+            armsAnimator->SetSwimmingAnim(false);
+            armsAnimator->ResetMovementAnim();
+            armsAnimator->UpdateJumpAnim(false);
         }
         return;
     }

@@ -93,6 +93,9 @@ public:
     // The normal building window becomes `BuildingWindow` again.
     void SetDefaultBuildingWindow() { BuildingWindow = defaultBuildingWindow_; }
     void ToggleAccessMainButton(bool access) { mainButtonsAccess = access; }
+    // The inventory and hotbar may be used.
+    bool CanUseInventory() const { return canUseInventory_; }
+    void SetCanUseInventory(bool allowed) { canUseInventory_ = allowed; }
     // Hides every action button of the held tools.
     void DeactivateAllWeaponsUI();
 
@@ -101,6 +104,7 @@ protected:
 
 private:
     engine::Ref<::BuildingWindow> defaultBuildingWindow_;
+    bool canUseInventory_ = true;
 };
 
 // Whether a HUD object is there and shown.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "game/items/ItemType.hpp"
 #include "game/weapons/HeldTool.hpp"
 
 // The tools a player holds, as far as the player's root drives them.
@@ -8,17 +12,56 @@ class Axe final : public HeldTool {};
 class Hammer final : public HeldTool {};
 class Spear final : public HeldTool {};
 class MetalSpear final : public HeldTool {};
-class FishingRod final : public HeldTool {};
-class MetalFishingRod final : public HeldTool {};
+// One kind of fish a rod can catch: the fish shown on the float and the one held up in the hand.
+struct FishData {
+    Torvane::ItemType fishType = Torvane::ItemType::None;
+    engine::Ref<engine::SceneObject> fishInHand;
+    engine::Ref<engine::SceneObject> fishInCork;
+};
+
+class FishingRod : public HeldTool {
+public:
+    std::vector<FishData> FishDatas;
+    Torvane::ItemType currentFishTaken = Torvane::ItemType::None;
+    bool fishing = false;
+    // The rod's line and models; shown unless a caught fish is held up.
+    engine::Ref<engine::SceneObject> rodView;
+    // The float; without a parent it lies out on the water.
+    engine::Ref<engine::Transform> cork;
+
+    void ToggleMeshRenderer(bool shown) {
+        if (rodView) rodView->SetActive(shown);
+    }
+    // The rod's wear for a catch comes with item wear.
+    void SetAnimationTakenFish(bool /*taken*/) {}
+};
+class MetalFishingRod final : public FishingRod {};
 class SignalPistol final : public HeldTool {};
-class Bow final : public HeldTool {};
+class Bow final : public HeldTool {
+public:
+    enum class BowState { None = 0, Idle = 1, AttackingStart = 2, AttackLoop = 3, AttackEnd = 4, Block = 5 };
+
+    BowState currentState = BowState::None;
+    void ChangeState(BowState state) { currentState = state; }
+};
 class Extinguisher final : public HeldTool {};
-class Compas final : public HeldTool {};
+class Compas final : public HeldTool {
+public:
+    engine::Ref<engine::Animator> animator;
+
+    // Plays the put-away gesture.
+    void OnPreDeactivate() {
+        if (animator) animator->SetTrigger("CompasOut");
+    }
+};
 class Flashlight final : public HeldTool {};
 class Bait final : public HeldTool {};
 class Crossbow final : public HeldTool {};
 class Katana final : public HeldTool {};
-class Knukle final : public HeldTool {};
+class Knukle final : public HeldTool {
+public:
+    engine::Ref<engine::SceneObject> leftHandKnukle;
+};
 class Mace final : public HeldTool {};
 class ThrowingAxe final : public HeldTool {};
 class Whip final : public HeldTool {};
@@ -27,6 +70,12 @@ class PickAxe final : public HeldTool {};
 
 class Bucket final : public HeldTool {
 public:
+    engine::Ref<engine::SceneObject> water;
+
+    // Shows or hides the water in the bucket.
+    void ToggleWater(bool shown) {
+        if (water) water->SetActive(shown);
+    }
     // Hides the bucket in the hand.
     void DeactiveObject() { gameObject().SetActive(false); }
 };

@@ -201,11 +201,11 @@ TEST_F(PlayerStateTest, FlyKeepsTheToolAndStayChoosesItAgain) {
     Hold(ItemType::Katana);
     player_.SetCurrentState(PlayerState::Stay);
     player_.katana->OnActivate();
-    player_.armsAnimator->SetSwimming(true);
+    player_.armsAnimator->SetSwimmingAnim(true);
     player_.SetCurrentState(PlayerState::Fly);
     EXPECT_TRUE(player_.katana->IsActive());
     EXPECT_EQ(player_.armsAnimator->AnimItemType(), 149);
-    EXPECT_FALSE(player_.armsAnimator->isSwimming);
+    EXPECT_FALSE(player_.armsAnimator->firstPersonAnimator->GetBool("Swiming"));
 
     player_.armsAnimator->SetAnimItemType(0);
     player_.SetCurrentState(PlayerState::Stay);
