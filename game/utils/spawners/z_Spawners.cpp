@@ -7,6 +7,18 @@
 #include "game/utils/extensions/z_TransformExtension.hpp"
 #include "game/utils/spawners/ObjectLists.hpp"
 
+namespace {
+
+// Whether `object` and its ancestors up to `top` are active by their own flags, so the answer
+// holds while `top` is being activated too.
+bool ActiveBelow(const engine::Transform& object, const engine::Transform& top) {
+    for (const engine::Transform* t = &object; t && t != &top; t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
+}  // namespace
+
 void z_Grid2dSpawner::Spawn() {
     z_TransformExtension::RemoveChildren(transform());
     engine::TemplateRegistry& templates = engine::App::Current().templates();
@@ -49,8 +61,8 @@ void z_ActivateRandomObject::ActivateRandomObject() {
 void z_RandomMaterial::RandomMaterial() {
     const std::shared_ptr<engine::Material> material = z_ArrayExtension::GetRandom(materials);
     if (targets.empty()) {
-        for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>())
-            targets.emplace_back(renderer);
+        for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true))
+            if (ActiveBelow(renderer->transform(), transform())) targets.emplace_back(renderer);
     }
     for (const engine::Ref<engine::Renderer>& target : targets)
         if (target) target->SetSharedMaterial(material);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -16,6 +18,8 @@
 #include "game/utils/behaviours/z_CheatCodeActivator.hpp"
 #include "game/utils/behaviours/z_ConditionTriggers.hpp"
 #include "game/utils/behaviours/z_EngineCallbackListener.hpp"
+#include "game/utils/behaviours/z_InEditorMyBehaviour.hpp"
+#include "game/utils/behaviours/z_MovingLooks.hpp"
 #include "game/utils/behaviours/z_PlanarUv.hpp"
 #include "game/utils/behaviours/z_SmallBehaviours.hpp"
 #include "tests/support/TestApp.hpp"
@@ -240,6 +244,67 @@ TEST_F(PlanarUvTest, AnObjectThatDidNotMoveIsLeftAloneAndDropsTheStoredCopy) {
     SceneObject& tile = *app().templates().Instantiate("Tile");
     EXPECT_EQ(tile.GetComponent<engine::MeshFilter>()->sharedMesh(), quad);
     EXPECT_EQ(tile.GetComponent<z_PlanarUv>()->my_Mesh, nullptr);
+}
+
+class LooksTest : public testing_support::AppTest {
+protected:
+    LooksTest() { app().SetFrameDeltaTime(0.1f); }
+};
+
+TEST_F(LooksTest, ScrollingMovesTheOwnOrTheSharedMaterial) {
+    const auto shared = std::make_shared<engine::Material>("Standard", "Water");
+    for (bool useShared : {false, true}) {
+        SceneObject& sea = SceneObject::Create("Sea");
+        sea.SetActive(false);
+        auto& renderer = sea.AddComponent<engine::MeshRenderer>();
+        renderer.SetSharedMaterial(shared);
+        auto& scroll = sea.AddComponent<z_ScrollMaterialOffset>();
+        scroll.speed = {1.0f, 0.5f};
+        scroll.useSharedMaterial = useShared;
+        sea.SetActive(true);
+        app().Step(2);
+        EXPECT_EQ(scroll.material == shared, useShared);
+        EXPECT_NEAR(scroll.material->mainTextureOffset().x, 0.2f, 1e-5f);
+        EXPECT_NEAR(scroll.material->mainTextureOffset().y, 0.1f, 1e-5f);
+        engine::DestroyImmediate(sea);
+    }
+}
+
+TEST_F(LooksTest, TheSmoothShakerFollowsThePingPongAndItsSine) {
+    SceneObject& buoy = SceneObject::Create("Buoy");
+    auto& shaker = buoy.AddComponent<z_SmoothShaker>();
+    shaker.amplitude = {10.0f, 2.0f};
+    shaker.xMask = {1.0f, 0.0f, 0.0f};
+    shaker.zMask = {0.0f, 1.0f, 0.0f};
+    app().Step(5);
+    // a = 0.5 at half a second; x = a, z = 2 sin(a).
+    const engine::Vector3 angles = buoy.transform().localEulerAngles();
+    EXPECT_NEAR(angles.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(angles.z, 2.0f * std::sin(0.5f), 1e-3f);
+}
+
+TEST_F(LooksTest, EditorHooksFollowTheApplicationState) {
+    std::vector<std::string> calls;
+    auto& hooks = SceneObject::Create("Hooks").AddComponent<z_InEditorEventsMyBehaviour>();
+    hooks.onUpdateInEditor.AddCall([&calls] { calls.push_back("editing"); });
+    hooks.onUpdateUpdateInEditorPlaymode.AddCall([&calls] { calls.push_back("playing"); });
+    app().Step();
+    EXPECT_TRUE(calls.empty()) << "a running game outside the editor";
+    app().application().platform = engine::RuntimePlatform::Editor;
+    app().Step();
+    app().application().isPlaying = false;
+    app().Step();
+    hooks.onUpdateInEditor.Clear();
+    hooks.onUpdateUpdateInEditorPlaymode.Clear();
+    EXPECT_EQ(calls, (std::vector<std::string>{"playing", "editing"}));
+}
+
+TEST_F(LooksTest, KeptObjectsGoToTheRootAndSurviveLoads) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& kept = SceneObject::Create("Kept", &parent.transform());
+    kept.AddComponent<z_DoNotDestroyOnLoad>();
+    EXPECT_EQ(kept.transform().parent(), nullptr);
+    EXPECT_NE(&kept.scene(), &parent.scene());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "game/utils/members/z_ComponentTypes.hpp"
 #include "game/utils/members/z_MemberTable.hpp"
 #include "game/utils/movers/z_FieldDrivers.hpp"
@@ -207,6 +208,59 @@ TEST_F(MoversTest, ParentsScaleAndRandomPlacement) {
     EXPECT_FLOAT_EQ(placed.y, 2.0f);
     app().Step();
     ExpectNear(child.transform().lossyScale(), {4.0f, 4.0f, 4.0f});
+}
+
+TEST_F(MoversTest, TimeDrivenTurnsAndHeights) {
+    SceneObject& fan = SceneObject::Create("Fan");
+    fan.transform().SetLocalEulerAngles({0.0f, 10.0f, 0.0f});
+    auto& rotator = fan.AddComponent<z_Rotator2>();
+    rotator.speed = {0.0f, 20.0f, 0.0f};
+    rotator.offset = {0.0f, 5.0f, 0.0f};
+    SceneObject& float_ = SceneObject::Create("Float");
+    float_.transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    auto& height = float_.AddComponent<z_PositionYOverTime>();
+    height.curve.curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 4.0f);
+    app().Step();
+    const float startHeight = float_.transform().localPosition().y;
+    EXPECT_GE(startHeight, 2.0f);
+    EXPECT_LT(startHeight, 2.5f) << "the curve starts at the object's own height";
+    app().Step(4);
+    EXPECT_NEAR(fan.transform().localEulerAngles().y, 10.0f + 20.0f * 0.5f + 5.0f, 1e-2f);
+    ExpectNear(float_.transform().localPosition(), {1.0f, startHeight + 4.0f * 0.4f, 3.0f});
+}
+
+TEST_F(MoversTest, RandomAnglesStayInTheirRangesAndBodiesTurnThroughPhysics) {
+    SceneObject& shell = SceneObject::Create("Shell");
+    shell.SetActive(false);
+    auto& random = shell.AddComponent<z_RandomRotationOnEnable>();
+    random.x = {10.0f, 10.0f};
+    random.y = {40.0f, 50.0f};
+    shell.SetActive(true);
+    const Vector3 angles = shell.transform().localEulerAngles();
+    EXPECT_NEAR(angles.x, 10.0f, 1e-3f);
+    EXPECT_GE(angles.y, 40.0f - 1e-3f);
+    EXPECT_LE(angles.y, 50.0f + 1e-3f);
+
+    SceneObject& raft = SceneObject::Create("Raft");
+    raft.SetActive(false);
+    auto& body = raft.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    raft.AddComponent<z_Rotator>();
+    raft.SetActive(true);
+    app().Step(5);
+    EXPECT_NEAR(raft.transform().eulerAngles().y, 72.0f, 1.0f)
+        << "moved by the body, one frame behind at most";
+    EXPECT_GT(raft.transform().eulerAngles().y, 50.0f);
+}
+
+TEST_F(MoversTest, MoversWithoutTheirPartsFailEveryFrame) {
+    SceneObject::Create("Walker").AddComponent<z_CharacterControllerMover>();
+    SceneObject::Create("Chaser").AddComponent<z_FollowPosition>();
+    app().Step(2);
+    int errors = 0;
+    for (const engine::LogEntry& entry : log().captured())
+        if (entry.level == engine::LogLevel::Error) ++errors;
+    EXPECT_EQ(errors, 4);
 }
 
 // A component type with published fields, registered by name.
