@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/player/PlayerContent.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/WorldView.hpp"
@@ -252,6 +253,7 @@ void BuildPlayer(engine::SceneObject& root) {
     Player& player = root.AddComponent<Player>();
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
+    AddPlayerVitals(root, player);
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -278,6 +280,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::SurvivalSceneName, BuildRaftScene);
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
+    RegisterPlayerAssets(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, [](engine::SceneObject& root) {
         root.AddComponent<engine::NetworkView>();

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 
 // The player's arms animation driver: the held item's pose and the flags the actions read.
@@ -41,6 +42,25 @@ public:
     }
     void SetBlocked(bool blocked) {
         if (animator) animator->SetBool("Blocked", blocked);
+    }
+
+    // Dead pose, set every frame by the local player's statistics.
+    void SetDead(bool dead) {
+        if (animator) animator->SetBool("Dead", dead);
+    }
+
+    // Eating: a food view starts the animation with its own item type; the animation's events call
+    // EatBegin and EatEnd, which the views of this player follow (with the type eaten).
+    engine::Event<> eatBegan;
+    engine::Event<int32_t> eatEnded;
+    void EatAnim(int32_t type) {
+        SetAnimItemType(type);
+        if (animator) animator->SetTrigger("Eat");
+    }
+    void EatBegin() { eatBegan.Raise(); }
+    void EatEnd(int32_t type) {
+        EatAnimNow = false;
+        eatEnded.Raise(type);
     }
 
 private:
