@@ -170,7 +170,7 @@ TEST_F(CharacterStatsTest, RemoteTuningThatIsNotTheExpectedJsonKeepsTheCurrentVa
     PlayerLevels& levels = *stats_.playerLevelsData;
     const float deathSpeed = rates.deathSpeed;
     const std::vector<int32_t> table = levels.levelsExpNeed;
-    for (const std::string bad : {"not json", "[1, 2]", R"({"deathSpeed": "fast"})"}) {
+    for (const std::string bad : {"not json", R"([1, "two"])", R"({"deathSpeed": "fast"})"}) {
         RemoteConfig::SetVariables({{"PlayerStats", bad}, {"Player_Levels", bad}});
         rates.SyncWithRemoteServer();
         levels.SyncWithRemoteServer();
