@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/player/PlayerAnimators.hpp"
+#include "content/player/PlayerContent.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/WorldView.hpp"
@@ -254,6 +255,7 @@ void BuildPlayer(engine::SceneObject& root) {
     Player& player = root.AddComponent<Player>();
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
+    AddPlayerVitals(root, player);
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -280,6 +282,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::SurvivalSceneName, BuildRaftScene);
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
+    RegisterPlayerAssets(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, [](engine::SceneObject& root) {
         root.AddComponent<engine::NetworkView>();

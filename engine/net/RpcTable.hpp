@@ -178,7 +178,8 @@ private:
     static bool CallPlain(C& self, void (C::*handler)(Args...), const ObjectArray& arguments,
                           const MessageInfo& info, std::index_sequence<I...>) {
         if (arguments.size() != sizeof...(I)) return false;
-        auto decoded = std::make_tuple(RpcArgument<std::decay_t<Args>>::Read(arguments[I], info)...);
+        [[maybe_unused]] auto decoded =
+            std::make_tuple(RpcArgument<std::decay_t<Args>>::Read(arguments[I], info)...);
         if (!(std::get<I>(decoded).has_value() && ...)) return false;
         (self.*handler)(std::move(*std::get<I>(decoded))...);
         return true;

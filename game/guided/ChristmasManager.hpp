@@ -1,11 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/serial/RecordFields.hpp"
+#include "game/items/ItemType.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
-// The Christmas event's saved model; its members come with the event.
-struct ChristmasModel {};
-DRIFTWOOD_FIELDS(ChristmasModel)
+// The Christmas event's saved model; its other members come with the event.
+struct ChristmasModel {
+    std::optional<std::vector<Torvane::ItemType>> learnedDrafts;  // event blueprints learned
+};
+DRIFTWOOD_FIELDS(ChristmasModel, learnedDrafts)
 
 // The Christmas event store ("Christmas.json").
 class ChristmasManager : public Torvane::z_SavableSingleton<ChristmasManager, ChristmasModel> {};

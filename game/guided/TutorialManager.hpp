@@ -11,7 +11,8 @@
 class TutorialManager : public Kestrix::Utils::SimpleSingleton<TutorialManager> {
 public:
     engine::Ref<WindowPopup> floorTorchTutor;
-    bool limitFloor = false;  // the tutorial floor limiters are on
+    bool limitFloor = false;                    // the tutorial floor limiters are on
+    bool watermakerWaitWhileDrinkWater = true;  // the task of drinking the water maker's cup
 
     int32_t TutorialStage() const { return stage_; }
     void SetTutorialStage(int32_t stage) { stage_ = stage; }

@@ -16,6 +16,10 @@ void StatsManager::AddStat(StatisticsId id, int32_t count) {
     engine::AppStatic<Statistics>::Get().counters[id] += count;
 }
 
+void StatsManager::UpdateStat(StatisticsId id, int32_t value) {
+    engine::AppStatic<Statistics>::Get().counters[id] = value;
+}
+
 int32_t StatsManager::GetStat(StatisticsId id) {
     const auto& counters = engine::AppStatic<Statistics>::Get().counters;
     const auto it = counters.find(id);

@@ -5,7 +5,12 @@
 #include "engine/core/Enum.hpp"
 #include "engine/tasks/Task.hpp"
 
-#define STATISTICS_IDS(X) X(ItemCreated, 3) X(SignalPistolEarned, 9)
+#define STATISTICS_IDS(X)    \
+    X(ItemCreated, 3)        \
+    X(LevelReached, 6)       \
+    X(DieFromShark, 8)       \
+    X(SignalPistolEarned, 9) \
+    X(SharkMeatEated, 12)
 DRIFTWOOD_ENUM(StatisticsId, int32_t, STATISTICS_IDS)
 #undef STATISTICS_IDS
 
@@ -14,5 +19,6 @@ class StatsManager {
 public:
     static engine::Task<> Init() { co_return; }
     static void AddStat(StatisticsId id, int32_t count);
+    static void UpdateStat(StatisticsId id, int32_t value);
     static int32_t GetStat(StatisticsId id);
 };

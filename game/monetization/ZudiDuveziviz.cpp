@@ -1,5 +1,7 @@
 #include "game/monetization/ZudiDuveziviz.hpp"
 
+#include <cstdio>
+
 #include "engine/core/Log.hpp"
 #include "engine/serial/Json.hpp"
 
@@ -18,6 +20,16 @@ void ZudiDuveziviz::ReportStartNewGame_Survival() {
         Report("FirstStartNewGame", engine::Json::object());
     }
     Report("StartNewGame", engine::Json::object());
+}
+
+void ZudiDuveziviz::ReportPlayerLevel(int32_t level) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(level));
+    Report("Player levels", {{"Level", digits}});
+}
+
+void ZudiDuveziviz::ReportPvPKillWithWeapon(const std::string& damageTypeName) {
+    Report("PvP", {{"KillWithWeapon", damageTypeName}});
 }
 
 void ZudiDuveziviz::ReportTravelIslandStart(IslandRouteListData::IslandType type) {

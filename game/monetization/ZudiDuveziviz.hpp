@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/serial/RecordFields.hpp"
@@ -17,6 +18,10 @@ class ZudiDuveziviz : public Torvane::z_SavableSingleton<ZudiDuveziviz, Analytic
 public:
     // "StartNewGame", with "FirstStartNewGame" the first time.
     static void ReportStartNewGame_Survival();
+    // "Player levels" with "Level" and the level in three digits.
+    static void ReportPlayerLevel(int32_t level);
+    // "PvP" with "KillWithWeapon" set to the cause's name.
+    static void ReportPvPKillWithWeapon(const std::string& damageTypeName);
     // "Loading islands" {type: "Start"}, {type: "Complete"} and {type: {"Errors": message}}.
     static void ReportTravelIslandStart(IslandRouteListData::IslandType type);
     static void ReportTravelIslandComplete(IslandRouteListData::IslandType type);

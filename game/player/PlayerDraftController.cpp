@@ -10,9 +10,15 @@ PlayerDraftController* PlayerDraftController::Local() {
     return player ? player->GetComponentInChildren<PlayerDraftController>(true) : nullptr;
 }
 
+const CharacterStats* PlayerDraftController::Stats() const {
+    const Player* player = GetComponentInParent<Player>(true);
+    return player && player->Stats ? player->Stats.get() : nullptr;
+}
+
 bool PlayerDraftController::IsAlreadyLearned(Torvane::ItemType draft) const {
-    return learnedDrafts &&
-           std::find(learnedDrafts->begin(), learnedDrafts->end(), draft) != learnedDrafts->end();
+    const CharacterStats* stats = Stats();
+    const auto& drafts = stats ? stats->learnedDrafts : nullptr;
+    return drafts && std::find(drafts->begin(), drafts->end(), draft) != drafts->end();
 }
 
 bool PlayerDraftController::IsAllDraftLearned(const std::vector<Torvane::ItemType>& drafts) const {

@@ -10,6 +10,9 @@
 #include "game/saveload/BSIPlayerSlots.hpp"
 #include "game/saveload/BSIPlayerStats.hpp"
 
+class CharacterStats;
+class Player;
+
 // A saved player: name, statistics and place, one record per main cell and one per extra cell.
 struct BSIPlayerData : BaseSavingItem {
     std::string nickName;
@@ -18,6 +21,14 @@ struct BSIPlayerData : BaseSavingItem {
     std::vector<BSIPlayerSlots> additionPlayerSlots;
 
     using Cells = std::vector<engine::Ref<Torvane::UI::Slots::SlotModel>>;
+
+    BSIPlayerData() = default;
+    // The record of a live player: its controller's place and rotation, statistics and both
+    // inventories.
+    explicit BSIPlayerData(const Player& player);
+
+    // The statistics; the learned list is the statistics' own list object, shared.
+    void WritePlayerStats(const CharacterStats& stats);
 
     void WritePlayerPos(const engine::Vector3& position) {
         playerStats.playerSpawnPoint = Vector3Record::From(position);

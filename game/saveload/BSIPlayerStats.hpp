@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
 
 #include "engine/serial/RecordFields.hpp"
-#include "game/items/ItemType.hpp"
+#include "game/player/stats/LearnedDrafts.hpp"
 #include "game/saveload/SavingBuildableItem.hpp"
 #include "game/saveload/Vector3Record.hpp"
 
@@ -20,7 +17,7 @@ struct BSIPlayerStats : BaseSavingItem {
     int32_t lvl = 0;
     float currentExp = 0.0f;
     float currentStamina = 0.0f;
-    std::optional<std::vector<Torvane::ItemType>> learnedDrafts;
+    Torvane::LearnedDrafts learnedDrafts;  // shared with the statistics it was written from
     bool completeTutorialSailman = false;
 };
 DRIFTWOOD_FIELDS(BSIPlayerStats, playerSpawnPoint, playerRotation, currentHealth, currentFood, currentWater,

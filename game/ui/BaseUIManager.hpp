@@ -33,6 +33,7 @@ public:
     engine::Ref<WindowPopup> PvPScorePanel;
     engine::Ref<WindowPopup> PvPDamageIndicator;
     engine::Ref<WindowPopup> PvPCrosshair;
+    engine::Ref<WindowPopup> PvPKillerVictimWindow;  // the PvP kill feed
     engine::Ref<WindowPopup> SettingsWindow;
     engine::Ref<WindowPopup> MainMenuWindow;
     engine::Ref<WindowPopup> newGameConfigWindow;

@@ -25,6 +25,8 @@ public:
     void UpdateViewAllSlots() {}
     // In a PvP room, selects the hotbar cell that holds the item.
     void OnAddItemPvPWeapon(Torvane::ItemType itemType);
+    // Selects the next hotbar cell after the selected one, wrapping, that holds an item.
+    void NextFilledSlot();
 
     int32_t selectedSlot = 0;
 };

@@ -7,4 +7,6 @@ class CraftingWindow : public WindowPopup {
 public:
     // Refreshes the entries that depend on the player's level; there are none yet.
     void SyncLevelPlayerDependency() {}
+    // Refreshes the recipe lists after a level-up; there are none yet.
+    void UpdateCraftingReceipt() {}
 };

@@ -39,6 +39,18 @@ public:
         rainess = 0.2f;
         cloudiness = 0.2f;
     }
+    // The clock's rates by day (5 < hour < 18) and by night.
+    float hoursSecondsDay = 0.25f;
+    float hoursSecondsNight = 0.5f;
+    // Real seconds the game hours from start to end last: 1 / rate per hour step, at the rate of the
+    // step's starting hour; a final partial hour counts whole.
+    float GameHourToSeconds(float startHour, float endHour) const {
+        float seconds = 0.0f;
+        for (float hour = startHour; hour < endHour; hour += 1.0f)
+            seconds += 1.0f / (hour > 5.0f && hour < 18.0f ? hoursSecondsDay : hoursSecondsNight);
+        return seconds;
+    }
+
     // Takes the new world's weather options.
     void StartNewGameWith(const GameConfig& newOptions) { options = newOptions; }
 };

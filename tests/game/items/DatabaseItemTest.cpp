@@ -140,7 +140,7 @@ TEST_F(DatabaseItemTest, TraderCandidatesSkipExcludedUntradeableAndLearnedBluepr
     tradeable(Compas)->includeBuild = false;
     tradeable(Leyka);
     MakeDatabase();
-    player_->GetComponent<PlayerDraftController>()->learnedDrafts = std::vector<ItemType>{DraftBath};
+    player_->Stats->learnedDrafts = std::make_shared<std::vector<ItemType>>(std::vector<ItemType>{DraftBath});
     const ItemType excluded[] = {Leyka};
     std::vector<ItemType> offered;
     for (const auto& item : database().GetTradeDovoItems(excluded)) offered.push_back(item->itemType);

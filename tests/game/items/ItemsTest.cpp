@@ -28,6 +28,7 @@ ItemsTest::ItemsTest() {
         root.AddComponent<Player>();
         root.AddComponent<ActiveItem>();
         root.AddComponent<PlayerDraftController>();
+        root.AddComponent<CharacterStats>();
         root.AddComponent<PlayerInventory>();
     });
     player_ = app().templates().Instantiate("TestPlayer")->GetComponent<Player>();

@@ -26,7 +26,7 @@ protected:
     }
     InputItem Input(ItemType type, int32_t count) { return InputItem{Define(type, 20), count}; }
     void Learn(std::vector<ItemType> drafts) {
-        player_->GetComponent<PlayerDraftController>()->learnedDrafts = std::move(drafts);
+        player_->Stats->learnedDrafts = std::make_shared<std::vector<ItemType>>(std::move(drafts));
     }
 };
 

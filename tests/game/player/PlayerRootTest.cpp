@@ -14,7 +14,7 @@ using Torvane::GameState;
 using PlayerRootTest = PlayerTestWorld;
 
 TEST_F(PlayerRootTest, DeathSetsPreDeadInItsFrameAndDeadAfterTheDelay) {
-    player_.Stats->health = 0.0f;
+    player_.Stats->currentHealth = 0.0f;
     app().Step(1);
     EXPECT_EQ(manager_.gameState(), GameState::PreDead);
     app().StepSeconds(0.3f);
@@ -27,7 +27,7 @@ TEST_F(PlayerRootTest, DeathSetsPreDeadInItsFrameAndDeadAfterTheDelay) {
 TEST_F(PlayerRootTest, ADeathWhileAWindowIsOpenWaitsForPlay) {
     manager_.ChangeState(GameState::InventoryMenu);
     ASSERT_EQ(manager_.gameState(), GameState::InventoryMenu);
-    player_.Stats->health = 0.0f;
+    player_.Stats->currentHealth = 0.0f;
     app().Step(3);
     EXPECT_EQ(manager_.gameState(), GameState::InventoryMenu);
     manager_.ChangeState(GameState::InGame);

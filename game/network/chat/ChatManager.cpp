@@ -1,0 +1,15 @@
+#include "game/network/chat/ChatManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/text/Localization.hpp"
+
+void ChatManager::OnPlayerDying() {
+    logLines.push_back(engine::Localization::Current().GetText("Chat/Log/OnPlayerDying"));
+    engine::LogInfo("Chat: " + logLines.back());
+}
+
+void ChatManager::OnPlayerKilled(const engine::RoomPlayer& killer, const engine::RoomPlayer& victim) {
+    logLines.push_back(engine::Localization::Current().GetText("Chat/Log/OnPlayerKilled") + " " +
+                       killer.nickName + " " + victim.nickName);
+    engine::LogInfo("Chat: " + logLines.back());
+}
