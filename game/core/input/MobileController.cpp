@@ -74,18 +74,6 @@ constexpr std::array kButtonSources{
     ButtonSource{&M::islandResourceJournalDown, "IslandResourceJournal", Edge::Down},
 };
 
-// The number keys that select the hotbar cells.
-struct QuickKey {
-    bool InputControllerModel::*field;
-    engine::KeyCode key;
-};
-constexpr std::array kQuickKeys{
-    QuickKey{&M::quickBar1, engine::KeyCode::Alpha1}, QuickKey{&M::quickBar2, engine::KeyCode::Alpha2},
-    QuickKey{&M::quickBar3, engine::KeyCode::Alpha3}, QuickKey{&M::quickBar4, engine::KeyCode::Alpha4},
-    QuickKey{&M::quickBar5, engine::KeyCode::Alpha5}, QuickKey{&M::quickBar6, engine::KeyCode::Alpha6},
-    QuickKey{&M::quickBar7, engine::KeyCode::Alpha7}, QuickKey{&M::quickBar8, engine::KeyCode::Alpha8},
-    QuickKey{&M::quickBar9, engine::KeyCode::Alpha9}, QuickKey{&M::quickBar0, engine::KeyCode::Alpha0}};
-
 bool Read(const engine::VirtualInput& buttons, const ButtonSource& source) {
     switch (source.edge) {
         case Edge::Down:
@@ -106,8 +94,6 @@ void MobileController::ReadInput(InputControllerModel& input) {
     // Jump also answers the keyboard's Space key, read from the engine's own key state.
     input.jumpDown = input.jumpDown || engine::Input::GetKeyDown(engine::KeyCode::Space);
     input.jump = input.jump || engine::Input::GetKey(engine::KeyCode::Space);
-    // The number keys went down this frame.
-    for (const QuickKey& quick : kQuickKeys) input.*quick.field = engine::Input::GetKeyDown(quick.key);
     input.moveHorizontal = registry.GetAxis("Horizontal");
     input.moveVertical = registry.GetAxis("Vertical");
     input.sprintPressed = registry.GetAxis("Run") > 0.0f;

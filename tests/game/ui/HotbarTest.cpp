@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "content/scenes/HotbarLayout.hpp"
-#include "engine/input/KeyCode.hpp"
 #include "engine/input/VirtualInput.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
@@ -20,11 +19,34 @@ namespace {
 using Torvane::GameState;
 using Torvane::ItemType;
 
+using Torvane::InputSystem::InputControllerModel;
+
+// Sets one quick-bar flag of the snapshot for a frame after the hub read it, as a keyboard reader
+// would; updates run in creation order, so it sits between the hub and the hotbar.
+class QuickKeyPresser : public engine::Behaviour {
+public:
+    bool InputControllerModel::*pressed = nullptr;
+
+protected:
+    void Update() override {
+        auto& input =
+            const_cast<InputControllerModel&>(Torvane::InputSystem::InputController::Instance()->Input());
+        if (released_) input.*released_ = false;
+        released_ = pressed;
+        if (pressed) input.*pressed = true;
+        pressed = nullptr;
+    }
+
+private:
+    bool InputControllerModel::*released_ = nullptr;
+};
+
 // The raft's hotbar in play for the local player's ten cells.
 class HotbarTest : public UiTestWorld {
 protected:
     HotbarTest() {
         engine::SceneObject::Create("Input").AddComponent<Torvane::InputSystem::InputController>();
+        presser = &engine::SceneObject::Create("Keys").AddComponent<QuickKeyPresser>();
         ui.BottomPanelWindow = Window<BottomPanelWindow>("BottomPanelWindow");
         content::AddHotbarLayout(hotbar());
         player.Inventory->hotBar[0]->AddToModel(0, ItemType::Hammer, 1);
@@ -35,6 +57,10 @@ protected:
     BottomPanelWindow& hotbar() { return *ui.BottomPanelWindow; }
     int32_t Selected() { return BottomPanelWindow::GetActiveCell(hotbar().HotBarCells()); }
     int32_t InHand() { return player.Inventory->activeSlot->IndexSlot(); }
+    void PressQuickKey(bool InputControllerModel::*key) {
+        presser->pressed = key;
+        app().Step(2);
+    }
     void Rotate(const char* button) {
         engine::VirtualInput::Current().PressButton(button);
         app().Step();
@@ -42,6 +68,7 @@ protected:
         app().Step();
     }
 
+    QuickKeyPresser* presser = nullptr;
     Torvane::GameManager& manager =
         engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
     BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
@@ -65,19 +92,19 @@ TEST_F(HotbarTest, OneViewPerCellWithTheFirstSelectedAndInHand) {
 TEST_F(HotbarTest, KeysSelectCellsAndTheRotationWrapsAtBothEnds) {
     const struct {
         const char* rotate;  // null: the key
-        engine::KeyCode key;
+        bool InputControllerModel::*key;
         int32_t selected;
     } steps[] = {{"RotateLeft", {}, 9},
                  {"RotateRight", {}, 0},
-                 {nullptr, engine::KeyCode::Alpha0, 9},
+                 {nullptr, &InputControllerModel::quickBar0, 9},
                  {"RotateRight", {}, 0},
-                 {nullptr, engine::KeyCode::Alpha3, 2},
+                 {nullptr, &InputControllerModel::quickBar3, 2},
                  {"RotateLeft", {}, 1}};
     for (const auto& step : steps) {
         if (step.rotate)
             Rotate(step.rotate);
         else
-            driver.PressKey(step.key);
+            PressQuickKey(step.key);
         EXPECT_EQ(Selected(), step.selected) << (step.rotate ? step.rotate : "key");
         EXPECT_EQ(InHand(), step.selected);
         EXPECT_EQ(hotbar().selectedCell, step.selected);
@@ -86,7 +113,7 @@ TEST_F(HotbarTest, KeysSelectCellsAndTheRotationWrapsAtBothEnds) {
 
 TEST_F(HotbarTest, NothingSwitchesWhileThePlayerEatsOrAWindowIsOpen) {
     player.armsAnimator->EatAnimNow = true;
-    driver.PressKey(engine::KeyCode::Alpha5);
+    PressQuickKey(&InputControllerModel::quickBar5);
     Rotate("RotateRight");
     EXPECT_EQ(Selected(), 0);
     EXPECT_TRUE(hotbar().hotBarBlocker->activeSelf());
@@ -94,14 +121,14 @@ TEST_F(HotbarTest, NothingSwitchesWhileThePlayerEatsOrAWindowIsOpen) {
 
     player.armsAnimator->EatAnimNow = false;
     manager.SetGameState(GameState::InventoryMenu);
-    driver.PressKey(engine::KeyCode::Alpha5);
+    PressQuickKey(&InputControllerModel::quickBar5);
     Rotate("RotateRight");
     EXPECT_EQ(Selected(), 0) << "in a window only a gamepad's rotation switches";
     EXPECT_FALSE(hotbar().hotBarBlocker->activeSelf());
 
     manager.SetGameState(GameState::InGame);
     EXPECT_TRUE(hotbar().CanSelectSlots());
-    driver.PressKey(engine::KeyCode::Alpha5);
+    PressQuickKey(&InputControllerModel::quickBar5);
     EXPECT_EQ(Selected(), 4);
 }
 
