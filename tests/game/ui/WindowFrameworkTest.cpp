@@ -7,6 +7,7 @@
 #include "content/scenes/PopupWindows.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
@@ -110,6 +111,24 @@ TEST_F(WindowFrameworkTest, TheInterfaceAnimationSpeedReachesEveryWindowAndSurvi
     StepSeconds(5.5f);
     window.OpenWindow();
     EXPECT_FLOAT_EQ(AnimatorOf(window).GetFloat("AnimSpeedMultiplayer"), 2.0f);
+}
+
+TEST_F(WindowFrameworkTest, TheDefaultControlGetsTheFocusOneFrameAfterOpening) {
+    engine::SceneObject& ok = engine::ui::CreateUiObject("Ok", &engine::ui::RectOf(window));
+    window._defaultSelectable = engine::Ref<engine::ui::Selectable>(ok.AddComponent<engine::ui::Button>());
+    window.OpenWindow();
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(), nullptr);
+    app().Step(2);
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(), &ok);
+}
+
+TEST_F(WindowFrameworkTest, PreventingTheGamepadCloseStartsAtOnceAndEndsAFrameLater) {
+    window.SetPreventCloseGamepad(true);
+    EXPECT_TRUE(window.PreventCloseGamepad());
+    window.SetPreventCloseGamepad(false);
+    EXPECT_TRUE(window.PreventCloseGamepad()) << "still this frame";
+    app().Step(2);
+    EXPECT_FALSE(window.PreventCloseGamepad());
 }
 
 // A hub with a gamepad in use; the popup reads its submit and cancel actions.
