@@ -1,5 +1,6 @@
 #include "content/pools/PoolContent.hpp"
 
+#include "content/ui/ToastContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -7,11 +8,12 @@ namespace content {
 
 const std::vector<engine::PoolItem>& GamePoolItems() {
     // Rows join as the templates they copy land in content.
-    static const std::vector<engine::PoolItem> items{};
+    static const std::vector<engine::PoolItem> items = ToastPoolItems();
     return items;
 }
 
 void RegisterPools(engine::App& app) {
+    RegisterToastTemplates(app);
     app.templates().Register(kObjectPoolTemplate, [](engine::SceneObject& root) {
         root.SetName(kObjectPoolTemplate);
         root.AddComponent<engine::ObjectPool>().SetItems(GamePoolItems());

@@ -4,10 +4,14 @@
 
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerContent.hpp"
+#include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
+#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
+#include "content/ui/ToastContent.hpp"
+#include "content/ui/WindowLayout.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
@@ -57,14 +61,9 @@ void AddObjectPool() {
         engine::SceneObject::Create(kObjectPoolTemplate).AddComponent<engine::ObjectPool>();
 }
 
-template <class W = WindowPopup>
-engine::Ref<W> AddWindow(engine::Transform& canvas, const std::string& name,
-                         std::optional<GameState> stateOnClose = std::nullopt) {
-    engine::SceneObject& object = engine::SceneObject::Create(name, &canvas);
-    object.SetActive(false);
-    W& window = object.AddComponent<W>();
-    window.stateOnClose = stateOnClose;
-    return engine::Ref<W>(window);
+template <class W>
+engine::Ref<W> AddWindow(engine::ui::RectTransform& canvas, const std::string& name) {
+    return engine::Ref<W>(AddWindowObject<W>(canvas, name));
 }
 
 engine::Ref<engine::SceneObject> AddHudObject(engine::Transform& hud, const std::string& name, bool shown) {
@@ -86,14 +85,16 @@ void AddTranslationTool(engine::Transform& canvas) {
         .ToolsPanel = panel;
 }
 
-// The interface of a world scene: every window the game states open, and the HUD.
+// The interface of a world scene: every window the game states open, and the HUD under the playing
+// HUD's window.
 void AddInterface() {
     engine::SceneObject& root = CreateInterfaceRoot();
     BaseUIManager& ui = root.AddComponent<BaseUIManager>();
-    root.AddComponent<TopMessagingInfoController>();
-    engine::Transform& canvas = root.transform();
-    // The HUD first, so the windows draw over it and take the pointer before its touch areas.
-    engine::SceneObject& hud = engine::SceneObject::Create("Hud", &canvas);
+    TopMessagingInfoController& toasts = root.AddComponent<TopMessagingInfoController>();
+    engine::ui::RectTransform& canvas = engine::ui::RectOf(root);
+    // The playing HUD first, so the windows draw over it and take the pointer before its touch areas.
+    ui.InGameWindow = AddWindow<InGameWindow>(canvas, "InGameWindow");
+    engine::SceneObject& hud = engine::ui::CreateUiObject("Hud", &engine::ui::RectOf(*ui.InGameWindow));
     AddTouchControls(ui, hud);
     hud.AddComponent<Torvane::UI::TouchMouseBridge>();
     ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
@@ -108,35 +109,39 @@ void AddInterface() {
         engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
     ui.CharacterStatsUI =
         engine::SceneObject::Create("CharacterStats", &hud.transform()).AddComponent<CharacterStatsUI>();
-    ui.MainMenuWindow = AddWindow(canvas, "MainMenuWindow");
-    ui.InGameWindow = AddWindow(canvas, "InGameWindow");
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
-    ui.InventoryWindow = AddWindow(canvas, "InventoryWindow", GameState::InGame);
-    ui.ChestInventoryWindow = AddWindow(canvas, "ChestInventoryWindow", GameState::InGame);
-    ui.TreasureChestInventoryWindow = AddWindow(canvas, "TreasureChestInventoryWindow", GameState::InGame);
-    ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow", GameState::InGame);
-    ui.BuildingWindow = AddWindow<BuildingWindow>(canvas, "BuildingWindow", GameState::InGame);
-    ui.ColorBrushWindow = AddWindow(canvas, "ColorBrushWindow", GameState::InGame);
-    ui.TrasherInventoryWindow = AddWindow(canvas, "TrasherInventoryWindow", GameState::InGame);
-    ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow", GameState::InGame);
-    ui.ChatManagerUI = AddWindow(canvas, "ChatManagerUI", GameState::InGame);
-    ui.RouteListWindow = AddWindow(canvas, "RouteListWindow", GameState::InGame);
-    ui.EmptyRouteListWindow = AddWindow(canvas, "EmptyRouteListWindow", GameState::InGame);
-    ui.PhotoModeWindow = AddWindow(canvas, "PhotoModeWindow");
-    ui.DeadWindow = AddWindow(canvas, "DeadWindow");
-    ui.PvPRespawnWindow = AddWindow(canvas, "PvPRespawnWindow");
-    ui.PvPScorePanel = AddWindow(canvas, "PvPScorePanel");
-    ui.PvPDamageIndicator = AddWindow(canvas, "PvPDamageIndicator");
-    ui.PvPCrosshair = AddWindow(canvas, "PvPCrosshair");
-    ui.SettingsWindow = AddWindow(canvas, "SettingsWindow");
-    ui.newGameConfigWindow = AddWindow(canvas, "NewGameConfigWindow", GameState::MainMenu);
-    ui.SendBugReportWindow = AddWindow(canvas, "SendBugReportWindow", GameState::MainMenu);
-    ui.SelectSlotWindow = AddWindow(canvas, "SelectSlotWindow", GameState::MainMenu);
-    ui.PauseWindow = AddWindow(canvas, "PauseWindow");
-    ui.questInfoWindow = AddWindow(canvas, "QuestInfoWindow");
+    AddHotbarLayout(*ui.BottomPanelWindow);
+    AddBlackScreen(ui, canvas);
+    ui.MainMenuWindow = AddWindow<MainMenuWindow>(canvas, "MainMenuWindow");
+    ui.InventoryWindow = AddWindow<InventoryWindow>(canvas, "InventoryWindow");
+    ui.ChestInventoryWindow = AddWindow<ChestInventoryWindow>(canvas, "ChestInventoryWindow");
+    ui.TreasureChestInventoryWindow =
+        AddWindow<TreasureChestInventoryWindow>(canvas, "TreasureChestInventoryWindow");
+    ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow");
+    ui.BuildingWindow = AddWindow<BuildingWindow>(canvas, "BuildingWindow");
+    ui.ColorBrushWindow = AddWindow<ColorBrushWindow>(canvas, "ColorBrushWindow");
+    ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
+    ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
+    ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
+    ui.RouteListWindow = AddWindow<ChooseRouteListWindow>(canvas, "RouteListWindow");
+    ui.EmptyRouteListWindow = AddWindow<z_EmptyRouteListWindow>(canvas, "EmptyRouteListWindow");
+    ui.PhotoModeWindow = AddWindow<PhotoModeWindow>(canvas, "PhotoModeWindow");
+    ui.DeadWindow = AddWindow<DeadWindow>(canvas, "DeadWindow");
+    ui.PvPRespawnWindow = AddWindow<PvPRespawnWindow>(canvas, "PvPRespawnWindow");
+    ui.PvPScorePanel = AddWindow<PvPScorePanel>(canvas, "PvPScorePanel");
+    ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
+    ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
+    ui.SettingsWindow = AddWindow<SettingsWindow>(canvas, "SettingsWindow");
+    ui.newGameConfigWindow = AddWindow<NewGameConfigWindow>(canvas, "NewGameConfigWindow");
+    ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");
+    ui.SelectSlotWindow = AddWindow<SelectSlotWindow>(canvas, "SelectSlotWindow");
+    ui.PauseWindow = AddWindow<PauseWindow>(canvas, "PauseWindow");
+    ui.questInfoWindow = AddWindow<QuestInfoWindow>(canvas, "QuestInfoWindow");
     AddMenuWindowContent(ui);
+    AddPopupWindows(ui, canvas);
+    AddToastContainers(toasts, canvas);
 
-    AddTranslationTool(canvas);
+    AddTranslationTool(root.transform());
 }
 
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game
@@ -283,6 +288,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     RegisterPlayerAssets(app);
+    RegisterHotbarTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, [](engine::SceneObject& root) {
         root.AddComponent<engine::NetworkView>();

@@ -134,7 +134,9 @@ void GameManager::OpenWindowOf(GameState state) {
             return;
         case GameState::ChooseRouteIsland:
             if (ui)
-                OpenIfPresent(LocalInventoryHasRouteList() ? ui->RouteListWindow : ui->EmptyRouteListWindow);
+                OpenIfPresent(LocalInventoryHasRouteList()
+                                  ? engine::Ref<WindowPopup>(ui->RouteListWindow)
+                                  : engine::Ref<WindowPopup>(ui->EmptyRouteListWindow));
             return;
         default:
             break;

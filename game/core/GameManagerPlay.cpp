@@ -49,9 +49,10 @@ void ResetHookIfInitialized(Player& player) {
 }
 
 void SetPvPOverlaysOpen(BaseUIManager& ui, bool open) {
-    for (const engine::Ref<WindowPopup>* overlay :
-         {&ui.PvPScorePanel, &ui.PvPDamageIndicator, &ui.PvPCrosshair})
-        open ? OpenIfPresent(*overlay) : CloseIfPresent(*overlay);
+    for (const engine::Ref<WindowPopup>& overlay :
+         {engine::Ref<WindowPopup>(ui.PvPScorePanel), engine::Ref<WindowPopup>(ui.PvPDamageIndicator),
+          engine::Ref<WindowPopup>(ui.PvPCrosshair)})
+        open ? OpenIfPresent(overlay) : CloseIfPresent(overlay);
 }
 
 // Whether the intro's tutorial belongs to this game: not when it was started or joined online.

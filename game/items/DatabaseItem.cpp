@@ -60,7 +60,7 @@ bool IsSelectedHotbarCell(const UI::Slots::SlotModel& slot) {
     const BaseUIManager* ui = BaseUIManager::Instance();
     if (!ui || !ui->BottomPanelWindow) return false;
     const auto info = ui->BottomPanelWindow->GetHotbarSlotInfo(slot);
-    return info.isHotbarSlot && info.isSelected;
+    return info.isHotbarSlot && info.isSelectedNow;
 }
 
 void BreakTool(UI::Slots::SlotModel& slot) {

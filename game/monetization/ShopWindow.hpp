@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/Enum.hpp"
+#include "game/core/GameState.hpp"
+#include "game/ui/ClosesToState.hpp"
 #include "game/ui/WindowPopup.hpp"
 
 #define SHOP_PAGES(X)          \
@@ -14,9 +16,10 @@
 DRIFTWOOD_ENUM(ShopPage, int32_t, SHOP_PAGES)
 #undef SHOP_PAGES
 
-// The shop window, opened on one of its pages.
-class ShopWindow : public WindowPopup {
+// The shop window, opened on one of its pages; closing it returns to play.
+class ShopWindow : public ClosesToState<WindowPopup, Torvane::GameState::InGame> {
 public:
+    using WindowPopup::OpenWindow;
     void OpenWindow(ShopPage page) {
         this->page = page;
         WindowPopup::OpenWindow();

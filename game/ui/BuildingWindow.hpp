@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/core/GameState.hpp"
+#include "game/ui/ClosesToState.hpp"
 #include "game/ui/WindowPopup.hpp"
 
-// The building window; its recipe lists come with the building pieces.
-class BuildingWindow : public WindowPopup {
+// The building window; its recipe lists come with the building pieces. Closing it returns to play.
+class BuildingWindow : public ClosesToState<WindowPopup, Torvane::GameState::InGame> {
 public:
     // Refreshes the entries that depend on the player's level; there are none yet.
     void SyncLevelPlayerDependency() {}

@@ -8,7 +8,7 @@ void MobileButton::OnPointerDown(engine::ui::PointerEventData&) {
     ShowPressed(true);
     engine::VirtualInput::Current().PressButton(buttonName);
     if (BaseUIManager* ui = BaseUIManager::Instance())
-        ui->lastButtonPressFrame = engine::App::Current().time().frameCount();
+        ui->lastFramePressedButton = engine::App::Current().time().frameCount();
 }
 
 void MobileButton::OnPointerUp(engine::ui::PointerEventData&) {

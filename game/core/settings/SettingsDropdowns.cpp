@@ -1,5 +1,6 @@
 #include "game/core/settings/SettingsDropdowns.hpp"
 
+#include "engine/core/App.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "game/core/settings/SettingsLimits.hpp"
 
@@ -62,6 +63,18 @@ float SettingsRenderDistanceDropdown::GetCameraFarClipPlane(RenderDistanceType d
         default:
             return 3000.0f;
     }
+}
+
+namespace {
+
+struct AnimationUISpeedEvents {
+    engine::Event<float> changed;
+};
+
+}  // namespace
+
+engine::Event<float>& SettingsAnimationUISpeedDropdown::AnimationUISpeedChanged() {
+    return engine::AppStatic<AnimationUISpeedEvents>::Get().changed;
 }
 
 int32_t SettingsAnimationUISpeedDropdown::GetSpedAnimationMultiplayer(AnimationSpeedUIType speed) {

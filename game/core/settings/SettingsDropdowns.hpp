@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Event.hpp"
 #include "game/core/settings/SettingsTypes.hpp"
 
 // The apply operations of the settings dropdowns, shared by the settings store's start-up and the
@@ -45,6 +46,8 @@ public:
 
 class SettingsAnimationUISpeedDropdown {
 public:
+    // Raised with the new multiplier when the player changes the interface animation speed.
+    static engine::Event<float>& AnimationUISpeedChanged();
     // 2 for Fast, 1000 for Off; 1 for Normal and any other value.
     static int32_t GetSpedAnimationMultiplayer(AnimationSpeedUIType speed);
 };

@@ -9,27 +9,27 @@ CoreTestWorld::CoreTestWorld()
       ui_(engine::SceneObject::Create("UI").AddComponent<BaseUIManager>()),
       save_(engine::SceneObject::Create("Save").AddComponent<SaveLoadManager>()),
       manager_(engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>()) {
-    ui_.MainMenuWindow = MakeWindow("MainMenuWindow");
-    ui_.InGameWindow = MakeWindow("InGameWindow");
-    ui_.ChestInventoryWindow = MakeWindow("ChestInventoryWindow", GameState::InGame);
-    ui_.InventoryWindow = MakeWindow("InventoryWindow", GameState::InGame);
-    ui_.CraftingWindow = MakeWindow<CraftingWindow>("CraftingWindow", GameState::InGame);
-    ui_.BuildingWindow = MakeWindow<BuildingWindow>("BuildingWindow", GameState::InGame);
-    ui_.DeadWindow = MakeWindow("DeadWindow");
-    ui_.shopWindow = MakeWindow<ShopWindow>("ShopWindow", GameState::InGame);
-    ui_.newGameConfigWindow = MakeWindow("NewGameConfigWindow");
-    ui_.SendBugReportWindow = MakeWindow("SendBugReportWindow");
-    ui_.TrasherInventoryWindow = MakeWindow("TrasherInventoryWindow", GameState::InGame);
-    ui_.SelectSlotWindow = MakeWindow("SelectSlotWindow");
-    ui_.PauseWindow = MakeWindow("PauseWindow");
-    ui_.RouteListWindow = MakeWindow("RouteListWindow");
-    ui_.EmptyRouteListWindow = MakeWindow("EmptyRouteListWindow");
-    ui_.ChatManagerUI = MakeWindow("ChatManagerUI", GameState::InGame);
-    ui_.ColorBrushWindow = MakeWindow("ColorBrushWindow", GameState::InGame);
-    ui_.PhotoModeWindow = MakeWindow("PhotoModeWindow");
-    ui_.PvPRespawnWindow = MakeWindow("PvPRespawnWindow");
+    ui_.MainMenuWindow = MakeWindow<MainMenuWindow>("MainMenuWindow");
+    ui_.InGameWindow = MakeWindow<InGameWindow>("InGameWindow");
+    ui_.ChestInventoryWindow = MakeWindow<ChestInventoryWindow>("ChestInventoryWindow");
+    ui_.InventoryWindow = MakeWindow<InventoryWindow>("InventoryWindow");
+    ui_.CraftingWindow = MakeWindow<CraftingWindow>("CraftingWindow");
+    ui_.BuildingWindow = MakeWindow<BuildingWindow>("BuildingWindow");
+    ui_.DeadWindow = MakeWindow<DeadWindow>("DeadWindow");
+    ui_.shopWindow = MakeWindow<ShopWindow>("ShopWindow");
+    ui_.newGameConfigWindow = MakeWindow<NewGameConfigWindow>("NewGameConfigWindow");
+    ui_.SendBugReportWindow = MakeWindow<SendBugReportWindow>("SendBugReportWindow");
+    ui_.TrasherInventoryWindow = MakeWindow<TrasherInventoryWindow>("TrasherInventoryWindow");
+    ui_.SelectSlotWindow = MakeWindow<SelectSlotWindow>("SelectSlotWindow");
+    ui_.PauseWindow = MakeWindow<PauseWindow>("PauseWindow");
+    ui_.RouteListWindow = MakeWindow<ChooseRouteListWindow>("RouteListWindow");
+    ui_.EmptyRouteListWindow = MakeWindow<z_EmptyRouteListWindow>("EmptyRouteListWindow");
+    ui_.ChatManagerUI = MakeWindow<ChatManagerUI>("ChatManagerUI");
+    ui_.ColorBrushWindow = MakeWindow<ColorBrushWindow>("ColorBrushWindow");
+    ui_.PhotoModeWindow = MakeWindow<PhotoModeWindow>("PhotoModeWindow");
+    ui_.PvPRespawnWindow = MakeWindow<PvPRespawnWindow>("PvPRespawnWindow");
     ui_.BottomPanelWindow = MakeWindow<BottomPanelWindow>("BottomPanelWindow");
-    ui_.SettingsWindow = MakeWindow("SettingsWindow");
+    ui_.SettingsWindow = MakeWindow<SettingsWindow>("SettingsWindow");
     ui_.buildingPlan = MakeHudObject("buildingPlan", true);
     ui_.buttonInteract = MakeHudObject("buttonInteract", false);
 }

@@ -19,14 +19,11 @@ class CoreTestWorld : public testing_support::AppTest {
 protected:
     CoreTestWorld();
 
-    template <class W = WindowPopup>
-    engine::Ref<W> MakeWindow(const std::string& name,
-                              std::optional<Torvane::GameState> stateOnClose = std::nullopt) {
+    template <class W>
+    engine::Ref<W> MakeWindow(const std::string& name) {
         engine::SceneObject& object = engine::SceneObject::Create(name);
         object.SetActive(false);
-        W& window = object.AddComponent<W>();
-        window.stateOnClose = stateOnClose;
-        return engine::Ref<W>(window);
+        return engine::Ref<W>(object.AddComponent<W>());
     }
     engine::Ref<engine::SceneObject> MakeHudObject(const std::string& name, bool shown);
     Player& MakeLocalPlayer();

@@ -52,7 +52,7 @@ protected:
 
 struct WindowCase {
     GameState state;
-    engine::Ref<WindowPopup> BaseUIManager::*window;  // null: no window opens
+    const char* window;  // the window object's name; null: no window opens
 };
 void PrintTo(const WindowCase& c, std::ostream* os) {
     *os << engine::EnumName(c.state);
@@ -66,30 +66,30 @@ TEST_P(StateWindowTable, OpensTheOneWindowOfTheNewState) {
     for (WindowPopup* window : engine::FindObjectsOfType<WindowPopup>(true))
         if (window->isOpen()) open.push_back(window->gameObject().name());
     if (GetParam().window)
-        EXPECT_EQ(open, std::vector<std::string>{(ui_.*GetParam().window)->gameObject().name()});
+        EXPECT_EQ(open, std::vector<std::string>{GetParam().window});
     else
         EXPECT_TRUE(open.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StateWindowTable,
-    testing::Values(WindowCase{GameState::MainMenu, &BaseUIManager::MainMenuWindow},
-                    WindowCase{GameState::InGame, &BaseUIManager::InGameWindow},
-                    WindowCase{GameState::ChestInventory, &BaseUIManager::ChestInventoryWindow},
-                    WindowCase{GameState::InventoryMenu, &BaseUIManager::InventoryWindow},
-                    WindowCase{GameState::Dead, &BaseUIManager::DeadWindow},
-                    WindowCase{GameState::NewGameConfig, &BaseUIManager::newGameConfigWindow},
-                    WindowCase{GameState::SendBugReport, &BaseUIManager::SendBugReportWindow},
-                    WindowCase{GameState::TradeTrasher, &BaseUIManager::TrasherInventoryWindow},
-                    WindowCase{GameState::SelectSlotSave, &BaseUIManager::SelectSlotWindow},
-                    WindowCase{GameState::Pause, &BaseUIManager::PauseWindow},
-                    WindowCase{GameState::ChooseRouteIsland, &BaseUIManager::EmptyRouteListWindow},
-                    WindowCase{GameState::TextChat, &BaseUIManager::ChatManagerUI},
-                    WindowCase{GameState::RepaintMenu, &BaseUIManager::ColorBrushWindow},
-                    WindowCase{GameState::PhotoMode, &BaseUIManager::PhotoModeWindow},
-                    WindowCase{GameState::Tutorial, nullptr}, WindowCase{GameState::SettingsGame, nullptr},
-                    WindowCase{GameState::Customization, nullptr},
-                    WindowCase{GameState::DialogWindow, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Table, StateWindowTable,
+                         testing::Values(WindowCase{GameState::MainMenu, "MainMenuWindow"},
+                                         WindowCase{GameState::InGame, "InGameWindow"},
+                                         WindowCase{GameState::ChestInventory, "ChestInventoryWindow"},
+                                         WindowCase{GameState::InventoryMenu, "InventoryWindow"},
+                                         WindowCase{GameState::Dead, "DeadWindow"},
+                                         WindowCase{GameState::NewGameConfig, "NewGameConfigWindow"},
+                                         WindowCase{GameState::SendBugReport, "SendBugReportWindow"},
+                                         WindowCase{GameState::TradeTrasher, "TrasherInventoryWindow"},
+                                         WindowCase{GameState::SelectSlotSave, "SelectSlotWindow"},
+                                         WindowCase{GameState::Pause, "PauseWindow"},
+                                         WindowCase{GameState::ChooseRouteIsland, "EmptyRouteListWindow"},
+                                         WindowCase{GameState::TextChat, "ChatManagerUI"},
+                                         WindowCase{GameState::RepaintMenu, "ColorBrushWindow"},
+                                         WindowCase{GameState::PhotoMode, "PhotoModeWindow"},
+                                         WindowCase{GameState::Tutorial, nullptr},
+                                         WindowCase{GameState::SettingsGame, nullptr},
+                                         WindowCase{GameState::Customization, nullptr},
+                                         WindowCase{GameState::DialogWindow, nullptr}));
 
 TEST_F(ChangeStateTest, TheRecipeAndShopWindowsOpenWithTheirStates) {
     manager_.ChangeState(GameState::CraftMenu);

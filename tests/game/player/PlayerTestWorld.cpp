@@ -7,10 +7,11 @@
 namespace player_test {
 namespace {
 
-engine::Ref<WindowPopup> MakeWindow(const std::string& name) {
+template <class W>
+engine::Ref<W> MakeWindow(const std::string& name) {
     engine::SceneObject& object = engine::SceneObject::Create(name);
     object.SetActive(false);
-    return engine::Ref<WindowPopup>(object.AddComponent<WindowPopup>());
+    return engine::Ref<W>(object.AddComponent<W>());
 }
 
 Player& InstantiatePlayer(engine::App& app) {
@@ -26,10 +27,10 @@ PlayerTestWorld::PlayerTestWorld()
       manager_(engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>()),
       hand_(engine::SceneObject::Create("Hand").AddComponent<Torvane::UI::Slots::SlotModel>()),
       player_(InstantiatePlayer(app())) {
-    ui_.InGameWindow = MakeWindow("InGameWindow");
-    ui_.DeadWindow = MakeWindow("DeadWindow");
-    ui_.InventoryWindow = MakeWindow("InventoryWindow");
-    ui_.PauseWindow = MakeWindow("PauseWindow");
+    ui_.InGameWindow = MakeWindow<InGameWindow>("InGameWindow");
+    ui_.DeadWindow = MakeWindow<DeadWindow>("DeadWindow");
+    ui_.InventoryWindow = MakeWindow<InventoryWindow>("InventoryWindow");
+    ui_.PauseWindow = MakeWindow<PauseWindow>("PauseWindow");
     for (auto button :
          {&BaseUIManager::buttonInteract, &BaseUIManager::buildingPlan, &BaseUIManager::chopButton,
           &BaseUIManager::fishingStart, &BaseUIManager::fishingFinish, &BaseUIManager::buttonBowAttack,

@@ -40,11 +40,19 @@ protected:
     }
 };
 
+TEST_F(BootedInputTest, OverTheMainMenuTheHudTakesNoTouch) {
+    ASSERT_EQ(Torvane::GameManager::Instance()->gameState(), Torvane::GameState::MainMenu);
+    for (const auto& frame : Swipe({200.0f, 200.0f}, {400.0f, 200.0f}))
+        EXPECT_FLOAT_EQ(frame.moveHorizontal, 0.0f);
+}
+
 TEST_F(BootedInputTest, TheHudsStickMovesAndItsLookPadLooks) {
     ASSERT_EQ(Torvane::GameManager::Instance()->gameState(), Torvane::GameState::MainMenu);
     ASSERT_NE(InputController::Instance()->Player(), nullptr) << "the mapping layer is configured at start";
     ASSERT_TRUE(BaseUIManager::Instance()->stick);
     ASSERT_TRUE(BaseUIManager::Instance()->lookTouch);
+    Torvane::GameManager::Instance()->ChangeState(Torvane::GameState::InGame);
+    app().Step();
 
     const auto moves = Swipe({200.0f, 200.0f}, {400.0f, 200.0f});
     EXPECT_GT(moves.back().moveHorizontal, 0.9f);

@@ -31,7 +31,7 @@ TEST_F(MobileButtonTest, APressHoldsTheVirtualButtonUntilThePointerGoesUp) {
     engine::ScriptedInput::PressMouse();
     app().Step();
     EXPECT_TRUE(Held());
-    EXPECT_EQ(ui->lastButtonPressFrame, app().time().frameCount());
+    EXPECT_EQ(ui->lastFramePressedButton, app().time().frameCount());
     app().Step();
     EXPECT_TRUE(Held());
     engine::ScriptedInput::ReleaseMouse();

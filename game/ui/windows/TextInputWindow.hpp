@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/ui/PopupWindow.hpp"
+
+// The one-line text entry popup.
+class TextInputWindow : public PopupWindow {};
