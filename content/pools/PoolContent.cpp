@@ -1,5 +1,6 @@
 #include "content/pools/PoolContent.hpp"
 
+#include "content/building/PieceTemplates.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -7,7 +8,7 @@ namespace content {
 
 const std::vector<engine::PoolItem>& GamePoolItems() {
     // Rows join as the templates they copy land in content.
-    static const std::vector<engine::PoolItem> items{};
+    static const std::vector<engine::PoolItem> items = PiecePoolItems();
     return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/building/PieceTemplates.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/WorldView.hpp"
@@ -151,6 +152,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<EnemyManager>();
     managers.AddComponent<ParticleManager>();
     managers.AddComponent<TransportManager>();
+    AddBuildingServices();
     return managers.AddComponent<Torvane::GameManager>();
 }
 
