@@ -1,6 +1,7 @@
 #include "content/Content.hpp"
 
 #include "content/audio/SoundProjectContent.hpp"
+#include "content/building/PieceTemplates.hpp"
 #include "content/input/InputContent.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/pools/PoolContent.hpp"
@@ -20,6 +21,7 @@ void RegisterAll(engine::App& app) {
     RegisterPools(app);
     RegisterTimelines(app);
     RegisterItems(app);
+    RegisterBuilding(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);
 }

@@ -1,5 +1,6 @@
 #include "content/pools/PoolContent.hpp"
 
+#include "content/building/PieceTemplates.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -8,7 +9,12 @@ namespace content {
 
 const std::vector<engine::PoolItem>& GamePoolItems() {
     // Rows join as the templates they copy land in content.
-    static const std::vector<engine::PoolItem> items = ToastPoolItems();
+    static const std::vector<engine::PoolItem> items = [] {
+        std::vector<engine::PoolItem> rows = ToastPoolItems();
+        const std::vector<engine::PoolItem> pieces = PiecePoolItems();
+        rows.insert(rows.end(), pieces.begin(), pieces.end());
+        return rows;
+    }();
     return items;
 }
 

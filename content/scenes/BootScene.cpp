@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/building/PieceTemplates.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/utils/UtilsContent.hpp"
@@ -57,10 +58,11 @@ T& AddKeptManager(const std::string& name) {
 // A library service that would otherwise be made on first use in whatever scene is active, and
 // go with it; the quit-time save needs it after every scene load.
 template <class T>
-void AddKeptService(const std::string& name) {
+T& AddKeptService(const std::string& name) {
     engine::SceneObject& object = engine::SceneObject::Create(name);
-    object.AddComponent<T>();
+    T& service = object.AddComponent<T>();
     engine::DontDestroyOnLoad(object);
+    return service;
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<PlayerSpawner>("PlayerSpawner");
         // Here before the game manager wakes, which switches it on.
         AddKeptManager<FPSMeterContoller>("FPSMeter");
-        AddKeptService<Torvane::EntitiesManager>("EntitiesManager");
+        SetUpEntitiesManager(AddKeptService<Torvane::EntitiesManager>("EntitiesManager"));
         for (const char* kept : {kDatabaseItemTemplate, kLayerManagerTemplate})
             if (engine::SceneObject* object = engine::App::Current().templates().Instantiate(kept))
                 engine::DontDestroyOnLoad(*object);

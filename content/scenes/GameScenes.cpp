@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/building/PieceTemplates.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/scenes/HotbarLayout.hpp"
@@ -158,6 +159,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<EnemyManager>();
     managers.AddComponent<ParticleManager>();
     managers.AddComponent<TransportManager>();
+    AddBuildingServices();
     return managers.AddComponent<Torvane::GameManager>();
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/PoolingPiece.hpp"
 
 namespace Torvane::Building {
 
 // The obstacle-course start piece: players without a saved place appear at its spawn point.
-class StartBaseBuilding : public BasePoolingBuilding {
+class StartBaseBuilding : public PoolingPiece<Enums::BuildItemId::Start, SBIStart, &SavingDataLists::starts> {
 public:
     engine::Ref<engine::SceneObject> _spawnPosition;
 

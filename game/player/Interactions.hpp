@@ -10,6 +10,9 @@ public:
     bool moveMode = false;
     bool zipLineConnectedMode = false;
 
+    // Building: whether the showing preview may be built where it stands.
+    bool canBuild = false;
+
     void BuildUIOff() { buildMode = false; }
     void CancelMoveMode() { moveMode = false; }
     void ConnectingLineOff() { zipLineConnectedMode = false; }

@@ -10,6 +10,11 @@ public:
     engine::Vector3 restPosition{};
     engine::Quaternion restRotation = engine::kIdentityRotation;
 
+    bool swayEnabled = false;
+
     // Records the rest pose and starts the motion.
     void InitWave();
+    // Holds the object still, then back to the player's raft-sway setting.
+    void DisableSway() { swayEnabled = false; }
+    void RestoreSwayStatus();
 };

@@ -16,6 +16,7 @@
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/Player.hpp"
 #include "tests/game/core/BootedGameTest.hpp"
+#include "tests/support/DroppedItems.hpp"
 
 namespace core_test {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(RunningGameTest, HandingOutMoreThanFitsDropsTheRestThroughTheEntitiesMana
     ASSERT_NE(EntitiesManager::Instance(), nullptr);
     inventory.GiveItemPlayer(ItemType::Planks, given);
 
-    const auto& drops = EntitiesManager::Instance()->droppedItems;
+    const auto drops = testing_support::DroppedItems();
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].record.propID, static_cast<int32_t>(ItemType::Planks));
     EXPECT_EQ(drops[0].record.maxStack, maxStack);

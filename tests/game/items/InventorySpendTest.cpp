@@ -6,6 +6,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "tests/game/items/ItemsTest.hpp"
+#include "tests/support/DroppedItems.hpp"
 
 namespace items_test {
 namespace {
@@ -97,13 +98,14 @@ TEST_F(InventorySpendTest, TheMastersRemovalOrderIgnoresUnpairedIds) {
 }
 
 TEST_F(InventorySpendTest, HandingOutDropsWhatDoesNotFit) {
-    auto& entities = engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
+    engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
     FillAllBut({&Hot(0)});
     inventory().GiveItemPlayer(Planks, 25);
     EXPECT_EQ(Hot(0).GetCount(), 20);
-    ASSERT_EQ(entities.droppedItems.size(), 1u);
-    EXPECT_EQ(entities.droppedItems[0].record.quantity, 5);
-    EXPECT_EQ(entities.droppedItems[0].record.maxStack, 20);
+    const auto drops = testing_support::DroppedItems();
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].record.quantity, 5);
+    EXPECT_EQ(drops[0].record.maxStack, 20);
 }
 
 TEST_F(InventorySpendTest, HandingOutWithoutAnEntitiesManagerLogsWhatIsLost) {
@@ -114,15 +116,16 @@ TEST_F(InventorySpendTest, HandingOutWithoutAnEntitiesManagerLogsWhatIsLost) {
 }
 
 TEST_F(InventorySpendTest, SalvageThatDoesNotFitIsDroppedWhereThePieceStood) {
-    auto& entities = engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
+    engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
     auto receipt = std::make_shared<BuildingReceipt>();
     receipt->output.buildItemId = BuildItemId::Floor;
     receipt->inputs = {Input(Planks, 10), Input(Rope, 2)};
     database().buildingReceipts.push_back(receipt);
     FillAllBut({});
     inventory().OnRestoreResourcesAfterDestroy(BuildItemId::Floor, 3, engine::Vector3{1.0f, 2.0f, 3.0f});
-    ASSERT_EQ(entities.droppedItems.size(), 1u);
-    const auto& drop = entities.droppedItems[0];
+    const auto drops = testing_support::DroppedItems();
+    ASSERT_EQ(drops.size(), 1u);
+    const auto& drop = drops[0];
     EXPECT_EQ(drop.record.itemType(), Planks);
     EXPECT_GE(drop.record.quantity, 6);
     EXPECT_LE(drop.record.quantity, 12);

@@ -1,0 +1,351 @@
+#include "content/building/PieceTemplates.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "content/building/PieceShapes.hpp"
+#include "engine/core/App.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/math/Quaternion.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "game/building/BuildBlockerTrigger.hpp"
+#include "game/building/EntitiesManager.hpp"
+#include "game/building/PieceKinds.hpp"
+#include "game/building/helpers/z_BuildSnappingSettings.hpp"
+#include "game/building/moving/MovableBuildingTrigger.hpp"
+#include "game/building/preview/PhantomManager.hpp"
+#include "game/building/preview/PhantomScript.hpp"
+#include "game/building/removing/PoolDestructionObject.hpp"
+#include "game/building/snapping/BuildTrigger.hpp"
+#include "game/building/snapping/ExpandTriggerColliders.hpp"
+#include "game/building/snapping/PlacedTriggerColliders.hpp"
+#include "game/devices/kamin/KaminBaseBuilding.hpp"
+#include "game/devices/lift/LiftBaseBuilding.hpp"
+#include "game/devices/storage/Chest.hpp"
+#include "game/items/DropItemPickable.hpp"
+#include "game/utils/generated/z_Layers.hpp"
+#include "game/weapons/repaint/RepaintTrigger.hpp"
+#include "game/world/WaveObjectMover.hpp"
+#include "game/world/effects/ParticleDestructionView.hpp"
+
+namespace content {
+
+using Torvane::Building::BaseBuildTriggerCollider;
+using Torvane::Building::BasePoolingBuilding;
+using Torvane::Building::BuildTrigger;
+using Torvane::Building::PhantomScript;
+using Torvane::Building::PieceKind;
+using Torvane::Building::PieceKinds;
+using Torvane::Building::PieceShape;
+using enum Torvane::Building::Enums::BuildItemId;
+
+namespace {
+
+// Window frames differ in log walls; their pool, template and preview have their own name.
+const std::vector<BuildItemId> kLogWindows{WindowLogs, WindowSmallLogs};
+
+int LayerOf(int32_t mask) {
+    return std::countr_zero(static_cast<uint32_t>(mask));
+}
+
+std::string TemplateName(const std::string& poolName) {
+    return "Building/" + poolName;
+}
+
+std::string PreviewTemplateName(const std::string& poolName) {
+    return "Phantom/" + poolName;
+}
+
+engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
+    return engine::SceneObject::Create(name, &parent.transform());
+}
+
+engine::BoxCollider& TriggerBox(engine::SceneObject& object, const engine::Vector3& size,
+                                const engine::Vector3& center) {
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(center);
+    box.SetIsTrigger(true);
+    return box;
+}
+
+int32_t StorageCells(BuildItemId type) {
+    switch (type) {
+        case Chest:
+            return 12;
+        case BigChest:
+            return 20;
+        case Commode:
+            return 25;
+        case Nightstand:
+            return 15;
+        case Refrigerator:
+            return 15;
+        default:
+            return 0;
+    }
+}
+
+bool IsRoot(BuildItemId type) {
+    static constexpr BuildItemId roots[] = {Floor, FloorLog,    FloorTriangle, FloorLogTriangle,
+                                            Pier,  AnchorFloor, Kayak};
+    return std::find(std::begin(roots), std::end(roots), type) != std::end(roots);
+}
+
+// The preview of a type: a trigger box the size of the piece's blocker on a layer no blocker mask
+// holds, so that it never finds itself.
+void BuildPreview(const PieceKind& kind, engine::SceneObject& root) {
+    const ShapeSpec& shape = ShapeOf(kind.shape);
+    root.SetLayer(engine::kIgnoreRaycastLayer);
+    engine::SceneObject& box = Child(root, "Box");
+    box.SetLayer(engine::kIgnoreRaycastLayer);
+    TriggerBox(box, shape.blockerSize * 0.95f, shape.blockerCenter).SetEnabled(false);
+    auto& preview = root.AddComponent<PhantomScript>();
+    preview.itemId = kind.type;
+    preview.rotateType = kind.rotate;
+    preview.freePlacementOnHorizontal = shape.previewFreeOnHorizontal;
+    preview.freePlacementOnVertical = shape.previewFreeOnVertical;
+    preview.ignoreIntersectionWith = shape.ignoreIntersectionWith;
+    preview.Fill();
+}
+
+BaseBuildTriggerCollider& AddSnapCollider(engine::SceneObject& object, SnapKind kind,
+                                          BasePoolingBuilding& piece) {
+    switch (kind) {
+        case SnapKind::Carpet:
+            return object.AddComponent<Torvane::Building::FloorCarpetBuildTriggerCollider>();
+        case SnapKind::LiftExpand: {
+            auto& collider = object.AddComponent<Torvane::Building::LiftExpandTriggerCollider>();
+            collider.attachParentTransform = &piece.transform();
+            return collider;
+        }
+        case SnapKind::KaminExpand: {
+            auto& collider = object.AddComponent<Torvane::Building::KaminExpandTriggerCollider>();
+            collider.attachParentTransform = &piece.transform();
+            return collider;
+        }
+        case SnapKind::WindowFrame: {
+            auto& collider = object.AddComponent<Torvane::Building::WindowFrameBuildTriggerCollider>();
+            collider._baseBuilding = &piece;
+            return collider;
+        }
+        case SnapKind::Plain:
+            break;
+    }
+    return object.AddComponent<BaseBuildTriggerCollider>();
+}
+
+// A window frame's fixed preview stands in the window's frame place.
+void AddWindowFramePreview(Torvane::Building::WindowFrameBuildTriggerCollider& collider,
+                           BuildItemId windowType) {
+    const PieceKind* frame = nullptr;
+    for (const PieceKind& kind : PieceKinds())
+        if (kind.type == WindowFrame) frame = &kind;
+    if (!frame) return;
+    const bool logs = std::find(kLogWindows.begin(), kLogWindows.end(), windowType) != kLogWindows.end();
+    engine::SceneObject& preview =
+        Child(collider.phantomParent->gameObject(), logs ? "LogFramePhantom" : "FramePhantom");
+    BuildPreview(*frame, preview);
+    collider.windowFramePhantom = preview.GetComponent<PhantomScript>();
+}
+
+void AddSnapPlaces(engine::SceneObject& snapObject, const SnapOffer& offer, BasePoolingBuilding& piece,
+                   BuildTrigger& set) {
+    int index = 0;
+    for (const SnapPlace& place : offer.places) {
+        engine::SceneObject& object = Child(snapObject, "Snap" + std::to_string(index++));
+        object.transform().SetLocalPosition(place.position);
+        object.transform().SetLocalEulerAngles(engine::Vector3{0.0f, place.yaw, 0.0f});
+        TriggerBox(object, offer.colliderSize, engine::Vector3{0.0f});
+        BaseBuildTriggerCollider& collider = AddSnapCollider(object, offer.kind, piece);
+        collider.Create();
+        collider.Fill();
+        collider.buildTrigger = &set;
+        for (BuildItemId type : offer.types) collider.BuildOffsets.push_back({type, offer.posOffset, {}});
+        if (auto* frame = dynamic_cast<Torvane::Building::WindowFrameBuildTriggerCollider*>(&collider))
+            AddWindowFramePreview(*frame, piece.buildItemId);
+    }
+}
+
+void AddFreeSurfaces(engine::SceneObject& snaps, const ShapeSpec& shape, BuildTrigger& set) {
+    if (!shape.freeSurfaceOnTop && !shape.freeSurfaceOnSides) return;
+    engine::SceneObject& root = Child(snaps, "FreePlacement");
+    root.SetActive(false);
+    set.freePlacementTriggersRoot = &root;
+    engine::SceneObject& surfaces = Child(root, "Surfaces");
+    const engine::Vector3 size = shape.blockerSize;
+    const auto add = [&](const std::string& name, const engine::Vector3& center, const engine::Vector3& box,
+                         bool horizontal) {
+        engine::SceneObject& object = Child(surfaces, name);
+        object.transform().SetLocalPosition(center);
+        TriggerBox(object, box, engine::Vector3{0.0f});
+        auto& collider = object.AddComponent<BaseBuildTriggerCollider>();
+        collider.Create();
+        collider.Fill();
+        collider.buildTrigger = &set;
+        collider.allowFreePlacementHorizontal = horizontal;
+        collider.allowFreePlacementVertical = !horizontal;
+    };
+    if (shape.freeSurfaceOnTop)
+        add("Top", shape.blockerCenter + engine::Vector3{0.0f, size.y * 0.5f, 0.0f},
+            engine::Vector3{size.x, 0.02f, size.z}, true);
+    if (shape.freeSurfaceOnSides) {
+        const engine::Vector3 face{size.x, size.y, 0.02f};
+        add("Front", shape.blockerCenter + engine::Vector3{0.0f, 0.0f, size.z * 0.5f}, face, false);
+        add("Back", shape.blockerCenter - engine::Vector3{0.0f, 0.0f, size.z * 0.5f}, face, false);
+    }
+}
+
+void AddSnapSet(engine::SceneObject& root, const ShapeSpec& shape, BasePoolingBuilding& piece) {
+    root.SetLayer(LayerOf(z_Layers::lmBuildTrigger));
+    TriggerBox(root, shape.blockerSize, shape.blockerCenter);
+    auto& set = root.AddComponent<BuildTrigger>();
+    set.parentTransform = &root.transform();
+    engine::SceneObject& snaps = Child(root, "Snaps");
+    engine::SceneObject& offers = Child(snaps, "Offers");
+    for (const SnapOffer& offer : shape.offers) {
+        if (!offer.onlyOn.empty() &&
+            std::find(offer.onlyOn.begin(), offer.onlyOn.end(), piece.buildItemId) == offer.onlyOn.end())
+            continue;
+        // A frame's place sits one level higher, so its third ancestor is the window.
+        engine::SceneObject& holder = offer.kind == SnapKind::WindowFrame ? snaps : offers;
+        engine::SceneObject& snapObject = Child(holder, engine::EnumName(offer.types.front()) + "_used");
+        snapObject.SetActive(false);
+        for (BuildItemId type : offer.types) set.Triggers.push_back({type, &snapObject});
+        AddSnapPlaces(snapObject, offer, piece, set);
+    }
+    AddFreeSurfaces(snaps, shape, set);
+}
+
+void AddStorage(engine::SceneObject& root, int32_t cells) {
+    engine::SceneObject& object = Child(root, "Storage");
+    auto& storage = object.AddComponent<::Chest>();
+    for (int32_t i = 0; i < cells; ++i) {
+        auto& cell = Child(object, "Cell" + std::to_string(i)).AddComponent<Torvane::UI::Slots::SlotModel>();
+        cell.Init(1);
+        storage.slots.emplace_back(&cell);
+    }
+}
+
+void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
+    if (IsRoot(piece.buildItemId)) root.AddComponent<WaveObjectMover>();
+    if (const int32_t cells = StorageCells(piece.buildItemId)) AddStorage(root, cells);
+    if (auto* lift = dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&piece)) {
+        lift->movingPlatform = &Child(root, "MovingPlatform");
+    }
+    if (auto* kamin = dynamic_cast<Torvane::Building::KaminBaseBuilding*>(&piece)) {
+        engine::SceneObject& steam = Child(root, "Steam");
+        steam.transform().SetLocalPosition(engine::Vector3{0.0f, 1.0f, 0.0f});
+        kamin->steam = &steam;
+    }
+}
+
+void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
+    const ShapeSpec& shape = ShapeOf(kind.shape);
+    BasePoolingBuilding& piece = kind.addPiece(root);
+    piece.buildItemId = kind.type;
+    engine::SceneObject& blocker = Child(root, "BlockBuilder");
+    TriggerBox(blocker, shape.blockerSize, shape.blockerCenter);
+    blocker.AddComponent<Torvane::Building::BuildBlockerTrigger>();
+    engine::SceneObject& destruction = Child(root, "Destruction");
+    destruction.SetLayer(LayerOf(z_Layers::lmDestractable));
+    TriggerBox(destruction, shape.blockerSize, shape.blockerCenter);
+    destruction.AddComponent<Torvane::Building::PoolDestructionObject>();
+    auto& marker = destruction.AddComponent<Torvane::Building::MovableBuildingTrigger>();
+    marker.SetMoving(true);
+    marker.SetBuilding(&piece);
+    auto& view = Child(root, "Effects").AddComponent<ParticleDestructionView>();
+    view.scale = shape.blockerSize;
+    piece.repaintComponent = &root.AddComponent<Torvane::Interaction::RepaintTrigger>();
+    AddTypeParts(root, piece);
+    AddSnapSet(root, shape, piece);
+    piece.Fill();
+    piece.FillDestructionObj();
+    piece.buildItemId = kind.type;
+}
+
+void BuildDroppedItem(engine::SceneObject& root) {
+    root.SetLayer(LayerOf(z_Layers::lmPickable));
+    root.SetTag("Pickable");
+    auto& body = root.AddComponent<engine::SphereCollider>();
+    body.SetRadius(0.25f);
+    body.SetIsTrigger(true);
+    root.AddComponent<Torvane::UI::Slots::SlotModel>().Init(1);
+    root.AddComponent<DropItemPickable>().slotModel = root.GetComponent<Torvane::UI::Slots::SlotModel>();
+}
+
+// The pool names and templates: one per type, and the log-wall window frame.
+std::vector<std::pair<std::string, const PieceKind*>> Templates() {
+    std::vector<std::pair<std::string, const PieceKind*>> templates;
+    for (const PieceKind& kind : PieceKinds()) {
+        templates.emplace_back(PiecePoolName(kind.type), &kind);
+        if (kind.type == WindowFrame)
+            for (BuildItemId window : kLogWindows)
+                templates.emplace_back(PiecePoolName(kind.type, window), &kind);
+    }
+    return templates;
+}
+
+}  // namespace
+
+std::string PiecePoolName(BuildItemId type) {
+    return engine::EnumName(type);
+}
+
+std::string PiecePoolName(BuildItemId type, BuildItemId parentType) {
+    return engine::EnumName(type) + "/" + engine::EnumName(parentType);
+}
+
+std::vector<engine::PoolItem> PiecePoolItems() {
+    std::vector<engine::PoolItem> items;
+    for (const auto& [pool, kind] : Templates()) items.push_back({pool, TemplateName(pool), 0});
+    return items;
+}
+
+void RegisterBuilding(engine::App& app) {
+    for (const auto& [pool, kind] : Templates()) {
+        app.templates().Register(TemplateName(pool),
+                                 [kind](engine::SceneObject& root) { BuildPiece(*kind, root); });
+        app.templates().Register(PreviewTemplateName(pool),
+                                 [kind](engine::SceneObject& root) { BuildPreview(*kind, root); });
+    }
+    app.templates().Register(kDroppedItemTemplate, BuildDroppedItem);
+}
+
+void SetUpEntitiesManager(Torvane::EntitiesManager& entities) {
+    entities.droppedItemTemplate = kDroppedItemTemplate;
+    entities._ItemTemplates.value.clear();
+    for (const PieceKind& kind : PieceKinds())
+        entities._ItemTemplates.value.push_back({kind.type, PiecePoolName(kind.type)});
+    for (BuildItemId window : kLogWindows)
+        entities._ItemsTemplateDependParents.value.push_back(
+            {WindowFrame, window, PiecePoolName(WindowFrame, window)});
+}
+
+engine::SceneObject& AddBuildingServices() {
+    engine::SceneObject& object = engine::SceneObject::Create("Building");
+    engine::TemplateRegistry& templates = engine::App::Current().templates();
+    for (const PieceKind& kind : PieceKinds())
+        templates.Instantiate(PreviewTemplateName(PiecePoolName(kind.type)), &object.transform());
+    auto& previews = object.AddComponent<Torvane::Building::PhantomManager>();
+    Torvane::Building::PhantomTriggerParentData frames;
+    frames.BuildItemId = WindowFrame;
+    for (PhantomScript* preview : object.GetComponentsInChildren<PhantomScript>())
+        if (preview->itemId == WindowFrame) frames.defaultPhantom = preview;
+    for (BuildItemId window : kLogWindows) {
+        engine::SceneObject* logFrame = templates.Instantiate(
+            PreviewTemplateName(PiecePoolName(WindowFrame, window)), &object.transform());
+        if (logFrame) frames.PhantomParents.push_back({window, logFrame->GetComponent<PhantomScript>()});
+    }
+    previews.PhantomParents.push_back(frames);
+    previews.BuildCache();
+    object.AddComponent<Torvane::Building::z_BuildSnappingSettings>();
+    object.AddComponent<Torvane::Building::BuildTriggerRegister>();
+    return object;
+}
+
+}  // namespace content

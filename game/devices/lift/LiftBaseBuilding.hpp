@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "game/building/PoolingPiece.hpp"
+
+namespace Torvane::Building {
+
+// A lift section: the base lift (`Lift`) or a section stacked on it (`LiftExpand`); one class
+// serves both, the template sets the type.
+class LiftBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lift, SBILift, &SavingDataLists::lifts> {
+public:
+    static constexpr float FLOOR_HEIGHT = 2.5f;
+
+    int32_t parentLiftId = -1;
+    float maxY = FLOOR_HEIGHT;  // top height of the platform's travel
+    engine::Ref<engine::SceneObject> movingPlatform;
+
+    void Fill() override { BasePoolingBuilding::Fill(); }
+    // A base lift: one floor high, no parent lift, its platform shown.
+    void SetAsParent();
+    // Stacks this section on the parent lift, which reaches one floor higher.
+    void SetParentId(LiftBaseBuilding& parentLift);
+};
+
+}  // namespace Torvane::Building

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+#include "game/items/SlotModel.hpp"
+
+// The storage of a piece: its item holders, one cell each in the first position.
+class Chest : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<Torvane::UI::Slots::SlotModel>> slots;
+};

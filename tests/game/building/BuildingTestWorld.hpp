@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/math/Vector.hpp"
+#include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/BuildItemId.hpp"
+#include "game/building/EntitiesManager.hpp"
+#include "game/building/preview/PhantomManager.hpp"
+#include "game/building/preview/PhantomScript.hpp"
+#include "game/core/input/InputController.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "tests/support/TestApp.hpp"
+
+namespace building_test {
+
+using Torvane::Building::BasePoolingBuilding;
+using Torvane::Building::PhantomManager;
+using Torvane::Building::PhantomScript;
+using Torvane::Building::Enums::BuildItemId;
+
+// A world scene with the game's piece templates in their pools, the entities manager, the save
+// manager's world document, the building services with a preview per type, the input hub and the
+// HUD's building controls.
+class BuildingTestWorld : public testing_support::AppTest {
+protected:
+    BuildingTestWorld();
+
+    // A piece of the type from its pool, at the origin.
+    BasePoolingBuilding& Spawn(BuildItemId type);
+    // A new piece of the type built there, with its id and record.
+    BasePoolingBuilding& Built(BuildItemId type, const engine::Vector3& position = engine::Vector3{0.0f},
+                               engine::Transform* parent = nullptr);
+    SavingData& world() { return saves_.SavingData; }
+    PhantomScript& Preview(BuildItemId type) { return *previews_.CachedPhantom(type); }
+
+    Torvane::InputSystem::InputController& input_;
+    BaseUIManager& ui_;
+    SaveLoadManager& saves_;
+    Torvane::EntitiesManager& entities_;
+    PhantomManager& previews_;
+};
+
+}  // namespace building_test
