@@ -136,25 +136,6 @@ public:
 protected:
     void Awake() override;
 
-    // Dead pose, set every frame by the local player's statistics.
-    void SetDead(bool dead) {
-        if (animator) animator->SetBool("Dead", dead);
-    }
-
-    // Eating: a food view starts the animation with its own item type; the animation's events call
-    // EatBegin and EatEnd, which the views of this player follow (with the type eaten).
-    engine::Event<> eatBegan;
-    engine::Event<int32_t> eatEnded;
-    void EatAnim(int32_t type) {
-        SetAnimItemType(type);
-        if (animator) animator->SetTrigger("Eat");
-    }
-    void EatBegin() { eatBegan.Raise(); }
-    void EatEnd(int32_t type) {
-        EatAnimNow = false;
-        eatEnded.Raise(type);
-    }
-
 private:
     // The body animator when it is active and enabled.
     engine::Animator* ActiveThird();

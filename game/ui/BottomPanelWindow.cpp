@@ -229,17 +229,3 @@ engine::Routine BottomPanelWindow::SelectWhenOnHotbar(Torvane::ItemType itemType
         co_await engine::WaitForNextFrame();
     }
 }
-
-void BottomPanelWindow::NextFilledSlot() {
-    const PlayerInventory* inventory = LocalInventory();
-    if (!inventory || inventory->hotBar.empty()) return;
-    const auto count = static_cast<int32_t>(inventory->hotBar.size());
-    for (int32_t step = 1; step <= count; ++step) {
-        const int32_t index = (selectedSlot + step) % count;
-        const auto& cell = inventory->hotBar[static_cast<size_t>(index)];
-        if (!cell || cell->IsEmpty()) continue;
-        selectedSlot = index;
-        if (inventory->activeSlot) inventory->activeSlot->SetActiveSlot(*cell, selectedSlot);
-        return;
-    }
-}

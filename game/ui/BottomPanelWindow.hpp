@@ -67,8 +67,6 @@ public:
     void ClearDoubleClickActions();
     // In a PvP room, selects the first cell that holds the item once one does.
     void OnAddItemPvPWeapon(Torvane::ItemType itemType);
-    // Selects the next hotbar cell after the selected one, wrapping, that holds an item.
-    void NextFilledSlot();
 
 protected:
     void OnEnable() override;

@@ -19,7 +19,7 @@ void HandFoodItem::OnBeginEatAnimation() {
         lastSelectedItem = owner->armsAnimator->AnimItemType();
         owner->armsAnimator->EatAnimNow = true;
     }
-    owner->armsAnimator->EatAnim(eatAnimType);
+    owner->armsAnimator->EatAnim(static_cast<Torvane::ItemType>(eatAnimType));
 }
 
 void HandFoodItem::OnEndEatAnimation() {

@@ -26,33 +26,31 @@ using Torvane::UI::Slots::SlotModel;
 
 namespace {
 
-// The hand view of an eaten item; the arms' end of eating finds the view again by the type it
-// ends with, except for the poison and the beautiful fish.
+// The hand view of an eaten item.
 struct EatView {
     ItemType item;
     engine::Ref<HandFoodItem> Player::*view;
-    bool endFindsView;
 };
 
 constexpr std::array<EatView, 18> kEatViews{{
-    {ItemType::CookedFish, &Player::FishMeet, true},
-    {ItemType::CookedFishSmall_2, &Player::FishMeet, true},
-    {ItemType::CookedFishSmall_3, &Player::FishMeet, true},
-    {ItemType::CookedFishBig_1, &Player::FishMeet, true},
-    {ItemType::CookedBeautifulFish, &Player::FishMeet, false},
-    {ItemType::CookedPoisonFish, &Player::FishMeet, false},
-    {ItemType::CookedShark, &Player::SharkMeet, true},
-    {ItemType::CupFull, &Player::cupWater, true},
-    {ItemType::WaterBottle, &Player::bottleWater, true},
-    {ItemType::Coconut_Open, &Player::CoconatOpen, true},
-    {ItemType::Carrot, &Player::Carrot, true},
-    {ItemType::Cabbage, &Player::Cabbage, true},
-    {ItemType::CookedPotato, &Player::CoockedPotato, true},
-    {ItemType::CannedFood, &Player::cannedFoodHand, true},
-    {ItemType::Bandage, &Player::Bandage, true},
-    {ItemType::CoockedCabanMeat, &Player::animalMeat, true},
-    {ItemType::CoockedDeerMeat, &Player::animalMeat, true},
-    {ItemType::Bread, &Player::bread, true},
+    {ItemType::CookedFish, &Player::FishMeet},
+    {ItemType::CookedFishSmall_2, &Player::FishMeet},
+    {ItemType::CookedFishSmall_3, &Player::FishMeet},
+    {ItemType::CookedFishBig_1, &Player::FishMeet},
+    {ItemType::CookedBeautifulFish, &Player::FishMeet},
+    {ItemType::CookedPoisonFish, &Player::FishMeet},
+    {ItemType::CookedShark, &Player::SharkMeet},
+    {ItemType::CupFull, &Player::cupWater},
+    {ItemType::WaterBottle, &Player::bottleWater},
+    {ItemType::Coconut_Open, &Player::CoconatOpen},
+    {ItemType::Carrot, &Player::Carrot},
+    {ItemType::Cabbage, &Player::Cabbage},
+    {ItemType::CookedPotato, &Player::CoockedPotato},
+    {ItemType::CannedFood, &Player::cannedFoodHand},
+    {ItemType::Bandage, &Player::Bandage},
+    {ItemType::CoockedCabanMeat, &Player::animalMeat},
+    {ItemType::CoockedDeerMeat, &Player::animalMeat},
+    {ItemType::Bread, &Player::bread},
 }};
 
 const EatView* EatViewOf(ItemType item) {
@@ -89,21 +87,11 @@ void PlayerFoodController::Awake() {
     playerOwner_ = GetComponentInParent<Player>(true);
     Player::PlayerStateChanged().Subscribe(this, &PlayerFoodController::OnPlayerStateChanged);
     Torvane::GameManager::GamePauseChanged().Subscribe(this, &PlayerFoodController::OnGamePauseChanged);
-    if (!playerOwner_) return;
-    if (auto* arms = playerOwner_->GetComponentInChildren<ArmsAnimator>(true)) {
-        arms->eatBegan.Subscribe(this, &PlayerFoodController::OnEatBegan);
-        arms->eatEnded.Subscribe(this, &PlayerFoodController::OnEatEnded);
-    }
 }
 
 void PlayerFoodController::OnDestroy() {
     Player::PlayerStateChanged().UnsubscribeOwner(this);
     Torvane::GameManager::GamePauseChanged().UnsubscribeOwner(this);
-    if (!playerOwner_) return;
-    if (auto* arms = playerOwner_->GetComponentInChildren<ArmsAnimator>(true)) {
-        arms->eatBegan.UnsubscribeOwner(this);
-        arms->eatEnded.UnsubscribeOwner(this);
-    }
 }
 
 PlayerFoodController::EatStatus PlayerFoodController::GetEatStatus(int32_t itemId) const {
@@ -182,18 +170,6 @@ void PlayerFoodController::SetLastEatItem(SlotModel& cell, ItemType itemType) {
     lastEatType = itemType;
 }
 
-void PlayerFoodController::OnEatBegan() {
-    const EatView* row = EatViewOf(lastEatType);
-    if (playerOwner_ && row)
-        if (HandFoodItem* view = ((*playerOwner_).*(row->view)).get()) view->OnActivate();
-}
-
-void PlayerFoodController::OnEatEnded(int32_t itemType) {
-    const EatView* row = EatViewOf(static_cast<ItemType>(itemType));
-    if (playerOwner_ && row && row->endFindsView)
-        if (HandFoodItem* view = ((*playerOwner_).*(row->view)).get()) view->OnEndEatAnimation();
-}
-
 void PlayerFoodController::ClaimEatThings() {
     if (!lastEatingSlot || !playerOwner_ || !playerOwner_->Stats) return;
     SlotModel& cell = *lastEatingSlot;
@@ -252,7 +228,7 @@ void PlayerFoodController::EatComplete(bool resetSlot) {
 void PlayerFoodController::EndEatAnimImmediately() {
     ArmsAnimator* arms = playerOwner_ ? playerOwner_->armsAnimator.get() : nullptr;
     if (arms && arms->EatAnimNow && lastEatType != ItemType::None)
-        arms->EatEnd(static_cast<int32_t>(lastEatType));
+        arms->EatEnd(lastEatType);
     if (const BaseUIManager* ui = BaseUIManager::Instance()) {
         SetShown(ui->buttonEat, false);
         SetShown(ui->buttonHeal, false);

@@ -58,8 +58,6 @@ protected:
 private:
     void OnPlayerStateChanged(::PlayerState state);
     void OnGamePauseChanged(bool paused);
-    void OnEatBegan();
-    void OnEatEnded(int32_t itemType);
     engine::Routine EmptyCupAtFrameEnd();
     void EmptyCup();
 

@@ -103,7 +103,7 @@ CharacterStatsUI* CharacterStats::Hud() const {
 void CharacterStats::Update() {
     if (!IsLocalPlayer()) return;
     const float dt = engine::App::Current().time().deltaTime();
-    if (playerOwner_->armsAnimator) playerOwner_->armsAnimator->SetDead(currentHealth <= 0.0f);
+    if (playerOwner_->armsAnimator) playerOwner_->armsAnimator->SetDeadAnim(currentHealth <= 0.0f);
     if (currentHealth <= 0.0f) return;
     SetHeartbeat(currentHealth);
     CharacterStatsUI* hud = Hud();
