@@ -36,6 +36,7 @@
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/saveload/AutosaveGame.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
@@ -152,7 +153,7 @@ Torvane::GameManager& AddWorldScene() {
     AddWorldView();
     AddInterface();
     engine::SceneObject& managers = engine::SceneObject::Create("Managers");
-    managers.AddComponent<SaveLoadManager>();
+    managers.AddComponent<SaveLoadManager>().encryptData = true;  // player files are read with the tag
     managers.AddComponent<AudioManager>();
     managers.AddComponent<WeatherManager>();
     managers.AddComponent<TutorialManager>();
@@ -183,6 +184,7 @@ void BuildRaftScene(engine::Scene&) {
     Torvane::GameManager& manager = AddWorldScene();
     manager.introCutscene = AddIntroCutscene();
     engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
+    engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/serial/RecordFields.hpp"
 #include "game/items/ItemType.hpp"
 
 namespace Torvane::UI::Slots {
@@ -28,5 +29,6 @@ struct SlotModel_t {
                " " + std::to_string(quantity) + " " + data.value_or("");
     }
 };
+DRIFTWOOD_FIELDS(SlotModel_t, propID, propCond, maxStack, quantity, data)
 
 }  // namespace Torvane::UI::Slots

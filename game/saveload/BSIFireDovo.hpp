@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/serial/Record.hpp"
 #include "game/saveload/SavingBuildableItem.hpp"
+#include "game/saveload/SharedRecordJson.hpp"
 
 #define FIRE_DOVO_STAGES(X) \
     X(None, 0)              \
@@ -24,25 +25,6 @@ struct FireDovoModel {
     float hp = 100.0f;
 };
 DRIFTWOOD_FIELDS(FireDovoModel, stageFire, timerNextStage, hp)
-
-// The shared model is written in place, null when there is none.
-inline engine::Json DriftwoodToJson(const std::shared_ptr<FireDovoModel>& model) {
-    return model ? engine::ToJson(*model) : engine::Json(nullptr);
-}
-
-inline bool DriftwoodReadJson(const engine::Json& json, std::shared_ptr<FireDovoModel>& out,
-                              engine::JsonProblems& problems) {
-    if (json.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!json.is_object()) {
-        problems.push_back("a fire model is not an object");
-        return false;
-    }
-    out = std::make_shared<FireDovoModel>(engine::FromJson<FireDovoModel>(json, &problems));
-    return true;
-}
 
 // One burning piece. The record and the live fire share one model, so the record is always
 // current; the live fire itself is never saved.

@@ -7,6 +7,7 @@
 #include "engine/math/Vector.hpp"
 #include "engine/serial/RecordFields.hpp"
 #include "game/items/SlotModel.hpp"
+#include "game/player/PlayerSaveData.hpp"
 #include "game/saveload/BSIPlayerSlots.hpp"
 #include "game/saveload/BSIPlayerStats.hpp"
 
@@ -35,6 +36,13 @@ struct BSIPlayerData : BaseSavingItem {
     }
     void WritePlayerRotation(const engine::Vector3& euler) {
         playerStats.playerRotation = Vector3Record::From(euler);
+    }
+    // The place and the cells of a player's snapshot.
+    void WritePlayerState(const PlayerSaveData& state) {
+        WritePlayerPos(state.playerPos);
+        WritePlayerRotation(state.playerRotation);
+        WriteMainPlayerSlots(state.mainInventory);
+        WriteAdditionalSlots(state.additionalInventory);
     }
     void WriteMainPlayerSlots(const Cells& cells) { savingPlayerSlots = SlotsOf(cells); }
     void WriteAdditionalSlots(const Cells& cells) { additionPlayerSlots = SlotsOf(cells); }

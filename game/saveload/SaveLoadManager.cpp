@@ -3,8 +3,11 @@
 #include "engine/core/App.hpp"
 #include "engine/core/AppStatics.hpp"
 #include "engine/pool/ObjectPool.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 
 namespace {
@@ -13,9 +16,7 @@ struct SaveLoadEvents {
     engine::Event<> gameWorldSaved;
 };
 
-bool MaySave() {
-    return !LobbyController::InRoom() || (LobbyController::IsMasterClient() && !LobbyController::IsPvPRoom());
-}
+constexpr std::string_view kCurrentSaveSlotKey = "CurrentSaveSlot";
 
 }  // namespace
 
@@ -23,21 +24,21 @@ engine::Event<>& SaveLoadManager::GameWorldSaved() {
     return engine::AppStatic<SaveLoadEvents>::Get().gameWorldSaved;
 }
 
+int32_t SaveLoadManager::CurrentSaveSlot() {
+    return engine::CurrentPreferences().GetInt(kCurrentSaveSlotKey, 0);
+}
+
+void SaveLoadManager::SetSlotSave(int32_t slot) {
+    engine::CurrentPreferences().SetInt(kCurrentSaveSlotKey, slot);
+}
+
 void SaveLoadManager::UpdatePlayerSaveData(const PlayerSaveData& data) {
-    BSIPlayerData& record = playerRecords[data.playerKey];
-    record.WriteMainPlayerSlots(data.mainInventory);
-    record.WriteAdditionalSlots(data.additionalInventory);
+    playerRecords[data.playerKey].WritePlayerState(data);
 }
 
 engine::Task<> SaveLoadManager::Init() {
-    initialized_ = true;
+    initialized = true;
     co_return;
-}
-
-void SaveLoadManager::SaveAll(bool checkPlayedTime, bool /*splitToSameFrames*/) {
-    if (!MaySave() || (checkPlayedTime && SavingData.timePlayed <= 0.0f)) return;
-    GameWorldSaved().Raise();
-    engine::LogInfo("World saved");
 }
 
 engine::Task<> SaveLoadManager::OnPlayerSpawnAsync(Player& /*player*/) {
@@ -55,7 +56,23 @@ void SaveLoadManager::OnEndTravelScene() {
     LobbyController::SetTravelling(false);
 }
 
+void SaveLoadManager::OnEnable() {
+    if (PlayerSpawner* spawner = PlayerSpawner::InstanceWithoutCreating())
+        spawner->OnPlayerRespawn.Subscribe(this, &SaveLoadManager::OnPlayerRespawn);
+}
+
+void SaveLoadManager::OnDisable() {
+    if (PlayerSpawner* spawner = PlayerSpawner::InstanceWithoutCreating())
+        spawner->OnPlayerRespawn.Unsubscribe(this, &SaveLoadManager::OnPlayerRespawn);
+}
+
 void SaveLoadManager::Update() {
     const Torvane::GameManager* manager = Torvane::GameManager::Instance();
-    if (manager && manager->InGame()) SavingData.timePlayed += engine::App::Current().time().deltaTime();
+    if (!manager || !manager->InGame()) return;
+    const float deltaTime = engine::App::Current().time().deltaTime();
+    SavingData.timePlayed += deltaTime;
+    // The one increment of the stage timer; the tutorial manager adds none of its own.
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->IsTutor() && SavingData.tutorialData)
+        SavingData.tutorialData->tutorialStageTimer += deltaTime;
 }

@@ -31,6 +31,9 @@ struct SavingBuildableItem : BaseSavingItem {
     SavingBuildableItem(SavingBuildableItem&&) = default;
     SavingBuildableItem& operator=(SavingBuildableItem&&) = default;
 
+    // Copies the live piece's changing state into the record before a save; records of pieces
+    // without such state keep the empty step.
+    virtual void UpdateSavingData() {}
     virtual Torvane::Building::Enums::BuildItemId GetBuildItemId() const = 0;
     NodeBuilding GetNodeBuilding() { return NodeBuilding{false, GetBuildItemId(), this}; }
     void SetNewParentId(int32_t parentId) { pid = parentId; }

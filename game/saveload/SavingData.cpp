@@ -7,11 +7,9 @@
 #include "engine/text/Localization.hpp"
 #include "engine/text/TextFormat.hpp"
 #include "game/building/StartBaseBuilding.hpp"
+#include "game/player/Player.hpp"
 
 namespace {
-
-// Where a player without a saved place starts.
-constexpr engine::Vector3 kInitSpawnPosition{0.0f, 2.0f, 0.0f};
 
 template <typename T>
 size_t CountOf(const std::vector<T>* list) {
@@ -111,5 +109,5 @@ engine::Vector3 SavingData::GetPlayerSpawnPoint() const {
         if (const engine::Ref<engine::SceneObject> spawn = piece->SpawnPosition())
             return spawn->transform().position();
     }
-    return kInitSpawnPosition;
+    return Player::INIT_SPAWN_POSITION;
 }

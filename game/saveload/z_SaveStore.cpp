@@ -4,6 +4,7 @@
 #include "engine/render/ImageConversion.hpp"
 #include "engine/storage/DeviceFolder.hpp"
 #include "engine/storage/SafePath.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_AutoSaveRegistry.hpp"
 #include "game/utils/savable/z_SavableVarManager.hpp"
 
@@ -138,7 +139,15 @@ engine::files::Path z_SaveStore::FileOf(std::string_view key) {
 }
 
 void z_SaveStore::OnApplicationQuit() {
-    if (!State().preventSave) SaveDataAll();
+    if (State().preventSave) return;
+    SaveDataAll();
+    SaveLoadManager* save = SaveLoadManager::Instance();
+    if (!save) return;
+    try {
+        save->SaveAll(true, false);
+    } catch (const std::exception& failure) {
+        engine::LogError(std::string("The world could not be saved on quit: ") + failure.what());
+    }
 }
 
 }  // namespace Torvane

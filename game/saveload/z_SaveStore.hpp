@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,8 @@ public:
     static engine::Task<std::string> Load(std::string key);
     // The stored text; on a failure the error is logged and the text is empty.
     static std::string LoadJsonSync(std::string_view key);
+    // The stored text; none on a failure, without a message.
+    static std::optional<std::string> TryLoadText(std::string_view key) { return Store().LoadText(key); }
     // The stored value; the type's zero value on a failure, without a message.
     template <class T>
     static engine::Task<T> Load(std::string key) {
@@ -97,7 +100,7 @@ public:
     static bool IsOnlyFileNameSupported() { return false; }
 
 protected:
-    // Unless saving is prevented: saves everything.
+    // Unless saving is prevented: saves everything, then asks the save manager to save the world.
     void OnApplicationQuit() override;
 
 private:

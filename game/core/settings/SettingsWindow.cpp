@@ -24,3 +24,15 @@ void SettingsWindow::SwitchTranslationTool(bool enabled) {
         engine::LogWarning("SwitchTranslationTool: no settings store to keep the switch");
     TranslationToolChanged().Raise(enabled);
 }
+
+namespace {
+
+struct AutoSaveEvents {
+    engine::Event<bool, float> autoSaveChanged;
+};
+
+}  // namespace
+
+engine::Event<bool, float>& SettingsWindow::AutoSaveChanged() {
+    return engine::AppStatic<AutoSaveEvents>::Get().autoSaveChanged;
+}

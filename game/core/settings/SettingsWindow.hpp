@@ -12,4 +12,7 @@ public:
 
     // The translation-tool switch: plays the click, writes the record, raises the event.
     void SwitchTranslationTool(bool enabled);
+
+    // Raised with the auto-save switch and its interval in seconds whenever either changes.
+    static engine::Event<bool, float>& AutoSaveChanged();
 };

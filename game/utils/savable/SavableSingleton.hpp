@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/tasks/Task.hpp"
 #include "game/saveload/SavableHelper.hpp"
+#include "game/saveload/TempFileWrite.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/utils/singletons/Singleton.hpp"
 
@@ -27,14 +29,7 @@ protected:
 
     // Store failures reach the caller as z_SaveStoreError.
     void WriteFile(bool useTempFile, std::string_view data, const std::string& saveFile) {
-        std::string target = saveFile;
-        SavableHelper::AddEncryptTagIfSupported(target, encryptData);
-        if (!useTempFile || !Torvane::z_SaveStore::Exists(saveFile))
-            return Torvane::z_SaveStore::Save(data, target);
-        std::string temporary = saveFile + "Temp";
-        SavableHelper::AddEncryptTagIfSupported(temporary, encryptData);
-        Torvane::z_SaveStore::Save(data, temporary);
-        Torvane::z_SaveStore::Rename(temporary, saveFile);
+        WriteThroughTempFile(data, saveFile, useTempFile, encryptData);
     }
 };
 

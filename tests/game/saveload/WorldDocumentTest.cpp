@@ -106,6 +106,7 @@ SavingData SmallWorld() {
     floor.pid = -1;
     floor.position = {1.5f, 1.0f, -3.0f};
     floor.rotation = {0.0f, 25.0f, 0.0f};
+    floor.health = 100.0f;
     world.floors->push_back(floor);
     SBIWall wall;
     wall.id = 1;
