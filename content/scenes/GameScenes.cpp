@@ -4,10 +4,12 @@
 
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
+#include "content/scenes/PlayerCameras.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetworkTransformView.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "engine/timeline/PlayableDirector.hpp"
@@ -171,6 +173,7 @@ engine::Ref<IntroCutscene> AddIntroCutscene() {
 void BuildRaftScene(engine::Scene&) {
     Torvane::GameManager& manager = AddWorldScene();
     manager.introCutscene = AddIntroCutscene();
+    AddPauseRig(manager);
     engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
 }
@@ -247,9 +250,20 @@ void BuildPlayer(engine::SceneObject& root) {
     cameraControl.rotateX = pitch.transform();
     mover.playerCameraControl = cameraControl;
     engine::SceneObject& arms = engine::SceneObject::Create("Arms", &pitch.transform());
+    AddPlayerVirtualCameras(root, cameraControl);
     Player& player = root.AddComponent<Player>();
+    AddPlayerBody(root, mover);
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
+}
+
+// Online, the body streams its pose, its on-raft and in-bed flags and the head's size.
+void BuildNetPlayer(engine::SceneObject& root) {
+    root.AddComponent<engine::NetworkView>();
+    BuildPlayer(root);
+    engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
+    body.AddComponent<engine::NetworkView>();
+    body.AddComponent<engine::NetworkTransformView>();
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -277,10 +291,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
-    app.templates().Register(PlayerSpawner::kPlayerNetTemplate, [](engine::SceneObject& root) {
-        root.AddComponent<engine::NetworkView>();
-        BuildPlayer(root);
-    });
+    app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);
 }
 
 }  // namespace content

@@ -82,6 +82,7 @@ public:
 
     engine::Ref<::AdditionalRPCs> AdditionalRPCs;  // the room-message channel, in a room
     bool IsPvP = false;
+    ::PlayerState preFlyState = ::PlayerState::None;  // restored when flight ends
 
     float MaxBlockActiveTime = 2.0f;
     float BlockActiveTimer = 0.0f;
