@@ -9,12 +9,14 @@
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/PopupWindows.hpp"
+#include "content/scenes/PlayerCameras.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetworkTransformView.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "engine/timeline/PlayableDirector.hpp"
@@ -183,6 +185,7 @@ engine::Ref<IntroCutscene> AddIntroCutscene() {
 void BuildRaftScene(engine::Scene&) {
     Torvane::GameManager& manager = AddWorldScene();
     manager.introCutscene = AddIntroCutscene();
+    AddPauseRig(manager);
     engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
@@ -261,10 +264,21 @@ void BuildPlayer(engine::SceneObject& root) {
     mover.playerCameraControl = cameraControl;
     engine::SceneObject& arms = engine::SceneObject::Create("Arms", &pitch.transform());
     AddPlayerArmsAnimator(armsAnimator, arms);
+    AddPlayerVirtualCameras(root, cameraControl);
     Player& player = root.AddComponent<Player>();
+    AddPlayerBody(root, mover);
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
     AddPlayerVitals(root, player);
+}
+
+// Online, the body streams its pose, its on-raft and in-bed flags and the head's size.
+void BuildNetPlayer(engine::SceneObject& root) {
+    root.AddComponent<engine::NetworkView>();
+    BuildPlayer(root);
+    engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
+    body.AddComponent<engine::NetworkView>();
+    body.AddComponent<engine::NetworkTransformView>();
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -294,10 +308,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterPlayerAssets(app);
     RegisterHotbarTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
-    app.templates().Register(PlayerSpawner::kPlayerNetTemplate, [](engine::SceneObject& root) {
-        root.AddComponent<engine::NetworkView>();
-        BuildPlayer(root);
-    });
+    app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);
 }
 
 }  // namespace content

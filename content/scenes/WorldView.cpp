@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/camera/CameraBrain.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/render/BuiltinMeshes.hpp"
@@ -40,6 +41,7 @@ void AddCamera() {
     object.transform().SetPosition(kCameraPosition);
     object.transform().LookAt(kCameraAim);
     engine::Camera& camera = object.AddComponent<engine::Camera>();
+    object.AddComponent<engine::CameraBrain>();
     camera.SetClearFlags(engine::CameraClearFlags::Skybox);
     camera.SetFarClipPlane(kSeaSize);
 }

@@ -7,6 +7,7 @@
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
 class IntroCutscene;
+class MainMenuLookAtPoint;
 class WindowPopup;
 
 namespace Torvane {
@@ -20,7 +21,7 @@ public:
     bool IsCreativeMode = false;
     bool WasInGame = false;
     bool IsIsland = false;
-    engine::Ref<engine::Behaviour> MainMenuLookAtPoint;  // the menu camera rig
+    engine::Ref<::MainMenuLookAtPoint> MainMenuLookAtPoint;  // the menu camera rig
     engine::Ref<::IntroCutscene> introCutscene;
 
     static engine::Event<>& StartedNewGame();

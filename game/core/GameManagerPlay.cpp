@@ -8,6 +8,7 @@
 #include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/ActiveItem.hpp"
+#include "game/player/MainMenuLookAtPoint.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/SaveLoadManager.hpp"

@@ -7,6 +7,7 @@ class Interactions : public engine::Behaviour {
 public:
     bool doActionFrame = false;  // an action was taken this frame
     bool buildMode = false;
+    bool paintingMode = false;
     bool moveMode = false;
     bool zipLineConnectedMode = false;
 

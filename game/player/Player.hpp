@@ -88,6 +88,7 @@ public:
     ::SexPlayerType SexPlayerType = ::SexPlayerType::None;
     bool isFirstPersonView = true;  // the local camera shows the arms
     bool IsPvP = false;
+    ::PlayerState preFlyState = ::PlayerState::None;  // restored when flight ends
 
     float MaxBlockActiveTime = 2.0f;
     float BlockActiveTimer = 0.0f;

@@ -104,7 +104,7 @@ TEST_F(GameManagerPlayTest, PauseStopsPlayAndResumeBringsItBack) {
     manager_.PauseGame();
     EXPECT_EQ(manager_.gameState(), GameState::Pause);
     EXPECT_FALSE(player_.fpsController->gameObject().activeSelf());
-    EXPECT_FALSE(player_.cameraControll->gameObject().activeSelf());
+    EXPECT_FALSE(player_.cameraControll->AllowInputControl());
     EXPECT_TRUE(player_.hook->inHand);
     EXPECT_TRUE(weather.pause);
     EXPECT_FALSE(ui_.buildingPlan->activeSelf());

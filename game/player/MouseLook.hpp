@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/math/Quaternion.hpp"
+
+// First-person look: turns the yaw transform (the body) and the pitch transform (the view) toward
+// targets moved by the look input, in degrees per unit of input.
+class MouseLook {
+public:
+    virtual ~MouseLook() = default;
+
+    float XSensitivity = 2.0f;
+    float YSensitivity = 2.0f;
+    bool clampVerticalRotation = true;
+    float MinimumX = -90.0f;
+    float MaximumX = 90.0f;
+    float AngleRotateSit = 90.0f;  // how far the seated view may turn from the seat's facing
+    bool smooth = false;
+    float smoothTime = 5.0f;
+    bool verticalInvert = false;
+    engine::Quaternion m_CharacterTargetRot = engine::kIdentityRotation;
+    engine::Quaternion m_CameraTargetRot = engine::kIdentityRotation;
+    engine::Ref<engine::Transform> rotateY;
+    engine::Ref<engine::Transform> rotateX;
+
+    void Init(engine::Transform* yaw, engine::Transform* pitch);
+    // The targets become the transforms' current local rotations.
+    void SaveLocalRotationValues();
+
+    // Seated: past AngleRotateSit from the seat anchor's facing the yaw target returns a degree a
+    // frame; both transforms ease toward their targets.
+    virtual void LookRotationSit(const engine::Transform* viewPoint, float lookX, float lookY,
+                                 float deltaTime);
+    virtual void LookRotation(float lookX, float lookY, float deltaTime);
+
+private:
+    // A transform turned by something else since the last look (a spawn, a load, an animation)
+    // makes its rotation the new target; so does the first look.
+    void AdoptOutsideTurns();
+    void RememberApplied();
+    void TurnPitchTarget(float lookY);
+    engine::Quaternion ClampRotationAroundXAxis(engine::Quaternion rotation) const;
+
+    bool applied_ = false;
+    engine::Quaternion appliedYaw_ = engine::kIdentityRotation;
+    engine::Quaternion appliedPitch_ = engine::kIdentityRotation;
+};

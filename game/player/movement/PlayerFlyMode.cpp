@@ -1,0 +1,49 @@
+#include "game/player/movement/PlayerFlyMode.hpp"
+
+#include "game/core/GameManager.hpp"
+#include "game/core/input/InputController.hpp"
+#include "game/guided/PhotoMode.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/Player.hpp"
+
+bool PlayerFlyMode::IsLocal() const {
+    const Player* owner = playerController ? playerController->PlayerOwner() : nullptr;
+    return owner && owner->IsLocal();
+}
+
+void PlayerFlyMode::OnEnable() {
+    PhotoMode::EnterMode().Subscribe(this, &PlayerFlyMode::OnEnterPhotoMode);
+    PhotoMode::ExitMode().Subscribe(this, &PlayerFlyMode::OnExitPhotoMode);
+}
+
+void PlayerFlyMode::OnDisable() {
+    PhotoMode::EnterMode().UnsubscribeOwner(this);
+    PhotoMode::ExitMode().UnsubscribeOwner(this);
+    if (!IsLocal()) return;
+    active = false;
+    playerController->SetIsFlyMode(false);
+}
+
+void PlayerFlyMode::Update() {
+    const Torvane::GameManager* manager = Torvane::GameManager::Instance();
+    const auto* hub = Torvane::InputSystem::InputController::Instance();
+    if (!manager || !hub || !manager->IsCreativeMode || !hub->Input().flyModeUp) return;
+    if (!IsLocal() || _inPhotoModeNow) return;
+    SetActive(!active);
+}
+
+void PlayerFlyMode::SetActive(bool flying) {
+    if (!playerController) return;
+    Player* owner = playerController->PlayerOwner();
+    active = flying;
+    if (owner) {
+        if (flying) {
+            const PlayerState now = owner->CurrentState();
+            owner->preFlyState = now == PlayerState::Swimming ? PlayerState::Stay : now;
+            owner->SetCurrentState(PlayerState::Fly);
+        } else {
+            owner->SetCurrentState(owner->preFlyState);
+        }
+    }
+    playerController->SetIsFlyMode(flying);
+}
