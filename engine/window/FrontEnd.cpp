@@ -3,6 +3,7 @@
 #include "engine/core/App.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/window/FileBrowser.hpp"
 #include "engine/window/WebLinks.hpp"
 
 namespace engine::window {
@@ -21,6 +22,7 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
     Screen::SetWindowRequest(
         [this](int32_t width, int32_t height, FullScreenMode mode) { ApplyResolution(width, height, mode); });
     app_.application().openURL = [](const std::string& url) { OpenWebLink(url); };
+    app_.application().showFile = [](const std::string& path) { ShowFileInBrowser(path); };
     UpdateScreen();
 }
 
@@ -29,6 +31,7 @@ FrontEnd::~FrontEnd() {
     app_.MakeCurrent();
     Screen::SetWindowRequest(nullptr);
     app_.application().openURL = nullptr;
+    app_.application().showFile = nullptr;
     if (previous) previous->MakeCurrent();
     window_->MakeContextCurrent();
     device_.reset();

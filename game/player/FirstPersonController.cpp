@@ -123,8 +123,8 @@ void FirstPersonController::OnDisable() {
 void FirstPersonController::ResetMoveAnimations() {
     Player* owner = PlayerOwner();
     if (!owner || !owner->armsAnimator) return;
-    owner->armsAnimator->ResetMoveParams();
-    owner->armsAnimator->SetJumping(false);
+    owner->armsAnimator->ResetMovementAnim();
+    owner->armsAnimator->UpdateJumpAnim(false);
     jumpAnimationOn_ = false;
 }
 
@@ -227,7 +227,7 @@ void FirstPersonController::NormalMovement(float speed, float deltaTime) {
 
     UpdateSprintForce(deltaTime);
     if (Player* owner = PlayerOwner(); owner && owner->armsAnimator)
-        owner->armsAnimator->SetSwimming(!onDovo);
+        owner->armsAnimator->SetSwimmingAnim(!onDovo);
     UpdateJumpAnimation();
     ProgressStepCycle(speed, deltaTime);
 }
@@ -256,7 +256,7 @@ void FirstPersonController::SwimmingMovement(float speed, float deltaTime) {
     const engine::Vector3 velocity = FreeVelocity(speed);
     transform().Translate(velocity * deltaTime, false);
     Player* owner = PlayerOwner();
-    if (owner && owner->armsAnimator) owner->armsAnimator->SetSwimming(true);
+    if (owner && owner->armsAnimator) owner->armsAnimator->SetSwimmingAnim(true);
     if (owner) owner->SetCurrentState(PlayerState::Swimming);
     UpdateSprintForce(deltaTime);
     UpdateJumpAnimation();
@@ -272,7 +272,7 @@ void FirstPersonController::FlyModeMovement(float speed, float deltaTime) {
         transform().SetPosition(glm::clamp(transform().position(), box.min(), box.max()));
     }
     Player* owner = PlayerOwner();
-    if (owner && owner->armsAnimator) owner->armsAnimator->SetSwimming(false);
+    if (owner && owner->armsAnimator) owner->armsAnimator->SetSwimmingAnim(false);
     if (owner) owner->SetCurrentState(PlayerState::Fly);
 }
 
@@ -299,11 +299,11 @@ void FirstPersonController::UpdateJumpAnimation() {
         jumpStart = false;
         jumpEnd = false;
         jumpAnimationOn_ = true;
-        if (arms) arms->SetJumping(true);
+        if (arms) arms->UpdateJumpAnim(true);
     } else if (jumpAnimationOn_ && (m_MoveDir.y < 0.0f || !m_Jumping)) {
         jumpAnimationOn_ = false;
         jumpEnd = true;
-        if (arms) arms->SetJumping(false);
+        if (arms) arms->UpdateJumpAnim(false);
     }
 }
 
@@ -452,7 +452,7 @@ void FirstPersonController::StartSwimming() {
     timerStopSwiming = 0.0f;
     onDovo = false;
     isSwimming = true;
-    if (owner->armsAnimator) owner->armsAnimator->SetSwimming(true);
+    if (owner->armsAnimator) owner->armsAnimator->SetSwimmingAnim(true);
     if (owner->CurrentState() != PlayerState::Swimming) owner->SetCurrentState(PlayerState::Swimming);
 }
 
@@ -462,7 +462,7 @@ void FirstPersonController::StopSwimming() {
     onDovo = true;
     isSwimming = false;
     if (owner->CurrentState() != PlayerState::Swimming) return;
-    if (owner->armsAnimator) owner->armsAnimator->SetSwimming(false);
+    if (owner->armsAnimator) owner->armsAnimator->SetSwimmingAnim(false);
     owner->SetCurrentState(PlayerState::Stay);
 }
 
@@ -493,7 +493,7 @@ void FirstPersonController::SetClimbing(bool climbing) {
     isClimbing = climbing;
     if (!climbing) return;
     Player* owner = PlayerOwner();
-    if (owner && owner->armsAnimator) owner->armsAnimator->SetJumping(false);
+    if (owner && owner->armsAnimator) owner->armsAnimator->UpdateJumpAnim(false);
     jumpAnimationOn_ = false;
 }
 

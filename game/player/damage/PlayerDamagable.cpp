@@ -27,11 +27,11 @@
 
 namespace {
 
-// A PvP overlay of the interface manager, when it is one of that kind.
+// A PvP overlay of the interface manager.
 template <class Overlay>
-Overlay* OverlayOf(engine::Ref<WindowPopup> BaseUIManager::*field) {
+Overlay* OverlayOf(engine::Ref<Overlay> BaseUIManager::*field) {
     const BaseUIManager* ui = BaseUIManager::Instance();
-    return ui ? dynamic_cast<Overlay*>((ui->*field).get()) : nullptr;
+    return ui ? (ui->*field).get() : nullptr;
 }
 
 const engine::RoomPlayer& LocalPeer() {

@@ -227,8 +227,7 @@ void PlayerFoodController::EatComplete(bool resetSlot) {
 
 void PlayerFoodController::EndEatAnimImmediately() {
     ArmsAnimator* arms = playerOwner_ ? playerOwner_->armsAnimator.get() : nullptr;
-    if (arms && arms->EatAnimNow && lastEatType != ItemType::None)
-        arms->EatEnd(lastEatType);
+    if (arms && arms->EatAnimNow && lastEatType != ItemType::None) arms->EatEnd(lastEatType);
     if (const BaseUIManager* ui = BaseUIManager::Instance()) {
         SetShown(ui->buttonEat, false);
         SetShown(ui->buttonHeal, false);

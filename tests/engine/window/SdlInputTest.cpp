@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/input/Input.hpp"
+#include "engine/window/FileBrowser.hpp"
 #include "engine/window/WebLinks.hpp"
 #include "tests/engine/window/WindowFixture.hpp"
 
@@ -128,6 +132,21 @@ TEST_F(SdlInputTest, OnlyWebLinksGoToTheBrowser) {
     ASSERT_TRUE(static_cast<bool>(app().application().openURL));
     EXPECT_TRUE(app().application().OpenURL("file:///etc/passwd"));
     EXPECT_TRUE(log().Contains("is not a web link", engine::LogLevel::Warning));
+}
+
+TEST_F(SdlInputTest, TheFileHookShowsOnlyAnExistingFilesFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "driftwood logs#1";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Player.log") << "x";
+    const std::string temp = std::filesystem::absolute(std::filesystem::temp_directory_path()).string();
+    EXPECT_EQ(engine::window::FolderLinkOf((folder / "Player.log").string()),
+              "file://" + temp + "/driftwood%20logs%231");
+    EXPECT_EQ(engine::window::FolderLinkOf((folder / "missing.log").string()), "");
+    EXPECT_EQ(engine::window::FolderLinkOf(folder.string()), "");
+    ASSERT_TRUE(static_cast<bool>(app().application().showFile));
+    EXPECT_TRUE(app().application().ShowFile((folder / "missing.log").string()));
+    EXPECT_TRUE(log().Contains("is not a file", engine::LogLevel::Warning));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SdlInputTest, TypedTextReachesTheFrameAsUtf8) {

@@ -11,6 +11,7 @@
 #include "engine/audio/SoundSystem.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/player/FirstPersonController.hpp"
 #include "game/player/anim/CustomStateBehavior.hpp"
 #include "game/player/anim/HideItemStateBehavior.hpp"
 #include "game/player/anim/PlaySoundStateBehavior.hpp"
@@ -81,6 +82,9 @@ protected:
         engine::SceneObject::Create("Sound").AddComponent<AudioManager>();
         app().SetFrameDeltaTime(0.1f);
         player_.SetCurrentState(PlayerState::Stay);
+
+        // The body stands below the water line of an empty world: keep it from starting to swim.
+        player_.GetComponentInChildren<FirstPersonController>(true)->SetEnabled(false);
     }
 
     // An animator on a new object under `parent` (none: a free object).

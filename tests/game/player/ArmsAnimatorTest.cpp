@@ -8,6 +8,7 @@
 #include "content/player/PlayerAnimators.hpp"
 #include "engine/anim/Animator.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/player/FirstPersonController.hpp"
 #include "game/player/PlayerAnimConstant.hpp"
 #include "tests/game/player/PlayerTestWorld.hpp"
 
@@ -28,6 +29,9 @@ protected:
         player_.MaleCustomizationPlayer = model;
         player_.SexPlayerType = SexPlayerType::Male;
         app().SetFrameDeltaTime(0.001f);
+
+        // The body stands below the water line of an empty world: keep it from starting to swim.
+        player_.GetComponentInChildren<FirstPersonController>(true)->SetEnabled(false);
     }
 
     ArmsAnimator& arms() { return *player_.armsAnimator; }

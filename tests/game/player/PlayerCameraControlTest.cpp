@@ -109,8 +109,8 @@ TEST_F(PlayerCameraControlTest, DeactivatingWithdrawsInputAndSwitchesTheMainCame
 TEST_F(PlayerCameraControlTest, TheViewSwitchesOnlyWhileThePlayerLives) {
     player_.SetCurrentState(PlayerState::Stay);
     std::vector<CameraViewType> views;
-    for (const float health : {100.0f, 0.0f}) {
-        player_.Stats->health = health;
+    for (const float health : {1.0f, 0.0f}) {
+        player_.Stats->currentHealth = health;
         engine::VirtualInput::Current().PressButton("ChangeCameraView");
         app().Step(2);
         engine::VirtualInput::Current().ReleaseButton("ChangeCameraView");

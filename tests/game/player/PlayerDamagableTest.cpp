@@ -97,7 +97,7 @@ TEST_F(PlayerDamagableTest, ABlockedOrDamageDisabledHitTakesNothingButFlatDamage
     EnterPvPRoom();
     auto& indicatorObject = engine::SceneObject::Create("PvPDamageIndicator");
     auto& indicator = indicatorObject.AddComponent<PvPDamageIndicator>();
-    ui_.PvPDamageIndicator = engine::Ref<WindowPopup>(indicator);
+    ui_.PvPDamageIndicator = indicator;
     struct Case {
         bool blocking, damageDisabled;
     };

@@ -43,7 +43,9 @@ protected:
         cell_.SetSlotModelAt(0, static_cast<int32_t>(item), condition, 10, quantity, std::string());
     }
     // The arms' animation reaching its end event with the pose it plays.
-    void FinishAnimation() { player_.armsAnimator->EatEnd(static_cast<Torvane::ItemType>(player_.armsAnimator->AnimItemType())); }
+    void FinishAnimation() {
+        player_.armsAnimator->EatEnd(static_cast<Torvane::ItemType>(player_.armsAnimator->AnimItemType()));
+    }
 
     DatabaseItem& database_;
     TopMessagingInfoController& toasts_;

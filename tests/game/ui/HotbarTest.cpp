@@ -10,6 +10,7 @@
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/ArmsAnimator.hpp"
+#include "game/player/FirstPersonController.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/game/ui/UiTestWorld.hpp"
 
@@ -51,6 +52,8 @@ protected:
         content::AddHotbarLayout(hotbar());
         player.Inventory->hotBar[0]->AddToModel(0, ItemType::Hammer, 1);
         hotbar().CreateHotBarSlots(&player);
+        // The body stands below the water line of an empty world: keep it from starting to swim.
+        player.GetComponentInChildren<FirstPersonController>(true)->SetEnabled(false);
         manager.ChangeState(GameState::InGame);
         app().Step();
     }
