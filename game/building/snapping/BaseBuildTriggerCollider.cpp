@@ -164,6 +164,16 @@ void BaseBuildTriggerCollider::RootToFloorPose() const {
     root.SetPositionAndRotation(position, engine::Euler(PhantomManager::defaultFloorRotation));
 }
 
+bool BaseBuildTriggerCollider::StartFloorPlacement(Enums::BuildItemId type, engine::RaycastHit& hit,
+                                                   bool force, Player* instigator) {
+    transform().root().SetRotation(engine::Euler(PhantomManager::defaultFloorRotation));
+    SetPhantomPos(type, hit);
+    if (IsLocal(instigator)) RotateIfShowing(type);
+    if (!ActionTaken(force, instigator)) return false;
+    RootToFloorPose();
+    return true;
+}
+
 BasePoolingBuilding* BaseBuildTriggerCollider::PieceFromPool(engine::SceneObject& object,
                                                              engine::Transform* parent) {
     object.transform().SetParent(parent, true);

@@ -96,6 +96,11 @@ protected:
     static PhantomScript* ShowingPhantom(Enums::BuildItemId type);
     // The root of the collider's raft at height 1 with the floor rotation.
     void RootToFloorPose() const;
+    // A piece laid flat on the floor: the root turned to the floor rotation, the preview posed at the
+    // hit (with the rotate buttons for the local player) and, when the action is taken, the root in
+    // its floor pose. False when the action is not taken.
+    bool StartFloorPlacement(Enums::BuildItemId type, engine::RaycastHit& hit, bool force,
+                             Player* instigator);
     // A piece of the type from the pool, hung on the parent keeping its world pose.
     static BasePoolingBuilding* PieceFromPool(engine::SceneObject& object, engine::Transform* parent);
     static BasePoolingBuilding* PieceFromPool(Enums::BuildItemId type, engine::Transform* parent);

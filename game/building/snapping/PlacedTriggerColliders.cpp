@@ -30,11 +30,7 @@ BaseBuildTriggerCollider* ChristmasTreeBuildTriggerCollider::HandleBuilding(Buil
                                                                             bool forceBuild,
                                                                             Player* instigator) {
     const SwayPause sway(*this);
-    transform().root().SetRotation(engine::Euler(PhantomManager::defaultFloorRotation));
-    SetPhantomPos(type, hit);
-    if (IsLocal(instigator)) RotateIfShowing(type);
-    if (!ActionTaken(forceBuild, instigator)) return this;
-    RootToFloorPose();
+    if (!StartFloorPlacement(type, hit, forceBuild, instigator)) return this;
     BasePoolingBuilding* piece = PieceFromPool(type, GetParentBuild(type));
     if (!piece) return this;
     if (PhantomScript* preview = ShowingPhantom(type)) {
@@ -57,11 +53,7 @@ BaseBuildTriggerCollider* FloorCarpetBuildTriggerCollider::HandleBuilding(BuildI
                                                                           bool forceBuild,
                                                                           Player* instigator) {
     const SwayPause sway(*this);
-    transform().root().SetRotation(engine::Euler(PhantomManager::defaultFloorRotation));
-    SetPhantomPos(type, hit);
-    if (IsLocal(instigator)) RotateIfShowing(type);
-    if (!ActionTaken(forceBuild, instigator)) return this;
-    RootToFloorPose();
+    if (!StartFloorPlacement(type, hit, forceBuild, instigator)) return this;
     BasePoolingBuilding* piece = PieceFromPool(
         type, buildTrigger && buildTrigger->parentTransform ? buildTrigger->parentTransform.get() : nullptr);
     if (!piece) return this;
