@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "game/network/LobbyController.hpp"
 
 const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
     static const auto table = engine::RpcTable<AdditionalRPCs>()
@@ -13,6 +14,11 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                                   .Add("RPC_DamagableTakeFlatDamage", engine::RpcSender::Owner,
                                        &AdditionalRPCs::RPC_DamagableTakeFlatDamage);
     return table;
+}
+
+bool AdditionalRPCs::AllDataHaveBeenReceived() const {
+    return (WorldDataHaveBeenReceived && PlayerDataHaveBeenReceived) || LobbyController::IsMasterClient() ||
+           LobbyController::IsPvPRoom();
 }
 
 void AdditionalRPCs::SendDamagableTakeDamage(const engine::RoomPlayer& target, int32_t damagableId,

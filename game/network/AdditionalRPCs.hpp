@@ -19,6 +19,12 @@ public:
 
     bool saveDataRequested = false;
 
+    // A guest's copy of the host's world and of its own record; set when each has arrived.
+    bool WorldDataHaveBeenReceived = false;
+    bool PlayerDataHaveBeenReceived = false;
+    // Both have arrived, or this peer is the master, or the room is a PvP room: nothing waits then.
+    bool AllDataHaveBeenReceived() const;
+
     // A hit on a damagable without a network view, for that one peer to apply; nothing without
     // the channel's view.
     void SendDamagableTakeDamage(const engine::RoomPlayer& target, int32_t damagableId,
