@@ -11,6 +11,7 @@
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/items/BaseItem.hpp"
+#include "game/network/chat/ChatManager.hpp"
 #include "game/ui/messages/MessageInfoKinds.hpp"
 #include "game/utils/extensions/z_DebugExtension.hpp"
 
@@ -89,6 +90,7 @@ void TopMessagingInfoController::ShowMessage_AddItem(const Torvane::UI::Database
     Show(messageTemplate, container.get(),
          z_DebugExtension::FormatPair("+{0} {1}", std::to_string(count), baseItem.GetLocalizedName()),
          &baseItem.icon, true);
+    if (ChatManager* chat = ChatManager::Instance()) chat->OnPlayerGotItem(baseItem.itemType, count);
 }
 
 void TopMessagingInfoController::ShowMessage_MainMenu(const std::string& message) {

@@ -1,7 +1,16 @@
 #include "game/network/chat/ChatManager.hpp"
 
+#include <string>
+
+#include "engine/core/Enum.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/text/Localization.hpp"
+
+void ChatManager::OnPlayerGotItem(Torvane::ItemType itemType, int count) {
+    logLines.push_back(engine::Localization::Current().GetText("Chat/Log/OnPlayerGotItem") + " " +
+                       engine::EnumName(itemType) + " " + std::to_string(count));
+    engine::LogInfo("Chat: " + logLines.back());
+}
 
 void ChatManager::OnPlayerDying() {
     logLines.push_back(engine::Localization::Current().GetText("Chat/Log/OnPlayerDying"));

@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "engine/net/Room.hpp"
+#include "game/items/ItemType.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
-// The chat's log of game events, as far as the player's statistics and damage report to it.
+// The chat's log of game events, as far as the player's statistics, damage and item toasts report to
+// it. Lines are local only until the chat travels through the room.
 class ChatManager : public Kestrix::Utils::SimpleSingleton<ChatManager> {
 public:
     // The log lines shown, oldest first.
     std::vector<std::string> logLines;
 
+    // "Chat/Log/OnPlayerGotItem" with the item and count for the local player.
+    void OnPlayerGotItem(Torvane::ItemType itemType, int count);
     // "Chat/Log/OnPlayerDying" for the local player.
     void OnPlayerDying();
     // "Chat/Log/OnPlayerKilled" with the killer and the victim.

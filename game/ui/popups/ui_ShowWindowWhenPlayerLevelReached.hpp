@@ -17,4 +17,8 @@ public:
     // The player's level changed: at the configured level the window opens after the delay.
     void OnPlayerLevelChanged(int32_t newLevel);
     void ShowWindow();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "game/ui/popups/WindowPopupForOffer.hpp"
 #include "game/ui/popups/ui_ShowWindowWhenPlayerLevelReached.hpp"
 #include "game/ui/popups/z_ChangeGameStateWhileEnabled.hpp"
@@ -83,14 +84,25 @@ TEST_F(OfferWindowTest, ReachingTheLevelOpensTheWindowOneSecondLater) {
         engine::SceneObject::Create("LevelTrigger").AddComponent<ui_ShowWindowWhenPlayerLevelReached>();
     trigger.window = engine::Ref<WindowPopup>(offer);
     trigger.level = 5;
-    trigger.OnPlayerLevelChanged(4);
+    CharacterStats::PlayerLevelChanged().Raise(4);
     StepSeconds(2.0f);
     EXPECT_FALSE(offer.isOpen());
-    trigger.OnPlayerLevelChanged(5);
+    CharacterStats::PlayerLevelChanged().Raise(5);
     StepSeconds(0.9f);
     EXPECT_FALSE(offer.isOpen());
     StepSeconds(0.2f);
     EXPECT_TRUE(offer.isOpen());
+}
+
+TEST_F(OfferWindowTest, ADisabledTriggerIgnoresTheLevel) {
+    auto& trigger =
+        engine::SceneObject::Create("LevelTrigger").AddComponent<ui_ShowWindowWhenPlayerLevelReached>();
+    trigger.window = engine::Ref<WindowPopup>(offer);
+    trigger.level = 5;
+    trigger.gameObject().SetActive(false);
+    CharacterStats::PlayerLevelChanged().Raise(5);
+    StepSeconds(2.0f);
+    EXPECT_FALSE(offer.isOpen());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "content/ui/ToastContent.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/items/BaseItem.hpp"
+#include "game/network/chat/ChatManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/messages/MessageInfoKinds.hpp"
 #include "tests/game/ui/UiTestWorld.hpp"
@@ -108,6 +110,18 @@ TEST_F(ToastTest, ClickableToastsClearThePlainOnesAndATapRunsTheAction) {
     first.button->onClick().Raise();
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(first.isOpen());
+}
+
+TEST_F(ToastTest, AnItemToastReportsTheGainToTheChatLogWhenThereIsOne) {
+    Torvane::UI::Database::BaseItem planks;
+    planks.itemType = Torvane::ItemType::Planks;
+    toasts.ShowMessage_AddItem(planks, 3);
+    ASSERT_EQ(Open().size(), 1u) << "without a chat only the toast";
+
+    auto& chat = engine::SceneObject::Create("Chat").AddComponent<ChatManager>();
+    toasts.ShowMessage_AddItem(planks, 2);
+    EXPECT_EQ(Open().back(), "+2 " + planks.GetLocalizedName());
+    EXPECT_EQ(chat.logLines, std::vector<std::string>{"got Planks 2"});
 }
 
 TEST_F(ToastTest, WithoutItsTemplateAPlainToastIsAWarning) {
