@@ -9,9 +9,16 @@
 
 // The Christmas event's saved model; its other members come with the event.
 struct ChristmasModel {
+    bool active = false;                                          // the event is on
+    bool unlockFreeCustomization = false;                         // the free customizations have been granted
     std::optional<std::vector<Torvane::ItemType>> learnedDrafts;  // event blueprints learned
 };
-DRIFTWOOD_FIELDS(ChristmasModel, learnedDrafts)
+DRIFTWOOD_FIELDS(ChristmasModel, active, unlockFreeCustomization, learnedDrafts)
 
 // The Christmas event store ("Christmas.json").
-class ChristmasManager : public Torvane::z_SavableSingleton<ChristmasManager, ChristmasModel> {};
+class ChristmasManager : public Torvane::z_SavableSingleton<ChristmasManager, ChristmasModel> {
+public:
+    bool IsActiveEvent() { return model().active; }
+    // Marks the free customizations granted; the grant itself comes with the customization items.
+    void UnlockFreeCustomizations() { model().unlockFreeCustomization = true; }
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,11 +12,21 @@ namespace Torvane {
 
 // The Halloween event's saved model; its other members come with the event.
 struct HalloweenModel {
+    bool active = false;                                 // the event is on
+    bool canUserGetGift = true;                          // cleared when the gift is taken
+    int32_t lastYearEvent = 0;                           // calendar year the gift was last taken; 0 for never
     std::optional<std::vector<ItemType>> learnedDrafts;  // event blueprints learned
 };
-DRIFTWOOD_FIELDS(HalloweenModel, learnedDrafts)
+DRIFTWOOD_FIELDS(HalloweenModel, active, canUserGetGift, lastYearEvent, learnedDrafts)
 
 // The Halloween event store ("Halloween.json").
-class z_HalloweenManager : public z_SavableSingleton<z_HalloweenManager, HalloweenModel> {};
+class z_HalloweenManager : public z_SavableSingleton<z_HalloweenManager, HalloweenModel> {
+public:
+    bool IsActiveHalloweenEvent() { return model().active; }
+    // While the event is on, once per local calendar year.
+    bool CanShowGiftWindow();
+    // Records this year's gift and saves at once; the customization items come with their shop.
+    void OnTakeHalloweenGift();
+};
 
 }  // namespace Torvane

@@ -159,4 +159,5 @@ void BaseUIManager::Start() {
     ToggleAccessMainButton(true);
     if (IndicatorController && IndicatorController->SharkAttackIndicator)
         IndicatorController->SharkAttackIndicator->SetIsActive(false);
+    OfferSeasonalGifts();
 }

@@ -224,6 +224,9 @@ public:
     void SetPvPBuildingWindow() { BuildingWindow = BuildingWindowPvPVariant; }
     void SetDefaultBuildingWindow() { BuildingWindow = defaultBuildingWindow; }
 
+    // A yes/no popup; both answers restore `prevGameState`, click and take the gift.
+    void OpenHalloweenGiftWindow(Torvane::GameState prevGameState);
+
     // The action button of an item held in the hand; null for an item without one.
     static Object BaseUIManager::*ActionButtonOf(Torvane::ItemType item);
 
@@ -234,6 +237,9 @@ protected:
 
 private:
     void OnPlayerCameraChanged(CameraViewType view);
+    // Scene start: the Christmas customizations, then the notification's booster gift or the
+    // Halloween gift.
+    void OfferSeasonalGifts();
 
     bool canUseInventory_ = true;
     bool canUseCraft_ = true;

@@ -76,8 +76,16 @@ LocalDateTime LocalDateTime::Now() {
     return {ticks, static_cast<int32_t>(local.tm_gmtoff / 60)};
 }
 
+int64_t LocalDateTime::LocalTicks() const {
+    return ticksUtc + int64_t{offsetMinutes} * 60 * kTicksPerSecond;
+}
+
+int32_t LocalDateTime::LocalYear() const {
+    return static_cast<int32_t>(CivilFromDays(FloorDiv(LocalTicks(), 86400 * kTicksPerSecond)).year);
+}
+
 std::string LocalDateTime::ToIso8601() const {
-    const int64_t localTicks = ticksUtc + int64_t{offsetMinutes} * 60 * kTicksPerSecond;
+    const int64_t localTicks = LocalTicks();
     const int64_t days = FloorDiv(localTicks, 86400 * kTicksPerSecond);
     const int64_t ticksOfDay = localTicks - days * 86400 * kTicksPerSecond;
     const CivilDate date = CivilFromDays(days);

@@ -18,10 +18,15 @@ struct LocalDateTime {
     static LocalDateTime Now();
 
     std::string ToIso8601() const;
+    // The calendar year at this moment in its own offset.
+    int32_t LocalYear() const;
     // Also reads "Z" or no offset (UTC) and fewer fraction digits; nullopt for any other text.
     static std::optional<LocalDateTime> ParseIso8601(std::string_view text);
 
     bool operator==(const LocalDateTime&) const = default;
+
+private:
+    int64_t LocalTicks() const;
 };
 
 engine::Json DriftwoodToJson(const LocalDateTime& value);

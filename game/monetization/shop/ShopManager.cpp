@@ -1,10 +1,32 @@
 #include "game/monetization/shop/ShopManager.hpp"
 
+#include <algorithm>
+
+#include "engine/core/App.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
+
+namespace {
+
+struct ShopEvents {
+    engine::Event<> experienceMultiplayerChanged;
+};
+
+}  // namespace
 
 int32_t ShopManager::GetExpMultiplayer() {
     const SaveLoadManager* save = SaveLoadManager::Instance();
     if (save && save->GameConfig.UnlockAllLevels) return 1;
     const ShopManager* shop = Instance();
     return shop ? shop->localExpMultiplier : 1;
+}
+
+engine::Event<>& ShopManager::ExperienceMultiplayerChanged() {
+    return engine::AppStatic<ShopEvents>::Get().experienceMultiplayerChanged;
+}
+
+void ShopManager::SetExpirienceMultiplayer(int32_t expMult, int32_t seconds) {
+    const auto now = std::chrono::system_clock::now();
+    expBoostExpired = std::max(expBoostExpired, now) + std::chrono::seconds(seconds);
+    localExpMultiplier = expMult;
+    ExperienceMultiplayerChanged().Raise();
 }
