@@ -19,6 +19,7 @@
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/customization/z_SaveLoadCustomizationManager.hpp"
 #include "game/guided/ChristmasManager.hpp"
+#include "game/guided/z_HalloweenManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
 #include "game/monetization/z_AdManager.hpp"
@@ -83,6 +84,7 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
         AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         AddKeptManager<ChristmasManager>("ChristmasManager");
+        AddKeptManager<Torvane::z_HalloweenManager>("HalloweenManager");
         AddKeptManager<ZudiDuveziviz>("Analytics");
         AddKeptManager<MoneyManager>("MoneyManager");
         AddKeptManager<z_AdsLimiter>("AdsLimiter");

@@ -22,6 +22,7 @@
 
 using Torvane::ItemType;
 using Torvane::Database::DatabaseItem;
+using Torvane::UI::Slots::BaseSlotUI;
 using Torvane::UI::Slots::SlotModel;
 
 namespace {
@@ -112,12 +113,16 @@ PlayerFoodController::EatStatus PlayerFoodController::GetEatStatus(int32_t itemI
     return water ? EatStatus::ICantDrink : EatStatus::ICantEat;
 }
 
-bool PlayerFoodController::TryEatThis(SlotModel& slot) {
+bool PlayerFoodController::TryEatThis(BaseSlotUI& view) {
+    return view.slotModel && TryEatThis(*view.slotModel, &view);
+}
+
+bool PlayerFoodController::TryEatThis(SlotModel& slot, BaseSlotUI* view) {
     const int32_t item = static_cast<int32_t>(slot.GetItemType());
     switch (GetEatStatus(item)) {
         case EatStatus::YesICanEat:
         case EatStatus::YesICanHeal:
-            EatThis(item, slot);
+            EatThis(item, slot, view);
             return true;
         case EatStatus::ICantEat:
             ShowToast("EatStatus/ICantEatNow");
@@ -134,11 +139,11 @@ bool PlayerFoodController::TryEatThis(SlotModel& slot) {
     return false;
 }
 
-void PlayerFoodController::EatThis(int32_t itemId, SlotModel& cell) {
+void PlayerFoodController::EatThis(int32_t itemId, SlotModel& cell, BaseSlotUI* view) {
     if (!playerOwner_) return;
     const auto item = static_cast<ItemType>(itemId);
     if (item == ItemType::Pumpkin) {
-        SetLastEatItem(cell, item);
+        SetLastEatItem(cell, view, item);
         ClaimEatThings();
         return;
     }
@@ -161,12 +166,14 @@ void PlayerFoodController::EatThis(int32_t itemId, SlotModel& cell) {
         default:
             break;
     }
-    SetLastEatItem(cell, item);
-    if (HandFoodItem* view = ((*playerOwner_).*(row->view)).get()) view->OnBeginEatAnimation();
+    SetLastEatItem(cell, view, item);
+    if (HandFoodItem* hand = ((*playerOwner_).*(row->view)).get()) hand->OnBeginEatAnimation();
 }
 
-void PlayerFoodController::SetLastEatItem(SlotModel& cell, ItemType itemType) {
+void PlayerFoodController::SetLastEatItem(SlotModel& cell, BaseSlotUI* view, ItemType itemType) {
     lastEatingSlot = cell;
+    lastEatingSlotView = view;
+    if (view) view->lockedDrag = true;
     lastEatType = itemType;
 }
 
@@ -213,7 +220,10 @@ void PlayerFoodController::EmptyCup() {
 void PlayerFoodController::EatComplete(bool resetSlot) {
     if (lastEatingSlot && resetSlot) lastEatingSlot->ResetSlotAt(0);
     const BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui && ui->BottomPanelWindow) ui->BottomPanelWindow->UpdateViewAllSlots();
+    if (lastEatingSlotView)
+        lastEatingSlotView->UpdateView();
+    else if (ui && ui->BottomPanelWindow)
+        ui->BottomPanelWindow->UpdateViewAllSlots();
     if (SaveLoadManager* save = SaveLoadManager::Instance())
         if (Player* local = Player::Instance()) save->UpdatePlayerSaveData(local->GetSaveData());
     if (eatCompleteAction) {
@@ -221,7 +231,9 @@ void PlayerFoodController::EatComplete(bool resetSlot) {
         eatCompleteAction = nullptr;
         action();
     }
+    if (lastEatingSlotView) lastEatingSlotView->lockedDrag = false;
     lastEatingSlot = nullptr;
+    lastEatingSlotView = nullptr;
     lastEatType = ItemType::None;
 }
 

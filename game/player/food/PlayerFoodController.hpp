@@ -7,6 +7,7 @@
 #include "engine/core/Enum.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/tasks/Routine.hpp"
+#include "game/items/BaseSlotUI.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/player/PlayerState.hpp"
@@ -29,15 +30,21 @@ public:
 #undef EAT_STATUSES
 
     engine::Ref<::FoodBalance> FoodBalance;
-    engine::Ref<Torvane::UI::Slots::SlotModel> lastEatingSlot;  // the cell being eaten from
-    Torvane::ItemType lastEatType = Torvane::ItemType::None;    // None when idle
-    std::function<void()> eatCompleteAction;                    // run once at the next completion
+    engine::Ref<Torvane::UI::Slots::SlotModel> lastEatingSlot;       // the cell being eaten from
+    engine::Ref<Torvane::UI::Slots::BaseSlotUI> lastEatingSlotView;  // its view, locked against dragging
+    Torvane::ItemType lastEatType = Torvane::ItemType::None;         // None when idle
+    std::function<void()> eatCompleteAction;                         // run once at the next completion
 
     EatStatus GetEatStatus(int32_t itemId) const;
     // Eats or heals from the cell when the player may, else tells why; true when eating started.
-    bool TryEatThis(Torvane::UI::Slots::SlotModel& slot);
-    void EatThis(int32_t itemId, Torvane::UI::Slots::SlotModel& cell);
-    void SetLastEatItem(Torvane::UI::Slots::SlotModel& cell, Torvane::ItemType itemType);
+    // The cell's view, when given, stays locked against dragging until the eating completes.
+    bool TryEatThis(Torvane::UI::Slots::SlotModel& slot, Torvane::UI::Slots::BaseSlotUI* view = nullptr);
+    // The view's cell; false for a view without one.
+    bool TryEatThis(Torvane::UI::Slots::BaseSlotUI& view);
+    void EatThis(int32_t itemId, Torvane::UI::Slots::SlotModel& cell,
+                 Torvane::UI::Slots::BaseSlotUI* view = nullptr);
+    void SetLastEatItem(Torvane::UI::Slots::SlotModel& cell, Torvane::UI::Slots::BaseSlotUI* view,
+                        Torvane::ItemType itemType);
     // The remembered cell's item changes the statistics and is consumed.
     void ClaimEatThings();
     void EatComplete(bool resetSlot);

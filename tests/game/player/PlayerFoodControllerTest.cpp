@@ -156,6 +156,23 @@ TEST_F(PlayerFoodControllerTest, APumpkinIsConsumedAtOnceWithoutAnimation) {
     EXPECT_NEAR(stats_.currentFood, 0.6f, 1e-5f);
 }
 
+TEST_F(PlayerFoodControllerTest, TheViewEatenFromIsLockedAgainstDraggingUntilTheEatingCompletes) {
+    auto& view = engine::SceneObject::Create("CellView").AddComponent<Torvane::UI::Slots::BaseSlotUI>();
+    view.slotModel = cell_;
+    stats_.currentFood = 0.5f;
+    Fill(ItemType::CookedFish, 2);
+    ASSERT_TRUE(food_.TryEatThis(view));
+    EXPECT_TRUE(view.lockedDrag);
+    EXPECT_EQ(food_.lastEatingSlotView.get(), &view);
+    FinishAnimation();
+    EXPECT_FALSE(view.lockedDrag);
+    EXPECT_FALSE(food_.lastEatingSlotView);
+    EXPECT_EQ(cell_.GetCount(), 1);
+
+    auto& empty = engine::SceneObject::Create("NoCell").AddComponent<Torvane::UI::Slots::BaseSlotUI>();
+    EXPECT_FALSE(food_.TryEatThis(empty)) << "a view without a cell eats nothing";
+}
+
 TEST_F(PlayerFoodControllerTest, PoisonFishPoisonsAndABandageCures) {
     stats_.currentFood = 0.5f;
     Fill(ItemType::CookedPoisonFish, 1);

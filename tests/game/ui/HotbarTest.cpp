@@ -21,6 +21,7 @@ using Torvane::GameState;
 using Torvane::ItemType;
 
 using Torvane::InputSystem::InputControllerModel;
+using Torvane::UI::Slots::HotbarSlotUI;
 
 // Sets one quick-bar flag of the snapshot for a frame after the hub read it, as a keyboard reader
 // would; updates run in creation order, so it sits between the hub and the hotbar.
@@ -151,6 +152,29 @@ TEST_F(HotbarTest, TheNextFilledCellWrapsAndFallsBackToTheActiveOne) {
     hotbar().Reset();
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(InHand(), 0);
+}
+
+// A click on a cell's toggle, counted as the `clickCount`th in a row.
+void ClickCell(HotbarSlotUI& cell, int clickCount) {
+    engine::ui::PointerEventData click;
+    click.clickCount = clickCount;
+    cell.toggle->OnPointerClick(click);
+}
+
+TEST_F(HotbarTest, ADoubleClickRunsTheWindowsActionWithItsCellUntilTheActionsAreCleared) {
+    std::vector<std::string> calls;
+    hotbar().SetDoubleClickAction([&calls](HotbarSlotUI&) { calls.push_back("old"); });
+    hotbar().SetDoubleClickAction(
+        [&calls](HotbarSlotUI& cell) { calls.push_back("cell " + std::to_string(cell.IndexSlot())); });
+    HotbarSlotUI& fourth = *hotbar().HotBarCells()[3];
+    ClickCell(fourth, 1);
+    EXPECT_TRUE(calls.empty()) << "a single click is no double click";
+    ClickCell(fourth, 2);
+    EXPECT_EQ(calls, std::vector<std::string>{"cell 3"}) << "setting an action replaces the earlier one";
+
+    hotbar().ClearDoubleClickActions();
+    ClickCell(fourth, 2);
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace
