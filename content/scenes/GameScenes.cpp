@@ -267,6 +267,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerVirtualCameras(root, cameraControl);
     Player& player = root.AddComponent<Player>();
     AddPlayerBody(root, mover);
+    AddPlayerViews(root, arms);
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
     AddPlayerVitals(root, player);
