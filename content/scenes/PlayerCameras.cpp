@@ -62,6 +62,7 @@ void AddPlayerBody(engine::SceneObject& root, FirstPersonController& mover) {
     mover.m_GravityMultiplier = 2.0f;
     mover.m_StepInterval = 5.0f;
     mover.waterLevelY = 0.0f;
+    mover._maxSpeedClimbingDistance = 0.05f;
 
     const float feet = -kBodyHeight * 0.5f;
     AddTriggerPart<PlayerTrampolineTrigger>(body.transform(), "Feet", {0.0f, feet, 0.0f}, {0.3f, 0.1f, 0.3f})
