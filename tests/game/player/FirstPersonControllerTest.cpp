@@ -263,5 +263,25 @@ TEST_F(FirstPersonControllerTest, MovingInAPvPMatchMarksThePlayerActive) {
     }
 }
 
+TEST_F(FirstPersonControllerTest, TheFlyToggleShowsForTheLocalPlayerInCreativeWorldsOnly) {
+    ui_.flyModeToggle = engine::SceneObject::Create("FlyModeToggle");
+    const struct {
+        bool creative;
+        bool local;
+        bool shown;
+    } cases[]{{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "creative " << c.creative << " local " << c.local);
+        manager_.IsCreativeMode = c.creative;
+        ui_.flyModeToggle->SetActive(!c.shown);
+        Player& started = MakeOtherPlayer();
+        if (c.local) Player::SetInstance(&started);
+        app().Step();
+        EXPECT_EQ(ui_.flyModeToggle->activeSelf(), c.local ? c.shown : !c.shown)
+            << "a replica leaves it alone";
+        Player::SetInstance(&player_);
+    }
+}
+
 }  // namespace
 }  // namespace player_test
