@@ -83,6 +83,7 @@ const std::vector<ParameterRow>& ParameterRows() {
         {"SleepItem", Kind::Int, Kind::Int},
         {"SitItem", Kind::Float, Kind::Float},
         {"Climbing", Kind::Bool, Kind::Bool},
+        {"ClimbingSpeed", Kind::Float, Kind::Float},
         {"Blocked", Kind::Bool, Kind::Bool},
         {"MoveDirX", Kind::Float, Kind::Float},
         {"MoveDirY", Kind::Float, Kind::Float},

@@ -8,8 +8,8 @@
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
-#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
+#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/ToastContent.hpp"
@@ -37,6 +37,8 @@
 #include "game/guided/TutorialManager.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/PlayerBuildController.hpp"
+#include "game/player/PlayerDraftController.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/AutosaveGame.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -251,6 +253,8 @@ void BuildPlayer(engine::SceneObject& root) {
     root.AddComponent<Interactions>();
     ArmsAnimator& armsAnimator = root.AddComponent<ArmsAnimator>();
     root.AddComponent<CharacterStats>();
+    root.AddComponent<PlayerDraftController>();
+    root.AddComponent<PlayerBuildController>();
     PlayerInventory& inventory = root.AddComponent<PlayerInventory>();
     inventory.activeSlot = root.AddComponent<ActiveItem>();
     engine::SceneObject& controller = engine::SceneObject::Create("FirstPersonController", &root.transform());
@@ -267,6 +271,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerVirtualCameras(root, cameraControl);
     Player& player = root.AddComponent<Player>();
     AddPlayerBody(root, mover);
+    AddPlayerViews(root, arms);
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
     AddPlayerVitals(root, player);

@@ -14,6 +14,9 @@
 #include "game/player/PlayerCameraControl.hpp"
 #include "game/player/camera/BigHeadListener.hpp"
 #include "game/player/camera/DisablePlayerScript.hpp"
+#include "game/player/camera/FreeLookCamera.hpp"
+#include "game/player/camera/FreeMoveCamera.hpp"
+#include "game/player/camera/PlayerViewComponent.hpp"
 #include "game/player/camera/WaterYLimitCameraExtension.hpp"
 #include "game/player/camera/ZoomInOutTPSCamera.hpp"
 #include "game/player/movement/PlayerFlyMode.hpp"
@@ -28,6 +31,7 @@ namespace {
 constexpr float kBodyHeight = 1.8f;
 constexpr int32_t kFpsPriority = 10;
 constexpr int32_t kDialogPriority = 5;
+constexpr float kPhotoPivotHeight = 1.0f;
 constexpr float kTpsDistance = 3.0f;
 constexpr float kWaterHeight = 1.0f;
 const engine::Vector3 kPauseCameraOffset{0.0f, 4.0f, -12.0f};
@@ -58,6 +62,7 @@ void AddPlayerBody(engine::SceneObject& root, FirstPersonController& mover) {
     mover.m_GravityMultiplier = 2.0f;
     mover.m_StepInterval = 5.0f;
     mover.waterLevelY = 0.0f;
+    mover._maxSpeedClimbingDistance = 0.05f;
 
     const float feet = -kBodyHeight * 0.5f;
     AddTriggerPart<PlayerTrampolineTrigger>(body.transform(), "Feet", {0.0f, feet, 0.0f}, {0.3f, 0.1f, 0.3f})
@@ -99,6 +104,23 @@ void AddPlayerVirtualCameras(engine::SceneObject& root, PlayerCameraControl& con
     dialogCamera.SetPriority(kDialogPriority);
     dialogCamera.SetEnabled(false);
     control.dialogVirtualCamera = dialogCamera;
+
+    // Photo mode's point follows the body on entry; its camera looks around it freely.
+    engine::SceneObject& photoPoint = engine::SceneObject::Create("PhotoModePoint", &root.transform());
+    engine::SceneObject& photo = engine::SceneObject::Create("PhotoModeCamera", &photoPoint.transform());
+    photo.transform().SetLocalPosition({0.0f, kPhotoPivotHeight, 0.0f});
+    engine::VirtualCamera& photoCamera = photo.AddComponent<engine::VirtualCamera>();
+    photoCamera.SetPriority(-1);
+    photo.AddComponent<FreeLookCamera>().Init(&photo.transform());
+    control._photoModeCamera = photoCamera;
+    control._photoModePoint = photoPoint.transform();
+}
+
+void AddPlayerViews(engine::SceneObject& root, engine::SceneObject& arms) {
+    engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
+    PlayerViewComponent& views = root.AddComponent<PlayerViewComponent>();
+    views.firstViewContainer = arms;
+    views.thirdViewContainer = engine::SceneObject::Create("ThirdPersonView", &body.transform()).transform();
 }
 
 void AddPauseRig(Torvane::GameManager& manager) {
@@ -123,6 +145,13 @@ void AddPauseRig(Torvane::GameManager& manager) {
     point.rainPause = rain;
     point._rainSplashView = rain.AddComponent<RainSplashView>();
     manager.MainMenuLookAtPoint = point;
+
+    // The debug fly-through camera, switched on by hand.
+    engine::SceneObject& debugCamera = engine::SceneObject::Create("FreeMoveCamera");
+    debugCamera.transform().SetPosition({0.0f, 4.0f, -6.0f});
+    debugCamera.AddComponent<engine::Camera>().SetDepth(2.0f);
+    debugCamera.AddComponent<FreeMoveCamera>();
+    debugCamera.SetActive(false);
 
     // The raft's flying box before its floors are counted: 100 x 50 x 100 above height 1.
     engine::SceneObject::Create("ZaduDevudid")

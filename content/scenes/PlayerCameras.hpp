@@ -18,12 +18,15 @@ namespace content {
 // trigger, the climb-out trigger and the lift rescue box.
 void AddPlayerBody(engine::SceneObject& root, FirstPersonController& mover);
 
-// The player's first-person, third-person and dialog virtual cameras; the third-person one keeps
-// above the water and zooms.
+// The player's first-person, third-person, dialog and photo-mode virtual cameras; the
+// third-person one keeps above the water and zooms.
 void AddPlayerVirtualCameras(engine::SceneObject& root, PlayerCameraControl& control);
 
-// The raft scene's pause and main-menu rig (pause camera on a turning orbit, rain splash) and
-// the raft box a flying player stays in.
+// Which of arms and body the owner sees: the arms, and the body models' container under the body.
+void AddPlayerViews(engine::SceneObject& root, engine::SceneObject& arms);
+
+// The raft scene's pause and main-menu rig (pause camera on a turning orbit, rain splash), the
+// inactive debug camera and the raft box a flying player stays in.
 void AddPauseRig(Torvane::GameManager& manager);
 
 }  // namespace content

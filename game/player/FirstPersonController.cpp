@@ -23,6 +23,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/TerrainSplat.hpp"
+#include "game/pvp/PvPGameMode.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
@@ -189,6 +190,8 @@ float FirstPersonController::GetInput() {
     Player* owner = PlayerOwner();
     const bool staminaAllows = owner && owner->Stats && owner->Stats->CanSprinting();
     isSprinting = moving && staminaAllows && input->sprintPressed;
+    if (moving && LobbyController::IsPvPRoom())
+        if (PvPGameMode* match = PvPGameMode::Instance()) match->SetPlayerActive();
     return speed;
 }
 
@@ -226,8 +229,11 @@ void FirstPersonController::NormalMovement(float speed, float deltaTime) {
     if (controller_) controller_->Move(m_MoveDir * deltaTime);
 
     UpdateSprintForce(deltaTime);
-    if (Player* owner = PlayerOwner(); owner && owner->armsAnimator)
+    if (Player* owner = PlayerOwner(); owner && owner->armsAnimator) {
+        owner->armsAnimator->UpdateMovementAnim({m_MoveDir.x, 0.0f, m_MoveDir.z}, forceSprint, moveInput);
+        owner->armsAnimator->UpdateSwimAnimSpeed(moveInput, !onDovo);
         owner->armsAnimator->SetSwimmingAnim(!onDovo);
+    }
     UpdateJumpAnimation();
     ProgressStepCycle(speed, deltaTime);
 }
@@ -259,6 +265,10 @@ void FirstPersonController::SwimmingMovement(float speed, float deltaTime) {
     if (owner && owner->armsAnimator) owner->armsAnimator->SetSwimmingAnim(true);
     if (owner) owner->SetCurrentState(PlayerState::Swimming);
     UpdateSprintForce(deltaTime);
+    if (owner && owner->armsAnimator) {
+        owner->armsAnimator->UpdateMovementAnim(velocity, forceSprint, moveInput);
+        owner->armsAnimator->UpdateSwimAnimSpeed(moveInput, true);
+    }
     UpdateJumpAnimation();
     ProgressStepCycle(speed, deltaTime);
 }
@@ -280,7 +290,19 @@ void FirstPersonController::ClimbingMovement(float speed, float deltaTime) {
     if ((playerCameraControl && playerCameraControl->lookToCork) || GameBlocked()) return;
     onDovo = true;
     const engine::Vector3 velocity = FreeVelocity(speed);
+    Player* owner = PlayerOwner();
+    ArmsAnimator* arms = owner ? owner->armsAnimator.get() : nullptr;
+    const engine::Vector3 position = transform().position();
+    if (arms) {
+        if (engine::Animator* body = arms->ThirdPersonAnimator(); body && _maxSpeedClimbingDistance > 0.0f)
+            body->SetFloat(
+                "ClimbingSpeed",
+                std::clamp((position.y - _lastPlayerPos.y) / _maxSpeedClimbingDistance, -1.0f, 1.0f));
+        arms->UpdateMovementAnim({velocity.x, 0.0f, velocity.z}, 0.0f, moveInput);
+    }
+    _lastPlayerPos = position;
     if (controller_) controller_->Move(velocity * deltaTime);
+    if (arms) arms->UpdateMovementAnim(engine::Vector3(0.0f), 0.0f, engine::Vector2(0.0f));
 }
 
 void FirstPersonController::StartJump(float jumpSpeed) {
@@ -491,9 +513,12 @@ void FirstPersonController::ClimbToDovo() {
 
 void FirstPersonController::SetClimbing(bool climbing) {
     isClimbing = climbing;
-    if (!climbing) return;
     Player* owner = PlayerOwner();
-    if (owner && owner->armsAnimator) owner->armsAnimator->UpdateJumpAnim(false);
+    ArmsAnimator* arms = owner ? owner->armsAnimator.get() : nullptr;
+    if (arms) arms->SetClimbingAnim(climbing);
+    if (!climbing) return;
+    _lastPlayerPos = transform().position();
+    if (arms) arms->UpdateJumpAnim(false);
     jumpAnimationOn_ = false;
 }
 
@@ -506,6 +531,7 @@ void FirstPersonController::SetIsZipping(bool zipping) {
         body->SetUseGravity(!zipping);
     }
     if (Player* owner = PlayerOwner()) {
+        if (owner->armsAnimator) owner->armsAnimator->SetZipLineAttach(zipping);
         if (zipping)
             owner->DisableWeapon();
         else

@@ -43,7 +43,8 @@ public:
     float m_StickToGroundForce = 10.0f;
     float m_GravityMultiplier = 2.0f;
     float m_StepInterval = 5.0f;
-    float waterLevelY = 0.0f;  // below this height the body swims
+    float waterLevelY = 0.0f;                 // below this height the body swims
+    float _maxSpeedClimbingDistance = 0.05f;  // climb height per frame that counts as full speed
 
     float sprintIntertia = 5.0f;  // per second
     float skinWidthOnDovo = 0.16f;
@@ -163,6 +164,7 @@ private:
     mutable engine::Ref<Player> playerOwner_;
     engine::Ref<engine::Collider> pendingGround_;
     std::array<engine::RaycastHit, 2> groundHits_{};
+    engine::Vector3 _lastPlayerPos{0.0f};
     bool isZipping_ = false;
     bool isFlyMode_ = false;
     bool blockMovement_ = false;

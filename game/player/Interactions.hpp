@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "game/building/BuildItemId.hpp"
 
 // The player's action dispatcher, as far as the game manager reads and ends its modes.
 class Interactions : public engine::Behaviour {
@@ -14,6 +15,7 @@ public:
     // Building: whether the showing preview may be built where it stands.
     bool canBuild = false;
 
+    void BuildOn(Torvane::Building::Enums::BuildItemId) { buildMode = true; }
     void BuildUIOff() { buildMode = false; }
     void CancelMoveMode() { moveMode = false; }
     void ConnectingLineOff() { zipLineConnectedMode = false; }

@@ -1,6 +1,5 @@
 #include "game/player/MouseLook.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.hpp"
@@ -48,16 +47,10 @@ void MouseLook::RememberApplied() {
     appliedPitch_ = rotateX->localRotation();
 }
 
-void MouseLook::TurnPitchTarget(float lookY) {
-    const float pitch = lookY * YSensitivity;
-    m_CameraTargetRot = m_CameraTargetRot * engine::Euler(verticalInvert ? pitch : -pitch, 0.0f, 0.0f);
-    if (clampVerticalRotation) m_CameraTargetRot = ClampRotationAroundXAxis(m_CameraTargetRot);
-}
-
 void MouseLook::LookRotation(float lookX, float lookY, float deltaTime) {
     AdoptOutsideTurns();
     m_CharacterTargetRot = m_CharacterTargetRot * engine::Euler(0.0f, lookX * XSensitivity, 0.0f);
-    TurnPitchTarget(lookY);
+    m_CameraTargetRot = TurnedPitch(m_CameraTargetRot, lookY);
     if (!rotateY || !rotateX) return;
     if (smooth) {
         rotateY->SetLocalRotation(
@@ -79,7 +72,7 @@ void MouseLook::LookRotationSit(const engine::Transform* viewPoint, float lookX,
     const float turn =
         std::abs(towardSeat) > AngleRotateSit ? (towardSeat > 0.0f ? 1.0f : -1.0f) : lookX * XSensitivity;
     m_CharacterTargetRot = m_CharacterTargetRot * engine::Euler(0.0f, turn, 0.0f);
-    TurnPitchTarget(lookY);
+    m_CameraTargetRot = TurnedPitch(m_CameraTargetRot, lookY);
     if (!rotateY || !rotateX) return;
     rotateY->SetLocalRotation(
         engine::Slerp(rotateY->localRotation(), m_CharacterTargetRot, 10.0f * deltaTime));
@@ -87,14 +80,4 @@ void MouseLook::LookRotationSit(const engine::Transform* viewPoint, float lookX,
     const engine::Vector3 view = rotateX->eulerAngles();
     rotateX->SetEulerAngles({view.x, rotateY->localEulerAngles().y, view.z});
     RememberApplied();
-}
-
-engine::Quaternion MouseLook::ClampRotationAroundXAxis(engine::Quaternion rotation) const {
-    rotation.x /= rotation.w;
-    rotation.y /= rotation.w;
-    rotation.z /= rotation.w;
-    rotation.w = 1.0f;
-    const float angleX = std::clamp(2.0f * engine::kRad2Deg * std::atan(rotation.x), MinimumX, MaximumX);
-    rotation.x = std::tan(0.5f * engine::kDeg2Rad * angleX);
-    return glm::normalize(rotation);
 }

@@ -3,22 +3,15 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "game/player/camera/LookSettings.hpp"
 
 // First-person look: turns the yaw transform (the body) and the pitch transform (the view) toward
-// targets moved by the look input, in degrees per unit of input.
-class MouseLook {
+// targets moved by the look input.
+class MouseLook : public LookSettings {
 public:
     virtual ~MouseLook() = default;
 
-    float XSensitivity = 2.0f;
-    float YSensitivity = 2.0f;
-    bool clampVerticalRotation = true;
-    float MinimumX = -90.0f;
-    float MaximumX = 90.0f;
     float AngleRotateSit = 90.0f;  // how far the seated view may turn from the seat's facing
-    bool smooth = false;
-    float smoothTime = 5.0f;
-    bool verticalInvert = false;
     engine::Quaternion m_CharacterTargetRot = engine::kIdentityRotation;
     engine::Quaternion m_CameraTargetRot = engine::kIdentityRotation;
     engine::Ref<engine::Transform> rotateY;
@@ -39,8 +32,6 @@ private:
     // makes its rotation the new target; so does the first look.
     void AdoptOutsideTurns();
     void RememberApplied();
-    void TurnPitchTarget(float lookY);
-    engine::Quaternion ClampRotationAroundXAxis(engine::Quaternion rotation) const;
 
     bool applied_ = false;
     engine::Quaternion appliedYaw_ = engine::kIdentityRotation;

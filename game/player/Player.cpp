@@ -26,6 +26,7 @@ namespace {
 
 struct PlayerEvents {
     engine::Event<::PlayerState> playerStateChanged;
+    engine::Event<> customizationLoaded;
 };
 
 // The guest's save key; stays on the device.
@@ -50,6 +51,10 @@ std::string NewGuidText() {
 
 engine::Event<::PlayerState>& Player::PlayerStateChanged() {
     return engine::AppStatic<PlayerEvents>::Get().playerStateChanged;
+}
+
+engine::Event<>& Player::CustomizationLoaded() {
+    return engine::AppStatic<PlayerEvents>::Get().customizationLoaded;
 }
 
 void Player::FindParts() {

@@ -98,6 +98,8 @@ public:
 
     // Raised by the local player after every effective state change.
     static engine::Event<::PlayerState>& PlayerStateChanged();
+    // Raised when a saved look has been applied to the body models.
+    static engine::Event<>& CustomizationLoaded();
 
     bool IsLocal() const { return Instance() == this; }
     ::PlayerState CurrentState() const { return currentState_; }

@@ -12,6 +12,7 @@
 #include "game/core/input/InputController.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/camera/ZoomInOutTPSCamera.hpp"
 #include "game/utils/components/LayerManager.hpp"
@@ -190,6 +191,7 @@ void PlayerCameraControl::UpdateCameraConfig() {
 
 void PlayerCameraControl::UpdateCameraRotation() {
     if (cameraViewType == CameraViewType::TPS) {
+        PlaceSeatedBody();
         if (rotateX) {
             const engine::Vector3 view = rotateX->eulerAngles();
             rotateX->SetEulerAngles({0.0f, view.y, view.z});
@@ -212,6 +214,14 @@ void PlayerCameraControl::UpdateCameraRotation() {
         }
     }
     mouseLook.SaveLocalRotationValues();
+}
+
+void PlayerCameraControl::PlaceSeatedBody() {
+    Player* owner = PlayerOwner();
+    if (!owner || !owner->IsSitting() || !owner->fpsController) return;
+    const engine::Transform* anchor = owner->fpsController->ThirdPersonPointView.get();
+    CustomizationPlayer* body = owner->CurrentCustomizationPlayer();
+    if (anchor && body) body->transform().SetPositionAndRotation(anchor->position(), anchor->rotation());
 }
 
 void PlayerCameraControl::RestoreFpsCamera() {

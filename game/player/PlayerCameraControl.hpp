@@ -130,6 +130,8 @@ private:
     engine::Camera* MainCamera() const;
     void ApplySavedSensitivity();
     void UpdateTpsPriority();
+    // Seated in third person: the body model takes the seat's third-person anchor.
+    void PlaceSeatedBody();
     void FollowCork(float deltaTime);
     void TurnYawToward(const engine::Vector3& target, float deltaTime);
     void ForceTpsToMainCamera();

@@ -1,5 +1,6 @@
 #include "game/pvp/PvPGameMode.hpp"
 
+#include "engine/core/App.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
@@ -8,6 +9,11 @@
 bool PvPGameMode::AreEnemies(const engine::RoomPlayer& a, const engine::RoomPlayer& b) {
     if (PvPMode == PvPModeType::DM || PvPMode == PvPModeType::FreeMode) return true;
     return records[a.actorNumber].teamId != records[b.actorNumber].teamId;
+}
+
+void PvPGameMode::SetPlayerActive() {
+    alreadyShowAFKWarning = false;
+    lastTimeChangePlayerPosition = engine::App::Current().time().time();
 }
 
 void PvPGameMode::OnTakeDamage(const engine::RoomPlayer& attacker, const engine::RoomPlayer& victim,

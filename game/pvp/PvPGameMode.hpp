@@ -18,6 +18,11 @@ DRIFTWOOD_ENUM(PvPModeType, int32_t, PVP_MODE_TYPES)
 class PvPGameMode : public Kestrix::Utils::SimpleSingleton<PvPGameMode> {
 public:
     PvPModeType PvPMode = PvPModeType::DM;
+    bool alreadyShowAFKWarning = false;
+    double lastTimeChangePlayerPosition = -1.0;  // engine time of the last move; -1 before the match
+
+    // The local player moved: the idle warning is cleared; its popup comes with the match.
+    void SetPlayerActive();
 
     // Marks a room member ready (or not) for the match.
     void SetPlayerReadyState(int32_t actorNumber, bool ready) {

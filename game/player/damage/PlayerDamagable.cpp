@@ -134,6 +134,8 @@ void PlayerDamagable::ApplyHit(DamageType damageType, PlayerDamagable* attacker)
         StatsManager::AddStat(StatisticsId::DieFromShark, 1);
         return;
     }
+    const bool onRaft = player->fpsController && player->fpsController->onDovo;
+    if (damageType == DamageType::Shark && onRaft) return;
     PlayHurtSound(true);
 }
 

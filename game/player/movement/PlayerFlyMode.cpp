@@ -5,6 +5,7 @@
 #include "game/guided/PhotoMode.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
+#include "game/ui/BaseUIManager.hpp"
 
 bool PlayerFlyMode::IsLocal() const {
     const Player* owner = playerController ? playerController->PlayerOwner() : nullptr;
@@ -22,6 +23,14 @@ void PlayerFlyMode::OnDisable() {
     if (!IsLocal()) return;
     active = false;
     playerController->SetIsFlyMode(false);
+}
+
+void PlayerFlyMode::Start() {
+    if (!IsLocal()) return;
+    const BaseUIManager* ui = BaseUIManager::Instance();
+    if (!ui || !ui->flyModeToggle) return;
+    const Torvane::GameManager* manager = Torvane::GameManager::Instance();
+    ui->flyModeToggle->SetActive(manager && manager->IsCreativeMode);
 }
 
 void PlayerFlyMode::Update() {

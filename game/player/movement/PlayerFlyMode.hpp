@@ -17,6 +17,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The fly toggle button shows for the local player in creative worlds only.
+    void Start() override;
     void Update() override;
 
 private:

@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "content/player/PlayerAnimators.hpp"
 #include "engine/input/VirtualInput.hpp"
 #include "engine/net/ViewStream.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "game/building/ZaduDevudid.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/player/movement/PlayerLiftStackCheker.hpp"
+#include "game/pvp/PvPGameMode.hpp"
+#include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "tests/game/player/PlayerTestWorld.hpp"
 
 namespace player_test {
@@ -38,6 +43,18 @@ protected:
         engine::VirtualInput::Current().PressButton("Jump");
         engine::VirtualInput::Current().ReleaseButton("Jump");
     }
+    // A loaded body model whose animator is the third-person one.
+    engine::Animator& AddBodyModel() {
+        engine::SceneObject& model = engine::SceneObject::Create("MaleBody", &player_.transform());
+        content::AddPlayerBodyAnimator(model);
+        CustomizationPlayer& customization = model.AddComponent<CustomizationPlayer>();
+        customization.animator = model.GetComponent<engine::Animator>();
+        customization.SetPlayerOwner(player_);
+        player_.MaleCustomizationPlayer = customization;
+        player_.SexPlayerType = SexPlayerType::Male;
+        return *customization.animator;
+    }
+    engine::Animator& Arms() { return *player_.armsAnimator->firstPersonAnimator; }
     float HorizontalSpeed() {
         engine::Vector3 velocity = body_.GetComponent<engine::CharacterController>()->velocity();
         velocity.y = 0.0f;
@@ -170,6 +187,100 @@ TEST_F(FirstPersonControllerTest, AReplicaTakesTheOwnersOnRaftAndInBedFlagsFromO
     replica.OnSerializeView(truncated, {});
     EXPECT_FALSE(replica.onDovo) << "an update missing a flag changes nothing";
     EXPECT_TRUE(log().Contains("without its two flags", engine::LogLevel::Warning));
+}
+
+TEST_F(FirstPersonControllerTest, WalkingAndSwimmingFeedTheirSpeedsToArmsAndBody) {
+    engine::Animator& body = AddBodyModel();
+    SetAxis("Vertical", 1.0f);
+    const struct {
+        const char* name;
+        bool swimming;
+        float move, swimPace;
+    } cases[]{{"walking", false, 3.0f, 0.5f}, {"swimming", true, 1.5f, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.swimming) {
+            body_.WarpToPosition({0.0f, -3.0f, 0.0f});
+            body_.StartSwimming();
+        }
+        app().StepSeconds(0.5f);
+        for (engine::Animator* animator : {&Arms(), &body}) {
+            EXPECT_NEAR(animator->GetFloat("Move"), c.move, 0.05f);
+            EXPECT_FLOAT_EQ(animator->GetFloat("Sprint"), 0.0f);
+            EXPECT_FLOAT_EQ(animator->GetFloat("SwimingSpeedMult"), c.swimPace);
+        }
+        EXPECT_NEAR(body.GetFloat("MoveDirY"), 1.0f, 1e-4f);
+    }
+}
+
+TEST_F(FirstPersonControllerTest, ClimbingReportsTheClimbRateAndLeavesTheMoveAtRest) {
+    engine::Animator& body = AddBodyModel();
+    body_._maxSpeedClimbingDistance = 0.2f;
+    body_.SetClimbing(true);
+    EXPECT_TRUE(body.GetBool("Climbing"));
+    engine::VirtualInput::Current().PressButton("Jump");
+    app().Step(5);
+    // Rising 3 m/s at 30 frames a second: 0.1 m a frame of the 0.2 counted as full speed.
+    EXPECT_NEAR(body.GetFloat("ClimbingSpeed"), 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(Arms().GetFloat("Move"), 0.0f) << "fed zero after each climbing step";
+    body_._maxSpeedClimbingDistance = 0.01f;
+    app().Step(2);
+    EXPECT_FLOAT_EQ(body.GetFloat("ClimbingSpeed"), 1.0f) << "clamped";
+    body_.SetClimbing(false);
+    EXPECT_FALSE(body.GetBool("Climbing"));
+}
+
+TEST_F(FirstPersonControllerTest, RidingAZipLineHoldsTheAttachPose) {
+    engine::Animator& body = AddBodyModel();
+    for (const bool riding : {true, false}) {
+        body_.SetIsZipping(riding);
+        EXPECT_EQ(Arms().GetBool("ZipLineAttached"), riding);
+        EXPECT_EQ(body.GetBool("ZipLineAttached"), riding);
+    }
+}
+
+TEST_F(FirstPersonControllerTest, MovingInAPvPMatchMarksThePlayerActive) {
+    engine::SceneObject::Create("PvP").AddComponent<PvPGameMode>();
+    const struct {
+        const char* name;
+        bool pvpRoom;
+        float input;
+        bool marked;
+    } cases[]{{"moving in the match", true, 1.0f, true},
+              {"standing in the match", true, 0.0f, false},
+              {"moving outside PvP", false, 1.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkRoomPresence::Get().inRoom = [] { return true; };
+        LobbyController::room().isPvPRoom = c.pvpRoom;
+        PvPGameMode& match = *PvPGameMode::Instance();
+        match.lastTimeChangePlayerPosition = -1.0;
+        match.alreadyShowAFKWarning = true;
+        SetAxis("Vertical", c.input);
+        app().Step();
+        EXPECT_EQ(match.lastTimeChangePlayerPosition >= 0.0, c.marked);
+        EXPECT_EQ(match.alreadyShowAFKWarning, !c.marked);
+    }
+}
+
+TEST_F(FirstPersonControllerTest, TheFlyToggleShowsForTheLocalPlayerInCreativeWorldsOnly) {
+    ui_.flyModeToggle = engine::SceneObject::Create("FlyModeToggle");
+    const struct {
+        bool creative;
+        bool local;
+        bool shown;
+    } cases[]{{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "creative " << c.creative << " local " << c.local);
+        manager_.IsCreativeMode = c.creative;
+        ui_.flyModeToggle->SetActive(!c.shown);
+        Player& started = MakeOtherPlayer();
+        if (c.local) Player::SetInstance(&started);
+        app().Step();
+        EXPECT_EQ(ui_.flyModeToggle->activeSelf(), c.local ? c.shown : !c.shown)
+            << "a replica leaves it alone";
+        Player::SetInstance(&player_);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/VirtualInput.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
 #include "tests/game/player/PlayerTestWorld.hpp"
 
 namespace player_test {
@@ -119,6 +120,29 @@ TEST_F(PlayerCameraControlTest, TheViewSwitchesOnlyWhileThePlayerLives) {
     }
     EXPECT_EQ(views, (std::vector<CameraViewType>{CameraViewType::TPS, CameraViewType::TPS}));
     EXPECT_GT(control_.tpsVirtualCamera->priority(), control_.fpsVirtualCamera->priority());
+}
+
+TEST_F(PlayerCameraControlTest, SeatedInThirdPersonTheBodyTakesTheSeatsAnchor) {
+    engine::SceneObject& model = engine::SceneObject::Create("MaleBody", &player_.transform());
+    player_.MaleCustomizationPlayer = model.AddComponent<CustomizationPlayer>();
+    player_.SexPlayerType = SexPlayerType::Male;
+    engine::Transform& anchor = engine::SceneObject::Create("SeatAnchor").transform();
+    anchor.SetPositionAndRotation({3.0f, 1.5f, -2.0f}, engine::Euler(0.0f, 90.0f, 0.0f));
+    player_.fpsController->ThirdPersonPointView = anchor;
+    const struct {
+        PlayerState state;
+        bool placed;
+    } cases[]{{PlayerState::Stay, false}, {PlayerState::Sit, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        model.transform().SetPositionAndRotation({0.0f, 0.0f, 0.0f}, engine::kIdentityRotation);
+        player_.SetCurrentState(c.state);
+        control_.cameraViewType = CameraViewType::FPS;
+        control_.ChangeCamera();
+        ASSERT_EQ(control_.cameraViewType, CameraViewType::TPS);
+        EXPECT_EQ(model.transform().position().x, c.placed ? 3.0f : 0.0f);
+        EXPECT_NEAR(model.transform().forward().x, c.placed ? 1.0f : 0.0f, 1e-4f);
+    }
 }
 
 }  // namespace
