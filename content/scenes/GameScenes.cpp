@@ -3,13 +3,14 @@
 #include <string>
 
 #include "content/building/PieceTemplates.hpp"
+#include "content/building/RaftBounds.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
-#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
+#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/ToastContent.hpp"
@@ -186,6 +187,7 @@ void BuildRaftScene(engine::Scene&) {
     Torvane::GameManager& manager = AddWorldScene();
     manager.introCutscene = AddIntroCutscene();
     AddPauseRig(manager);
+    AddRaftBounds();
     engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();

@@ -22,8 +22,7 @@ void AddPlayerBody(engine::SceneObject& root, FirstPersonController& mover);
 // above the water and zooms.
 void AddPlayerVirtualCameras(engine::SceneObject& root, PlayerCameraControl& control);
 
-// The raft scene's pause and main-menu rig (pause camera on a turning orbit, rain splash) and
-// the raft box a flying player stays in.
+// The raft scene's pause and main-menu rig (pause camera on a turning orbit, rain splash).
 void AddPauseRig(Torvane::GameManager& manager);
 
 }  // namespace content
