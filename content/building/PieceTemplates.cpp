@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "content/building/FloorParts.hpp"
 #include "content/building/PieceShapes.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -233,6 +234,7 @@ void AddStorage(engine::SceneObject& root, int32_t cells) {
 
 void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     if (IsRoot(piece.buildItemId)) root.AddComponent<WaveObjectMover>();
+    AddDeckParts(root, piece);
     if (const int32_t cells = StorageCells(piece.buildItemId)) AddStorage(root, cells);
     if (auto* lift = dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&piece)) {
         lift->movingPlatform = &Child(root, "MovingPlatform");
