@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/building/BurstEffects.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
 #include "content/player/PlayerAnimators.hpp"
@@ -161,7 +162,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<WeatherManager>();
     managers.AddComponent<TutorialManager>();
     managers.AddComponent<EnemyManager>();
-    managers.AddComponent<ParticleManager>();
+    SetUpBurstEffects(managers.AddComponent<ParticleManager>());
     managers.AddComponent<TransportManager>();
     AddBuildingServices();
     return managers.AddComponent<Torvane::GameManager>();

@@ -10,8 +10,14 @@
 // The Christmas event's saved model; its other members come with the event.
 struct ChristmasModel {
     std::optional<std::vector<Torvane::ItemType>> learnedDrafts;  // event blueprints learned
+    bool showInfoChristmasTree = false;                           // the tree's info was shown
 };
-DRIFTWOOD_FIELDS(ChristmasModel, learnedDrafts)
+DRIFTWOOD_FIELDS(ChristmasModel, learnedDrafts, showInfoChristmasTree)
 
 // The Christmas event store ("Christmas.json").
-class ChristmasManager : public Torvane::z_SavableSingleton<ChristmasManager, ChristmasModel> {};
+class ChristmasManager : public Torvane::z_SavableSingleton<ChristmasManager, ChristmasModel> {
+public:
+    // The first tree built: the gift state and the tree's info popup, whose confirmation clicks
+    // and goes back to the state before.
+    void OnBuildChristmasTree();
+};
