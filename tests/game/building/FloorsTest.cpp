@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include <glm/gtc/epsilon.hpp>
@@ -58,30 +59,24 @@ protected:
         LoadInto(type, record, piece);
         return piece;
     }
+    template <class Piece>
+    static void LoadAs(SavingBuildableItem& record, BasePoolingBuilding& piece) {
+        Piece::OnBuildOnLoad(static_cast<typename Piece::RecordType&>(record), piece.gameObject());
+    }
     static void LoadInto(BuildItemId type, SavingBuildableItem& record, BasePoolingBuilding& piece) {
-        switch (type) {
-            case BuildItemId::Floor:
-                return FloorBaseBuilding::OnBuildOnLoad(static_cast<SBIFloor&>(record), piece.gameObject());
-            case BuildItemId::FloorLog:
-                return FloorLogBaseBuilding::OnBuildOnLoad(static_cast<SBIFloorLog&>(record),
-                                                           piece.gameObject());
-            case BuildItemId::FloorTriangle:
-                return FloorTriangleBaseBuilding::OnBuildOnLoad(static_cast<SBIFloorTriangle&>(record),
-                                                                piece.gameObject());
-            case BuildItemId::FloorLogTriangle:
-                return FloorLogTriangleBaseBuilding::OnBuildOnLoad(static_cast<SBIFloorLogTriangle&>(record),
-                                                                   piece.gameObject());
-            case BuildItemId::CeilLog:
-                return CeilLogBaseBuilding::OnBuildOnLoad(static_cast<SBICeilLog&>(record),
-                                                          piece.gameObject());
-            case BuildItemId::CeilTriangle:
-                return CeilTriangleBaseBuilding::OnBuildOnLoad(static_cast<SBICeilTriangle&>(record),
-                                                               piece.gameObject());
-            case BuildItemId::Ceil:
-                return CeilBaseBuilding::OnBuildOnLoad(static_cast<SBICeil&>(record), piece.gameObject());
-            default:
-                FAIL() << "no loader for the type in this test";
-        }
+        using Loader = void (*)(SavingBuildableItem&, BasePoolingBuilding&);
+        static const std::map<BuildItemId, Loader> loaders{
+            {BuildItemId::Floor, &LoadAs<FloorBaseBuilding>},
+            {BuildItemId::FloorLog, &LoadAs<FloorLogBaseBuilding>},
+            {BuildItemId::FloorTriangle, &LoadAs<FloorTriangleBaseBuilding>},
+            {BuildItemId::FloorLogTriangle, &LoadAs<FloorLogTriangleBaseBuilding>},
+            {BuildItemId::CeilLog, &LoadAs<CeilLogBaseBuilding>},
+            {BuildItemId::CeilTriangle, &LoadAs<CeilTriangleBaseBuilding>},
+            {BuildItemId::Ceil, &LoadAs<CeilBaseBuilding>},
+        };
+        const auto loader = loaders.find(type);
+        ASSERT_NE(loader, loaders.end()) << "no loader for the type in this test";
+        loader->second(record, piece);
     }
     // Bites the floor's first bite point for the given time, a frame at a time.
     void Bite(BasePoolingBuilding& floor, float seconds) {
