@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
+#include "content/building/BurstEffects.hpp"
+#include "content/building/FloorParts.hpp"
 #include "content/building/PieceShapes.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/AppStatics.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/render/BuiltinMeshes.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "game/building/BuildBlockerTrigger.hpp"
 #include "game/building/EntitiesManager.hpp"
 #include "game/building/PieceKinds.hpp"
@@ -96,14 +104,36 @@ bool IsRoot(BuildItemId type) {
     return std::find(std::begin(roots), std::end(roots), type) != std::end(roots);
 }
 
+// The one see-through material of every preview of an app, so that all take the colour together.
+struct PreviewLook {
+    std::shared_ptr<engine::Material> material = [] {
+        auto material = std::make_shared<engine::Material>("Unlit/Transparent", "PhantomMaterial");
+        material->SetColor(engine::Color{0.0f, 1.0f, 0.0f, 0.4f});
+        return material;
+    }();
+};
+
+// The preview's look: a box the size of the piece's blocker, hidden until the preview shows.
+void AddPreviewMesh(engine::SceneObject& root, const ShapeSpec& shape) {
+    engine::SceneObject& mesh = Child(root, "Mesh");
+    mesh.SetLayer(engine::kIgnoreRaycastLayer);
+    mesh.transform().SetLocalPosition(shape.blockerCenter);
+    mesh.transform().SetLocalScale(shape.blockerSize);
+    mesh.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::BuiltinMesh(engine::PrimitiveMesh::Box));
+    auto& renderer = mesh.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterial(engine::AppStatic<PreviewLook>::Get().material);
+    renderer.SetEnabled(false);
+}
+
 // The preview of a type: a trigger box the size of the piece's blocker on a layer no blocker mask
-// holds, so that it never finds itself.
+// holds, so that it never finds itself, and the box it shows in the can or cannot build colour.
 void BuildPreview(const PieceKind& kind, engine::SceneObject& root) {
     const ShapeSpec& shape = ShapeOf(kind.shape);
     root.SetLayer(engine::kIgnoreRaycastLayer);
     engine::SceneObject& box = Child(root, "Box");
     box.SetLayer(engine::kIgnoreRaycastLayer);
     TriggerBox(box, shape.blockerSize * 0.95f, shape.blockerCenter).SetEnabled(false);
+    AddPreviewMesh(root, shape);
     auto& preview = root.AddComponent<PhantomScript>();
     preview.itemId = kind.type;
     preview.rotateType = kind.rotate;
@@ -111,6 +141,7 @@ void BuildPreview(const PieceKind& kind, engine::SceneObject& root) {
     preview.freePlacementOnVertical = shape.previewFreeOnVertical;
     preview.ignoreIntersectionWith = shape.ignoreIntersectionWith;
     preview.Fill();
+    preview.phantomColorRenders = preview.renderers;
 }
 
 BaseBuildTriggerCollider& AddSnapCollider(engine::SceneObject& object, SnapKind kind,
@@ -233,6 +264,7 @@ void AddStorage(engine::SceneObject& root, int32_t cells) {
 
 void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     if (IsRoot(piece.buildItemId)) root.AddComponent<WaveObjectMover>();
+    AddDeckParts(root, piece);
     if (const int32_t cells = StorageCells(piece.buildItemId)) AddStorage(root, cells);
     if (auto* lift = dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&piece)) {
         lift->movingPlatform = &Child(root, "MovingPlatform");
@@ -314,6 +346,7 @@ void RegisterBuilding(engine::App& app) {
                                  [kind](engine::SceneObject& root) { BuildPreview(*kind, root); });
     }
     app.templates().Register(kDroppedItemTemplate, BuildDroppedItem);
+    RegisterBurstEffects(app);
 }
 
 void SetUpEntitiesManager(Torvane::EntitiesManager& entities) {

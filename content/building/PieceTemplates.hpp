@@ -25,7 +25,7 @@ std::string PiecePoolName(Torvane::Building::Enums::BuildItemId type,
 // One pool per piece template.
 std::vector<engine::PoolItem> PiecePoolItems();
 
-// The piece and preview templates of every building type and the dropped item.
+// The piece and preview templates of every building type, the dropped item and the bursts.
 void RegisterBuilding(engine::App& app);
 // The dropped item and the pool tables of the entities manager.
 void SetUpEntitiesManager(Torvane::EntitiesManager& entities);

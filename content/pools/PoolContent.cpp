@@ -1,5 +1,6 @@
 #include "content/pools/PoolContent.hpp"
 
+#include "content/building/BurstEffects.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "engine/core/App.hpp"
@@ -13,6 +14,8 @@ const std::vector<engine::PoolItem>& GamePoolItems() {
         std::vector<engine::PoolItem> rows = ToastPoolItems();
         const std::vector<engine::PoolItem> pieces = PiecePoolItems();
         rows.insert(rows.end(), pieces.begin(), pieces.end());
+        const std::vector<engine::PoolItem> bursts = BurstPoolItems();
+        rows.insert(rows.end(), bursts.begin(), bursts.end());
         return rows;
     }();
     return items;

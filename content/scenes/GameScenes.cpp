@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/building/BurstEffects.hpp"
 #include "content/building/PieceTemplates.hpp"
+#include "content/building/RaftBounds.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/scenes/HotbarLayout.hpp"
@@ -162,7 +164,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<WeatherManager>();
     managers.AddComponent<TutorialManager>();
     managers.AddComponent<EnemyManager>();
-    managers.AddComponent<ParticleManager>();
+    SetUpBurstEffects(managers.AddComponent<ParticleManager>());
     managers.AddComponent<TransportManager>();
     AddBuildingServices();
     return managers.AddComponent<Torvane::GameManager>();
@@ -188,6 +190,7 @@ void BuildRaftScene(engine::Scene&) {
     Torvane::GameManager& manager = AddWorldScene();
     manager.introCutscene = AddIntroCutscene();
     AddPauseRig(manager);
+    AddRaftBounds();
     engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();

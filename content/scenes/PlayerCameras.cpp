@@ -6,7 +6,6 @@
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/building/ZaduDevudid.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/MainMenuLookAtPoint.hpp"
@@ -152,11 +151,6 @@ void AddPauseRig(Torvane::GameManager& manager) {
     debugCamera.AddComponent<engine::Camera>().SetDepth(2.0f);
     debugCamera.AddComponent<FreeMoveCamera>();
     debugCamera.SetActive(false);
-
-    // The raft's flying box before its floors are counted: 100 x 50 x 100 above height 1.
-    engine::SceneObject::Create("ZaduDevudid")
-        .AddComponent<Torvane::Dovo::ZaduDevudid>()
-        .dovoData.flyingBounds = {{0.0f, 26.0f, 0.0f}, {50.0f, 25.0f, 50.0f}};
 }
 
 }  // namespace content

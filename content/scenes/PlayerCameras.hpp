@@ -25,8 +25,8 @@ void AddPlayerVirtualCameras(engine::SceneObject& root, PlayerCameraControl& con
 // Which of arms and body the owner sees: the arms, and the body models' container under the body.
 void AddPlayerViews(engine::SceneObject& root, engine::SceneObject& arms);
 
-// The raft scene's pause and main-menu rig (pause camera on a turning orbit, rain splash), the
-// inactive debug camera and the raft box a flying player stays in.
+// The raft scene's pause and main-menu rig (pause camera on a turning orbit, rain splash) and the
+// inactive debug camera.
 void AddPauseRig(Torvane::GameManager& manager);
 
 }  // namespace content

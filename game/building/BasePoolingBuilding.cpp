@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/math/Quaternion.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "game/building/BuildBlockerTrigger.hpp"
 #include "game/building/EntitiesManager.hpp"
@@ -131,6 +132,16 @@ void BasePoolingBuilding::RPC_Update(const engine::ObjectArray& /*data*/) {
 void BasePoolingBuilding::Load(const SavingBuildableItem& record) {
     OnActivated();
     id = record.id;
+}
+
+void BasePoolingBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
+    transform().SetLocalPosition(record.position.ToVector());
+    transform().SetLocalRotation(engine::Euler(record.rotation.ToVector()));
+}
+
+void BasePoolingBuilding::WriteRecordPose(SavingBuildableItem& record) const {
+    record.position = Vector3Record::From(transform().localPosition());
+    record.rotation = Vector3Record::From(transform().localEulerAngles());
 }
 
 int32_t BasePoolingBuilding::GetParentId() const {

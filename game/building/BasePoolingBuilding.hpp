@@ -51,6 +51,12 @@ public:
     virtual void OnSuccessMove() {}
     // A piece rebuilt from its record takes the record's id.
     virtual void Load(const SavingBuildableItem& record);
+    // Places a piece being rebuilt where its record says: by default the local pose.
+    virtual void PlaceFromRecord(const SavingBuildableItem& record);
+    // Writes the piece's place into its record after a move: by default the local pose.
+    virtual void WriteRecordPose(SavingBuildableItem& record) const;
+    // Copies the piece's changing state into its record before a save; nothing by default.
+    virtual void WriteSavingData(SavingBuildableItem& /*record*/) const {}
 
     static bool CanDropResource(ItemType itemType);
     void DropResourceIfCan(const UI::Slots::SlotModel_t& cell);

@@ -40,6 +40,7 @@ public:
                                         [this](const Record& record) { return record.id == id; });
                 if (own != list->end()) list->erase(own);
             }
+            OnRecordRemoved();
         }
         BasePoolingBuilding::OnRemove();
     }
@@ -50,9 +51,9 @@ public:
         auto* piece = object.GetComponent<PoolingPiece>();
         record.Transform = &object;
         record.baseBuilding = piece;
-        object.transform().SetLocalPosition(record.position.ToVector());
-        object.transform().SetLocalRotation(engine::Euler(record.rotation.ToVector()));
-        if (piece) piece->Load(record);
+        if (!piece) return;
+        piece->PlaceFromRecord(record);
+        piece->Load(record);
     }
 
     // The list of T in the current world document; made when asked and still null.
@@ -82,6 +83,8 @@ protected:
     }
     // A type with fields of its own writes them into its new record.
     virtual void FillOwnFields(Record& /*record*/) {}
+    // A removal deleted (or found no) record of the piece in the current world document.
+    virtual void OnRecordRemoved() {}
 
 private:
     int32_t ParentPieceId() const {

@@ -12,8 +12,9 @@ struct ChristmasModel {
     bool active = false;                                          // the event is on
     bool unlockFreeCustomization = false;                         // the free customizations have been granted
     std::optional<std::vector<Torvane::ItemType>> learnedDrafts;  // event blueprints learned
+    bool showInfoChristmasTree = false;                           // the tree's info was shown
 };
-DRIFTWOOD_FIELDS(ChristmasModel, active, unlockFreeCustomization, learnedDrafts)
+DRIFTWOOD_FIELDS(ChristmasModel, active, unlockFreeCustomization, learnedDrafts, showInfoChristmasTree)
 
 // The Christmas event store ("Christmas.json").
 class ChristmasManager : public Torvane::z_SavableSingleton<ChristmasManager, ChristmasModel> {
@@ -21,4 +22,7 @@ public:
     bool IsActiveEvent() { return model().active; }
     // Marks the free customizations granted; the grant itself comes with the customization items.
     void UnlockFreeCustomizations() { model().unlockFreeCustomization = true; }
+    // The first tree built: the gift state and the tree's info popup, whose confirmation clicks
+    // and goes back to the state before.
+    void OnBuildChristmasTree();
 };

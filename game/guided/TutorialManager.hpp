@@ -13,6 +13,7 @@ public:
     engine::Ref<WindowPopup> floorTorchTutor;
     bool limitFloor = false;                    // the tutorial floor limiters are on
     bool watermakerWaitWhileDrinkWater = true;  // the task of drinking the water maker's cup
+    bool floorWaitBuilding = true;              // the task of building a floor
 
     int32_t TutorialStage() const { return stage_; }
     void SetTutorialStage(int32_t stage) { stage_ = stage; }
@@ -27,6 +28,9 @@ public:
     // Locks the tutorial's cells for a new game.
     void NewGame() {}
     void ToggleTutorialLimitFloor(bool on) { limitFloor = on; }
+    // Tests the edge limits of every saved floor, then of every saved triangle floor, against
+    // their neighbours.
+    void UpdateTutorialLimiters();
     // Ends the tutorial.
     void TutorSkip() {
         stage_ = -1;

@@ -10,6 +10,7 @@
 #include "engine/serial/Record.hpp"
 #include "engine/tasks/Routine.hpp"
 #include "engine/tasks/Task.hpp"
+#include "game/building/pieces/NearestFloor.hpp"
 #include "game/player/PlayerSaveData.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
 #include "game/saveload/GameConfig.hpp"
@@ -59,6 +60,11 @@ public:
     void SaveMeta(int32_t slot);
     // Whether a split save is still writing its files.
     bool IsSplitSaveRunning() const { return splitSavesRunning_ > 0; }
+
+    // The live floor piece nearest to the position, or none.
+    Torvane::Building::BasePoolingBuilding* GetNearestFloor(const engine::Vector3& position) const {
+        return Torvane::Building::GetNearestFloor(SavingData, position);
+    }
 
     // The world's play time, 0 while no document is loaded.
     float GetTimePlayed() const { return SavingData.timePlayed; }

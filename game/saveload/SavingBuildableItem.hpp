@@ -31,9 +31,14 @@ struct SavingBuildableItem : BaseSavingItem {
     SavingBuildableItem(SavingBuildableItem&&) = default;
     SavingBuildableItem& operator=(SavingBuildableItem&&) = default;
 
-    // Copies the live piece's changing state into the record before a save; records of pieces
-    // without such state keep the empty step.
-    virtual void UpdateSavingData() {}
+    // Copies the live piece's changing state into the record before a save; the piece says what.
+    virtual void UpdateSavingData() {
+        if (baseBuilding) baseBuilding->WriteSavingData(*this);
+    }
+    // The record takes the live piece's place after a move, as the piece writes it.
+    void UpdatePositionRotation() {
+        if (baseBuilding) baseBuilding->WriteRecordPose(*this);
+    }
     virtual Torvane::Building::Enums::BuildItemId GetBuildItemId() const = 0;
     NodeBuilding GetNodeBuilding() { return NodeBuilding{false, GetBuildItemId(), this}; }
     void SetNewParentId(int32_t parentId) { pid = parentId; }

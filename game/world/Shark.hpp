@@ -3,7 +3,12 @@
 #include <cstdint>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
 #include "game/saveload/GameConfig.hpp"
+
+namespace Torvane::Building {
+class SharkAttackPoint;
+}
 
 // A shark, as far as starting play sets it up.
 class Shark : public engine::Behaviour {
@@ -18,8 +23,9 @@ public:
     int32_t currentHP = 100;
     int32_t maxHP = 100;
     bool dead = false;
-    bool fleeing = false;        // gave up attacking the raft
-    bool attackingDovo = false;  // attacking the raft
+    bool fleeing = false;                                               // gave up attacking the raft
+    bool attackingDovo = false;                                         // attacking the raft
+    engine::Ref<Torvane::Building::SharkAttackPoint> SharkAttackPoint;  // the bite point attacked, if any
     float lastDamageTime = 0.0f;
     float playerAttackCooldown = 0.0f;
     static constexpr float kPlayerAttackCooldown = 10.0f;

@@ -6,8 +6,6 @@
 namespace Torvane::Building {
 
 // The building types whose pieces are exactly the piece pattern.
-class FloorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Floor, SBIFloor, &SavingDataLists::floors> {
-};
 class WallBaseBuilding : public PoolingPiece<Enums::BuildItemId::Wall, SBIWall, &SavingDataLists::walls> {};
 class DoorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Door, SBIDoor, &SavingDataLists::doors> {};
 class StairBaseBuilding
@@ -207,13 +205,6 @@ class CandleBaseBuilding
 class ColumnBeautifulBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ColumnBeautiful, SBIColumnBeautiful,
                           &SavingDataLists::columnBeautiful> {};
-class FloorLogBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::FloorLog, SBIFloorLog, &SavingDataLists::floorLogs> {};
-class FloorLogTriangleBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::FloorLogTriangle, SBIFloorLogTriangle,
-                          &SavingDataLists::floorLogTriangles> {};
-class FloorTriangleBaseBuilding : public PoolingPiece<Enums::BuildItemId::FloorTriangle, SBIFloorTriangle,
-                                                      &SavingDataLists::floorTriangles> {};
 class HammockBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Hammock, SBIHammock, &SavingDataLists::hammocks> {};
 class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::KeroseneLamp, SBIKeroseneLamp,

@@ -6,6 +6,7 @@
 #include "game/building/StartBaseBuilding.hpp"
 #include "game/building/generated/PieceClasses.hpp"
 #include "game/building/pieces/CeilBaseBuilding.hpp"
+#include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/building/pieces/KaminExpandBaseBuilding.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"

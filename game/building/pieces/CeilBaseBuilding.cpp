@@ -11,7 +11,10 @@ void CeilBaseBuilding::OnActivated() {
 }
 
 bool CeilBaseBuilding::CheckNeedToRemove() {
-    return ceilPhantom && ceilPhantom->CheckNeedToRemoveCeil(*this);
+    if (NotNeedToRemoveCache) return false;
+    const bool needToRemove = ceilPhantom && ceilPhantom->CheckNeedToRemoveCeil(*this);
+    NotNeedToRemoveCache = !needToRemove;
+    return needToRemove;
 }
 
 }  // namespace Torvane::Building

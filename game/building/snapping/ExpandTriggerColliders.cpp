@@ -41,17 +41,40 @@ void LiftExpandTriggerCollider::ShowPreview(BuildItemId type, engine::RaycastHit
     HideRotateButtons();
 }
 
-BaseBuildTriggerCollider* LiftExpandTriggerCollider::HandleBuilding(BuildItemId type, engine::RaycastHit& hit,
-                                                                    bool forceBuild, Player* instigator) {
-    const SwayPause sway(*this);
-    ShowPreview(type, hit, instigator, CachedPhantom(type));
-    if (!ActionTaken(forceBuild, instigator)) return this;
+BasePoolingBuilding* LiftExpandTriggerCollider::PlaceNewPiece(BuildItemId type, engine::RaycastHit& hit,
+                                                              bool forceBuild, Player* instigator,
+                                                              PhantomScript* poseFrom) {
+    ShowPreview(type, hit, instigator, poseFrom);
+    if (!ActionTaken(forceBuild, instigator)) return nullptr;
     BasePoolingBuilding* piece = PieceFromPool(type, attachParentTransform.get());
-    if (!piece) return this;
-    SpendRecipe(instigator, type);
+    if (!piece) return nullptr;
+    if (poseFrom) TakePose(*piece, poseFrom->transform());
+    PlayBuildSound(piece->transform().position());
+    HolderToNoRotation();
+    return piece;
+}
+
+BasePoolingBuilding* LiftExpandTriggerCollider::PlaceMovedPiece(engine::RaycastHit& hit, bool forceMove,
+                                                                Player* instigator,
+                                                                MovableBuildingTrigger& marker,
+                                                                PhantomScript* extrasOf) {
+    const BuildItemId type = marker.GetBuildItemId();
+    ShowPreview(type, hit, instigator, extrasOf);
+    BasePoolingBuilding* piece = marker.BaseBuilding();
+    if (!piece || !ActionTaken(forceMove, instigator)) return nullptr;
+    piece->transform().SetParent(attachParentTransform.get(), true);
     if (PhantomScript* preview = CachedPhantom(type)) TakePose(*piece, preview->transform());
     PlayBuildSound(piece->transform().position());
     HolderToNoRotation();
+    return piece;
+}
+
+BaseBuildTriggerCollider* LiftExpandTriggerCollider::HandleBuilding(BuildItemId type, engine::RaycastHit& hit,
+                                                                    bool forceBuild, Player* instigator) {
+    const SwayPause sway(*this);
+    BasePoolingBuilding* piece = PlaceNewPiece(type, hit, forceBuild, instigator, CachedPhantom(type));
+    if (!piece) return this;
+    SpendRecipe(instigator, type);
     auto* section = dynamic_cast<LiftBaseBuilding*>(piece);
     if (LiftBaseBuilding* base = section ? RootLift(*section) : nullptr) section->SetParentId(*base);
     piece->OnBuildHammer();
@@ -64,13 +87,8 @@ BaseBuildTriggerCollider* LiftExpandTriggerCollider::HandleMoving(engine::Raycas
                                                                   MovableBuildingTrigger& marker) {
     const SwayPause sway(*this);
     const BuildItemId type = marker.GetBuildItemId();
-    ShowPreview(type, hit, instigator, CachedPhantom(type));
-    BasePoolingBuilding* piece = marker.BaseBuilding();
-    if (!piece || !ActionTaken(forceMove, instigator)) return this;
-    piece->transform().SetParent(attachParentTransform.get(), true);
-    if (PhantomScript* preview = CachedPhantom(type)) TakePose(*piece, preview->transform());
-    PlayBuildSound(piece->transform().position());
-    HolderToNoRotation();
+    BasePoolingBuilding* piece = PlaceMovedPiece(hit, forceMove, instigator, marker, CachedPhantom(type));
+    if (!piece) return this;
     auto* section = dynamic_cast<LiftBaseBuilding*>(piece);
     LiftBaseBuilding* base = section ? RootLift(*section) : nullptr;
     if (base) section->SetParentId(*base);
@@ -84,14 +102,9 @@ BaseBuildTriggerCollider* KaminExpandTriggerCollider::HandleBuilding(BuildItemId
                                                                      Player* instigator) {
     const SwayPause sway(*this);
     transform().root().SetEulerAngles(PhantomManager::defaultFloorRotation);
-    ShowPreview(type, hit, instigator, buildTrigger ? buildTrigger->LastPhantom() : nullptr);
-    if (!ActionTaken(forceBuild, instigator)) return this;
-    BasePoolingBuilding* piece = PieceFromPool(type, attachParentTransform.get());
+    BasePoolingBuilding* piece = PlaceNewPiece(type, hit, forceBuild, instigator,
+                                               buildTrigger ? buildTrigger->LastPhantom() : nullptr);
     if (!piece) return this;
-    if (PhantomScript* last = buildTrigger ? buildTrigger->LastPhantom() : nullptr)
-        TakePose(*piece, last->transform());
-    PlayBuildSound(piece->transform().position());
-    HolderToNoRotation();
     auto* kamin =
         piece->transform().parent()
             ? piece->transform().parent()->gameObject().GetComponentInParent<KaminBaseBuilding>(true)
@@ -110,15 +123,10 @@ BaseBuildTriggerCollider* KaminExpandTriggerCollider::HandleMoving(engine::Rayca
                                                                    Player* instigator,
                                                                    MovableBuildingTrigger& marker) {
     const SwayPause sway(*this);
-    const BuildItemId type = marker.GetBuildItemId();
     transform().root().SetEulerAngles(PhantomManager::defaultFloorRotation);
-    ShowPreview(type, hit, instigator, buildTrigger ? buildTrigger->LastPhantom() : nullptr);
-    BasePoolingBuilding* piece = marker.BaseBuilding();
-    if (!piece || !ActionTaken(forceMove, instigator)) return this;
-    piece->transform().SetParent(attachParentTransform.get(), true);
-    if (PhantomScript* preview = CachedPhantom(type)) TakePose(*piece, preview->transform());
-    PlayBuildSound(piece->transform().position());
-    HolderToNoRotation();
+    BasePoolingBuilding* piece = PlaceMovedPiece(hit, forceMove, instigator, marker,
+                                                 buildTrigger ? buildTrigger->LastPhantom() : nullptr);
+    if (!piece) return this;
     KaminBaseBuilding* kamin = piece->GetComponentInParent<KaminBaseBuilding>(true);
     if (auto* extension = dynamic_cast<KaminExpandBaseBuilding*>(piece); extension && kamin) {
         kamin->SetFireSteamPos(extension->FireSteamPos());
@@ -126,7 +134,7 @@ BaseBuildTriggerCollider* KaminExpandTriggerCollider::HandleMoving(engine::Rayca
     }
     PlayBuildBurst(marker.transform(), *piece);
     marker.OnSuccessMove(kamin);
-    MoveBookkeeping(instigator, type);
+    MoveBookkeeping(instigator, marker.GetBuildItemId());
     return this;
 }
 

@@ -9,6 +9,7 @@
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/building/preview/PhantomScript.hpp"
 #include "game/building/snapping/BuildTrigger.hpp"
+#include "game/guided/ChristmasManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
@@ -43,6 +44,7 @@ BaseBuildTriggerCollider* ChristmasTreeBuildTriggerCollider::HandleBuilding(Buil
     }
     if (instigator) {
         if (instigator->Interactions) instigator->Interactions->BuildUIOff();
+        if (ChristmasManager* christmas = ChristmasManager::Instance()) christmas->OnBuildChristmasTree();
         PlayerBuiltEvent().Raise(type);
     }
     return this;
