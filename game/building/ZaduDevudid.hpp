@@ -16,6 +16,7 @@ public:
     DovoData dovoData;
 
     engine::Bounds GetBoundForFlying() const { return dovoData.flyingBounds; }
+    void UpdateBounds() {}
 };
 
 }  // namespace Torvane::Dovo
