@@ -52,11 +52,8 @@ void SaveLoadManager::SaveAll(bool checkPlayedTime, bool splitToSameFrames) {
 }
 
 void SaveLoadManager::UpdateSaveModel() {
-    if (const WeatherManager* weather = WeatherManager::Instance()) {
-        BSIWeatherStats record;
-        record.WriteFrom(*weather);
-        SavingData.weatherStats = record;
-    }
+    if (const WeatherManager* weather = WeatherManager::Instance())
+        SavingData.weatherStats = weather->GetModelSave();
     FloorTorchUpdate();
     UpdateWatermakers();
     UpdateBigWatermakers();
