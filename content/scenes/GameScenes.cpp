@@ -37,6 +37,8 @@
 #include "game/guided/IntroCutscene.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/network/AdditionalRPCs.hpp"
+#include "game/network/PlayerDataView.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerBuildController.hpp"
@@ -283,6 +285,8 @@ void BuildPlayer(engine::SceneObject& root) {
 // Online, the body streams its pose, its on-raft and in-bed flags and the head's size.
 void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
+    root.AddComponent<AdditionalRPCs>();
+    root.AddComponent<PlayerDataView>();
     BuildPlayer(root);
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
     body.AddComponent<engine::NetworkView>();

@@ -8,4 +8,6 @@ class NotificationManager {
 public:
     static engine::Task<> Init();
     static bool permitted();
+    // Rebuilds the scheduled notifications; without a notification service nothing is scheduled.
+    static void CreateNotifications() {}
 };

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/net/MessageInfo.hpp"
+#include "engine/net/NetValue.hpp"
 #include "engine/net/Room.hpp"
 #include "engine/net/RpcTable.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
@@ -14,8 +18,16 @@ class AdditionalRPCs : public engine::Behaviour, public engine::RpcReceiver {
 public:
     // A guest asks the master for the island objects' state; the messages come with multiplayer.
     void RequestIslandObjectsData() {}
-    // A guest's own player asks the master for its save data; the messages come with multiplayer.
-    void RequestSaveData(bool waitForAnswer) { saveDataRequested = waitForAnswer; }
+    // A guest's own player asks the master for the world and its record, under its save key.
+    void RequestSaveData(bool waitForAnswer);
+    // On the master, from the owner of the view: the world, then the guest's record, to the sender;
+    // only for a plain file-name key that is the sender's published user id and not the host's.
+    void RPC_RequestSaveData(std::string key, const engine::MessageInfo& info);
+    // On the guest, from the master: the gzipped texts.
+    void RPC_ResponseWorldSaveData(engine::Bytes world);
+    void RPC_ResponsePlayerSaveData(engine::Bytes record);
+    // The local peer is the master of the room it is in.
+    static bool IsRoomMaster();
 
     bool saveDataRequested = false;
 
@@ -40,4 +52,8 @@ public:
                                      AbstractDamagable::DamageType damageType);
 
     const engine::RpcTableBase& rpcTable() const override;
+
+private:
+    // Sends a text gzipped in one message; a text too large for one message is logged and not sent.
+    void SendGzipped(const char* method, const engine::RoomPlayer& target, std::string_view text);
 };

@@ -17,10 +17,24 @@ struct LobbyState {
     bool isNewGameOnline = false;
     bool dontUpdateCurrentSceneInProperties = false;
     bool travelling = false;
+    bool wasInRoom = false;
+    bool wasMasterClient = false;
+    bool wasInPvP = false;
 };
 
 LobbyState& State() {
     return engine::AppStatic<LobbyState>::Get();
+}
+
+// While in a room its facts are the "was" flags.
+LobbyState& RoomFlags() {
+    LobbyState& state = State();
+    if (LobbyController::InRoom()) {
+        state.wasInRoom = true;
+        state.wasMasterClient = LobbyController::IsMasterClient();
+        state.wasInPvP = LobbyController::IsPvPRoom();
+    }
+    return state;
 }
 
 std::string ActiveSceneName() {
@@ -56,6 +70,16 @@ bool LobbyController::isTravelling() {
 }
 void LobbyController::SetTravelling(bool travelling) {
     State().travelling = travelling;
+}
+
+bool LobbyController::WasInRoom() {
+    return RoomFlags().wasInRoom;
+}
+bool LobbyController::WasMasterClient() {
+    return RoomFlags().wasMasterClient;
+}
+bool LobbyController::WasInPvP() {
+    return RoomFlags().wasInPvP;
 }
 
 bool LobbyController::InRoom() {

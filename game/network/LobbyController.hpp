@@ -28,6 +28,11 @@ public:
     static bool isTravelling();
     static void SetTravelling(bool travelling);
 
+    // The last room's facts: copied whenever they are read while in a room, kept after leaving.
+    static bool WasInRoom();
+    static bool WasMasterClient();
+    static bool WasInPvP();
+
     static bool InRoom();
     static bool IsMasterClient();
     static bool IsPvPRoom();

@@ -2,25 +2,39 @@
 
 #include "game/world/WeatherManager.hpp"
 
+namespace {
+
+// Each saved field with the weather's field it mirrors.
+template <class Record, class Weather, class Move>
+void EachField(Record& record, Weather& weather, Move move) {
+    move(record.cycle, weather.cycle);
+    move(record.days, weather.days);
+    move(record.rain, weather.rain);
+    move(record.rainy, weather.rainy);
+    move(record.snow, weather.snow);
+    move(record.rainStart, weather.rainStart);
+    move(record.raindEnd, weather.rainEnd);
+    move(record.cloudiness, weather.cloudiness);
+    move(record.rainess, weather.rainess);
+    move(record.randomCloundines, weather.randomizeCloudiness);
+    move(record.west, weather.west);
+    move(record.windSpeed, weather.windSpeed);
+    move(record.kestrixTime, weather.kestrixTime);
+    move(record.thunder, weather.thunder);
+    move(record.timeSpawnThunder, weather.timeSpawnThunder);
+    move(record.timeSpawnLightningDovo, weather.nextLightningDovoTime);
+    move(record.timeSpawnLightningShark, weather.timeSpawnLightningShark);
+    move(record.lightningAttackShark, weather.lightningAttackShark);
+}
+
+}  // namespace
+
 void BSIWeatherStats::WriteFrom(const WeatherManager& weather) {
-    cycle = weather.cycle;
-    days = weather.days;
-    rain = weather.rain;
-    rainy = weather.rainy;
-    snow = weather.snow;
-    rainStart = weather.rainStart;
-    raindEnd = weather.rainEnd;
-    cloudiness = weather.cloudiness;
-    rainess = weather.rainess;
-    randomCloundines = weather.randomizeCloudiness;
-    west = weather.west;
-    windSpeed = weather.windSpeed;
-    kestrixTime = weather.kestrixTime;
-    thunder = weather.thunder;
-    timeSpawnThunder = weather.timeSpawnThunder;
-    timeSpawnLightningDovo = weather.nextLightningDovoTime;
-    timeSpawnLightningShark = weather.timeSpawnLightningShark;
-    lightningAttackShark = weather.lightningAttackShark;
+    EachField(*this, weather, [](auto& saved, const auto& live) { saved = live; });
+}
+
+void BSIWeatherStats::ApplyTo(WeatherManager& weather) const {
+    EachField(*this, weather, [](const auto& saved, auto& live) { live = saved; });
 }
 
 void BSIWeatherStats::WriteFrom(const BSIWeatherStats& other) {

@@ -14,6 +14,7 @@ namespace {
 
 struct SaveLoadEvents {
     engine::Event<> gameWorldSaved;
+    engine::Event<int32_t> gameStartedLoaded;
 };
 
 constexpr std::string_view kCurrentSaveSlotKey = "CurrentSaveSlot";
@@ -24,25 +25,16 @@ engine::Event<>& SaveLoadManager::GameWorldSaved() {
     return engine::AppStatic<SaveLoadEvents>::Get().gameWorldSaved;
 }
 
+engine::Event<int32_t>& SaveLoadManager::GameStartedLoaded() {
+    return engine::AppStatic<SaveLoadEvents>::Get().gameStartedLoaded;
+}
+
 int32_t SaveLoadManager::CurrentSaveSlot() {
     return engine::CurrentPreferences().GetInt(kCurrentSaveSlotKey, 0);
 }
 
 void SaveLoadManager::SetSlotSave(int32_t slot) {
     engine::CurrentPreferences().SetInt(kCurrentSaveSlotKey, slot);
-}
-
-void SaveLoadManager::UpdatePlayerSaveData(const PlayerSaveData& data) {
-    playerRecords[data.playerKey].WritePlayerState(data);
-}
-
-engine::Task<> SaveLoadManager::Init() {
-    initialized = true;
-    co_return;
-}
-
-engine::Task<> SaveLoadManager::OnPlayerSpawnAsync(Player& /*player*/) {
-    co_return;
 }
 
 void SaveLoadManager::OnStartTravelScene() {
@@ -57,13 +49,17 @@ void SaveLoadManager::OnEndTravelScene() {
 }
 
 void SaveLoadManager::OnEnable() {
-    if (PlayerSpawner* spawner = PlayerSpawner::InstanceWithoutCreating())
+    if (PlayerSpawner* spawner = PlayerSpawner::InstanceWithoutCreating()) {
+        spawner->OnPlayerSpawn.Subscribe(this, &SaveLoadManager::OnPlayerSpawn);
         spawner->OnPlayerRespawn.Subscribe(this, &SaveLoadManager::OnPlayerRespawn);
+    }
 }
 
 void SaveLoadManager::OnDisable() {
-    if (PlayerSpawner* spawner = PlayerSpawner::InstanceWithoutCreating())
+    if (PlayerSpawner* spawner = PlayerSpawner::InstanceWithoutCreating()) {
+        spawner->OnPlayerSpawn.Unsubscribe(this, &SaveLoadManager::OnPlayerSpawn);
         spawner->OnPlayerRespawn.Unsubscribe(this, &SaveLoadManager::OnPlayerRespawn);
+    }
 }
 
 void SaveLoadManager::Update() {

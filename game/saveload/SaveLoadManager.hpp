@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +14,8 @@
 #include "game/player/PlayerSaveData.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
 #include "game/saveload/GameConfig.hpp"
+#include "game/saveload/LoadWorldSave.hpp"
+#include "game/saveload/PlayerDataDictionary.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/saveload/SavingMetaData.hpp"
 #include "game/utils/savable/SavableSingleton.hpp"
@@ -29,14 +31,18 @@ public:
 
     // Stays off until the report service exists.
     bool sendBugReportOnBrokenSaveAutomatically = false;
+    // A slot load builds the world and restores the fires; when clear only the documents are read.
+    bool CreateEnvironmentOnAwake = true;
 
     ::GameConfig GameConfig = SurvivalGameConfig();  // the options in play
     ::SavingData SavingData;
     // The players' records by save key, written at the next save.
-    std::map<std::string, BSIPlayerData> playerRecords;
+    PlayerDataDictionary playerRecords;
 
     // Raised before the world is written.
     static engine::Event<>& GameWorldSaved();
+    // Raised after every completed slot load with the slot, -1 for the hub's world.
+    static engine::Event<int32_t>& GameStartedLoaded();
 
     // The slot in play, kept in the engine preference "CurrentSaveSlot" and read at every access.
     static int32_t CurrentSaveSlot();
@@ -44,6 +50,30 @@ public:
 
     // Loads the current slot and marks the manager initialised.
     engine::Task<> Init();
+    // Reads the slot's player records and world, builds the world and restores the local player.
+    // It waits while a split save still writes or another load runs.
+    engine::Task<> LoadGameSlot(int32_t slot);
+    // Tears the live world down and loads the current slot, under the same wait.
+    engine::Task<> ReloadCurrentGame();
+    // A fresh default world for the socket hub.
+    engine::Task<> LoadFakeGameSlot();
+    // Whether a slot load is running.
+    bool IsLoadRunning() const { return loadRunning_; }
+    // Whether the world in play came from this peer's own files.
+    bool IsMySave() const { return isMySave_; }
+
+    // The live world from the loaded document: a new starting floor for a missing or damaged
+    // world (a damaged one is backed up once and written at once), the rebuild of a read one;
+    // then the weather, sharks, props and raft bounds take the options.
+    void CreateEnvironment(int32_t slot, LoadWorldSaveStatus status);
+    // Places the starting floor from the pool and records it under the next id.
+    void CreateNewFloor();
+    // The starting floor for a world without floors, with the id counter restarted.
+    void CreateFloorIfNeed();
+    // Every fire record list exists after a load.
+    void LoadingFires();
+    // Every live piece and every pooled object back to the pool; the documents stay.
+    void DespawnAllBuildings();
 
     // Whether this peer may write the world now: offline or a co-op room's host, with a world of its
     // own files, never in a PvP room.
@@ -130,10 +160,31 @@ public:
     // "Saves/{slot}/Players/{file}?encrypt=true".
     static std::string GetPlayerReadPath(int32_t slot, std::string_view file);
     void ClearAllSavePlayerData() { playerRecords.clear(); }
-    // Copies the snapshot's place and cells into that player's record at once.
+    // On the host: the snapshot's place (not on an island), statistics and cells into that
+    // player's record at once. On a guest: the report view sends them to the master.
     void UpdatePlayerSaveData(const PlayerSaveData& data);
-    // Restores the spawned local player from its record.
+
+    // The world as sent to a joining guest: JSON without indentation.
+    std::string GetWorldSaveData() const;
+    // A guest's record as sent to it, made as a new start when the table has none, always at the
+    // host's level and experience; none for a key that is not a plain file name.
+    std::optional<std::string> GetPlayerSaveData(Player& guest, const std::string& saveKey);
+    // The master's world arrives: this peer stops saving, the live world is torn down and the
+    // received one built with the master's ids; an unreadable text leaves no raft.
+    void OnResponseWorldSaveData(std::string_view text);
+    // The guest's own record arrives: applied to the local player, who then stands on the floor
+    // nearest to it; the record is not kept.
+    void OnResponsePlayerSaveData(std::string_view text);
+    // On the master: a guest's reported record replaces its old one; on an island the old place
+    // stays. A key that is not a plain file name is dropped.
+    void WritePlayerSaveData(BSIPlayerData record, const std::string& saveKey);
+    void OnPlayerSpawn(Player& player);
+    // Gives a spawned player its record, or a new start that is stored (never in a PvP room).
     engine::Task<> OnPlayerSpawnAsync(Player& player);
+    // Cells, place (not on an island; a height below -0.1 becomes 100) and statistics.
+    void LoadPlayerFromData(Player& player, BSIPlayerData record);
+    // Resets the player to a new start at the world's spawn point and returns its record.
+    BSIPlayerData CreateNewSaveDataPlayer(Player& player);
     // Before a scene trip: the quit-time save is blocked and every pooled object despawned.
     void OnStartTravelScene();
     // After it: saving is allowed again.
@@ -153,9 +204,19 @@ private:
     using Scripts::Utils::Sugar::SavableSingleton<SaveLoadManager>::WriteFile;
 
     engine::Routine SaveToFileSplit();
+    // Hotbar cell 1, then cell 0 half a second later, so the active cell is drawn anew.
+    engine::Routine SelectFirstSlot();
+    engine::Task<> LoadExclusively(std::function<engine::Task<>()> load);
+    engine::Task<> ReadAndBuildSlot(int32_t slot);
+    // The document of this peer's own files becomes the world in play.
+    void TakeOwnWorld(::SavingData document);
+    // The weather takes the document's record, then the pieces are built from the pools.
+    void RebuildWorld(bool updateIds);
+    static void UpdateRaftBounds();
     void WritePlayerFile(int32_t slot, const std::string& saveKey, const BSIPlayerData& record);
 
     // This peer's own world; a world received from a room's master is not.
     bool isMySave_ = true;
     int32_t splitSavesRunning_ = 0;
+    bool loadRunning_ = false;
 };

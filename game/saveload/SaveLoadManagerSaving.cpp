@@ -37,9 +37,9 @@ void LogFailedWrite(const std::exception& failure) {
 bool SaveLoadManager::CanSaveWorldInfo() const {
     const Player* player = Player::Instance();
     if (!player) return false;
+    if (LobbyController::WasInRoom() && !LobbyController::WasMasterClient()) return false;
     if (player->IsOnlinePlayer() && !player->IsHostPlayer()) return false;
-    if (LobbyController::InRoom() && (!LobbyController::IsMasterClient() || LobbyController::IsPvPRoom()))
-        return false;
+    if (LobbyController::IsPvPRoom() || LobbyController::WasInPvP()) return false;
     return isMySave_;
 }
 
@@ -52,11 +52,8 @@ void SaveLoadManager::SaveAll(bool checkPlayedTime, bool splitToSameFrames) {
 }
 
 void SaveLoadManager::UpdateSaveModel() {
-    if (const WeatherManager* weather = WeatherManager::Instance()) {
-        BSIWeatherStats record;
-        record.WriteFrom(*weather);
-        SavingData.weatherStats = record;
-    }
+    if (const WeatherManager* weather = WeatherManager::Instance())
+        SavingData.weatherStats = weather->GetModelSave();
     FloorTorchUpdate();
     UpdateWatermakers();
     UpdateBigWatermakers();

@@ -40,6 +40,9 @@ struct SavingBuildableItem : BaseSavingItem {
         if (baseBuilding) baseBuilding->WriteRecordPose(*this);
     }
     virtual Torvane::Building::Enums::BuildItemId GetBuildItemId() const = 0;
+    // Restores a piece object taken from the pool: its colour, the links, its local pose, then
+    // the piece's own Load.
+    virtual void OnBuildOnLoad(engine::SceneObject& object);
     NodeBuilding GetNodeBuilding() { return NodeBuilding{false, GetBuildItemId(), this}; }
     void SetNewParentId(int32_t parentId) { pid = parentId; }
 };

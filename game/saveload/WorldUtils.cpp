@@ -14,8 +14,15 @@ SavingData ResetWorld() {
     return document;
 }
 
-// The record of the floor a new raft starts with.
-SBIFloor StartingFloor() {
+template <typename List>
+bool HasRecords(const List& list) {
+    const auto* records = SavingData::ListOf(list);
+    return records && !records->empty();
+}
+
+}  // namespace
+
+SBIFloor WorldUtils::StartingFloorRecord() {
     SBIFloor floor;
     floor.id = 0;
     floor.pid = -1;
@@ -25,13 +32,19 @@ SBIFloor StartingFloor() {
     return floor;
 }
 
-template <typename List>
-bool HasRecords(const List& list) {
-    const auto* records = SavingData::ListOf(list);
-    return records && !records->empty();
+SavingBuildableItem* WorldUtils::GetBuildingModelWithID(int32_t id, const std::vector<NodeBuilding>& nodes) {
+    for (const NodeBuilding& node : nodes)
+        if (node.data && node.data->id == id) return node.data;
+    return nullptr;
 }
 
-}  // namespace
+std::vector<NodeBuilding*> WorldUtils::GetAllChildBuildings(std::vector<NodeBuilding>& nodes,
+                                                            int32_t parentId) {
+    std::vector<NodeBuilding*> children;
+    for (NodeBuilding& node : nodes)
+        if (!node.visited && node.data->pid == parentId) children.push_back(&node);
+    return children;
+}
 
 LoadWorldSave WorldUtils::CreateNewSavingDataWorld() {
     LoadWorldSave result{LoadWorldSaveStatus::SaveDoesntExist_CreateNew, ResetWorld()};
@@ -62,7 +75,7 @@ engine::Task<LoadWorldSave> WorldUtils::LoadSavingDataWorld(std::string path) {
             result = {LoadWorldSaveStatus::DamagableSave_CreateNew, ResetWorld()};
         } else {
             if (!document.floors) document.floors.emplace();
-            document.floors->push_back(StartingFloor());
+            document.floors->push_back(StartingFloorRecord());
             ++document.floorLastId;
         }
     }

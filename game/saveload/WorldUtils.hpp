@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/tasks/Task.hpp"
 #include "game/saveload/LoadWorldSave.hpp"
@@ -17,4 +19,11 @@ public:
     static LoadWorldSave CreateNewSavingDataWorld();
     // Whether the world holds a floor of any of the four kinds.
     static bool HasBasement(const SavingData& document);
+    // The record of the floor a new raft starts with: id 0 at (0, 1, 0), turned 25 degrees.
+    static SBIFloor StartingFloorRecord();
+    // The record of the first node with the id; none without one.
+    static SavingBuildableItem* GetBuildingModelWithID(int32_t id, const std::vector<NodeBuilding>& nodes);
+    // The nodes not visited yet whose record hangs on `parentId`, in list order.
+    static std::vector<NodeBuilding*> GetAllChildBuildings(std::vector<NodeBuilding>& nodes,
+                                                           int32_t parentId);
 };

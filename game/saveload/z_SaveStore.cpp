@@ -4,6 +4,8 @@
 #include "engine/render/ImageConversion.hpp"
 #include "engine/storage/DeviceFolder.hpp"
 #include "engine/storage/SafePath.hpp"
+#include "game/modules/NotificationManager.hpp"
+#include "game/pvp/PvPProfileController.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_AutoSaveRegistry.hpp"
 #include "game/utils/savable/z_SavableVarManager.hpp"
@@ -64,6 +66,8 @@ void z_SaveStore::Init() {
 void z_SaveStore::SaveDataAll() {
     if (!State().initialised) return;
     z_AutoSaveRegistry::TriggerAutoSave();
+    NotificationManager::CreateNotifications();
+    if (PvPProfileController* profile = PvPProfileController::Instance()) profile->Save();
     if (z_SavableVarManager* variables = z_SavableVarManager::Instance()) variables->Save();
 }
 

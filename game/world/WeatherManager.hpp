@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "game/guided/PhotoMode.hpp"
+#include "game/saveload/BSIWeatherStats.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
@@ -53,4 +57,38 @@ public:
 
     // Takes the new world's weather options.
     void StartNewGameWith(const GameConfig& newOptions) { options = newOptions; }
+
+    // The weather from before photo mode, kept while photo mode is on.
+    std::optional<BSIWeahterStatsPhotoMode> prevWeather;
+    void SavePrevWeather() {
+        prevWeather.emplace();
+        prevWeather->WriteFrom(*this);
+    }
+    // The weather and its thunder bounds from before photo mode come back.
+    void RestorePrevWeather() {
+        if (!prevWeather) return;
+        prevWeather->ApplyTo(*this);
+        timeSpawnThunderMin = prevWeather->timeSpawnThunderMin;
+        timeSpawnThunderMax = prevWeather->timeSpawnThunderMax;
+        prevWeather.reset();
+    }
+    // The record a save takes: the live weather, or while photo mode is on the weather before it.
+    BSIWeatherStats GetModelSave() const {
+        BSIWeatherStats record;
+        if (prevWeather)
+            record.WriteFrom(static_cast<const BSIWeatherStats&>(*prevWeather));
+        else
+            record.WriteFrom(*this);
+        return record;
+    }
+
+protected:
+    void OnEnable() override {
+        PhotoMode::EnterMode().Subscribe(this, &WeatherManager::SavePrevWeather);
+        PhotoMode::ExitMode().Subscribe(this, &WeatherManager::RestorePrevWeather);
+    }
+    void OnDisable() override {
+        PhotoMode::EnterMode().UnsubscribeOwner(this);
+        PhotoMode::ExitMode().UnsubscribeOwner(this);
+    }
 };
