@@ -4,12 +4,13 @@
 
 #include "content/building/PieceTemplates.hpp"
 #include "content/player/PlayerAnimators.hpp"
+#include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
-#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
+#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/ToastContent.hpp"
@@ -223,6 +224,7 @@ void AddHeldTools(Player& player, engine::Transform& hand) {
     player.crossbow = AddHandPart<Crossbow>(hand, "Crossbow");
     player.katana = AddHandPart<Katana>(hand, "Katana");
     player.knukle = AddHandPart<Knukle>(hand, "Knukle");
+    player.knukle->leftHandKnukle = engine::SceneObject::Create("KnukleLeft", &hand);
     player.mace = AddHandPart<Mace>(hand, "Mace");
     player.throwingAxe = AddHandPart<ThrowingAxe>(hand, "ThrowingAxe");
     player.whip = AddHandPart<Whip>(hand, "Whip");
@@ -269,6 +271,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerBody(root, mover);
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
+    AddPlayerBodyPoints(player, controller.transform(), arms.transform());
     AddPlayerVitals(root, player);
 }
 
@@ -279,6 +282,7 @@ void BuildNetPlayer(engine::SceneObject& root) {
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
     body.AddComponent<engine::NetworkView>();
     body.AddComponent<engine::NetworkTransformView>();
+    AddPlayerNetBody(*root.GetComponent<Player>(), body.transform());
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -306,6 +310,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     RegisterPlayerAssets(app);
+    RegisterPlayerBodies(app);
     RegisterHotbarTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);

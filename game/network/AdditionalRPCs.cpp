@@ -6,13 +6,16 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/player/Player.hpp"
 
 const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
-    static const auto table = engine::RpcTable<AdditionalRPCs>()
-                                  .Add("RPC_DamagableTakeDamage", engine::RpcSender::Owner,
-                                       &AdditionalRPCs::RPC_DamagableTakeDamage)
-                                  .Add("RPC_DamagableTakeFlatDamage", engine::RpcSender::Owner,
-                                       &AdditionalRPCs::RPC_DamagableTakeFlatDamage);
+    static const auto table =
+        engine::RpcTable<AdditionalRPCs>()
+            .Add("RPC_DamagableTakeDamage", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_DamagableTakeDamage)
+            .Add("RPC_DamagableTakeFlatDamage", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_DamagableTakeFlatDamage)
+            .Add("RPC_SetSexPlayerType", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetSexPlayerType);
     return table;
 }
 
@@ -51,4 +54,10 @@ void AdditionalRPCs::RPC_DamagableTakeFlatDamage(int32_t damagableId, float dama
     }
     if (AbstractDamagable* target = AbstractDamagable::Get(damagableId))
         target->TakeFlatDamage(damage, damageType);
+}
+
+void AdditionalRPCs::RPC_SetSexPlayerType(SexPlayerType sex) {
+    if (auto* player = GetComponent<Player>()) player->SetSexPlayerType(sex);
+    auto* view = GetComponent<engine::NetworkView>();
+    if (view && view->IsMine()) view->RPC("RPC_SetSexPlayerType", engine::RpcTarget::Others, sex);
 }
