@@ -5,6 +5,7 @@
 #include "content/Content.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/ItemContent.hpp"
+#include "content/player/PlayerBodies.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "engine/core/App.hpp"
@@ -80,7 +81,8 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<SettingsGameManager>("SettingsGameManager");
         AddKeptManager<LocalizationManager>("LocalizationManager").localizationProgress =
             LoadLocalizationProgress();
-        AddKeptManager<AssetsPreloader>("AssetsPreloader");
+        AddKeptManager<AssetsPreloader>("AssetsPreloader").registry->customizationObjects =
+            PlayerBodyAssets();
         AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
         AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         AddKeptManager<ChristmasManager>("ChristmasManager");

@@ -6,6 +6,7 @@
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
 #include "content/player/PlayerAnimators.hpp"
+#include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
@@ -230,6 +231,7 @@ void AddHeldTools(Player& player, engine::Transform& hand) {
     player.crossbow = AddHandPart<Crossbow>(hand, "Crossbow");
     player.katana = AddHandPart<Katana>(hand, "Katana");
     player.knukle = AddHandPart<Knukle>(hand, "Knukle");
+    player.knukle->leftHandKnukle = engine::SceneObject::Create("KnukleLeft", &hand);
     player.mace = AddHandPart<Mace>(hand, "Mace");
     player.throwingAxe = AddHandPart<ThrowingAxe>(hand, "ThrowingAxe");
     player.whip = AddHandPart<Whip>(hand, "Whip");
@@ -279,6 +281,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerViews(root, arms);
     AddHeldTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
+    AddPlayerBodyPoints(player, controller.transform(), arms.transform());
     AddPlayerVitals(root, player);
 }
 
@@ -291,6 +294,7 @@ void BuildNetPlayer(engine::SceneObject& root) {
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
     body.AddComponent<engine::NetworkView>();
     body.AddComponent<engine::NetworkTransformView>();
+    AddPlayerNetBody(*root.GetComponent<Player>(), body.transform());
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -318,6 +322,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     RegisterPlayerAssets(app);
+    RegisterPlayerBodies(app);
     RegisterHotbarTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);

@@ -1,22 +1,24 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
+#include "game/customization/SexPlayerType.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
-// The character model of one sex, as far as the interface reads it.
-class CustomizationPlayer : public engine::Behaviour {
-public:
-    std::string playerName;  // the player's shown name
+// The sex newly shown on the customization screen.
+struct SexPlayerData {
+    ::SexPlayerType sexPlayerType = ::SexPlayerType::None;
 };
 
-// The customization screen's owner, as far as the interface reads it.
+// The customization screen's owner, as far as the interface and the player read it.
 class CustomizationManager : public Kestrix::Utils::SimpleSingleton<CustomizationManager> {
 public:
     // The model of the currently chosen sex; none before one is chosen.
     engine::Ref<CustomizationPlayer> currentCustomizationPlayer;
 
     CustomizationPlayer* CurrentCustomizationPlayer() const { return currentCustomizationPlayer.get(); }
+
+    // Raised when the screen shows the other sex.
+    static engine::Event<SexPlayerData>& SexPlayerChanged();
 };

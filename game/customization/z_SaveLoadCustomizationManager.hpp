@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/serial/RecordFields.hpp"
+#include "game/customization/BSIPlayerCustomization.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
-// The player's saved looks; its members come with character customization.
-struct CustomizationSaveData {};
-DRIFTWOOD_FIELDS(CustomizationSaveData)
+class CustomizationPlayer;
 
-// The customization store.
+// The customization store: the player's saved look.
 class z_SaveLoadCustomizationManager
-    : public Torvane::z_SavableSingleton<z_SaveLoadCustomizationManager, CustomizationSaveData> {};
+    : public Torvane::z_SavableSingleton<z_SaveLoadCustomizationManager, BSIPlayerCustomization> {
+public:
+    // For Male or Female and a model, stores the model's look under the sex.
+    void UpdateCustomizationData(::SexPlayerType sex, const CustomizationPlayer* body);
+};

@@ -24,7 +24,8 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_ResponseWorldSaveData", engine::RpcSender::Master,
                  &AdditionalRPCs::RPC_ResponseWorldSaveData)
             .Add("RPC_ResponsePlayerSaveData", engine::RpcSender::Master,
-                 &AdditionalRPCs::RPC_ResponsePlayerSaveData);
+                 &AdditionalRPCs::RPC_ResponsePlayerSaveData)
+            .Add("RPC_SetSexPlayerType", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetSexPlayerType);
     return table;
 }
 
@@ -139,4 +140,10 @@ void AdditionalRPCs::RPC_DamagableTakeFlatDamage(int32_t damagableId, float dama
     }
     if (AbstractDamagable* target = AbstractDamagable::Get(damagableId))
         target->TakeFlatDamage(damage, damageType);
+}
+
+void AdditionalRPCs::RPC_SetSexPlayerType(SexPlayerType sex) {
+    if (auto* player = GetComponent<Player>()) player->SetSexPlayerType(sex);
+    auto* view = GetComponent<engine::NetworkView>();
+    if (view && view->IsMine()) view->RPC("RPC_SetSexPlayerType", engine::RpcTarget::Others, sex);
 }

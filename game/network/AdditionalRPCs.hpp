@@ -10,6 +10,7 @@
 #include "engine/net/NetValue.hpp"
 #include "engine/net/Room.hpp"
 #include "engine/net/RpcTable.hpp"
+#include "game/customization/SexPlayerType.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
 
 // The per-player room-message channel, as far as the island arrival and damage use it. Called on
@@ -50,6 +51,9 @@ public:
                                  int32_t dealerId, engine::Vector3 hitPoint, engine::Vector3 normal);
     void RPC_DamagableTakeFlatDamage(int32_t damagableId, float damage,
                                      AbstractDamagable::DamageType damageType);
+
+    // Switches the owning player's body; on the owner it also tells the other peers.
+    void RPC_SetSexPlayerType(SexPlayerType sex);
 
     const engine::RpcTableBase& rpcTable() const override;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/core/input/InputController.hpp"
+#include "game/items/DatabaseItem.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/stats/WorldOptions.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
 namespace {
@@ -145,4 +147,10 @@ void ActiveItem::Reset() {
     lastSlot_ = {};
     lastItemId_ = ItemType::None;
     doOnce_ = true;
+}
+
+void ActiveItem::DamageItem() {
+    const auto* database = Torvane::Database::DatabaseItem::Instance();
+    if (!slotModel || !database || LoadedWorldOptions().DamageItemType == ::DamageItemType::None) return;
+    database->DamageItem(*slotModel);
 }

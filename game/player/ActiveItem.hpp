@@ -33,6 +33,8 @@ public:
     void DecreaseQuantity(int32_t count);
     // Forgets the last cell so the next ApplySlot equips again.
     void Reset();
+    // While the world's item wear is on, the held item is worn once (and may break).
+    void DamageItem();
 
     bool IsSpearInHands() const { return Holds({Torvane::ItemType::Spear, Torvane::ItemType::MetalSpear}); }
     bool IsBucketInHands() const { return Holds({Torvane::ItemType::Bucket, Torvane::ItemType::BucketFull}); }

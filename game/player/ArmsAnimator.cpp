@@ -7,6 +7,7 @@
 #include "engine/tween/Sequence.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/network/SimpleNetAnimatorView.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerAnimConstant.hpp"
@@ -134,6 +135,7 @@ engine::Animator* ArmsAnimator::ThirdPersonAnimator() {
 void ArmsAnimator::SetThirdPersonAnimator(engine::Animator* animator) {
     thirdPersonAnimator_ =
         animator ? engine::Ref<engine::Animator>(*animator) : engine::Ref<engine::Animator>();
+    ThirdPersonNetAnimatorView = animator ? animator->GetComponent<SimpleNetAnimatorView>() : nullptr;
 }
 
 engine::Animator* ArmsAnimator::ActiveThird() {

@@ -13,6 +13,7 @@
 #include "game/weapons/BaitState.hpp"
 
 class Player;
+class SimpleNetAnimatorView;
 
 // Drives the arms' first-person animator and the current body model's animator: every pose or
 // gesture of the player writes its parameter on both. It keeps the held item's arm pose, runs the
@@ -54,8 +55,12 @@ public:
     float lengthWelcomeAnimation = 1.5f;
     bool BlockChangeActiveItem = false;
 
+    // The body animator's network view, kept with it.
+    engine::Ref<SimpleNetAnimatorView> ThirdPersonNetAnimatorView;
+
     // The cached body animator; else the current model's, cached; else the first-person one.
     engine::Animator* ThirdPersonAnimator();
+    // Keeps the animator and its network view.
     void SetThirdPersonAnimator(engine::Animator* animator);
 
     int32_t AnimItemType() const { return animItemType_; }

@@ -14,9 +14,10 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/sound/AudioManager.hpp"
-#include "game/customization/CustomizationPlayer.hpp"
+#include "game/customization/CustomizationManager.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/player/models/PlayerHandsCustomization.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
@@ -26,7 +27,6 @@ namespace {
 
 struct PlayerEvents {
     engine::Event<::PlayerState> playerStateChanged;
-    engine::Event<> customizationLoaded;
 };
 
 // The guest's save key; stays on the device.
@@ -53,10 +53,6 @@ engine::Event<::PlayerState>& Player::PlayerStateChanged() {
     return engine::AppStatic<PlayerEvents>::Get().playerStateChanged;
 }
 
-engine::Event<>& Player::CustomizationLoaded() {
-    return engine::AppStatic<PlayerEvents>::Get().customizationLoaded;
-}
-
 void Player::FindParts() {
     if (!Interactions) Interactions = GetComponentInChildren<::Interactions>(true);
     if (!Stats) Stats = GetComponentInChildren<CharacterStats>(true);
@@ -65,6 +61,8 @@ void Player::FindParts() {
     if (!Inventory) Inventory = GetComponentInChildren<PlayerInventory>(true);
     if (!cameraControll) cameraControll = GetComponentInChildren<PlayerCameraControl>(true);
     if (!hook) hook = GetComponentInChildren<::Hook>(true);
+    if (!playerHandsCustomization)
+        playerHandsCustomization = GetComponentInChildren<Torvane::PlayerHandsCustomization>(true);
 }
 
 void Player::Awake() {
@@ -72,8 +70,11 @@ void Player::Awake() {
     const bool inRoom = LobbyController::InRoom();
     if (inRoom) view_ = GetComponent<engine::NetworkView>();
     Torvane::GameManager::GamePauseChanged().Subscribe(this, &Player::OnGamePauseChanged);
+    PlayerCameraControl::PlayerCameraChanged().Subscribe(this, &Player::OnPlayerCameraChanged);
+    CustomizationManager::SexPlayerChanged().Subscribe(this, &Player::OnSexPlayerChanged);
     for (HeldTool* tool : Tools()) tool->owner = *this;
     for (HandFoodItem* food : HandFoods()) food->owner = *this;
+    InstantiateCustomization();
     if (!inRoom) return;
 
     const bool mine = view_ && view_->IsMine();
@@ -98,6 +99,8 @@ void Player::Awake() {
 
 void Player::OnDestroy() {
     Torvane::GameManager::GamePauseChanged().UnsubscribeOwner(this);
+    PlayerCameraControl::PlayerCameraChanged().UnsubscribeOwner(this);
+    CustomizationManager::SexPlayerChanged().UnsubscribeOwner(this);
     if (hook && hook->transform().parent() != hook->hand.get()) engine::Destroy(hook->gameObject());
 }
 
@@ -225,17 +228,6 @@ void Player::OnGamePauseChanged(bool paused) {
         engine::Tweens::Kill(id);
     engine::Tweens::PauseAll();
     if (IsLocal()) ResetPlayer();
-}
-
-CustomizationPlayer* Player::CurrentCustomizationPlayer() const {
-    switch (SexPlayerType) {
-        case ::SexPlayerType::Male:
-            return MaleCustomizationPlayer.get();
-        case ::SexPlayerType::Female:
-            return FemaleCustomizationPlayer.get();
-        default:
-            return nullptr;
-    }
 }
 
 FishingRod* Player::ActiveFishingRod() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/tasks/Routine.hpp"
+#include "game/customization/BSIPlayerCustomization.hpp"
 #include "game/customization/SexPlayerType.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ArmsAnimator.hpp"
@@ -22,7 +23,15 @@
 #include "game/weapons/Hook.hpp"
 
 class AdditionalRPCs;
+class BoneReparent;
 class CustomizationPlayer;
+class PlayerNickNameNameplate;
+struct SexPlayerData;
+class ThirdPersonItems;
+
+namespace Torvane {
+class PlayerHandsCustomization;
+}
 
 namespace engine {
 class NetworkView;
@@ -83,10 +92,28 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> remoteObjects;  // shown on a replica
 
     engine::Ref<::AdditionalRPCs> AdditionalRPCs;  // the room-message channel, in a room
+    engine::Ref<PlayerNickNameNameplate> NickNameNameplate;
+
+    // The body models: their catalog addresses, parents, loaded models and what moves with the view.
+    engine::Ref<Torvane::PlayerHandsCustomization> playerHandsCustomization;
+    std::string MaleCustomizationPlayerRef;
+    std::string FemaleCustomizationPlayerRef;
+    engine::Ref<engine::Transform> pointSpawnMale;
+    engine::Ref<engine::Transform> pointSpawnFemale;
     engine::Ref<CustomizationPlayer> MaleCustomizationPlayer;
     engine::Ref<CustomizationPlayer> FemaleCustomizationPlayer;
     ::SexPlayerType SexPlayerType = ::SexPlayerType::None;
-    bool isFirstPersonView = true;  // the local camera shows the arms
+    engine::Ref<engine::Transform> Parent_R_Bone;  // the first-person hand bones
+    engine::Ref<engine::Transform> Parent_L_Bone;
+    engine::Ref<engine::NetworkView> MaleAnimatorSync;  // carry each model's animator values
+    engine::Ref<engine::NetworkView> FemaleAnimatorSync;
+    std::vector<engine::Ref<BoneReparent>> MaleReparentBones;
+    std::vector<engine::Ref<BoneReparent>> FemaleReparentBones;
+    std::vector<engine::Ref<ThirdPersonItems>> MaleThirdPersonItems;
+    std::vector<engine::Ref<ThirdPersonItems>> FemaleThirdPersonItems;
+    bool isLoadedCustomizationData = false;
+    engine::Event<> onCustomizationChanged;  // after a look chosen on the customization screen
+    bool isFirstPersonView = true;           // the local camera shows the arms
     bool IsPvP = false;
     ::PlayerState preFlyState = ::PlayerState::None;  // restored when flight ends
 
@@ -137,6 +164,31 @@ public:
 
     // The body model of the current sex, when loaded.
     CustomizationPlayer* CurrentCustomizationPlayer() const;
+    CustomizationPlayer* CustomizationPlayerOf(::SexPlayerType sex) const;
+    // Another peer's copy: it has a network view that is not owned here.
+    bool IsReplica() const;
+
+    // Asks the catalog for both body models unless both are loaded; runs on creation.
+    void InstantiateCustomization();
+    // Once both models are loaded, shows the model of the sex (Male or Female) and tells the room.
+    engine::RoutineHandle SetSexPlayerType(::SexPlayerType sex);
+    // Once both models are loaded, merges the record with the models' data, switches to its sex
+    // and applies each sex's saved look. The record must outlive the sequence (the store's does).
+    engine::RoutineHandle LoadCustomizationFromData(BSIPlayerCustomization& record);
+    // The look chosen on the customization screen.
+    void OnBackCustomization(::SexPlayerType sex, const std::string& playerName,
+                             const engine::Color& skinColor,
+                             const std::vector<std::vector<SkinModel>>& skinModels,
+                             const std::vector<std::vector<engine::Color>>& skinColorModels);
+    bool IsBoughtCustomization(const std::string& itemId) const;
+    // Both models unlock the item and the customization store is saved.
+    void OnBuyCustomization(const std::string& itemId);
+    BSIPlayerCustomization GetSaveCustomizationData() const;
+    // The items and hand bones of the sex's body move to or from the body; nothing for None.
+    void ReparentToFirstPerson(::SexPlayerType sex);
+    void ReparentToThirdPerson(::SexPlayerType sex);
+    void OnPlayerCameraChanged(CameraViewType view);
+    void OnSexPlayerChanged(SexPlayerData data);
     // The tool the arms show for an item; the hook and the bucket are not among them.
     HeldTool* ToolForItem(Torvane::ItemType item) const;
     // The plain rod while the arms hold it, else the metal one.
@@ -165,6 +217,11 @@ private:
     void OnGamePauseChanged(bool paused);
     void UpdateBlockTimers(float deltaTime);
     engine::Routine DeathSequence();
+    void RequestCustomizationModel(::SexPlayerType sex);
+    void OnCustomizationModelLoaded(CustomizationPlayer& model, ::SexPlayerType sex);
+    void FillBodyLists(::SexPlayerType sex);
+    engine::Routine SexPlayerTypeSequence(::SexPlayerType sex);
+    engine::Routine LoadCustomizationSequence(BSIPlayerCustomization& record);
 
     ::PlayerState currentState_ = ::PlayerState::None;
     bool isBlockDamage_ = false;

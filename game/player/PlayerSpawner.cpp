@@ -8,6 +8,7 @@
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/network/INetworkSingleton.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -20,6 +21,12 @@ PlayerSpawner* PlayerSpawner::Instance() {
 }
 
 namespace {
+
+// A fresh singleton object removes the older ones of its class.
+void KeepOnlyThisOne(engine::SceneObject& made) {
+    for (engine::Behaviour* part : made.GetComponents<engine::Behaviour>())
+        if (auto* singleton = dynamic_cast<INetworkSingleton*>(part)) singleton->DestroyOtherObjects();
+}
 
 // A player left over from the other mode: an offline one in a room, or a room one offline.
 bool IsStale(const Player& player, bool inRoom) {
@@ -76,14 +83,22 @@ void PlayerSpawner::RespawnAdditionalObjects() {
     localSpawnedObjects.clear();
     if (inRoom && !LobbyController::IsMasterClient()) return;
     engine::TemplateRegistry& templates = engine::App::Current().templates();
+    const auto mayComeHere = [onIsland](const AdditionalObject& extra) {
+        return !onIsland || extra.CanSpawnOnIsland;
+    };
+    if (inRoom)
+        for (const AdditionalObject& extra : AdditionalObjects)
+            if (mayComeHere(extra) && extra.IsNetworkTemplate)
+                if (engine::SceneObject* made = engine::RoomService::Get().Instantiate(
+                        extra.Template, engine::Vector3{0.0f}, engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f})) {
+                    networkSpawnedObjects.emplace_back(*made);
+                    KeepOnlyThisOne(*made);
+                }
     for (const AdditionalObject& extra : AdditionalObjects) {
-        if (onIsland && !extra.CanSpawnOnIsland) continue;
-        if (inRoom && extra.IsNetworkTemplate) {
-            if (engine::SceneObject* made = engine::RoomService::Get().Instantiate(
-                    extra.Template, engine::Vector3{0.0f}, engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f}))
-                networkSpawnedObjects.emplace_back(*made);
-        } else if (engine::SceneObject* made = templates.Instantiate(extra.Template)) {
+        if (!mayComeHere(extra) || (inRoom && extra.IsNetworkTemplate)) continue;
+        if (engine::SceneObject* made = templates.Instantiate(extra.Template)) {
             localSpawnedObjects.emplace_back(*made);
+            if (!inRoom) KeepOnlyThisOne(*made);
         }
     }
 }

@@ -16,3 +16,13 @@ void Hook::SetHookSkin(const CustomizationItem& item, SexPlayerType sex) {
     currentSkinId = item.id;
     hookCustomization->hookCustomization.Activate(item.id);
 }
+
+void Hook::ChangeStateForce(HookState state) {
+    currentState = state;
+    if (state == HookState::None) {
+        ResetHook();
+        gameObject().SetActive(false);
+    } else if (state == HookState::Idle) {
+        ResetHook();
+    }
+}

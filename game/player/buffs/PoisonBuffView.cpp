@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/damage/PlayerDamagable.hpp"
@@ -44,6 +46,11 @@ void PoisonBuffView::UpdateView(bool hasPoison, AbstractDamagable* damagable) {
     CharacterStats* stats = player && player->player ? player->player->Stats.get() : nullptr;
     if (!stats || stats->poisoned == hasPoison) return;
     stats->poisoned = hasPoison;
+    if (inRoom && thirdPersonMeshs.empty())
+        if (CustomizationPlayer* model = player->player->CurrentCustomizationPlayer())
+            for (engine::SkinnedMeshRenderer* mesh :
+                 model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+                thirdPersonMeshs.emplace_back(*mesh);
     for (const auto& mesh : thirdPersonMeshs) {
         if (!mesh) continue;
         const auto material = mesh->material();

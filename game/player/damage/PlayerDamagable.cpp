@@ -142,7 +142,9 @@ void PlayerDamagable::ApplyHit(DamageType damageType, PlayerDamagable* attacker)
 void PlayerDamagable::PlayHurtSound(bool positioned) {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return;
-    const engine::Guid& hurt = z_SoundConst::Event::Character_Player_pl_take_damage;
+    const bool male = player && player->SexPlayerType == SexPlayerType::Male;
+    const engine::Guid& hurt = male ? z_SoundConst::Event::Character_Player_pl_take_damage
+                                    : z_SoundConst::Event::Character_Player_pl_take_damage_female;
     if (positioned)
         audio->Play(gameObject(), hurt);
     else

@@ -13,6 +13,7 @@
 #include "engine/tasks/Waits.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
 #include "game/guided/ChristmasManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/guided/z_HalloweenManager.hpp"
@@ -380,5 +381,27 @@ void CharacterStats::OnSerializeView(engine::ViewStream& stream, const engine::M
         return;
     }
     currentHealth = *health;
+    const bool started = *damageDisabled && !disableDamage;
     disableDamage = *damageDisabled;
+    if (!started) return;
+    StopRoutine(blinkSeq_);
+    blinkSeq_ = StartRoutine(BlinkSequence());
+}
+
+engine::Routine CharacterStats::BlinkSequence() {
+    CustomizationPlayer* model = playerOwner_ ? playerOwner_->CurrentCustomizationPlayer() : nullptr;
+    if (!model) co_return;
+    std::vector<engine::Ref<engine::SceneObject>> parts;
+    for (engine::Transform* child : model->transform().children())
+        if (child->gameObject().activeSelf()) parts.emplace_back(child->gameObject());
+    bool visible = true;
+    while (disableDamage) {
+        co_await engine::WaitForSeconds(0.4f);
+        if (!disableDamage) break;
+        visible = !visible;
+        for (auto& part : parts)
+            if (part) part->SetActive(visible);
+    }
+    for (auto& part : parts)
+        if (part) part->SetActive(true);
 }

@@ -98,10 +98,13 @@ private:
     void UpdateHurtOverlay(CharacterStatsUI* hud);
     void RestartPoisonPulse();
     engine::Routine PoisonPulse();
+    // A remote copy whose damage is disabled blinks its body while the flag stays set.
+    engine::Routine BlinkSequence();
     // Seconds the game hours last from the current hour of day.
     float GameHoursSeconds(float hours) const;
 
     engine::Ref<Player> playerOwner_;
     engine::Ref<engine::NetworkView> view_;
     engine::RoutineHandle poisonSeq_;
+    engine::RoutineHandle blinkSeq_;
 };

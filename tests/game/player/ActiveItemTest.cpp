@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/items/DatabaseItem.hpp"
 #include "game/player/ActiveItem.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "tests/game/player/PlayerTestWorld.hpp"
 
 namespace player_test {
@@ -86,6 +88,22 @@ TEST_F(ActiveItemTest, DecreasingQuantityEmptiesTheCellBelowOne) {
     EXPECT_EQ(cell.quantity[0], 2);
     hand().DecreaseQuantity(3);
     EXPECT_TRUE(cell.IsEmpty());
+}
+
+TEST_F(ActiveItemTest, AUseWearsTheHeldToolOnlyWhileItemWearIsOn) {
+    engine::SceneObject::Create("Database").AddComponent<Torvane::Database::DatabaseItem>();
+    SaveLoadManager& save = engine::SceneObject::Create("Save").AddComponent<SaveLoadManager>();
+    const struct {
+        DamageItemType wear;
+        int32_t condition;
+    } cases[] = {{DamageItemType::None, 100}, {DamageItemType::Normal, 94}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.wear));
+        save.GameConfig.DamageItemType = c.wear;
+        hand_.SetSlotModelAt(0, static_cast<int32_t>(ItemType::Axe), 100, 1, 1, std::string());
+        hand().DamageItem();
+        EXPECT_EQ(hand_.propCond[0], c.condition);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Find.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/network/INetworkSingleton.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "tests/support/TestApp.hpp"
 
@@ -56,6 +57,27 @@ TEST_F(PlayerSpawnerTest, AnOfflineSceneWithAPlayerUsesItWithoutExtrasOrAnnounce
     EXPECT_EQ(engine::FindObjectsOfType<Player>().size(), 1u);
     EXPECT_EQ(spawns_, 0);
     EXPECT_TRUE(SpawnedNames().empty());
+}
+
+// An extra that keeps one of itself, counting the older copies it removed.
+class KeptExtra final : public engine::Behaviour, public INetworkSingleton {
+public:
+    void DestroyOtherObjects() override {
+        for (KeptExtra* other : engine::FindObjectsOfType<KeptExtra>(true))
+            if (other != this) engine::Destroy(other->gameObject());
+    }
+};
+
+TEST_F(PlayerSpawnerTest, AnOfflineRespawnLeavesOneOfEachSingletonExtra) {
+    app().templates().Register("KeptExtra",
+                               [](engine::SceneObject& root) { root.AddComponent<KeptExtra>(); });
+    spawner_.AdditionalObjects.push_back({.Template = "KeptExtra"});
+    engine::SceneObject::Create("OlderCopy").AddComponent<KeptExtra>();
+    spawner_.Spawn();
+    app().Step(1);
+    const auto kept = engine::FindObjectsOfType<KeptExtra>(true);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->gameObject().name(), "KeptExtra(Clone)");
 }
 
 TEST_F(PlayerSpawnerTest, OnAnIslandOnlyTheIslandExtrasRemain) {
