@@ -4,6 +4,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 
 namespace Torvane {
@@ -26,10 +27,12 @@ void AutosaveGame::Awake() {
 
 void AutosaveGame::OnEnable() {
     SettingsWindow::AutoSaveChanged().Subscribe(this, &AutosaveGame::SettingsWindowOnAutoSaveChanged);
+    CharacterStats::PlayerLevelChanged().Subscribe(this, &AutosaveGame::OnPlayerLevelChanged);
 }
 
 void AutosaveGame::OnDisable() {
     SettingsWindow::AutoSaveChanged().Unsubscribe(this, &AutosaveGame::SettingsWindowOnAutoSaveChanged);
+    CharacterStats::PlayerLevelChanged().Unsubscribe(this, &AutosaveGame::OnPlayerLevelChanged);
 }
 
 void AutosaveGame::SettingsWindowOnAutoSaveChanged(bool value, float autoSaveTimer) {

@@ -10,6 +10,7 @@
 #include "game/building/ZaduDevudid.hpp"
 #include "game/building/generated/PieceClasses.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/customization/z_SaveLoadCustomizationManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SavableHelper.hpp"
@@ -188,8 +189,13 @@ void SaveLoadManager::OnPlayerSpawn(Player& player) {
 }
 
 engine::Task<> SaveLoadManager::OnPlayerSpawnAsync(Player& player) {
+    z_SaveLoadCustomizationManager* looks = z_SaveLoadCustomizationManager::Instance();
     if (LobbyController::IsPvPRoom()) {
         CreateNewSaveDataPlayer(player);
+        if (looks) {
+            player.SetSexPlayerType(looks->model().currentSexPlayerType);
+            player.LoadCustomizationFromData(looks->model());
+        }
         co_return;
     }
     const std::string key = player.GetPlayerSaveName();
@@ -197,6 +203,7 @@ engine::Task<> SaveLoadManager::OnPlayerSpawnAsync(Player& player) {
         LoadPlayerFromData(player, *record);
     else
         playerRecords[key] = CreateNewSaveDataPlayer(player);
+    if (looks) player.LoadCustomizationFromData(looks->model());
 }
 
 void SaveLoadManager::LoadPlayerFromData(Player& player, BSIPlayerData record) {

@@ -4,6 +4,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/AutosaveGame.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "tests/support/TestApp.hpp"
@@ -85,11 +86,15 @@ TEST_F(AutosaveGameTest, TheSettingsSwitchRestartsTheCountOnlyWhenTurnedOn) {
 
 TEST_F(AutosaveGameTest, ALevelChangeSavesAtOnceUnlessSwitchedOff) {
     autosave_._autoSaveEnable = false;
-    autosave_.OnPlayerLevelChanged(4);
-    EXPECT_EQ(saves_, 1);
+    CharacterStats::PlayerLevelChanged().Raise(4);
+    EXPECT_EQ(saves_, 1) << "the statistics' level event reaches the component";
     autosave_._autosaveOnLevelUp = false;
-    autosave_.OnPlayerLevelChanged(5);
+    CharacterStats::PlayerLevelChanged().Raise(5);
     EXPECT_EQ(saves_, 1);
+    autosave_._autosaveOnLevelUp = true;
+    autosave_.gameObject().SetActive(false);
+    CharacterStats::PlayerLevelChanged().Raise(6);
+    EXPECT_EQ(saves_, 1) << "an inactive component is not subscribed";
 }
 
 }  // namespace
