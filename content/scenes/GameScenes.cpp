@@ -8,8 +8,8 @@
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/MenuWindows.hpp"
-#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
+#include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/ToastContent.hpp"
@@ -35,6 +35,7 @@
 #include "game/guided/IntroCutscene.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/network/AdditionalRPCs.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
@@ -275,6 +276,7 @@ void BuildPlayer(engine::SceneObject& root) {
 // Online, the body streams its pose, its on-raft and in-bed flags and the head's size.
 void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
+    root.AddComponent<AdditionalRPCs>();
     BuildPlayer(root);
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
     body.AddComponent<engine::NetworkView>();
