@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/building/helpers/ui_SnappingButtons.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/input/labels/CrossplatformInputCameraBridge.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -99,6 +100,19 @@ engine::Ref<engine::SceneObject> AddButton(engine::SceneObject& hud, const std::
     return engine::Ref<engine::SceneObject>(object);
 }
 
+// The snapping toggle, shown while a freely placed type is being built, its sprite telling whether
+// snapping is on for that type.
+void AddSnappingButton(engine::SceneObject& hud) {
+    engine::Ref<engine::SceneObject> button = AddButton(hud, "SnappingPositionChange", 0, 3, false);
+    auto& toggle = button->AddComponent<Torvane::Building::ui_SnappingChangeButton>();
+    toggle.targetImages = {engine::Ref<engine::ui::Image>(button->GetComponent<engine::ui::Image>())};
+    toggle.snappingEnabledSprite = "button_SnappingOn";
+    toggle.snappingDisabledSprite = "button_SnappingOff";
+    DefaultToDisc(toggle.snappingEnabledSprite);
+    DefaultToDisc(toggle.snappingDisabledSprite);
+    hud.AddComponent<Torvane::Building::ui_SnappingButtonManager>().snappingPositionButton = button;
+}
+
 // A button of the top right corner's row, column `column` from the edge, so it shows on any screen
 // height.
 void AddTopButton(engine::SceneObject& hud, const std::string& virtualButton, int column) {
@@ -147,6 +161,8 @@ void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
     ui.rotateButtons = AddButton(hud, "RotateLeft", 1, 4, false);
     AddButton(*ui.rotateButtons, "RotateRight", 1, 0, true);
     ui.buttonExinguish = AddButton(hud, "Action", 0, 2, false);
+    ui.moveBuildingButton = AddButton(hud, "MoveBuilding", 2, 4, false);
+    AddSnappingButton(hud);
 }
 
 }  // namespace content

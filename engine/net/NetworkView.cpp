@@ -55,7 +55,8 @@ void NetworkView::Receive(const std::string& method, const ObjectArray& argument
         if (!receiver) continue;
         const RpcTableBase& table = receiver->rpcTable();
         if (!table.Has(method)) continue;
-        switch (table.Invoke(*receiver, method, arguments, info, effectiveOwner(), master)) {
+        switch (table.Invoke(*receiver, method, arguments, info, effectiveOwner(), master,
+                             RoomService::Get().localPlayer().actorNumber)) {
             case RpcOutcome::Called:
                 return;
             case RpcOutcome::NotAllowed:

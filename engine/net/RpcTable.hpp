@@ -20,6 +20,9 @@ enum class RpcSender {
     Owner,            // the owner of the view
     ConcernedPlayer,  // the player named by the call's first argument
     AnyMember,        // any member of the room
+    // A request judged by the master: on the master from the owner of the view, on any other
+    // receiver only from the master.
+    OwnerOnMasterElseMaster,
 };
 
 // How a received call was handled.
@@ -89,7 +92,8 @@ class RpcTableBase {
 public:
     virtual ~RpcTableBase() = default;
     virtual RpcOutcome Invoke(RpcReceiver& target, const std::string& method, const ObjectArray& arguments,
-                              const MessageInfo& info, int32_t viewOwner, int32_t masterActor) const = 0;
+                              const MessageInfo& info, int32_t viewOwner, int32_t masterActor,
+                              int32_t localActor) const = 0;
     virtual bool Has(const std::string& method) const = 0;
 };
 
@@ -113,11 +117,12 @@ public:
     }
 
     RpcOutcome Invoke(RpcReceiver& target, const std::string& method, const ObjectArray& arguments,
-                      const MessageInfo& info, int32_t viewOwner, int32_t masterActor) const override {
+                      const MessageInfo& info, int32_t viewOwner, int32_t masterActor,
+                      int32_t localActor) const override {
         const auto it = entries_.find(method);
         if (it == entries_.end()) return RpcOutcome::NotFound;
         const Entry& entry = it->second;
-        if (!Allowed(entry.sender, arguments, info.sender.actorNumber, viewOwner, masterActor))
+        if (!Allowed(entry.sender, arguments, info.sender.actorNumber, viewOwner, masterActor, localActor))
             return RpcOutcome::NotAllowed;
         C* self = dynamic_cast<C*>(&target);
         if (!self) return RpcOutcome::NotFound;
@@ -134,7 +139,7 @@ private:
     };
 
     static bool Allowed(RpcSender rule, const ObjectArray& arguments, int32_t sender, int32_t viewOwner,
-                        int32_t masterActor) {
+                        int32_t masterActor, int32_t localActor) {
         switch (rule) {
             case RpcSender::Master:
                 return sender == masterActor;
@@ -146,6 +151,8 @@ private:
             }
             case RpcSender::AnyMember:
                 return sender != 0;
+            case RpcSender::OwnerOnMasterElseMaster:
+                return localActor == masterActor ? sender == viewOwner : sender == masterActor;
         }
         return false;
     }

@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.hpp"
 
+class Player;
+
 // Something in the world that can be picked up; every peer numbers the pickables alike.
 class BasePickable : public engine::Behaviour {
 public:
@@ -14,4 +16,8 @@ public:
     static void UpdateIds();
     // The internal ids of the live pickables, in list order.
     static std::vector<int32_t> AllInternalIds();
+
+    virtual bool CanPickup() const { return true; }
+    // The player takes it; each kind runs its own pickup.
+    virtual void OnPickUp(Player& /*player*/) {}
 };

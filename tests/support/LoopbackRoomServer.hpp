@@ -13,5 +13,8 @@ namespace testing_support {
 // the returned pointer.
 std::shared_ptr<engine::LoopbackNetwork> ConnectToLoopbackServer(engine::App& app,
                                                                  const std::string& userId = {});
+// The same on a network made by an earlier call, so that several apps meet on one server.
+void ConnectToLoopbackServer(engine::App& app, const std::shared_ptr<engine::LoopbackNetwork>& network,
+                             const std::string& userId);
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include "game/building/helpers/z_BuildingHelper.hpp"
 
+#include <string>
+
 #include "engine/core/AppStatics.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -9,7 +11,10 @@
 #include "game/building/EntitiesManager.hpp"
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/building/preview/PhantomScript.hpp"
+#include "game/building/removing/PoolDestructionObject.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
+#include "game/saveload/SavingBuildableItem.hpp"
+#include "game/saveload/SavingData.hpp"
 
 namespace Torvane::Building {
 
@@ -74,6 +79,31 @@ BasePoolingBuilding* z_BuildingHelper::Build(BuildItemId type, const engine::Vec
     if (type == BuildItemId::Lift)
         if (auto* lift = dynamic_cast<LiftBaseBuilding*>(piece)) lift->SetAsParent();
     return piece;
+}
+
+void z_BuildingHelper::ChangeBuildingId(BasePoolingBuilding& piece, int32_t newId) {
+    SavingData* document = BasePoolingBuilding::WorldDocument();
+    SavingBuildableItem* record = nullptr;
+    if (document)
+        for (const NodeBuilding& node : document->GetBuildingGraph(false))
+            if (node.data && node.data->id == piece.id) {
+                record = node.data;
+                break;
+            }
+    if (record) {
+        record->id = newId;
+    } else {
+        engine::LogWarning("The piece " + std::to_string(piece.id) +
+                           " has no record; only the piece takes the id " + std::to_string(newId));
+    }
+    piece.id = newId;
+}
+
+void z_BuildingHelper::RemoveBuilding(int32_t id) {
+    BasePoolingBuilding* piece = BasePoolingBuilding::GetById(id);
+    if (!piece) return;
+    if (auto* destruction = piece->GetComponentInChildren<PoolDestructionObject>(true))
+        destruction->RemoveBuildableForce(false);
 }
 
 }  // namespace Torvane::Building

@@ -5,6 +5,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 
+class Player;
+
 namespace Torvane::Building {
 
 class BasePoolingBuilding;
@@ -14,6 +16,12 @@ class PoolDestructionObject : public engine::Behaviour {
 public:
     engine::Ref<BasePoolingBuilding> BuildItem;
     int32_t parentNetViewId = -1;  // the lost raft carrying the piece, -1 for the player's raft
+
+    // Takes the piece and every piece standing on it (by the world document's records) back to
+    // their pools, without any message; nothing when the piece has no record.
+    void RemoveBuildableForce(bool returnResources);
+    // The player's chop: the piece comes down with everything on it.
+    virtual void DestroyObject(Player* instigator);
 };
 
 }  // namespace Torvane::Building

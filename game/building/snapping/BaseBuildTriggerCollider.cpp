@@ -434,20 +434,21 @@ void BaseBuildTriggerCollider::WearTool(Player& instigator) {
 
 void BaseBuildTriggerCollider::BuildBookkeeping(Player* instigator, BuildItemId type) {
     if (!instigator) return;
+    if (instigator->armsAnimator) instigator->armsAnimator->HammerBuildAnim();
+    if (instigator->Stats) instigator->Stats->AddExp(AddExpType::BuildingItem, 1);
     StatsManager::AddStat(StatisticsId::ItemCreated, 1);
     if (instigator->Interactions) instigator->Interactions->BuildUIOff();
     WearTool(*instigator);
     const ActiveItem* active = instigator->Inventory ? instigator->Inventory->activeSlot.get() : nullptr;
     if (active && active->slotModel && !active->slotModel->propCond.empty() &&
-        active->slotModel->propCond[0] > 0 && instigator->Interactions) {
-        instigator->Interactions->buildMode = true;
-        z_BuildingHelper::SetBuildingItemId(type);
-    }
+        active->slotModel->propCond[0] > 0 && instigator->Interactions)
+        instigator->Interactions->BuildOn(type);
     PlayerBuiltEvent().Raise(type);
 }
 
 void BaseBuildTriggerCollider::MoveBookkeeping(Player* instigator, BuildItemId type) {
     if (!instigator) return;
+    if (instigator->armsAnimator) instigator->armsAnimator->HammerBuildAnim();
     if (instigator->Interactions) {
         instigator->Interactions->BuildUIOff();
         instigator->Interactions->CancelMoveMode();

@@ -30,17 +30,26 @@ Torvane::EntitiesManager& MakeEntities(engine::App&) {
 
 }  // namespace
 
-BuildingTestWorld::BuildingTestWorld()
-    : input_(engine::SceneObject::Create("Input").AddComponent<Torvane::InputSystem::InputController>()),
-      ui_(engine::SceneObject::Create("UI").AddComponent<BaseUIManager>()),
-      saves_(engine::SceneObject::Create("Saves").AddComponent<SaveLoadManager>()),
-      entities_(MakeEntities(WithBuildingContent(app()))),
-      previews_(*content::AddBuildingServices().GetComponent<PhantomManager>()) {
+BuildingServices MakeBuildingServices(engine::App& app) {
+    auto& input = engine::SceneObject::Create("Input").AddComponent<Torvane::InputSystem::InputController>();
+    auto& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    auto& saves = engine::SceneObject::Create("Saves").AddComponent<SaveLoadManager>();
+    auto& entities = MakeEntities(WithBuildingContent(app));
+    auto& previews = *content::AddBuildingServices().GetComponent<PhantomManager>();
     for (auto control :
          {&BaseUIManager::rotateButtons, &BaseUIManager::canBuilding, &BaseUIManager::canNotBuilding})
-        ui_.*control = engine::SceneObject::Create("HudControl");
-    world().ResetSave();
+        ui.*control = engine::SceneObject::Create("HudControl");
+    saves.SavingData.ResetSave();
+    return {input, ui, saves, entities, previews};
 }
+
+BuildingTestWorld::BuildingTestWorld()
+    : services_(MakeBuildingServices(app())),
+      input_(services_.input),
+      ui_(services_.ui),
+      saves_(services_.saves),
+      entities_(services_.entities),
+      previews_(services_.previews) {}
 
 BasePoolingBuilding& BuildingTestWorld::Spawn(BuildItemId type) {
     return *entities_.CreateTemplateObject(type).GetComponent<BasePoolingBuilding>();

@@ -21,6 +21,17 @@ using Torvane::Building::PhantomManager;
 using Torvane::Building::PhantomScript;
 using Torvane::Building::Enums::BuildItemId;
 
+// The building services of one app's world scene.
+struct BuildingServices {
+    Torvane::InputSystem::InputController& input;
+    BaseUIManager& ui;
+    SaveLoadManager& saves;
+    Torvane::EntitiesManager& entities;
+    PhantomManager& previews;
+};
+// Sets them up in the current app, with an empty world document.
+BuildingServices MakeBuildingServices(engine::App& app);
+
 // A world scene with the game's piece templates in their pools, the entities manager, the save
 // manager's world document, the building services with a preview per type, the input hub and the
 // HUD's building controls.
@@ -36,6 +47,7 @@ protected:
     SavingData& world() { return saves_.SavingData; }
     PhantomScript& Preview(BuildItemId type) { return *previews_.CachedPhantom(type); }
 
+    BuildingServices services_;  // made first, the references below name its parts
     Torvane::InputSystem::InputController& input_;
     BaseUIManager& ui_;
     SaveLoadManager& saves_;
