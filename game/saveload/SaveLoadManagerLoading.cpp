@@ -9,6 +9,7 @@
 #include "game/building/EntitiesManager.hpp"
 #include "game/building/ZaduDevudid.hpp"
 #include "game/building/generated/PieceClasses.hpp"
+#include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/customization/z_SaveLoadCustomizationManager.hpp"
 #include "game/network/LobbyController.hpp"
