@@ -26,6 +26,7 @@ protected:
         content::RegisterSoundProject(app());
         engine::SoundSystem::Get().SetBackend(backend_);
         engine::SceneObject::Create("Sound").AddComponent<AudioManager>();
+        player_.SexPlayerType = SexPlayerType::Male;  // the male hurt sound is the one counted
         app().Step(1);
     }
     int HurtSounds() const {
