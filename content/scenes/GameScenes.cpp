@@ -112,6 +112,15 @@ void AddInterface() {
     for (auto* button : {&ui.buttonEat, &ui.buttonHeal, &ui.buttonInteract, &ui.buttonSit, &ui.buttonSleep,
                          &ui.canBuilding, &ui.canNotBuilding})
         *button = AddHudObject(hud.transform(), "HudButton", false);
+    // The creative fly toggle, shown by the player's fly mode in creative worlds.
+    engine::SceneObject& flyToggle = engine::ui::CreateUiObject("flyModeToggle", &engine::ui::RectOf(hud));
+    flyToggle.SetActive(false);
+    ui.flyModeToggle = flyToggle;
+    ui.flyModeEnabled = "FlyModeEnabled";
+    ui.flyModeDisabled = "FlyModeDisabled";
+    engine::ui::Image& flyImage = flyToggle.AddComponent<engine::ui::Image>();
+    flyImage.SetSpriteName(ui.flyModeDisabled);
+    ui.flymodeImage.emplace_back(flyImage);
     ui.IndicatorController =
         engine::SceneObject::Create("Indicators", &hud.transform()).AddComponent<IndicatorController>();
     ui.IndicatorController->SharkAttackIndicator =

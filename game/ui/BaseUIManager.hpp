@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Object.hpp"
@@ -188,6 +190,10 @@ public:
     Object hookProgressBar;
     R<engine::ui::Image> hookProgressBarImage;
     Object flyModeToggle;
+    // The fly buttons' images, showing one of the two sprites by the fly mode.
+    std::vector<R<engine::ui::Image>> flymodeImage;
+    std::string flyModeEnabled;
+    std::string flyModeDisabled;
     R<engine::ui::Image> iconDragger;
 
     // The frame of the last press of an on-screen HUD button; -1 before any.

@@ -23,6 +23,7 @@ void PlayerFlyMode::OnDisable() {
     if (!IsLocal()) return;
     active = false;
     playerController->SetIsFlyMode(false);
+    ShowFlyImages(false);
 }
 
 void PlayerFlyMode::Start() {
@@ -55,4 +56,12 @@ void PlayerFlyMode::SetActive(bool flying) {
         }
     }
     playerController->SetIsFlyMode(flying);
+    ShowFlyImages(flying);
+}
+
+void PlayerFlyMode::ShowFlyImages(bool flying) {
+    const BaseUIManager* ui = BaseUIManager::Instance();
+    if (!ui) return;
+    for (const auto& image : ui->flymodeImage)
+        if (image) image->SetSpriteName(flying ? ui->flyModeEnabled : ui->flyModeDisabled);
 }

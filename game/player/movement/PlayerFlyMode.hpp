@@ -22,6 +22,8 @@ protected:
     void Update() override;
 
 private:
+    // The fly buttons show the sprite of the mode.
+    static void ShowFlyImages(bool flying);
     bool IsLocal() const;
     void OnEnterPhotoMode() { _inPhotoModeNow = true; }
     void OnExitPhotoMode() { _inPhotoModeNow = false; }

@@ -6,10 +6,13 @@
 #include "engine/input/VirtualInput.hpp"
 #include "engine/net/ViewStream.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/building/ZaduDevudid.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/player/movement/PlayerFlyMode.hpp"
 #include "game/player/movement/PlayerLiftStackCheker.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
@@ -281,6 +284,20 @@ TEST_F(FirstPersonControllerTest, TheFlyToggleShowsForTheLocalPlayerInCreativeWo
             << "a replica leaves it alone";
         Player::SetInstance(&player_);
     }
+}
+
+TEST_F(FirstPersonControllerTest, TheFlyButtonsShowTheSpriteOfTheModeAndFlyingEndsWhenTheToggleIsDisabled) {
+    ui_.flyModeEnabled = "on";
+    ui_.flyModeDisabled = "off";
+    engine::ui::Image& image = engine::ui::CreateUiObject("FlyImage").AddComponent<engine::ui::Image>();
+    ui_.flymodeImage.emplace_back(image);
+    PlayerFlyMode& fly = *player_.GetComponentInChildren<PlayerFlyMode>(true);
+    fly.SetActive(true);
+    EXPECT_EQ(image.spriteName(), "on");
+    EXPECT_EQ(player_.CurrentState(), PlayerState::Fly);
+    fly.SetEnabled(false);
+    EXPECT_EQ(image.spriteName(), "off");
+    EXPECT_FALSE(fly.active);
 }
 
 }  // namespace
