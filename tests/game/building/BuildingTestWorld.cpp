@@ -1,40 +1,17 @@
 #include "tests/game/building/BuildingTestWorld.hpp"
 
 #include "content/building/PieceTemplates.hpp"
-#include "content/pools/PoolContent.hpp"
-#include "content/utils/UtilsContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/pool/ObjectPool.hpp"
+#include "tests/support/PieceServices.hpp"
 
 namespace building_test {
-namespace {
-
-engine::App& WithBuildingContent(engine::App& app) {
-    content::RegisterUtils(app);
-    content::RegisterPools(app);
-    content::RegisterBuilding(app);
-    app.templates().Instantiate(content::kLayerManagerTemplate);
-    app.templates()
-        .Instantiate(content::kObjectPoolTemplate)
-        ->GetComponent<engine::ObjectPool>()
-        ->Initialize();
-    return app;
-}
-
-Torvane::EntitiesManager& MakeEntities(engine::App&) {
-    auto& entities = engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
-    content::SetUpEntitiesManager(entities);
-    return entities;
-}
-
-}  // namespace
 
 BuildingServices MakeBuildingServices(engine::App& app) {
     auto& input = engine::SceneObject::Create("Input").AddComponent<Torvane::InputSystem::InputController>();
     auto& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
     auto& saves = engine::SceneObject::Create("Saves").AddComponent<SaveLoadManager>();
-    auto& entities = MakeEntities(WithBuildingContent(app));
+    auto& entities = testing_support::MakePieceServices(app);
     auto& previews = *content::AddBuildingServices().GetComponent<PhantomManager>();
     for (auto control :
          {&BaseUIManager::rotateButtons, &BaseUIManager::canBuilding, &BaseUIManager::canNotBuilding})
