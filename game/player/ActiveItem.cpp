@@ -59,6 +59,11 @@ bool ActiveItem::Holds(std::initializer_list<ItemType> items) const {
     return IsOneOf(Held(), items);
 }
 
+bool ActiveItem::CanShootPistol() const {
+    return IsSignalPistolInHands() && PlayerOwner && PlayerOwner->signalPistol &&
+           PlayerOwner->signalPistol->CanShoot();
+}
+
 void ActiveItem::SetActiveSlot(Torvane::UI::Slots::SlotModel& cell, int32_t index) {
     slotModel = cell;
     indexHotbarSlot_ = index;
@@ -121,8 +126,12 @@ void ActiveItem::SetButtons() {
     if (IsOneOf(held, {ItemType::Spear, ItemType::MetalSpear, ItemType::Katana, ItemType::Knukle,
                        ItemType::Mace, ItemType::ThrowingAxe, ItemType::Whip, ItemType::Pickaxe}))
         Show(&U::buttonAttack, true);
-    // The pistol and flashlight need no reload until their charge is kept.
-    if (IsOneOf(held, {ItemType::SignalPistol, ItemType::Flashlight})) Show(&U::buttonShot, true);
+    if (IsOneOf(held, {ItemType::SignalPistol, ItemType::Flashlight})) {
+        const bool reload = held == ItemType::SignalPistol
+                                ? PlayerOwner->signalPistol && PlayerOwner->signalPistol->NeedReloading()
+                                : PlayerOwner->flashlight && PlayerOwner->flashlight->NeedReloading();
+        Show(reload ? &U::buttonReload : &U::buttonShot, true);
+    }
     if (held == ItemType::Bow) {
         Show(&U::buttonBowAttack, true);
         Show(&U::buttonArrowTypeSwitch, true);

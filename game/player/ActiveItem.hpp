@@ -39,6 +39,8 @@ public:
     bool IsSpearInHands() const { return Holds({Torvane::ItemType::Spear, Torvane::ItemType::MetalSpear}); }
     bool IsBucketInHands() const { return Holds({Torvane::ItemType::Bucket, Torvane::ItemType::BucketFull}); }
     bool IsSignalPistolInHands() const { return Holds({Torvane::ItemType::SignalPistol}); }
+    // A flare pistol in hand that can shoot now.
+    bool CanShootPistol() const;
 
 protected:
     void Awake() override;

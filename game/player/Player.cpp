@@ -15,6 +15,7 @@
 #include "game/core/input/InputController.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/customization/CustomizationManager.hpp"
+#include "game/devices/ZipLineInteractionTrigger.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/models/PlayerHandsCustomization.hpp"
@@ -223,7 +224,13 @@ void Player::OnGamePauseChanged(bool paused) {
     engine::Tweens::Kill("BucketInteract");
     if (IsSitting() && Interactions) Interactions->StandUp();
     if (IsSleeping() && Interactions) Interactions->WakeUpImmediately();
-    if (fpsController && fpsController->IsZipping()) fpsController->SetIsZipping(false);
+    if (fpsController && fpsController->IsZipping()) {
+        auto* zipLine =
+            Interactions ? dynamic_cast<ZipLineInteractionTrigger*>(Interactions->lastInteractionObject.get())
+                         : nullptr;
+        if (zipLine) zipLine->DetachPlayer(*this);
+        fpsController->SetIsZipping(false);
+    }
     for (const char* id : {"SittingChair", "StandUpChair", "LieOnBed", "SleepBed", "WakeUpBed"})
         engine::Tweens::Kill(id);
     engine::Tweens::PauseAll();

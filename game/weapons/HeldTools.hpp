@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
@@ -36,7 +37,15 @@ public:
     void SetAnimationTakenFish(bool /*taken*/) {}
 };
 class MetalFishingRod final : public FishingRod {};
-class SignalPistol final : public HeldTool {};
+// The flare pistol, as far as the hand's queries read it; loading and shooting come with the tool.
+class SignalPistol final : public HeldTool {
+public:
+    int32_t loadedRounds = 0;
+    bool shootingNow = false;
+
+    bool CanShoot() const { return loadedRounds >= 1 && !shootingNow; }
+    bool NeedReloading() const { return loadedRounds <= 0; }
+};
 class Bow final : public HeldTool {
 public:
     enum class BowState { None = 0, Idle = 1, AttackingStart = 2, AttackLoop = 3, AttackEnd = 4, Block = 5 };
@@ -54,7 +63,13 @@ public:
         if (animator) animator->SetTrigger("CompasOut");
     }
 };
-class Flashlight final : public HeldTool {};
+// The flashlight, as far as the hand's buttons read it; the battery comes with the tool.
+class Flashlight final : public HeldTool {
+public:
+    float batteryCharge = 0.0f;
+
+    bool NeedReloading() const { return batteryCharge <= 0.0f; }
+};
 class Bait final : public HeldTool {};
 class Crossbow final : public HeldTool {};
 class Katana final : public HeldTool {};

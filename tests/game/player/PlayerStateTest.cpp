@@ -3,6 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/devices/ZipLineInteractionTrigger.hpp"
+#include "game/items/PlayerInventory.hpp"
+#include "game/player/ActiveItem.hpp"
+#include "game/player/FirstPersonController.hpp"
 #include "tests/game/player/PlayerTestWorld.hpp"
 
 namespace player_test {
@@ -278,6 +282,61 @@ TEST_F(PlayerStateTest, PausingStandsUpAndPutsTheToolsAway) {
     EXPECT_EQ(player_.CurrentState(), PlayerState::Stay);
     EXPECT_FALSE(player_.spear->IsActive());
     Torvane::GameManager::GamePauseChanged().Raise(false);
+}
+
+TEST_F(PlayerStateTest, PausingOnAZipLineDetachesThePlayerFromTheLineItRides) {
+    auto& line = engine::SceneObject::Create("ZipLine").AddComponent<ZipLineInteractionTrigger>();
+    auto& other = engine::SceneObject::Create("OtherLine").AddComponent<ZipLineInteractionTrigger>();
+    line.ridingPlayer = player_;
+    other.ridingPlayer = player_;
+    player_.Interactions->lastInteractionObject = line;
+    player_.fpsController->SetIsZipping(true);
+    Torvane::GameManager::GamePauseChanged().Raise(true);
+    EXPECT_FALSE(player_.fpsController->IsZipping());
+    EXPECT_FALSE(line.ridingPlayer);
+    EXPECT_TRUE(other.ridingPlayer) << "only the last used line";
+    Torvane::GameManager::GamePauseChanged().Raise(false);
+}
+
+TEST_F(PlayerStateTest, ThePistolAndTheFlashlightOfferReloadWhenEmptyAndShotOtherwise) {
+    ui_.buttonShot = engine::SceneObject::Create("Shot");
+    ui_.buttonReload = engine::SceneObject::Create("Reload");
+    player_.SetCurrentState(PlayerState::Stay);
+    const struct {
+        ItemType held;
+        bool loaded;
+    } cases[]{{ItemType::SignalPistol, true},
+              {ItemType::SignalPistol, false},
+              {ItemType::Flashlight, true},
+              {ItemType::Flashlight, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << engine::EnumName(c.held) << " loaded " << c.loaded);
+        player_.signalPistol->loadedRounds = c.loaded ? 1 : 0;
+        player_.flashlight->batteryCharge = c.loaded ? 0.5f : 0.0f;
+        Hold(c.held);
+        player_.Inventory->activeSlot->SetButtons();
+        EXPECT_EQ(ui_.buttonShot->activeSelf(), c.loaded);
+        EXPECT_EQ(ui_.buttonReload->activeSelf(), !c.loaded);
+    }
+}
+
+TEST_F(PlayerStateTest, ThePistolCanShootWithARoundLoadedAndNoShotRunning) {
+    const struct {
+        ItemType held;
+        int32_t rounds;
+        bool shooting;
+        bool canShoot;
+    } cases[]{{ItemType::SignalPistol, 1, false, true},
+              {ItemType::SignalPistol, 0, false, false},
+              {ItemType::SignalPistol, 2, true, false},
+              {ItemType::Axe, 1, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rounds << " rounds, shooting " << c.shooting);
+        Hold(c.held);
+        player_.signalPistol->loadedRounds = c.rounds;
+        player_.signalPistol->shootingNow = c.shooting;
+        EXPECT_EQ(player_.Inventory->activeSlot->CanShootPistol(), c.canShoot);
+    }
 }
 
 }  // namespace
