@@ -42,10 +42,10 @@ void BaseUIManager::OfferSeasonalGifts() {
     const GameState previous = manager ? manager->gameState() : GameState::None;
     engine::Preferences& preferences = engine::CurrentPreferences();
     if (preferences.HasKey(kExpBoostPreference)) {
-        SetState(GameState::GiftUser);
         const int32_t multiplier = preferences.GetInt(kExpBoostPreference, kDefaultExpBoost);
         preferences.DeleteKey(kExpBoostPreference);
         if (!GiftExpBoosterWindow) return;
+        SetState(GameState::GiftUser);
         GiftExpBoosterWindow->OpenWindow(
             multiplier,
             [this, multiplier, previous] {
@@ -69,7 +69,8 @@ void BaseUIManager::OfferSeasonalGifts() {
 }
 
 void BaseUIManager::OpenHalloweenGiftWindow(GameState prevGameState) {
-    if (!HalloweenGiftWindow) return;
+    // Without the popup nothing could answer it: the game must not stay in the gift state.
+    if (!HalloweenGiftWindow) return SetState(prevGameState);
     const auto answer = [prevGameState] {
         SetState(prevGameState);
         Click();
