@@ -8,8 +8,10 @@
 #include "engine/math/Vector.hpp"
 #include "game/customization/CustomizationItem.hpp"
 #include "game/customization/SexPlayerType.hpp"
+#include "game/items/WaterFloating.hpp"
 #include "game/player/models/PlayerHandsCustomization.hpp"
 #include "game/weapons/HeldTool.hpp"
+#include "game/weapons/HookConfiguration.hpp"
 
 #define HOOK_STATES(X) \
     X(None, 0)         \
@@ -48,13 +50,18 @@ public:
     HookState currentState = HookState::None;
     bool ropeInRightHand = true;
     engine::Ref<Torvane::PlayerHookCustomization> hookCustomization;
-    std::string currentSkinId;  // the skin chosen for the normal hook
+    engine::Ref<HookConfiguration> hookConfiguration;  // the one in use
+    engine::Ref<WaterFloating> hookedItem;             // the caught floating object
+    std::string currentSkinId;                         // the skin chosen for the normal hook
 
     using HeldTool::OnActivate;
     // Takes the plain or the strong hook into the hand; the arms switch to its pose.
     void OnActivate(bool durable);
     // Brings a thrown hook back to the hand.
     void PickupHook(bool /*damagedHook*/) { inHand = true; }
+    // Attaches the hook to a caught object; detaches it to fly freely.
+    void SetParent(engine::Transform& parent) { transform().SetParent(&parent); }
+    void UnParent() { transform().SetParent(nullptr); }
     void OnChangeSexPlayer(SexPlayerType sex) {
         if (hookCustomization) hookCustomization->currentSexPlayerType = sex;
     }
