@@ -4,6 +4,7 @@
 #include "content/building/PieceTemplates.hpp"
 #include "content/input/InputContent.hpp"
 #include "content/items/ItemContent.hpp"
+#include "content/items/PickableTemplates.hpp"
 #include "content/pools/PoolContent.hpp"
 #include "content/scenes/BootScene.hpp"
 #include "content/scenes/GameScenes.hpp"
@@ -21,6 +22,7 @@ void RegisterAll(engine::App& app) {
     RegisterPools(app);
     RegisterTimelines(app);
     RegisterItems(app);
+    RegisterPickables(app);
     RegisterBuilding(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);

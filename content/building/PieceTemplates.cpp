@@ -9,6 +9,7 @@
 #include "content/building/BurstEffects.hpp"
 #include "content/building/FloorParts.hpp"
 #include "content/building/PieceShapes.hpp"
+#include "content/items/PickableTemplates.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/AppStatics.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -34,7 +35,6 @@
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/devices/storage/Chest.hpp"
-#include "game/items/DropItemPickable.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 #include "game/weapons/repaint/RepaintTrigger.hpp"
 #include "game/world/WaveObjectMover.hpp"
@@ -300,16 +300,6 @@ void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
     piece.buildItemId = kind.type;
 }
 
-void BuildDroppedItem(engine::SceneObject& root) {
-    root.SetLayer(LayerOf(z_Layers::lmPickable));
-    root.SetTag("Pickable");
-    auto& body = root.AddComponent<engine::SphereCollider>();
-    body.SetRadius(0.25f);
-    body.SetIsTrigger(true);
-    root.AddComponent<Torvane::UI::Slots::SlotModel>().Init(1);
-    root.AddComponent<DropItemPickable>().slotModel = root.GetComponent<Torvane::UI::Slots::SlotModel>();
-}
-
 // The pool names and templates: one per type, and the log-wall window frame.
 std::vector<std::pair<std::string, const PieceKind*>> Templates() {
     std::vector<std::pair<std::string, const PieceKind*>> templates;
@@ -345,7 +335,7 @@ void RegisterBuilding(engine::App& app) {
         app.templates().Register(PreviewTemplateName(pool),
                                  [kind](engine::SceneObject& root) { BuildPreview(*kind, root); });
     }
-    app.templates().Register(kDroppedItemTemplate, BuildDroppedItem);
+    app.templates().Register(kDroppedItemTemplate, BuildDroppedItemPickable);
     RegisterBurstEffects(app);
 }
 

@@ -5,6 +5,7 @@
 #include "content/building/BurstEffects.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
+#include "content/items/PickableTemplates.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
@@ -50,7 +51,6 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/world/EnemyManager.hpp"
-#include "game/world/PropsController.hpp"
 #include "game/world/TransportManager.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "game/world/effects/ParticleManager.hpp"
@@ -203,7 +203,7 @@ void BuildRaftScene(engine::Scene&) {
     manager.introCutscene = AddIntroCutscene();
     AddPauseRig(manager);
     AddRaftBounds();
-    engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
+    AddDebrisServices(engine::App::Current());
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
 }

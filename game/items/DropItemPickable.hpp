@@ -4,20 +4,35 @@
 
 #include "engine/core/Object.hpp"
 #include "game/items/BasePickable.hpp"
-#include "game/items/SlotModel.hpp"
 #include "game/items/SlotModel_t.hpp"
 
 namespace engine {
+class Rigidbody;
 class Sprite;
-}
+}  // namespace engine
+class HookableTrigger;
+class WaterFloating;
 
-// An item cell dropped on the ground, to be picked up again.
+// An item cell a player dropped: it falls, floats once it touches water and can then be hooked.
 class DropItemPickable : public BasePickable {
 public:
-    engine::Ref<Torvane::UI::Slots::SlotModel> slotModel;
-    std::shared_ptr<engine::Sprite> icon;
+    std::shared_ptr<engine::Sprite> icon;  // the first cell's item icon
+    engine::Ref<engine::Rigidbody> rig;
+    engine::Ref<WaterFloating> waterFloating;
+    engine::Ref<HookableTrigger> hookableTrigger;
+    bool isWaterActive = false;
 
-    // Takes one cell with the given item, quantity, condition, stack size and data text, and
-    // shows the item's icon.
+    // Takes one cell with the given item, quantity, condition, stack size and data text, shows the
+    // item's icon and sends the contents to the other peers.
     void OnDropped(const Torvane::UI::Slots::SlotModel_t& cell);
+    void UpdateItemLogo();
+
+    void OnPickUp(Player& player) override;
+    void OnUpdateSlotModel() override { UpdateItemLogo(); }
+    bool RemovedByFloatingRespawn() const override { return true; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -25,7 +25,15 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                  &AdditionalRPCs::RPC_ResponseWorldSaveData)
             .Add("RPC_ResponsePlayerSaveData", engine::RpcSender::Master,
                  &AdditionalRPCs::RPC_ResponsePlayerSaveData)
-            .Add("RPC_SetSexPlayerType", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetSexPlayerType);
+            .Add("RPC_SetSexPlayerType", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetSexPlayerType)
+            .Add("RPC_UpdateBasePickable", engine::RpcSender::AnyMember,
+                 &AdditionalRPCs::RPC_UpdateBasePickable)
+            .Add("RPC_NetBasePickablePickupOnMaster", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_NetBasePickablePickupOnMaster)
+            .Add("RPC_BasePickablePickupOnMaster", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_BasePickablePickupOnMaster)
+            .Add("RPC_ReceiveItemsForRemove", engine::RpcSender::Master,
+                 &AdditionalRPCs::RPC_ReceiveItemsForRemove);
     return table;
 }
 

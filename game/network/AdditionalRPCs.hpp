@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Vector.hpp"
@@ -11,6 +12,7 @@
 #include "engine/net/Room.hpp"
 #include "engine/net/RpcTable.hpp"
 #include "game/customization/SexPlayerType.hpp"
+#include "game/items/PickableWire.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
 
 // The per-player room-message channel, as far as the island arrival and damage use it. Called on
@@ -54,6 +56,26 @@ public:
 
     // Switches the owning player's body; on the owner it also tells the other peers.
     void RPC_SetSexPlayerType(SexPlayerType sex);
+
+    // Pickable contents keyed by internal id, to every other peer.
+    void SendUpdateBasePickable(int32_t internalId, const PickableWire& contents);
+    // A guest's claim of what it took from a pickable found by view id or by internal id; on the
+    // master it is handled at once.
+    void SendNetBasePickablePickupOnMaster(int32_t viewId, const PickableWire& claim);
+    void SendBasePickablePickupOnMaster(int32_t internalId, const PickableWire& claim);
+    // The master's answer to a claim: what the guest holds but the master did not place.
+    void SendReceiveItemsForRemove(const engine::RoomPlayer& target,
+                                   const std::vector<Torvane::UI::Slots::SlotModel_t>& items);
+
+    void RPC_UpdateBasePickable(int32_t internalId, std::vector<int16_t> propID, engine::Bytes propCond,
+                                engine::Bytes quantity, std::vector<std::string> data);
+    void RPC_NetBasePickablePickupOnMaster(int32_t viewId, std::vector<int16_t> propID,
+                                           engine::Bytes propCond, engine::Bytes quantity,
+                                           std::vector<std::string> data, const engine::MessageInfo& info);
+    void RPC_BasePickablePickupOnMaster(int32_t internalId, std::vector<int16_t> propID,
+                                        engine::Bytes propCond, engine::Bytes quantity,
+                                        std::vector<std::string> data, const engine::MessageInfo& info);
+    void RPC_ReceiveItemsForRemove(std::vector<int16_t> propID, engine::Bytes quantity);
 
     const engine::RpcTableBase& rpcTable() const override;
 

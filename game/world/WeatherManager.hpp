@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/guided/PhotoMode.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/saveload/BSIWeatherStats.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
@@ -13,6 +14,8 @@
 class WeatherManager : public Kestrix::Utils::SimpleSingleton<WeatherManager> {
 public:
     bool pause = false;  // while set the weather and the clock stand still
+    // The pause as others see it: never in a room.
+    bool Pause() const { return pause && !LobbyController::InRoom(); }
     engine::Ref<engine::SceneObject> sunReflections;
     float cycle = 7.0f;  // the hour of day
     int days = 0;
