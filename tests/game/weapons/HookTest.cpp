@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/physics/Colliders.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/weapons/Hook.hpp"
 #include "tests/game/weapons/ToolsTestWorld.hpp"
@@ -98,6 +99,37 @@ TEST_F(HookTest, RecallingWearsOnlyWhenAskedAndByTheWorldsWearSetting) {
         EXPECT_EQ(hook.currentState, HookState::Idle);
         EXPECT_TRUE(hook.inHand);
         EXPECT_EQ(hook.transform().parent(), hook.hand.get());
+    }
+}
+
+TEST_F(HookTest, WhatAThrownHookLandsOnDecidesWhetherItComesBackAndWears) {
+    const struct {
+        const char* tag;
+        bool trigger;
+        bool back;
+        int32_t condition;
+    } cases[] = {{"Water", false, false, 100}, {"Dovo", false, true, 98}, {"Spikes", true, true, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ReleaseWith(3.0f);
+        Hook& hook = *player.hook;
+        engine::SceneObject& ground = engine::SceneObject::Create("Ground");
+        ground.SetTag(c.tag);
+        ground.transform().SetPosition(hook.hand->position() - engine::Vector3(0.0f, 3.0f, 0.0f));
+        auto& box = ground.AddComponent<engine::BoxCollider>();
+        box.SetSize({60.0f, 1.0f, 60.0f});
+        box.SetIsTrigger(c.trigger);
+        ASSERT_GE(StepUntilState(HookState::PostThrow), 0.0f);
+        StepSeconds(1.5f);
+        EXPECT_EQ(hook.inHand, c.back);
+        EXPECT_EQ(hook.currentState == HookState::Idle, c.back);
+        EXPECT_EQ(cell().propCond[0], c.condition);
+        if (!c.back) {
+            EXPECT_LT(glm::length(hook.cachedRB->velocity()), 1e-3f) << "stopped on the water";
+            EXPECT_FALSE(hook.lookAt);
+        }
+        engine::DestroyImmediate(ground);
+        hook.OnDeactivate();
     }
 }
 
