@@ -133,6 +133,22 @@ TEST_F(HookTest, WhatAThrownHookLandsOnDecidesWhetherItComesBackAndWears) {
     }
 }
 
+TEST_F(HookTest, HoldingTheHookReelsItBackToTheHandWithWear) {
+    ReleaseWith(3.0f);
+    Hook& hook = *player.hook;
+    engine::SceneObject& water = engine::SceneObject::Create("Water");
+    water.SetTag("Water");
+    water.transform().SetPosition(hook.hand->position() - engine::Vector3(0.0f, 3.0f, 0.0f));
+    water.AddComponent<engine::BoxCollider>().SetSize({60.0f, 1.0f, 60.0f});
+    ASSERT_GE(StepUntilState(HookState::RopePull), 0.0f);
+    StepSeconds(0.5f);
+    ASSERT_FALSE(hook.inHand);
+    presser.framesHeld = 600;
+    EXPECT_GE(StepUntilState(HookState::Idle, 15.0f), 0.0f);
+    EXPECT_TRUE(hook.inHand);
+    EXPECT_EQ(cell().propCond[0], 98);
+}
+
 TEST_F(HookTest, AWindowOpenedWhileTheHookIsOutPullsItBackAtOnce) {
     ReleaseWith(5.0f);
     Hook& hook = *player.hook;
