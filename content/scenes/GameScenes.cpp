@@ -18,6 +18,7 @@
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/weapons/HookContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkTransformView.hpp"
@@ -221,10 +222,14 @@ engine::Ref<T> AddHandPart(engine::Transform& hand, const std::string& name) {
 }
 
 void AddHeldTools(Player& player, engine::Transform& hand) {
-    player.hook = AddHandPart<::Hook>(hand, "Hook");
-    player.hook->hand = hand;
-    player.axe = AddHandPart<Axe>(hand, "Axe");
-    player.hammer = AddHandPart<Hammer>(hand, "Hammer");
+    AddHook(player, hand);
+    player.axe = AddHandPart<Torvane::Weapons::Axe>(hand, "Axe");
+    player.axe->itemType = Torvane::ItemType::Axe;
+    player.hammer = AddHandPart<Torvane::Weapons::Hammer>(hand, "Hammer");
+    player.hammer->itemType = Torvane::ItemType::Hammer;
+    player.hammer->hammer = engine::SceneObject::Create("HammerModel", &player.hammer->transform());
+    player.hammer->strongHammer =
+        engine::SceneObject::Create("HammerDurableModel", &player.hammer->transform());
     player.spear = AddHandPart<Spear>(hand, "Spear");
     player.metalSpear = AddHandPart<MetalSpear>(hand, "MetalSpear");
     player.fishingRod = AddHandPart<FishingRod>(hand, "FishingRod");
@@ -304,6 +309,7 @@ void BuildNetPlayer(engine::SceneObject& root) {
     body.AddComponent<engine::NetworkView>();
     body.AddComponent<engine::NetworkTransformView>();
     AddPlayerNetBody(*root.GetComponent<Player>(), body.transform());
+    AddHookNetView(*root.GetComponent<Player>());
 }
 
 void BuildCutscene(engine::Scene&) {
@@ -331,6 +337,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     RegisterPlayerAssets(app);
+    RegisterHookAssets(app);
     RegisterPlayerBodies(app);
     RegisterHotbarTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);

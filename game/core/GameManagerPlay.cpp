@@ -46,7 +46,7 @@ void BuildUIOff(Player& player) {
 }
 
 void ResetHookIfInitialized(Player& player) {
-    if (player.hook && player.hook->isInitialized) player.hook->ResetHook();
+    if (player.hook && player.hook->IsInitialized()) player.hook->ResetHook();
 }
 
 void SetPvPOverlaysOpen(BaseUIManager& ui, bool open) {

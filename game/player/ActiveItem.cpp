@@ -7,6 +7,7 @@
 #include "game/player/Player.hpp"
 #include "game/player/stats/WorldOptions.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/BottomPanelWindow.hpp"
 
 namespace {
 
@@ -139,8 +140,23 @@ void ActiveItem::SetButtons() {
 }
 
 void ActiveItem::DisableItem() {
-    if (!IsLocalOwner() || Held() == ItemType::None) return;
-    if (BaseUIManager* ui = BaseUIManager::Instance()) ui->DeactivateAllWeaponsUI();
+    const ItemType held = Held();
+    if (!PlayerOwner || held == ItemType::None) return;
+    Player& owner = *PlayerOwner;
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if (IsOneOf(held, {ItemType::HookWithRope, ItemType::HookWithRopeDurable})) {
+        if (owner.hook) owner.hook->OnDeactivate();
+    } else if (IsOneOf(held, {ItemType::Hammer, ItemType::HammerDurable})) {
+        if (owner.hammer) owner.hammer->DeactivateAfterDelay();
+    } else if (held == ItemType::CupFull) {
+        if (owner.cupWater) owner.cupWater->gameObject().SetActive(false);
+    } else if (Torvane::Weapons::PlayerBaseWeapon* tool = owner.ToolForItem(held)) {
+        const bool rod = IsOneOf(held, {ItemType::FishingRod, ItemType::MetalFishingRod});
+        if (rod && IsLocalOwner() && ui && ui->BottomPanelWindow && !ui->BottomPanelWindow->IsOpenWindow())
+            ui->BottomPanelWindow->OpenWindow();
+        tool->OnDeactivate();
+    }
+    if (IsLocalOwner() && ui) ui->DeactivateAllWeaponsUI();
 }
 
 void ActiveItem::DecreaseQuantity(int32_t count) {

@@ -27,7 +27,8 @@ public:
     void EnableItem();
     // The local player's action buttons for the held item.
     void SetButtons();
-    // Hides the weapon buttons while a thrown tool is out.
+    // Puts away the tool of a held item that broke (a hammer after its animation) and hides the
+    // local player's tool controls.
     void DisableItem();
     // Cell 0 loses `count`; below 1 it is emptied.
     void DecreaseQuantity(int32_t count);

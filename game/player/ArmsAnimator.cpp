@@ -579,7 +579,7 @@ void ArmsAnimator::ShowItem(ItemType type, engine::Animator& /*animator*/) {
         if (owner.cupWater) owner.cupWater->gameObject().SetActive(true);
         return;
     }
-    if (HeldTool* tool = owner.ToolForItem(type)) tool->OnActivate();
+    if (Torvane::Weapons::PlayerBaseWeapon* tool = owner.ToolForItem(type)) tool->OnActivate();
 }
 
 void ArmsAnimator::HideItem(ItemType type, engine::Animator& /*animator*/) {
@@ -593,7 +593,7 @@ void ArmsAnimator::HideItem(ItemType type, engine::Animator& /*animator*/) {
         if (owner.hook) owner.hook->OnDeactivate();
         return;
     }
-    if (HeldTool* tool = owner.ToolForItem(type)) tool->OnDeactivate();
+    if (Torvane::Weapons::PlayerBaseWeapon* tool = owner.ToolForItem(type)) tool->OnDeactivate();
 }
 
 void ArmsAnimator::EatBegin(ItemType foodType) {

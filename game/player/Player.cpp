@@ -73,7 +73,7 @@ void Player::Awake() {
     Torvane::GameManager::GamePauseChanged().Subscribe(this, &Player::OnGamePauseChanged);
     PlayerCameraControl::PlayerCameraChanged().Subscribe(this, &Player::OnPlayerCameraChanged);
     CustomizationManager::SexPlayerChanged().Subscribe(this, &Player::OnSexPlayerChanged);
-    for (HeldTool* tool : Tools()) tool->owner = *this;
+    for (Torvane::Weapons::PlayerBaseWeapon* tool : Tools()) tool->SetPlayerOwner(*this);
     for (HandFoodItem* food : HandFoods()) food->owner = *this;
     InstantiateCustomization();
     if (!inRoom) return;
@@ -105,31 +105,32 @@ void Player::OnDestroy() {
     if (hook && hook->transform().parent() != hook->hand.get()) engine::Destroy(hook->gameObject());
 }
 
-std::vector<HeldTool*> Player::Tools() const {
-    std::vector<HeldTool*> tools;
-    for (HeldTool* tool : std::initializer_list<HeldTool*>{hook.get(),
-                                                           axe.get(),
-                                                           hammer.get(),
-                                                           spear.get(),
-                                                           metalSpear.get(),
-                                                           fishingRod.get(),
-                                                           metalMetalFishingRod.get(),
-                                                           signalPistol.get(),
-                                                           bow.get(),
-                                                           extinguisher.get(),
-                                                           compas.get(),
-                                                           flashlight.get(),
-                                                           bait.get(),
-                                                           baitPoison.get(),
-                                                           bucket.get(),
-                                                           crossbow.get(),
-                                                           katana.get(),
-                                                           knukle.get(),
-                                                           mace.get(),
-                                                           throwingAxe.get(),
-                                                           whip.get(),
-                                                           brush.get(),
-                                                           pickAxe.get()})
+std::vector<Torvane::Weapons::PlayerBaseWeapon*> Player::Tools() const {
+    using Torvane::Weapons::PlayerBaseWeapon;
+    std::vector<PlayerBaseWeapon*> tools;
+    for (PlayerBaseWeapon* tool : std::initializer_list<PlayerBaseWeapon*>{hook.get(),
+                                                                           axe.get(),
+                                                                           hammer.get(),
+                                                                           spear.get(),
+                                                                           metalSpear.get(),
+                                                                           fishingRod.get(),
+                                                                           metalMetalFishingRod.get(),
+                                                                           signalPistol.get(),
+                                                                           bow.get(),
+                                                                           extinguisher.get(),
+                                                                           compas.get(),
+                                                                           flashlight.get(),
+                                                                           bait.get(),
+                                                                           baitPoison.get(),
+                                                                           bucket.get(),
+                                                                           crossbow.get(),
+                                                                           katana.get(),
+                                                                           knukle.get(),
+                                                                           mace.get(),
+                                                                           throwingAxe.get(),
+                                                                           whip.get(),
+                                                                           brush.get(),
+                                                                           pickAxe.get()})
         if (tool) tools.push_back(tool);
     return tools;
 }
@@ -157,7 +158,7 @@ void Player::SetCurrentState(::PlayerState state) {
 }
 
 void Player::ResetPlayer() {
-    for (HeldTool* tool : Tools())
+    for (Torvane::Weapons::PlayerBaseWeapon* tool : Tools())
         if (tool != bucket.get()) tool->OnDeactivate();
     for (HandFoodItem* food : HandFoods())
         if (food != Cabbage.get() && food != animalMeat.get()) food->gameObject().SetActive(false);
@@ -165,13 +166,13 @@ void Player::ResetPlayer() {
 }
 
 void Player::DisableWeapon() {
-    for (HeldTool* tool : Tools())
+    for (Torvane::Weapons::PlayerBaseWeapon* tool : Tools())
         if (tool != bait.get() && tool != baitPoison.get() && tool != bucket.get())
             tool->OnWelcomeBeginAnim();
 }
 
 void Player::EnableWeapon() {
-    for (HeldTool* tool : Tools())
+    for (Torvane::Weapons::PlayerBaseWeapon* tool : Tools())
         if (tool != bait.get() && tool != baitPoison.get() && tool != bucket.get()) tool->OnWelcomeEndAnim();
 }
 

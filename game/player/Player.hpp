@@ -19,6 +19,8 @@
 #include "game/player/food/HandFoodItem.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/utils/singletons/LocalSingleton.hpp"
+#include "game/weapons/Axe.hpp"
+#include "game/weapons/Hammer.hpp"
 #include "game/weapons/HeldTools.hpp"
 #include "game/weapons/Hook.hpp"
 
@@ -52,8 +54,8 @@ public:
     engine::Ref<PlayerCameraControl> cameraControll;
 
     engine::Ref<::Hook> hook;
-    engine::Ref<Axe> axe;
-    engine::Ref<Hammer> hammer;
+    engine::Ref<Torvane::Weapons::Axe> axe;
+    engine::Ref<Torvane::Weapons::Hammer> hammer;
     engine::Ref<Spear> spear;
     engine::Ref<MetalSpear> metalSpear;
     engine::Ref<FishingRod> fishingRod;
@@ -190,13 +192,13 @@ public:
     void OnPlayerCameraChanged(CameraViewType view);
     void OnSexPlayerChanged(SexPlayerData data);
     // The tool the arms show for an item; the hook and the bucket are not among them.
-    HeldTool* ToolForItem(Torvane::ItemType item) const;
+    Torvane::Weapons::PlayerBaseWeapon* ToolForItem(Torvane::ItemType item) const;
     // The plain rod while the arms hold it, else the metal one.
     FishingRod* ActiveFishingRod() const;
 
     // Puts every tool but the bucket away and hides the hand objects.
     void ResetPlayer();
-    // Stills or wakes the tools around scripted poses.
+    // Hides or shows the active tools around scripted poses, leaving them active.
     void DisableWeapon();
     void EnableWeapon();
 
@@ -210,7 +212,7 @@ protected:
 
 private:
     // Everything the arms can hold, for the loops over all tools.
-    std::vector<HeldTool*> Tools() const;
+    std::vector<Torvane::Weapons::PlayerBaseWeapon*> Tools() const;
     std::vector<HandFoodItem*> HandFoods() const;
     void FindParts();
     void ApplyHeldItemForState(::PlayerState state);

@@ -12,7 +12,7 @@
 namespace {
 
 using Torvane::ItemType;
-using ToolOf = HeldTool* (*)(const Player&);
+using ToolOf = Torvane::Weapons::PlayerBaseWeapon* (*)(const Player&);
 using Button = engine::Ref<engine::SceneObject> BaseUIManager::*;
 using Tools = std::vector<ToolOf>;
 using Buttons = std::vector<Button>;
@@ -35,70 +35,70 @@ struct HeldItemRule {
     bool lieKillBucketTween = false;
 };
 
-HeldTool* HookOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* HookOf(const Player& p) {
     return p.hook.get();
 }
-HeldTool* HammerOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* HammerOf(const Player& p) {
     return p.hammer.get();
 }
-HeldTool* AxeOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* AxeOf(const Player& p) {
     return p.axe.get();
 }
-HeldTool* SpearOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* SpearOf(const Player& p) {
     return p.spear.get();
 }
-HeldTool* MetalSpearOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* MetalSpearOf(const Player& p) {
     return p.metalSpear.get();
 }
-HeldTool* RodOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* RodOf(const Player& p) {
     return p.fishingRod.get();
 }
-HeldTool* MetalRodOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* MetalRodOf(const Player& p) {
     return p.metalMetalFishingRod.get();
 }
-HeldTool* PistolOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* PistolOf(const Player& p) {
     return p.signalPistol.get();
 }
-HeldTool* BowOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* BowOf(const Player& p) {
     return p.bow.get();
 }
-HeldTool* CrossbowOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* CrossbowOf(const Player& p) {
     return p.crossbow.get();
 }
-HeldTool* KatanaOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* KatanaOf(const Player& p) {
     return p.katana.get();
 }
-HeldTool* KnukleOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* KnukleOf(const Player& p) {
     return p.knukle.get();
 }
-HeldTool* MaceOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* MaceOf(const Player& p) {
     return p.mace.get();
 }
-HeldTool* ThrowingAxeOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* ThrowingAxeOf(const Player& p) {
     return p.throwingAxe.get();
 }
-HeldTool* WhipOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* WhipOf(const Player& p) {
     return p.whip.get();
 }
-HeldTool* CompasOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* CompasOf(const Player& p) {
     return p.compas.get();
 }
-HeldTool* FlashlightOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* FlashlightOf(const Player& p) {
     return p.flashlight.get();
 }
-HeldTool* ExtinguisherOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* ExtinguisherOf(const Player& p) {
     return p.extinguisher.get();
 }
-HeldTool* BaitOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* BaitOf(const Player& p) {
     return p.bait.get();
 }
-HeldTool* BaitPoisonOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* BaitPoisonOf(const Player& p) {
     return p.baitPoison.get();
 }
-HeldTool* BrushOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* BrushOf(const Player& p) {
     return p.brush.get();
 }
-HeldTool* PickAxeOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* PickAxeOf(const Player& p) {
     return p.pickAxe.get();
 }
 
@@ -248,7 +248,7 @@ void PutAway(Player& player, const HeldItemRule& rule, bool lying) {
     SetItemType(player, 0);
     if (rule.sitHideBucket && player.bucket) player.bucket->DeactiveObject();
     for (ToolOf tool : lying&& rule.lieOff ? *rule.lieOff : rule.sitOff)
-        if (HeldTool* held = tool(player)) held->OnDeactivate();
+        if (Torvane::Weapons::PlayerBaseWeapon* held = tool(player)) held->OnDeactivate();
     SetShown(lying && rule.lieHide ? *rule.lieHide : rule.sitHide, false);
     if (rule.sitBuildOff) BuildOff(player);
     if (lying && rule.lieKillBucketTween) engine::Tweens::Kill("BucketInteract");
@@ -256,7 +256,7 @@ void PutAway(Player& player, const HeldItemRule& rule, bool lying) {
 
 }  // namespace
 
-HeldTool* Player::ToolForItem(ItemType item) const {
+Torvane::Weapons::PlayerBaseWeapon* Player::ToolForItem(ItemType item) const {
     for (const auto& [id, tool] : ToolsByItem())
         if (id == item) return tool(*this);
     return nullptr;

@@ -123,7 +123,7 @@ void PlayerSpawner::SpawnPlayerImmidiatly(const engine::Vector3& position,
         player.Interactions->CancelMoveMode();
         player.Interactions->ConnectingLineOff();
     }
-    if (player.hook && player.hook->isInitialized) player.hook->ResetHook();
+    if (player.hook && player.hook->IsInitialized()) player.hook->ResetHook();
     if (player.fpsController) player.fpsController->WarpToPosition(position);
     if (PlayerCameraControl* camera = player.cameraControll.get()) {
         float yaw = engine::EulerAngles(rotation).y;

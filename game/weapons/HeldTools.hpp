@@ -7,12 +7,11 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/weapons/HeldTool.hpp"
+#include "game/weapons/ShownWeapon.hpp"
 
 // The tools a player holds, as far as the player's root drives them.
-class Axe final : public HeldTool {};
-class Hammer final : public HeldTool {};
-class Spear final : public HeldTool {};
-class MetalSpear final : public HeldTool {};
+class Spear final : public Torvane::Weapons::ShownWeapon {};
+class MetalSpear final : public Torvane::Weapons::ShownWeapon {};
 // One kind of fish a rod can catch: the fish shown on the float and the one held up in the hand.
 struct FishData {
     Torvane::ItemType fishType = Torvane::ItemType::None;
@@ -20,7 +19,7 @@ struct FishData {
     engine::Ref<engine::SceneObject> fishInCork;
 };
 
-class FishingRod : public HeldTool {
+class FishingRod : public Torvane::Weapons::ShownWeapon {
 public:
     std::vector<FishData> FishDatas;
     Torvane::ItemType currentFishTaken = Torvane::ItemType::None;
@@ -38,7 +37,7 @@ public:
 };
 class MetalFishingRod final : public FishingRod {};
 // The flare pistol, as far as the hand's queries read it; loading and shooting come with the tool.
-class SignalPistol final : public HeldTool {
+class SignalPistol final : public Torvane::Weapons::ShownWeapon {
 public:
     int32_t loadedRounds = 0;
     bool shootingNow = false;
@@ -46,15 +45,15 @@ public:
     bool CanShoot() const { return loadedRounds >= 1 && !shootingNow; }
     bool NeedReloading() const { return loadedRounds <= 0; }
 };
-class Bow final : public HeldTool {
+class Bow final : public Torvane::Weapons::ShownWeapon {
 public:
     enum class BowState { None = 0, Idle = 1, AttackingStart = 2, AttackLoop = 3, AttackEnd = 4, Block = 5 };
 
     BowState currentState = BowState::None;
     void ChangeState(BowState state) { currentState = state; }
 };
-class Extinguisher final : public HeldTool {};
-class Compas final : public HeldTool {
+class Extinguisher final : public Torvane::Weapons::ShownWeapon {};
+class Compas final : public Torvane::Weapons::ShownWeapon {
 public:
     engine::Ref<engine::Animator> animator;
 
@@ -64,24 +63,24 @@ public:
     }
 };
 // The flashlight, as far as the hand's buttons read it; the battery comes with the tool.
-class Flashlight final : public HeldTool {
+class Flashlight final : public Torvane::Weapons::ShownWeapon {
 public:
     float batteryCharge = 0.0f;
 
     bool NeedReloading() const { return batteryCharge <= 0.0f; }
 };
-class Bait final : public HeldTool {};
-class Crossbow final : public HeldTool {};
-class Katana final : public HeldTool {};
-class Knukle final : public HeldTool {
+class Bait final : public Torvane::Weapons::ShownWeapon {};
+class Crossbow final : public Torvane::Weapons::ShownWeapon {};
+class Katana final : public Torvane::Weapons::ShownWeapon {};
+class Knukle final : public Torvane::Weapons::ShownWeapon {
 public:
     engine::Ref<engine::SceneObject> leftHandKnukle;
 };
-class Mace final : public HeldTool {};
-class ThrowingAxe final : public HeldTool {};
-class Whip final : public HeldTool {};
-class Brush final : public HeldTool {};
-class PickAxe final : public HeldTool {};
+class Mace final : public Torvane::Weapons::ShownWeapon {};
+class ThrowingAxe final : public Torvane::Weapons::ShownWeapon {};
+class Whip final : public Torvane::Weapons::ShownWeapon {};
+class Brush final : public Torvane::Weapons::ShownWeapon {};
+class PickAxe final : public Torvane::Weapons::ShownWeapon {};
 
 class Bucket final : public HeldTool {
 public:

@@ -2,29 +2,30 @@
 
 #include <string>
 
-#include "engine/core/Enum.hpp"
+#include "engine/audio/EventInstance.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/effects/LineRenderer.hpp"
+#include "engine/math/Quaternion.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/net/RpcTable.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "game/customization/CustomizationItem.hpp"
 #include "game/customization/SexPlayerType.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/player/models/PlayerHandsCustomization.hpp"
-#include "game/weapons/HeldTool.hpp"
+#include "game/weapons/BaseWeapon.hpp"
 #include "game/weapons/HookConfiguration.hpp"
+#include "game/weapons/HookState.hpp"
+#include "game/weapons/hook/HookAnimatorBridge.hpp"
+#include "game/weapons/hook/HookView.hpp"
 
-#define HOOK_STATES(X) \
-    X(None, 0)         \
-    X(Idle, 1)         \
-    X(Swing, 2)        \
-    X(PreThrow, 3)     \
-    X(Throw, 4)        \
-    X(PostThrow, 5)    \
-    X(RopePull, 6)     \
-    X(Die, 7)          \
-    X(WelcomeTradeDovo, 8)
-DRIFTWOOD_ENUM(HookState, int32_t, HOOK_STATES)
-#undef HOOK_STATES
+class ActiveItem;
+
+namespace engine {
+class NetworkView;
+}
 
 // The hook's first-person hand and rope end, swapped back in when the view returns to first person.
 struct FirstLookHookData {
@@ -34,47 +35,118 @@ struct FirstLookHookData {
     engine::Vector3 RopePosZRopeCatch{-0.168f, -6.1f, -0.297f};
 };
 
-// The hook on a rope, as far as the player's root and pausing and resuming play handle it.
-class Hook final : public HeldTool {
+// The hook on a rope: swung to build up force, thrown into the sea, pulled back; a floating object
+// it touches is caught and reeled in to the raft.
+class Hook final : public Torvane::Weapons::PlayerBaseWeapon, public engine::RpcReceiver {
 public:
-    bool inHand = true;
-    bool death = false;
-    bool isInitialized = false;
-    bool isDurable = false;                                 // the strong hook is in hand
-    engine::Ref<engine::Transform> hand;                    // the parent of the hook while it is not thrown
-    engine::Ref<engine::Transform> ropePosZ;                // the rope's end
-    engine::Vector3 RopePosZInit{-0.168f, -0.4f, -0.297f};  // the rope end while in hand
-    engine::Vector3 RopePosZRopeCatch{-0.168f, -6.1f, -0.297f};  // and while out
-    engine::Ref<engine::SceneObject> lr;                         // the line
-    FirstLookHookData firstLookHookData;
-    HookState currentState = HookState::None;
-    bool ropeInRightHand = true;
-    engine::Ref<Torvane::PlayerHookCustomization> hookCustomization;
-    engine::Ref<HookConfiguration> hookConfiguration;  // the one in use
-    engine::Ref<WaterFloating> hookedItem;             // the caught floating object
-    std::string currentSkinId;                         // the skin chosen for the normal hook
+    static constexpr float HOOK_HAND_DISTANCE = 1.1f;
+    static constexpr float kMaxForce = 10.0f;
+    static constexpr float kThrowForce = 2.0f;     // a release needs more than this to throw
+    static constexpr float kPreThrowTime = 0.25f;  // wind-up before the release
+    static constexpr float kPostThrowTime = 0.5f;  // flight before the pull
+    static constexpr float kReleaseDelay = 0.8f;   // a released catch is forgotten after this
 
-    using HeldTool::OnActivate;
-    // Takes the plain or the strong hook into the hand; the arms switch to its pose.
-    void OnActivate(bool durable);
-    // Brings a thrown hook back to the hand.
-    void PickupHook(bool /*damagedHook*/) { inHand = true; }
-    // Attaches the hook to a caught object; detaches it to fly freely.
-    void SetParent(engine::Transform& parent) { transform().SetParent(&parent); }
-    void UnParent() { transform().SetParent(nullptr); }
-    void OnChangeSexPlayer(SexPlayerType sex) {
-        if (hookCustomization) hookCustomization->currentSexPlayerType = sex;
-    }
-    // Shows a skin on the normal hook when the item changes the hook and is of the owner's sex.
+    HookState currentState = HookState::None;
+    HookState prevState = HookState::None;
+    bool death = false;
+    float force = 0.0f;
+    engine::Ref<engine::Transform> hand;  // where the hook rests
+    engine::Ref<engine::Transform> handFinder;
+    engine::Ref<engine::Rigidbody> handFinderRB;
+    engine::Ref<engine::Transform> hookTarget;  // the aim point of a throw, ahead of the camera
+    bool inHand = true;
+    engine::Ref<engine::LineRenderer> lr;
+    engine::Ref<engine::Transform> ropePosL, ropePosR, ropePosZ;
+    engine::Vector3 RopePosZInit{-0.168f, -0.4f, -0.297f};
+    engine::Vector3 RopePosZRopeCatch{-0.168f, -6.1f, -0.297f};
+    float throwTimer = 0.0f;
+    engine::Vector3 initPosition{0.0f};
+    engine::Quaternion initRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Ref<engine::BoxCollider> meshCollider;
+    engine::Ref<engine::Rigidbody> cachedRB;
+    engine::Ref<WaterFloating> hookedItem;  // set by the floating object when it is caught
+    bool handL = false, handR = false;
+    bool ropeIsPlaying = false;
+    engine::Vector3 rightToTop{0.0f, -90.0f, 90.0f};
+    engine::Quaternion rightToUpQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Ref<engine::Transform> lookAtTarget;
+    bool lookAt = false;
+    bool isPullingLast = false;
+    engine::Ref<engine::Transform> lastParent;
+    engine::Ref<engine::NetworkView> netView;
+    FirstLookHookData firstLookHookData;
+    engine::Ref<HookView> _hookView;
+    engine::Ref<HookConfiguration> normalConfiguration;
+    engine::Ref<HookConfiguration> durableConfiguration;
+    engine::Ref<HookConfiguration> hookConfiguration;  // the one in use
+    engine::Ref<Scripts::Weapons::Hook::HookAnimatorBridge> _animatorBridge;
+    CustomizationItem _selectedSkin{};
+    bool _isStrong = false;
+    engine::Ref<Torvane::PlayerHookCustomization> _playerHookCustomization;
+
+    const engine::RpcTableBase& rpcTable() const override;
+
+    // Takes the durable or the normal hook into the hand.
+    void OnActivate(bool isStrong);
+    void OnActivate() override;
+    void Initialize() override;
+    void OnDeactivate() override;
+    void OnWelcomeBeginAnim() override;
+    void OnWelcomeEndAnim() override;
+
+    // Back to the rest values.
+    void ResetHook();
+    // Recalls the hook to the hand, worn when `damagedHook`.
+    void PickupHook(bool damagedHook);
+    // Detaches the hook to fly freely; attaches it to a caught object.
+    void UnParent();
+    void SetParent(engine::Transform& parent);
+    void RPC_SetParentHand();
+    void RPC_UnParent();
+    // Animation events: the rope moves to the left or the right hand.
+    void SetHandL();
+    void SetHandR();
+    void OnChangeSexPlayer(SexPlayerType sex);
     void SetHookSkin(const CustomizationItem& item, SexPlayerType sex);
-    // Which hand holds the rope.
-    void SetHandL() { ropeInRightHand = false; }
-    void SetHandR() { ropeInRightHand = true; }
-    // Sets the state and runs its entry: None puts the hook in hand and hides it; Idle rests it.
+    // Changes only to another state; the forced change always runs the state's entry.
+    void ChangeState(HookState state);
     void ChangeStateForce(HookState state);
-    // Back in the hand, at rest.
-    void ResetHook() {
-        inHand = true;
-        death = false;
-    }
+    ActiveItem* activeSlot();
+    void ResetHookedItem();
+    void UnPullingHookedItem();
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    // The hook's owning client: the owner of its view, else the local player's hook.
+    bool IsOwner();
+    bool SendsToOthers();
+    bool OwnerStands();
+    bool OwnerOnRaft();
+    bool HookInput(bool& down, bool& up);
+    void SetBodyKinematic(bool kinematic);
+    void SetColliderOn(bool on);
+    void ReturnToHand();
+    void LookToHook(bool look);
+    void StopRopeSound(bool fade);
+    void ReleaseHookedItem();
+    void DrawRopeInHand();
+    void DrawRopeSwing();
+    void DrawRopeOut(engine::Transform* middle);
+    engine::Transform* PullHand();
+    bool CanThrow();
+    void UpdateState(bool hookDown, bool hookHeld, bool hookUp);
+    void UpdateIdle(bool hookDown);
+    void UpdateSwing(bool hookHeld, bool hookUp);
+    void UpdateRopePull(bool hookHeld);
+    void BlendArmTowardCamera(float t);
+    void Throw();
+
+    engine::EventInstance ropeSound_;
+    bool hookForcedHeld_ = false;  // a caught object is reeled in as if the hook input were held
 };

@@ -130,7 +130,7 @@ void ThirdPersonItems::HookToThirdPerson(Player& player) {
     tool.hand = hook;
     tool.ropePosZ = hookRopePosZ;
     if (hookRopePosZ) tool.RopePosZInit = tool.RopePosZRopeCatch = hookRopePosZ->localPosition();
-    if (tool.lr) tool.lr->SetLayer(DefaultLayer);
+    if (tool.lr) tool.lr->gameObject().SetLayer(DefaultLayer);
     tool.ResetHook();
     if (tool.currentState != HookState::None) tool.ChangeStateForce(HookState::Idle);
 }
@@ -144,7 +144,7 @@ void ThirdPersonItems::HookToFirstPerson(Player& player) {
     tool.ropePosZ = first.ropePosZ;
     tool.RopePosZInit = first.RopePosZInit;
     tool.RopePosZRopeCatch = first.RopePosZRopeCatch;
-    if (tool.lr) tool.lr->SetLayer(HandWeaponLayer);
+    if (tool.lr) tool.lr->gameObject().SetLayer(HandWeaponLayer);
     z_EntityExtension::SetLayerRecursively(tool.gameObject(), HandWeaponLayer);
     tool.ResetHook();
     tool.ChangeStateForce(HookState::Idle);

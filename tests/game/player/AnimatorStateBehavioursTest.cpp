@@ -166,7 +166,7 @@ TEST_F(AnimatorStateBehavioursTest, WithoutAnOwnerOnlyTheBucketActs) {
     EXPECT_FALSE(player_.armsAnimator->canTake);
     EXPECT_FALSE(player_.armsAnimator->EatAnimNow);
     preview.Play("ShowAxe");
-    EXPECT_FALSE(player_.axe->IsActive());
+    EXPECT_FALSE(player_.axe->wasActivate);
 }
 
 TEST_F(AnimatorStateBehavioursTest, TheLocalBodyRunsNoEventActionsButStillShowsAndHidesTools) {
@@ -180,11 +180,11 @@ TEST_F(AnimatorStateBehavioursTest, TheLocalBodyRunsNoEventActionsButStillShowsA
     EXPECT_EQ(WaterShows(6), 0) << "not even the bucket";
 
     body.Play("ShowAxe");
-    EXPECT_TRUE(player_.axe->IsActive());
+    EXPECT_TRUE(player_.axe->wasActivate);
     body.Play("HideAxe");
-    EXPECT_TRUE(player_.axe->IsActive()) << "a tool goes when its hide state ends";
+    EXPECT_TRUE(player_.axe->wasActivate) << "a tool goes when its hide state ends";
     body.Play("Idle");
-    EXPECT_FALSE(player_.axe->IsActive());
+    EXPECT_FALSE(player_.axe->wasActivate);
 }
 
 TEST_F(AnimatorStateBehavioursTest, ABodyModelAwayFromItsPlayerFindsItsOwnerThroughTheModel) {
@@ -194,8 +194,8 @@ TEST_F(AnimatorStateBehavioursTest, ABodyModelAwayFromItsPlayerFindsItsOwnerThro
     body.gameObject().AddComponent<CustomizationPlayer>().SetPlayerOwner(other);
     other.armsAnimator->canTake = false;
     body.Play("ShowAxe");
-    EXPECT_TRUE(other.axe->IsActive());
-    EXPECT_FALSE(player_.axe->IsActive());
+    EXPECT_TRUE(other.axe->wasActivate);
+    EXPECT_FALSE(player_.axe->wasActivate);
 }
 
 TEST_F(AnimatorStateBehavioursTest, TheCompassStartsItsPutAwayGestureWhenItsHideStateBegins) {

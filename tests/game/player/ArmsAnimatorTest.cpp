@@ -162,10 +162,11 @@ TEST_F(ArmsAnimatorTest, AWelcomeReallowsTheInventoryEvenOnAReplicaAndLeavesTheB
     ui_.SetCanUseInventory(false);
     replica.CaptainWelcomeAnimation({}, {});
     app().Step();
-    EXPECT_TRUE(other.katana->IsStilled()) << "the owner's weapons rest during the welcome";
+    EXPECT_FALSE(other.katana->gameObject().activeSelf()) << "the owner's weapons are put out of sight";
+    EXPECT_TRUE(other.katana->wasActivate) << "but stay active";
     app().StepSeconds(1.6f);
     EXPECT_TRUE(ui_.CanUseInventory());
-    EXPECT_FALSE(other.katana->IsStilled());
+    EXPECT_TRUE(other.katana->gameObject().activeSelf());
     EXPECT_FALSE(replica.BlockChangeActiveItem);
 }
 
@@ -294,29 +295,30 @@ TEST_F(ArmsAnimatorTest, EatingSetsTheItemAndItsTriggerAndShowsTheFoodAtTheBegin
 TEST_F(ArmsAnimatorTest, ShowingAnItemTakesItsToolOnlyWhileToolsMayBeUsed) {
     player_.SetCurrentState(PlayerState::Stay);
     arms().ShowItem(ItemType::HammerDurable, first());
-    EXPECT_TRUE(player_.hammer->IsActive());
+    EXPECT_TRUE(player_.hammer->wasActivate);
     arms().ShowItem(ItemType::HookWithRopeDurable, first());
-    EXPECT_TRUE(player_.hook->isDurable);
+    EXPECT_TRUE(player_.hook->_isStrong);
     arms().ShowItem(ItemType::Bucket, first());
-    EXPECT_FALSE(player_.bucket->IsActive()) << "the bucket is never shown here";
+    EXPECT_FALSE(player_.bucket->wasActivate) << "the bucket is never shown here";
     arms().HideItem(ItemType::HammerDurable, first());
-    EXPECT_FALSE(player_.hammer->IsActive());
+    EXPECT_FALSE(player_.hammer->wasActivate);
 
     player_.SetCurrentState(PlayerState::Sit);
     arms().ShowItem(ItemType::Axe, first());
-    EXPECT_FALSE(player_.axe->IsActive());
+    EXPECT_FALSE(player_.axe->wasActivate);
 }
 
 TEST_F(ArmsAnimatorTest, AReplicaShowingFoodOnlyPutsItsToolsAway) {
     Player& other = MakeOtherPlayer();
     ActivateAllTools(other);
     other.armsAnimator->ShowItem(ItemType::CookedFish, *other.armsAnimator->firstPersonAnimator);
-    for (HeldTool* tool : other.GetComponentsInChildren<HeldTool>(true))
+    for (Torvane::Weapons::PlayerBaseWeapon* tool :
+         other.GetComponentsInChildren<Torvane::Weapons::PlayerBaseWeapon>(true))
         if (tool != other.bucket.get()) {
-            EXPECT_FALSE(tool->IsActive()) << tool->gameObject().name();
+            EXPECT_FALSE(tool->wasActivate) << tool->gameObject().name();
         }
     other.armsAnimator->ShowItem(ItemType::Katana, *other.armsAnimator->firstPersonAnimator);
-    EXPECT_TRUE(other.katana->IsActive());
+    EXPECT_TRUE(other.katana->wasActivate);
 }
 
 TEST_F(ArmsAnimatorTest, HoldingUpACaughtFishShowsOnlyThatKindAndRestoresTheRod) {
@@ -343,13 +345,13 @@ TEST_F(ArmsAnimatorTest, TheAuthoredArmsTakeOutTheHeldToolAndSwapItWhenTheItemCh
     player_.SetCurrentState(PlayerState::Stay);
     arms().SetAnimItemType(static_cast<int32_t>(ItemType::Axe));
     app().Step(2);
-    EXPECT_TRUE(player_.axe->IsActive());
+    EXPECT_TRUE(player_.axe->wasActivate);
     arms().SetAnimItemType(static_cast<int32_t>(ItemType::Katana));
     app().Step(2);
-    EXPECT_TRUE(player_.axe->IsActive()) << "until its hide state ends";
+    EXPECT_TRUE(player_.axe->wasActivate) << "until its hide state ends";
     app().Step(20);
-    EXPECT_FALSE(player_.axe->IsActive());
-    EXPECT_TRUE(player_.katana->IsActive());
+    EXPECT_FALSE(player_.axe->wasActivate);
+    EXPECT_TRUE(player_.katana->wasActivate);
 }
 
 TEST_F(ArmsAnimatorTest, TheAuthoredEatGesturesShowTheFoodBetweenTheirBeginAndEndEvents) {

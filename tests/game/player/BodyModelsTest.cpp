@@ -51,7 +51,8 @@ protected:
     // Every held tool and hand item, with its place, by name.
     std::map<std::string, TransformLocalView> ItemPlaces() {
         std::map<std::string, TransformLocalView> places;
-        for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true))
+        for (Torvane::Weapons::PlayerBaseWeapon* tool :
+             player_.GetComponentsInChildren<Torvane::Weapons::PlayerBaseWeapon>(true))
             places[tool->gameObject().name()] = TransformLocalView::From(tool->transform());
         for (HandFoodItem* food : player_.GetComponentsInChildren<HandFoodItem>(true))
             places[food->gameObject().name()] = TransformLocalView::From(food->transform());
@@ -62,7 +63,8 @@ protected:
 
     engine::Transform& PlaceOf(const std::string& name) {
         if (name == "LeftKnukle") return player_.knukle->leftHandKnukle->transform();
-        for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true))
+        for (Torvane::Weapons::PlayerBaseWeapon* tool :
+             player_.GetComponentsInChildren<Torvane::Weapons::PlayerBaseWeapon>(true))
             if (tool->gameObject().name() == name) return tool->transform();
         for (HandFoodItem* food : player_.GetComponentsInChildren<HandFoodItem>(true))
             if (food->gameObject().name() == name) return food->transform();

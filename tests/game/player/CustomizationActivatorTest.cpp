@@ -118,17 +118,17 @@ TEST_F(CustomizationActivatorTest, TheNormalHookKeepsItsChosenSkinAndTheStrongOn
     Hook& hook = object.AddComponent<Hook>();
     auto& skins = object.AddComponent<Torvane::PlayerHookCustomization>();
     skins.hookCustomization = MakeActivator();
-    hook.hookCustomization = skins;
+    hook._playerHookCustomization = skins;
     hook.OnChangeSexPlayer(SexPlayerType::Male);
 
     hook.SetHookSkin({"sleeves", true}, SexPlayerType::Female);
-    EXPECT_EQ(hook.currentSkinId, "") << "another sex's skin";
+    EXPECT_EQ(hook._selectedSkin.id, "") << "another sex's skin";
     hook.SetHookSkin({"sleeves", true}, SexPlayerType::Male);
     EXPECT_EQ(Shown(skins.hookCustomization), (std::vector<bool>{false, false, true, false}));
 
     hook.OnActivate(true);
     hook.SetHookSkin({"gloves", true}, SexPlayerType::Male);
-    EXPECT_EQ(hook.currentSkinId, "sleeves");
+    EXPECT_EQ(hook._selectedSkin.id, "sleeves");
     skins.hookCustomization.Activate("");
     hook.OnActivate(false);
     EXPECT_EQ(Shown(skins.hookCustomization), (std::vector<bool>{false, false, true, false}));

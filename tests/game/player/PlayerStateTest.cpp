@@ -14,7 +14,7 @@ namespace {
 
 using Torvane::ItemType;
 using Button = engine::Ref<engine::SceneObject> BaseUIManager::*;
-using ToolOf = HeldTool* (*)(const Player&);
+using ToolOf = Torvane::Weapons::PlayerBaseWeapon* (*)(const Player&);
 using U = BaseUIManager;
 
 class PlayerStateTest : public PlayerTestWorld {
@@ -46,34 +46,34 @@ struct HeldItemCase {
     std::vector<ToolOf> keptInHand;
 };
 
-HeldTool* SpearOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* SpearOf(const Player& p) {
     return p.spear.get();
 }
-HeldTool* MetalSpearOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* MetalSpearOf(const Player& p) {
     return p.metalSpear.get();
 }
-HeldTool* RodOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* RodOf(const Player& p) {
     return p.fishingRod.get();
 }
-HeldTool* MetalRodOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* MetalRodOf(const Player& p) {
     return p.metalMetalFishingRod.get();
 }
-HeldTool* HammerOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* HammerOf(const Player& p) {
     return p.hammer.get();
 }
-HeldTool* BaitOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* BaitOf(const Player& p) {
     return p.bait.get();
 }
-HeldTool* BaitPoisonOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* BaitPoisonOf(const Player& p) {
     return p.baitPoison.get();
 }
-HeldTool* HookOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* HookOf(const Player& p) {
     return p.hook.get();
 }
-HeldTool* KatanaOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* KatanaOf(const Player& p) {
     return p.katana.get();
 }
-HeldTool* MaceOf(const Player& p) {
+Torvane::Weapons::PlayerBaseWeapon* MaceOf(const Player& p) {
     return p.mace.get();
 }
 
@@ -167,8 +167,8 @@ TEST_F(PlayerStateTest, TheHandCellChoosesWhatTheArmsHoldForEachState) {
         EXPECT_EQ(player_.armsAnimator->AnimItemType(), c.armsType);
         for (Button button : c.shown) EXPECT_TRUE((ui_.*button)->activeSelf());
         for (Button button : c.hidden) EXPECT_FALSE((ui_.*button)->activeSelf());
-        for (ToolOf tool : c.putAway) EXPECT_FALSE(tool(player_)->IsActive());
-        for (ToolOf tool : c.keptInHand) EXPECT_TRUE(tool(player_)->IsActive());
+        for (ToolOf tool : c.putAway) EXPECT_FALSE(tool(player_)->wasActivate);
+        for (ToolOf tool : c.keptInHand) EXPECT_TRUE(tool(player_)->wasActivate);
         EXPECT_EQ(events_, eventsBefore + 1);
     }
 }
@@ -196,7 +196,7 @@ TEST_F(PlayerStateTest, AnItemOutsideTheTableChangesNothingButStillResetsAndRais
         const int eventsBefore = events_;
         player_.SetCurrentState(state);
         EXPECT_EQ(player_.armsAnimator->AnimItemType(), 13);
-        EXPECT_TRUE(player_.axe->IsActive());
+        EXPECT_TRUE(player_.axe->wasActivate);
         EXPECT_EQ(events_, eventsBefore + 1);
     }
 }
@@ -207,7 +207,7 @@ TEST_F(PlayerStateTest, FlyKeepsTheToolAndStayChoosesItAgain) {
     player_.katana->OnActivate();
     player_.armsAnimator->SetSwimmingAnim(true);
     player_.SetCurrentState(PlayerState::Fly);
-    EXPECT_TRUE(player_.katana->IsActive());
+    EXPECT_TRUE(player_.katana->wasActivate);
     EXPECT_EQ(player_.armsAnimator->AnimItemType(), 149);
     EXPECT_FALSE(player_.armsAnimator->firstPersonAnimator->GetBool("Swiming"));
 
@@ -227,9 +227,9 @@ TEST_F(PlayerStateTest, AReplicaPutsEveryToolAwayExceptStandingOrFlying) {
         const int eventsBefore = events_;
         other.SetCurrentState(state);
         const bool keeps = state == PlayerState::Stay || state == PlayerState::Fly;
-        EXPECT_EQ(other.axe->IsActive(), keeps);
-        EXPECT_EQ(other.hook->IsActive(), keeps);
-        EXPECT_EQ(other.pickAxe->IsActive(), keeps);
+        EXPECT_EQ(other.axe->wasActivate, keeps);
+        EXPECT_EQ(other.hook->wasActivate, keeps);
+        EXPECT_EQ(other.pickAxe->wasActivate, keeps);
         EXPECT_EQ(events_, eventsBefore) << "a replica raises no event";
     }
 }
@@ -242,8 +242,9 @@ TEST_F(PlayerStateTest, ResetPlayerPutsAwayToolsButTheBucketAndHidesMostHandItem
 
     player_.ResetPlayer();
 
-    for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true))
-        EXPECT_EQ(tool->IsActive(), tool == player_.bucket.get()) << tool->gameObject().name();
+    for (Torvane::Weapons::PlayerBaseWeapon* tool :
+         player_.GetComponentsInChildren<Torvane::Weapons::PlayerBaseWeapon>(true))
+        EXPECT_EQ(tool->wasActivate, tool == player_.bucket.get()) << tool->gameObject().name();
     EXPECT_FALSE(player_.bucket->gameObject().activeSelf());
     for (HandFoodItem* food : player_.GetComponentsInChildren<HandFoodItem>(true)) {
         const bool left = food == player_.Cabbage.get() || food == player_.animalMeat.get();
@@ -251,25 +252,37 @@ TEST_F(PlayerStateTest, ResetPlayerPutsAwayToolsButTheBucketAndHidesMostHandItem
     }
 }
 
-TEST_F(PlayerStateTest, ScriptedPosesStillEveryToolButTheBaitsAndTheBucket) {
+TEST_F(PlayerStateTest, ScriptedPosesHideEveryActiveToolButTheBaitsAndTheBucketAndKeepThemActive) {
+    ActivateAllTools(player_);
+    player_.bucket->gameObject().SetActive(true);
+    const auto tools = player_.GetComponentsInChildren<Torvane::Weapons::PlayerBaseWeapon>(true);
     player_.DisableWeapon();
-    for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true)) {
+    for (Torvane::Weapons::PlayerBaseWeapon* tool : tools) {
         const bool skipped =
             tool == player_.bait.get() || tool == player_.baitPoison.get() || tool == player_.bucket.get();
-        EXPECT_EQ(tool->IsStilled(), !skipped) << tool->gameObject().name();
+        EXPECT_EQ(tool->gameObject().activeSelf(), skipped) << tool->gameObject().name();
+        EXPECT_TRUE(tool->wasActivate) << tool->gameObject().name();
     }
     player_.EnableWeapon();
-    for (HeldTool* tool : player_.GetComponentsInChildren<HeldTool>(true)) EXPECT_FALSE(tool->IsStilled());
+    for (Torvane::Weapons::PlayerBaseWeapon* tool : tools)
+        EXPECT_TRUE(tool->gameObject().activeSelf()) << tool->gameObject().name();
+}
+
+TEST_F(PlayerStateTest, ScriptedPosesLeaveAToolThatIsPutAwayHidden) {
+    player_.DisableWeapon();
+    player_.EnableWeapon();
+    EXPECT_FALSE(player_.katana->gameObject().activeSelf());
+    EXPECT_FALSE(player_.katana->wasActivate);
 }
 
 TEST_F(PlayerStateTest, EveryToolAndHandItemBelongsToItsPlayer) {
     Player& other = MakeOtherPlayer();
     for (Player* player : {&player_, &other}) {
-        const auto tools = player->GetComponentsInChildren<HeldTool>(true);
+        const auto tools = player->GetComponentsInChildren<Torvane::Weapons::PlayerBaseWeapon>(true);
         const auto foods = player->GetComponentsInChildren<HandFoodItem>(true);
         EXPECT_EQ(tools.size(), 23u);
         EXPECT_EQ(foods.size(), 12u);
-        for (HeldTool* tool : tools) EXPECT_EQ(tool->owner.get(), player);
+        for (Torvane::Weapons::PlayerBaseWeapon* tool : tools) EXPECT_EQ(tool->PlayerOwner(), player);
         for (HandFoodItem* food : foods) EXPECT_EQ(food->owner.get(), player);
     }
 }
@@ -280,7 +293,7 @@ TEST_F(PlayerStateTest, PausingStandsUpAndPutsTheToolsAway) {
     ActivateAllTools(player_);
     Torvane::GameManager::GamePauseChanged().Raise(true);
     EXPECT_EQ(player_.CurrentState(), PlayerState::Stay);
-    EXPECT_FALSE(player_.spear->IsActive());
+    EXPECT_FALSE(player_.spear->wasActivate);
     Torvane::GameManager::GamePauseChanged().Raise(false);
 }
 

@@ -52,7 +52,9 @@ void PlayerTestWorld::Hold(Torvane::ItemType item) {
 }
 
 void PlayerTestWorld::ActivateAllTools(Player& player) {
-    for (HeldTool* tool : player.GetComponentsInChildren<HeldTool>(true)) tool->OnActivate();
+    for (Torvane::Weapons::PlayerBaseWeapon* tool :
+         player.GetComponentsInChildren<Torvane::Weapons::PlayerBaseWeapon>(true))
+        tool->OnActivate();
 }
 
 }  // namespace player_test
