@@ -5,6 +5,7 @@
 #include "content/building/BurstEffects.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
+#include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
@@ -245,6 +246,7 @@ void AddHeldTools(Player& player, engine::Transform& hand) {
     player.bait = AddHandPart<Bait>(hand, "Bait");
     player.baitPoison = AddHandPart<Bait>(hand, "BaitPoison");
     player.bucket = AddHandPart<Bucket>(hand, "Bucket");
+    SetUpBucket(*player.bucket, hand);
     player.crossbow = AddHandPart<Crossbow>(hand, "Crossbow");
     player.katana = AddHandPart<Katana>(hand, "Katana");
     player.knukle = AddHandPart<Knukle>(hand, "Knukle");

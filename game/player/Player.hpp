@@ -19,6 +19,7 @@
 #include "game/player/food/HandFoodItem.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/utils/singletons/LocalSingleton.hpp"
+#include "game/weapons/Bucket.hpp"
 #include "game/weapons/HeldTools.hpp"
 #include "game/weapons/Hook.hpp"
 

@@ -82,15 +82,3 @@ class ThrowingAxe final : public HeldTool {};
 class Whip final : public HeldTool {};
 class Brush final : public HeldTool {};
 class PickAxe final : public HeldTool {};
-
-class Bucket final : public HeldTool {
-public:
-    engine::Ref<engine::SceneObject> water;
-
-    // Shows or hides the water in the bucket.
-    void ToggleWater(bool shown) {
-        if (water) water->SetActive(shown);
-    }
-    // Hides the bucket in the hand.
-    void DeactiveObject() { gameObject().SetActive(false); }
-};
