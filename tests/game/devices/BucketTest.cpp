@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetworkView.hpp"
 #include "engine/text/Localization.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
+#include "game/player/ActiveItem.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/Interactions.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/weapons/Bucket.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
@@ -79,6 +83,35 @@ TEST_F(BucketTest, AnotherPlayersBucketShowsWaterButDrawsNoFish) {
     EXPECT_TRUE(copy.bucket->water->activeSelf());
     EXPECT_FALSE(copy.bucket->BucketFishDatas.front().fish->activeSelf());
     EXPECT_EQ(copy.Inventory->GetCountAtInventory(ItemType::RawFishSmall_2), 0);
+}
+
+TEST_F(BucketTest, TheSeaWaterSequenceFillsTheBucketOnEveryPeerAndIsTakenOnlyFromTheOwner) {
+    host_->Hold(ItemType::Bucket);
+    Player& copy = guest_->CopyOf(host_->player());
+    guest_->app();
+    copy.Inventory->activeSlot->slotModel->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Bucket), 100, 1,
+                                                          1, "");
+    host_->app();
+    host_->player().Interactions->RPC_Animation_Bucket_Water();
+    host_->player().GetComponent<engine::NetworkView>()->RPC("RPC_Animation_Bucket_Water",
+                                                             engine::RpcTarget::Others);
+    StepSeconds(1.0f);
+    guest_->app();
+    EXPECT_EQ(copy.Inventory->activeSlot->slotModel->GetItemType(), ItemType::Bucket) << "still drawing";
+    StepSeconds(1.5f);
+    guest_->app();
+    EXPECT_EQ(copy.Inventory->activeSlot->slotModel->GetItemType(), ItemType::BucketFull)
+        << "a copy's sequence ends after 2 s";
+    StepSeconds(4.0f);
+    EXPECT_EQ(host_->Held(), ItemType::BucketFull);
+    host_->app();
+    EXPECT_TRUE(host_->player().fpsController->enabled()) << "movement is given back";
+
+    // The guest speaks on its copy of the host's player: not that view's owner.
+    guest_->app();
+    copy.GetComponent<engine::NetworkView>()->RPC("RPC_Animation_Bucket_Water", engine::RpcTarget::Others);
+    StepSeconds(3.0f);
+    EXPECT_EQ(host_->Held(), ItemType::BucketFull) << "refused: the bucket was not poured";
 }
 
 }  // namespace

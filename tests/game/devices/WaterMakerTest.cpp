@@ -9,6 +9,8 @@
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/player/ActiveItem.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/PlayerCameraControl.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
@@ -136,6 +138,20 @@ TEST_F(WaterMakerTest, TheStateSurvivesASaveAndABurningFireGoesOnWithItsTimeLeft
     EXPECT_TRUE(rebuilt.model->CanFired());
     EXPECT_FLOAT_EQ(rebuilt.model->fireTimer, record.timer);
     EXPECT_EQ(rebuilt.id, record.id);
+}
+
+TEST_F(WaterMakerTest, APourWhoseWaterMakerGoesAwayStillGivesTheBucketAndTheControlsBack) {
+    guest_->Hold(ItemType::BucketFull);
+    guest_->app();
+    UsePoint(*guestPiece_).Interact(guest_->player(), true);
+    StepSeconds(0.3f);
+    guest_->app();
+    engine::Destroy(guestPiece_->gameObject());
+    StepSeconds(6.0f);
+    guest_->app();
+    EXPECT_EQ(guest_->Held(), ItemType::Bucket);
+    EXPECT_TRUE(guest_->player().fpsController->enabled());
+    EXPECT_TRUE(guest_->player().cameraControll->AllowInputControl());
 }
 
 }  // namespace
