@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/building/BurstEffects.hpp"
+#include "content/building/DeviceParts.hpp"
 #include "content/building/FloorParts.hpp"
 #include "content/building/PieceShapes.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -269,6 +270,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     if (auto* lift = dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&piece)) {
         lift->movingPlatform = &Child(root, "MovingPlatform");
     }
+    AddDeviceParts(root, piece);
     if (auto* kamin = dynamic_cast<Torvane::Building::KaminBaseBuilding*>(&piece)) {
         engine::SceneObject& steam = Child(root, "Steam");
         steam.transform().SetLocalPosition(engine::Vector3{0.0f, 1.0f, 0.0f});

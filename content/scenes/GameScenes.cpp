@@ -6,6 +6,7 @@
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
 #include "content/items/PickableTemplates.hpp"
+#include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
@@ -63,6 +64,7 @@ using Torvane::GameState;
 using Torvane::SceneController;
 
 constexpr const char* kObjectPoolTemplate = "ObjectPool";
+constexpr int32_t kWeatherViewId = 1;  // the scene view of the weather
 
 // The scene's object pool, from its template when one is registered.
 void AddObjectPool() {
@@ -165,16 +167,23 @@ void AddInterface() {
     AddTranslationTool(root.transform());
 }
 
+// The clock and the weather, streamed by the room's master through a scene view of its own.
+void AddWeather() {
+    engine::SceneObject& object = engine::SceneObject::Create("Weather");
+    object.AddComponent<engine::NetworkView>().SetViewId(kWeatherViewId);
+    object.AddComponent<WeatherManager>();
+}
+
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game
 // manager, then the interface, the save manager and the world services.
 Torvane::GameManager& AddWorldScene() {
     AddInputHub();
     AddWorldView();
     AddInterface();
+    AddWeather();
     engine::SceneObject& managers = engine::SceneObject::Create("Managers");
     managers.AddComponent<SaveLoadManager>().encryptData = true;  // player files are read with the tag
     managers.AddComponent<AudioManager>();
-    managers.AddComponent<WeatherManager>();
     managers.AddComponent<TutorialManager>();
     managers.AddComponent<EnemyManager>();
     SetUpBurstEffects(managers.AddComponent<ParticleManager>());
@@ -242,6 +251,7 @@ void AddHeldTools(Player& player, engine::Transform& hand) {
     player.bait = AddHandPart<Bait>(hand, "Bait");
     player.baitPoison = AddHandPart<Bait>(hand, "BaitPoison");
     player.bucket = AddHandPart<Bucket>(hand, "Bucket");
+    SetUpBucket(*player.bucket, hand);
     player.crossbow = AddHandPart<Crossbow>(hand, "Crossbow");
     player.katana = AddHandPart<Katana>(hand, "Katana");
     player.knukle = AddHandPart<Knukle>(hand, "Knukle");

@@ -21,4 +21,6 @@ public:
 
     // Raised when the screen shows the other sex.
     static engine::Event<SexPlayerData>& SexPlayerChanged();
+    // Raised when the screen is shown (true) or closed (false).
+    static engine::Event<bool>& VisibleChanged();
 };

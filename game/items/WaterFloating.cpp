@@ -236,10 +236,10 @@ void WaterFloating::ApplyPull(bool pullingState, int32_t viewId) {
     instigator = TorvanePlayerManager::GetPlayerByNetViewID(viewId);
     if (!instigator || instigator->IsLocal() || !pullingState || !instigator->hook) return;
     Hook& hook = *instigator->hook;
-    if (!hook.isInitialized) {
+    if (!hook.IsInitialized()) {
         const Player& puller = *instigator;
-        const bool plainHook = puller.Inventory && puller.Inventory->HasItemInHand(Torvane::ItemType::Hook);
-        hook.OnActivate(!plainHook);
+        hook.OnActivate(puller.Inventory &&
+                        puller.Inventory->HasItemInHand(Torvane::ItemType::HookWithRopeDurable));
     }
     hook.hookedItem = this;
     hook.SetParent(center ? *center : transform());

@@ -19,4 +19,7 @@ public:
     static std::string GetString(std::string_view name, std::string_view defaultValue);
     // True exactly when the variable exists and its text is "1"; the default when it is absent.
     static bool GetBool(std::string_view name, bool defaultValue);
+    // The stored text read as a number in the C locale; the default when it is absent or is not
+    // wholly a finite number (which is logged).
+    static float GetFloat(std::string_view name, float defaultValue);
 };

@@ -6,7 +6,9 @@
 #include "engine/tasks/Task.hpp"
 
 #define STATISTICS_IDS(X)    \
+    X(DaysSurvived, 2)       \
     X(ItemCreated, 3)        \
+    X(WatermakerDone, 5)     \
     X(LevelReached, 6)       \
     X(DieFromShark, 8)       \
     X(SignalPistolEarned, 9) \

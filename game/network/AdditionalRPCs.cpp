@@ -9,6 +9,7 @@
 #include "engine/net/Protocol.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/serial/Gzip.hpp"
+#include "game/devices/InteractionObject.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -33,7 +34,9 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_BasePickablePickupOnMaster", engine::RpcSender::Owner,
                  &AdditionalRPCs::RPC_BasePickablePickupOnMaster)
             .Add("RPC_ReceiveItemsForRemove", engine::RpcSender::Master,
-                 &AdditionalRPCs::RPC_ReceiveItemsForRemove);
+                 &AdditionalRPCs::RPC_ReceiveItemsForRemove)
+            .Add("RPC_UpdateInteractionObject", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_UpdateInteractionObject);
     return table;
 }
 
@@ -154,4 +157,13 @@ void AdditionalRPCs::RPC_SetSexPlayerType(SexPlayerType sex) {
     if (auto* player = GetComponent<Player>()) player->SetSexPlayerType(sex);
     auto* view = GetComponent<engine::NetworkView>();
     if (view && view->IsMine()) view->RPC("RPC_SetSexPlayerType", engine::RpcTarget::Others, sex);
+}
+
+void AdditionalRPCs::UpdateInteractionObject(int32_t id, engine::ObjectArray data) {
+    if (auto* view = GetComponent<engine::NetworkView>())
+        view->RPC("RPC_UpdateInteractionObject", engine::RpcTarget::Others, id, std::move(data));
+}
+
+void AdditionalRPCs::RPC_UpdateInteractionObject(int32_t id, engine::ObjectArray data) {
+    if (InteractionObject* use = InteractionObject::FindById(id)) use->RPC_Interact(data);
 }

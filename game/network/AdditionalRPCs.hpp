@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -53,6 +54,23 @@ public:
                                  int32_t dealerId, engine::Vector3 hitPoint, engine::Vector3 normal);
     void RPC_DamagableTakeFlatDamage(int32_t damagableId, float damage,
                                      AbstractDamagable::DamageType damageType);
+
+    // Sends a use object's state to the other peers through this channel.
+    void UpdateInteractionObject(int32_t id, engine::ObjectArray data);
+    // From the channel's owner: the first enabled use object with the id takes the state.
+    void RPC_UpdateInteractionObject(int32_t id, engine::ObjectArray data);
+
+    // Up to eight flags in one byte, the first in bit 0.
+    template <class... Flags>
+    requires(sizeof...(Flags) <= 8 && (std::is_same_v<Flags, bool> && ...)) static uint8_t
+        CompressToByteFlags(Flags... flags) {
+        uint8_t packed = 0;
+        int bit = 0;
+        ((packed = static_cast<uint8_t>(packed | (flags ? 1u << bit : 0u)), ++bit), ...);
+        return packed;
+    }
+    // Flag `bit` of a byte packed by CompressToByteFlags.
+    static bool FlagAt(uint8_t packed, int bit) { return (packed >> bit) & 1u; }
 
     // Switches the owning player's body; on the owner it also tells the other peers.
     void RPC_SetSexPlayerType(SexPlayerType sex);

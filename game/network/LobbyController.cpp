@@ -6,10 +6,24 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/net/RoomCallbacks.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 
 namespace {
+
+// Hands the room service's entry reports on to the lobby's event. Made after the app's room
+// service, so it goes first and can leave the service's listeners.
+class EntryReports final : public engine::RoomCallbacks {
+public:
+    EntryReports() { engine::RoomService::Get().AddCallbackTarget(*this); }
+    ~EntryReports() override { engine::RoomService::Get().RemoveCallbackTarget(*this); }
+    EntryReports(const EntryReports&) = delete;
+    EntryReports& operator=(const EntryReports&) = delete;
+
+    engine::Event<engine::RoomPlayer> entered;
+    void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override { entered.Raise(player); }
+};
 
 struct LobbyState {
     LobbyController::RoomFacts room;
@@ -42,6 +56,11 @@ std::string ActiveSceneName() {
 }
 
 }  // namespace
+
+engine::Event<engine::RoomPlayer>& LobbyController::PlayerEnteredRoom() {
+    engine::RoomService::Get();
+    return engine::AppStatic<EntryReports>::Get().entered;
+}
 
 LobbyController::RoomFacts& LobbyController::room() {
     return State().room;

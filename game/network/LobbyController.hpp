@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
+#include "engine/net/Room.hpp"
+
 // The lobby's flags and what the app core asks of the room. Until the network layer reports a
 // room, the app is offline: it is the master of its own world and every scene test passes.
 class LobbyController {
@@ -55,4 +58,6 @@ public:
     // After the intro of a new online game: remembers the room for reconnection.
     static void OnJoinedRoomFromCutscene();
     static void SetAutomaticallySyncScene(bool sync) { room().automaticallySyncScene = sync; }
+    // Raised with each player that enters the room this app is in.
+    static engine::Event<engine::RoomPlayer>& PlayerEnteredRoom();
 };

@@ -11,7 +11,9 @@ const engine::RpcTableBase& Interactions::rpcTable() const {
             .Add("RPC_HandleBuilding", engine::RpcSender::OwnerOnMasterElseMaster,
                  &Interactions::RPC_HandleBuilding)
             .Add("RPC_InteractWithObject", engine::RpcSender::Owner, &Interactions::RPC_InteractWithObject)
-            .Add("RPC_StandUp", engine::RpcSender::Owner, &Interactions::RPC_StandUp);
+            .Add("RPC_StandUp", engine::RpcSender::Owner, &Interactions::RPC_StandUp)
+            .Add("RPC_Animation_Bucket_Water", engine::RpcSender::Owner,
+                 &Interactions::RPC_Animation_Bucket_Water);
     return table;
 }
 

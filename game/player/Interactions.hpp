@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/math/Quaternion.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/net/MessageInfo.hpp"
 #include "engine/net/RpcTable.hpp"
@@ -123,6 +125,38 @@ public:
                                 int32_t propID, int32_t propCond, int32_t maxStack, int32_t quantity,
                                 std::string data);
 
+    // ---- Device steps (InteractionsDevices.cpp) ----
+    static constexpr const char* kBucketInteract = "BucketInteract";
+    static constexpr float kBucketWaterLength = 3.5f;
+    static constexpr float kBucketWaterRadius = 0.2f;
+    static constexpr float kRemoteBucketSeconds = 2.0f;  // a copy's bucket sequence ends then
+    // What one bucket sequence does besides locking the user and turning the view.
+    struct BucketPour {
+        engine::Vector3 lookAt;          // the world point the view turns to
+        float turnSeconds = 0.7f;        // 0.45 s when drawing
+        bool lockInput = true;           // movement and camera input off while it runs
+        std::function<void()> play;      // after the turn: the sound and the bucket's animation
+        std::function<void()> complete;  // in the completion, before the bucket cell changes
+    };
+    engine::Vector3 camPos;  // the camera's world pose to return to when getting up
+    engine::Quaternion camRot;
+
+    // A bucket sequence "BucketInteract" on this player: it waits for the arms' use window on the
+    // local player and 2 s on a copy, and its completion always runs (also when what it poured
+    // into went away): input back, the bucket hidden, the bucket cell worn or filled.
+    void StartBucketSequence(BucketPour pour);
+    static bool BucketSequenceRuns();
+    // Standing with a bucket aimed at the sea: the draw or the pour; whether the bucket case applied.
+    bool HandleSeaWater(Player& player);
+    // On every copy of the sender, from the view's owner: the sea-water sequence.
+    void RPC_Animation_Bucket_Water();
+    // The cancel input while lying or seated: the waking or the standing-up sequence.
+    void GetUpFromBed();
+    void GetUpFromSeat();
+    // The start of waking: eyes open, control back, and a second later the stand-up unless the
+    // player lay down again.
+    void WakeUp();
+
     const engine::RpcTableBase& rpcTable() const override;
 
 protected:
@@ -145,6 +179,8 @@ private:
     void HandleResting(Player& player);
     void HandleEatButtons();
     engine::Routine BuildUIOffAfterAFrame();
+    engine::Routine BucketSequence(BucketPour pour);
+    engine::Routine StandUpAfterWaking();
 
     std::vector<engine::Ref<Torvane::Building::BuildTrigger>> sweptTriggers_;  // activated by the sweep
     engine::Ref<Player> playerOwner_;

@@ -65,9 +65,9 @@ void Interactions::HandleResting(Player& player) {
     doActionFrame = true;
     if (ui) Show(ui->cancelActionButton, false);
     if (player.IsSleeping()) {
-        WakeUpImmediately();
+        GetUpFromBed();
     } else {
-        StandUp();
+        GetUpFromSeat();
     }
 }
 
@@ -196,6 +196,7 @@ void Interactions::HandleUsing() {
         set(&BaseUIManager::buttonAttack, false);
         return;
     }
+    HandleSeaWater(*player);
     switch (held) {
         case ItemType::Spear:
         case ItemType::MetalSpear:

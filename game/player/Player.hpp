@@ -20,6 +20,7 @@
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/utils/singletons/LocalSingleton.hpp"
 #include "game/weapons/Axe.hpp"
+#include "game/weapons/Bucket.hpp"
 #include "game/weapons/Hammer.hpp"
 #include "game/weapons/HeldTools.hpp"
 #include "game/weapons/Hook.hpp"

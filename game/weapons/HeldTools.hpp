@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/items/ItemType.hpp"
-#include "game/weapons/HeldTool.hpp"
+#include "game/weapons/BaseWeapon.hpp"
 #include "game/weapons/ShownWeapon.hpp"
 
 // The tools a player holds, as far as the player's root drives them.
@@ -81,15 +81,3 @@ class ThrowingAxe final : public Torvane::Weapons::ShownWeapon {};
 class Whip final : public Torvane::Weapons::ShownWeapon {};
 class Brush final : public Torvane::Weapons::ShownWeapon {};
 class PickAxe final : public Torvane::Weapons::ShownWeapon {};
-
-class Bucket final : public HeldTool {
-public:
-    engine::Ref<engine::SceneObject> water;
-
-    // Shows or hides the water in the bucket.
-    void ToggleWater(bool shown) {
-        if (water) water->SetActive(shown);
-    }
-    // Hides the bucket in the hand.
-    void DeactiveObject() { gameObject().SetActive(false); }
-};

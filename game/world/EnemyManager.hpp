@@ -24,6 +24,9 @@ public:
     static void Notify_DestroyFloor(std::span<const engine::Ref<Torvane::Building::SharkAttackPoint>> points);
     // Every shark of the loaded scenes, in creation order.
     static void ForEachSharkDo(const std::function<void(Shark&)>& action);
+    // The shark lightning may strike: one attacking the raft that a player sees within 10 units.
+    // The sharks come with the ocean world; until then there is none.
+    Shark* GetSharkForHitLightning() const { return nullptr; }
     // The sharks come with the ocean world; until then there is none to bring back.
     void ResurrectShark() {}
 };

@@ -1,97 +1,217 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "game/guided/PhotoMode.hpp"
-#include "game/network/LobbyController.hpp"
+#include "engine/math/Vector.hpp"
+#include "engine/net/MessageInfo.hpp"
+#include "engine/net/Room.hpp"
+#include "engine/net/RpcTable.hpp"
+#include "engine/net/ViewStream.hpp"
+#include "engine/tasks/Routine.hpp"
 #include "game/saveload/BSIWeatherStats.hpp"
 #include "game/saveload/GameConfig.hpp"
+#include "game/saveload/LoadWorldSave.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
+#include "game/world/RainSplashView.hpp"
 
-// The clock and the weather of a world scene, as far as play starts and pauses them.
-class WeatherManager : public Kestrix::Utils::SimpleSingleton<WeatherManager> {
+namespace engine {
+class NetworkView;
+class ParticleSystem;
+class Transform;
+}  // namespace engine
+
+// The world clock and the weather: the hour and the day count, clouds, rain, snow and storms with
+// their daily rolls, thunder flashes and lightning, wind and wave time, the weather of photo mode,
+// the stream of the room's master and the weather record of the save.
+class WeatherManager : public Kestrix::Utils::SimpleSingleton<WeatherManager>,
+                       public engine::StreamObserver,
+                       public engine::RpcReceiver {
 public:
-    bool pause = false;  // while set the weather and the clock stand still
-    // The pause as others see it: never in a room.
-    bool Pause() const { return pause && !LobbyController::InRoom(); }
-    engine::Ref<engine::SceneObject> sunReflections;
-    float cycle = 7.0f;  // the hour of day
-    int days = 0;
-    float rainess = 0.2f;
-    float cloudiness = 0.2f;
-    bool rain = false;
-    bool rainy = false;
-    bool snow = false;
-    int rainStart = 0;  // hours
-    int rainEnd = 0;
+    enum class WeatherPhotoMode : int32_t { Sunny = 0, Cloudly = 1, Rainy = 2, Snowing = 3, Thunder = 4 };
+    enum class DayCyclePhotoMode : int32_t { Morning = 0, Afternoon = 1, Evening = 2, Night = 3 };
+
+    static constexpr float kDayStartsAfter = 5.0f;  // the day rate runs strictly between these hours
+    static constexpr float kNightStartsAt = 18.0f;
+    static constexpr float kRainFrom = 0.7f;  // precipitation counts above this level
+    static constexpr float kFullRainess = 0.9f;
+    static constexpr float kDryRainess = 0.2f;
+    static constexpr float kStormCloudiness = 0.9f;
+
+    bool pause = false;   // while set the whole step stands still on this peer
+    float cycle = 12.0f;  // the hour of day, [0, 24)
+    float hoursInSecondsDay = 0.25f;
+    float hoursInSecondsNight = 0.5f;
     bool randomizeCloudiness = false;
-    float west = 0.0f;
-    float windSpeed = 0.0f;
-    float kestrixTime = 0.0f;  // wave time
-    bool thunder = false;
-    float timeSpawnThunder = 0.0f;
+    float west = 0.5f;  // the sun's heading as a fraction of a turn
+    float cloudiness = 0.5f;
+    float nextCloudiness = 0.5f;
+    float cloudinessChangeSpeedInSeconds = 250.0f;
+    float rainess = 0.5f;  // 0.2 dry, 0.9 full
+    float windSpeed = 0.5f;
+    float waveHeightMultiplyer = 1.0f;
+    float kestrixTime = 0.0f;  // wave and wind time
+    int32_t days = 0;
+    ::DayCycle dayCycle = ::DayCycle::None;
+    ::WeatherCloudness weatherCloudness = ::WeatherCloudness::None;
+    ::WeatherRain weatherRain = ::WeatherRain::None;
+    ::WeatherThunder weatherThunder = ::WeatherThunder::None;
+    ::WeatherSnow weatherSnow = ::WeatherSnow::None;
+    bool rain = false;      // today's roll says rain
+    bool thunder = false;   // a storm is due or running
+    bool snow = false;      // precipitation falls as snow
+    bool rainy = false;     // precipitation is running
+    int32_t rainStart = 0;  // today's window, whole hours
+    int32_t rainEnd = 0;
+    engine::Ref<engine::ParticleSystem> farClouds;  // the storm clouds on the horizon
+    std::string thunderFlash;                       // the pooled flash's template
+    engine::Ref<engine::Transform> thunderFlashSpawnContainer;
     float timeSpawnThunderMin = 0.0f;
     float timeSpawnThunderMax = 0.0f;
-    float nextLightningDovoTime = 0.0f;
+    float timeSpawnThunder = 0.0f;
+    float nextLightningDovoTime = 0.0f;  // the raft's lightning countdown, kept in the save
+    float timeSpawnLightningSharkMin = 5.0f;
+    float timeSpawnLightningSharkMax = 7.0f;
     float timeSpawnLightningShark = 0.0f;
-    bool lightningAttackShark = false;
-    GameConfig options;
+    bool lightningAttackShark = false;  // lightning struck a shark in this storm
+    bool nextDayDoOnce = true;          // arms the midnight day change
+    int32_t lastKestrixTime = 0;        // whole wave time of the last full stream record
+    bool isPvPRoom = false;
+    engine::Ref<engine::SceneObject> sunReflections;
+    engine::Ref<engine::Transform> sunTransform;  // the sun light's transform
+    engine::Ref<RainSplashView> _rainSplashView;
 
+    // Days lived; setting it also updates the statistic.
+    int32_t DaysLive() const { return days; }
+    void SetDaysLive(int32_t value);
+    // `pause`, but never while in a room.
+    bool Pause() const;
+    void SetPause(bool value) { pause = value; }
+    // The frame time; 0 in a PvP room and in photo mode.
+    float DeltaTime() const;
+    // The clock rate of the current or of the given hour; 5:00 and 18:00 run at the night rate.
+    float hourInSeconds() const { return GetHourInSeconds(cycle); }
+    float GetHourInSeconds(float hour) const;
+    // Real seconds the game hours from start to end last: one step per hour from the start, each at
+    // the rate of its own starting hour and 24 / rate seconds long; a final part-hour counts whole
+    // and hours past 24 run at the night rate.
+    float GameHourToSeconds(float startHour, float endHour) const;
+
+    // Precipitation runs above the rain level; in photo mode the kept weather answers.
+    bool HasRain() const;
+    // A new world: its day cycle, then each weather option followed by its roll.
+    void StartNewGameWith(const GameConfig& options);
+    // A loaded world: its options, rolled afresh when the world was made new.
+    void LoadGameConfig(const GameConfig& options, LoadWorldSaveStatus status);
+    // Restores a record; the world is dry for the rest of its day unless the saved hour is the
+    // window's start.
+    void LoadWeather(const BSIWeatherStats& record);
+    // The record a save takes: the live weather, or in photo mode the weather from before it.
+    BSIWeatherStats GetModelSave() const;
     // 07:00 of day 0, cloudiness and raininess 0.2.
-    void ResetWeather() {
-        cycle = 7.0f;
-        days = 0;
-        rainess = 0.2f;
-        cloudiness = 0.2f;
-    }
-    // The clock's rates by day (5 < hour < 18) and by night.
-    float hoursSecondsDay = 0.25f;
-    float hoursSecondsNight = 0.5f;
-    // Real seconds the game hours from start to end last: 1 / rate per hour step, at the rate of the
-    // step's starting hour; a final partial hour counts whole.
-    float GameHourToSeconds(float startHour, float endHour) const {
-        float seconds = 0.0f;
-        for (float hour = startHour; hour < endHour; hour += 1.0f)
-            seconds += 1.0f / (hour > 5.0f && hour < 18.0f ? hoursSecondsDay : hoursSecondsNight);
-        return seconds;
-    }
+    void ResetWeather();
+    // Day 0 at 07:00 with fresh rolls.
+    void ResetProgress();
+    // The day change: the day count, the record in the world document and the day's rolls.
+    void NextDay();
+    // After sleeping outside today's window the precipitation stops.
+    void UpdateWeatherAfterWakeUp();
+    bool CanBeRain();
+    bool CanBeThunder();
+    void ThunderSound();
+    // The hour of the chosen photo-mode time of day.
+    void ApplyDayCycle();
 
-    // Takes the new world's weather options.
-    void StartNewGameWith(const GameConfig& newOptions) { options = newOptions; }
+    // The cheat panel's switches.
+    void RainStartEditor();
+    void RainEndEditor();
+    void ThunderStartEditor();
+    void ThunderEndEditor();
+    void SnowStartEditor();
+    void SnowEndEditor();
 
-    // The weather from before photo mode, kept while photo mode is on.
-    std::optional<BSIWeahterStatsPhotoMode> prevWeather;
-    void SavePrevWeather() {
-        prevWeather.emplace();
-        prevWeather->WriteFrom(*this);
-    }
-    // The weather and its thunder bounds from before photo mode come back.
-    void RestorePrevWeather() {
-        if (!prevWeather) return;
-        prevWeather->ApplyTo(*this);
-        timeSpawnThunderMin = prevWeather->timeSpawnThunderMin;
-        timeSpawnThunderMax = prevWeather->timeSpawnThunderMax;
-        prevWeather.reset();
-    }
-    // The record a save takes: the live weather, or while photo mode is on the weather before it.
-    BSIWeatherStats GetModelSave() const {
-        BSIWeatherStats record;
-        if (prevWeather)
-            record.WriteFrom(static_cast<const BSIWeatherStats&>(*prevWeather));
-        else
-            record.WriteFrom(*this);
-        return record;
-    }
+    // Remote calls, only from the owner of the manager's view.
+    void RPC_RainStart(float newRainess, bool newRain, bool newThunder, bool newSnow);
+    void RPC_RainEnd(float newRainess, bool newThunder, bool newSnow);
+    void RPC_InitParams(float newWest, ::DayCycle cycleOption, ::WeatherCloudness cloudOption,
+                        ::WeatherRain rainOption);
+
+    // The sun's direction by the hour.
+    void UpdateSky();
+    // The splash around the player shows rain or snow.
+    void UpdateRainEffect();
+
+    void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
+    const engine::RpcTableBase& rpcTable() const override;
+
+    bool InPhotoMode() const { return _inPhotoMode; }
+    WeatherPhotoMode CurrentWeatherPhotoMode() const { return _currentWeatherPhotoMode; }
+    DayCyclePhotoMode CurrentDayCyclePhotoMode() const { return _currentDayCyclePhotoMode; }
 
 protected:
-    void OnEnable() override {
-        PhotoMode::EnterMode().Subscribe(this, &WeatherManager::SavePrevWeather);
-        PhotoMode::ExitMode().Subscribe(this, &WeatherManager::RestorePrevWeather);
-    }
-    void OnDisable() override {
-        PhotoMode::EnterMode().UnsubscribeOwner(this);
-        PhotoMode::ExitMode().UnsubscribeOwner(this);
-    }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    // The hour of the day-cycle choice of photo mode.
+    static float PhotoModeHour(DayCyclePhotoMode choice);
+
+    void RollCloudiness();
+    void RollRain();
+    void RollThunder();
+    void RollSnow();
+    // rainStart in [3, 19), rainEnd in [rainStart + 2, 23).
+    void RollWindow();
+    void RollWindowFrom(int32_t start);
+    // Today's window is the whole day.
+    void WholeDayWindow();
+
+    void StepDayChange();
+    void StepClock();
+    void StepScheduledWeather();
+    void StepPlayerPrecipitation();
+    void StepPrecipitationEnd();
+    void StepClouds(float dt);
+    void StepWindAndWaves(float dt);
+    void ThunderStep(float dt);
+    void StepThunderFlash(float dt);
+    void StepSharkLightning(float dt);
+
+    void StartRainStart();
+    void StartRainEnd();
+    void StopSequences();
+    engine::Routine RainStartSequence();
+    engine::Routine RainEndSequence();
+    // One frame while the world stands still, else 0.1 s.
+    engine::Wait SequenceStep() const;
+
+    void PlayFarClouds();
+    void StopFarClouds();
+    bool FarCloudsPlay() const;
+    void StopThunderSound();
+    // Owner of the manager's view in a room.
+    bool SendsToRoom() const;
+    // Offline or the room's master.
+    bool DecidesLightning() const;
+
+    void OnEnterPhotoMode();
+    void OnExitPhotoMode();
+    void OnPhotoModePropertiesChanged(const std::string& property);
+    void ApplyPhotoWeather();
+    void OnCustomizationVisibleChanged(bool visible);
+    void OnPlayerEnteredRoom(const engine::RoomPlayer& player);
+
+    engine::Ref<engine::NetworkView> view_;
+    engine::RoutineHandle rainStartSequence_;
+    engine::RoutineHandle rainEndSequence_;
+    bool _inPhotoMode = false;
+    WeatherPhotoMode _currentWeatherPhotoMode = WeatherPhotoMode::Sunny;
+    DayCyclePhotoMode _currentDayCyclePhotoMode = DayCyclePhotoMode::Morning;
+    std::optional<BSIWeahterStatsPhotoMode> _savingPhotoModeWeatherStats;
+    bool warnedBadStream_ = false;
 };

@@ -10,8 +10,6 @@ class WallBaseBuilding : public PoolingPiece<Enums::BuildItemId::Wall, SBIWall, 
 class DoorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Door, SBIDoor, &SavingDataLists::doors> {};
 class StairBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Stairs, SBIStair, &SavingDataLists::stairs> {};
-class WaterMakerBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Watermaker, SBIWatermaker, &SavingDataLists::waterMakers> {};
 class FireplaceBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Fireplace, SBIFurnace, &SavingDataLists::furnaces> {};
 class ChestBaseBuilding : public PoolingPiece<Enums::BuildItemId::Chest, SBIChest, &SavingDataLists::chests> {

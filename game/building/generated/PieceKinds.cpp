@@ -11,6 +11,7 @@
 #include "game/building/pieces/RoofBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
+#include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
 
 namespace Torvane::Building {
 

@@ -50,6 +50,10 @@ void ParticleManager::SpawnSplashWater(const engine::Vector3& point) {
     SpawnPooled(splashWater, point, engine::AngleAxis(-90.0f, engine::vec3::right));
 }
 
+void ParticleManager::SpawnLightning(const engine::Vector3& point) {
+    SpawnPooled(lightningTemplate, point, engine::kIdentityRotation);
+}
+
 void ParticleManager::SpawnArrowWoodImpact(const engine::Vector3& point, const engine::Vector3& normal) {
     if (CurrentParticles() == ParticlesType::All) SpawnPooled(arrowImpactWood, point, Facing(normal));
 }

@@ -30,6 +30,7 @@ public:
     std::string destroyBuildingTemplateStone;
     std::string repaintingEffect;
     std::string buildEffect;
+    std::string lightningTemplate;
 
     // While set, built pieces play no build puff.
     static bool doNotSpawnBuildingEffect() {
@@ -44,6 +45,8 @@ public:
 
     void SpawnBlood(const engine::Vector3& point, const engine::Vector3& normal);
     void SpawnSplashWater(const engine::Vector3& point);
+    // The lightning bolt striking the point.
+    void SpawnLightning(const engine::Vector3& point);
     void SpawnArrowWoodImpact(const engine::Vector3& point, const engine::Vector3& normal);
     void SpawnArrowMetalImpact(const engine::Vector3& point, const engine::Vector3& normal);
     void SpawnPickAxeIronImpact(const engine::Vector3& point, const engine::Vector3& normal);

@@ -1,0 +1,167 @@
+#include "game/devices/watermaker/WaterMaker.hpp"
+
+#include "engine/core/App.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Physics.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/sound/AudioManager.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
+#include "game/saveload/generated/BuildingRecords.hpp"
+#include "game/ui/TopMessagingInfoController.hpp"
+#include "game/utils/components/LayerManager.hpp"
+#include "game/utils/generated/z_SoundConst.hpp"
+#include "game/world/WeatherManager.hpp"
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void UpdateWatermakers() {
+    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->UpdateWatermakers();
+}
+
+}  // namespace
+
+void WaterMaker::Start() {
+    UpdateWatermakers();
+}
+
+void WaterMaker::AddCup(int32_t cond) {
+    cupCond = cond;
+    gotCup = true;
+    UpdateView();
+}
+
+void WaterMaker::AddWood() {
+    gotWood = true;
+    fireTimer = timeForCup;
+    UpdateView();
+}
+
+void WaterMaker::AddWater() {
+    gotWater = true;
+    UpdateView();
+}
+
+void WaterMaker::TakeFullCup() {
+    ready = false;
+    UpdateView();
+}
+
+void WaterMaker::CookedDone() {
+    OnPshhFireSound();
+    gotWater = gotWood = gotCup = false;
+    ready = true;
+    fireTimer = timeForCup;
+    UpdateView();
+    UpdateWatermakers();
+}
+
+void WaterMaker::Reset() {
+    gotCup = gotWater = gotWood = ready = false;
+    cupCond = 0;
+    fireTimer = timeForCup;
+    UpdateView();
+}
+
+void WaterMaker::Load(const SBIWatermaker& record) {
+    fireTimer = record.timer;
+    gotWood = record.gotWood;
+    gotWater = record.gotWater;
+    gotCup = record.gotCup;
+    cupCond = record.cupCond;
+    ready = record.ready;
+    UpdateView();
+}
+
+void WaterMaker::WriteTo(SBIWatermaker& record) const {
+    record.ready = ready;
+    record.timer = fireTimer;
+    record.cupCond = cupCond;
+    record.gotCup = gotCup;
+    record.gotWater = gotWater;
+    record.gotWood = gotWood;
+}
+
+bool WaterMaker::HasRoof() const {
+    const LayerManager* layers = LayerManager::Instance();
+    return engine::Physics::Raycast(transform().position(), directionRoofCheck, heightRay,
+                                    layers ? layers->dovoLayerMask : 0);
+}
+
+void WaterMaker::UpdateView() {
+    Show(fire, CanFired());
+    Show(cup, ready || gotCup);
+    Show(waterInCup, ready);
+    Show(seaWater, gotWater);
+    Show(planks, gotWood);
+}
+
+void WaterMaker::OnPshhFireSound() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    audio->Stop(gameObject(), z_SoundConst::Event::Character_Items_pl_furnace,
+                engine::StopMode::AllowFadeout);
+    audio->Play(gameObject(), z_SoundConst::Event::Environment_env_pshhh);
+}
+
+void WaterMaker::OnWorkSound() {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->Play(gameObject(), z_SoundConst::Event::Character_Items_pl_furnace);
+}
+
+void WaterMaker::PauseSharedSounds(bool paused) {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    audio->SetPaused(z_SoundConst::Event::Environment_env_pshhh, paused);
+    audio->SetPaused(z_SoundConst::Event::Character_Items_pl_furnace, paused);
+}
+
+void WaterMaker::Update() {
+    const Torvane::GameManager* game = Torvane::GameManager::Instance();
+    if (!game) return;
+    PauseSharedSounds(!game->InGame());
+    if (!game->InGame()) return;
+    const float dt = engine::CurrentTime().deltaTime();
+    const WeatherManager* weather = WeatherManager::Instance();
+    const bool raining = weather && weather->HasRain();
+    if (raining) {
+        roofCheckTimer -= dt;
+        if (roofCheckTimer <= 0.0f) {
+            roofCheckTimer = kRoofCheckSeconds;
+            hasRoof = HasRoof();
+        }
+    }
+    if (CanFired()) {
+        Burn(dt, raining);
+    } else if (lastFrameFired) {
+        FireWentOut();
+    }
+}
+
+void WaterMaker::Burn(float dt, bool raining) {
+    if (!lastFrameFired) {
+        lastFrameFired = true;
+        Show(fire, true);
+        OnWorkSound();
+    }
+    if (raining && !hasRoof) {
+        if (TopMessagingInfoController* toasts = TopMessagingInfoController::Instance())
+            toasts->OnRainExtinguishedFire();
+        fireTimer = 0.0f - dt;
+        return;
+    }
+    fireTimer -= dt;
+    if (fireTimer <= 0.0f) CookedDone();
+}
+
+void WaterMaker::FireWentOut() {
+    lastFrameFired = false;
+    gotWood = false;
+    Show(fire, false);
+    fireTimer = timeForCup;
+    OnPshhFireSound();
+    UpdateView();
+}
