@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "content/items/PickableTemplates.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/items/BasePickable.hpp"
 #include "game/items/SlotModel.hpp"
+#include "game/items/WaterFloating.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "tests/game/items/PickupRoom.hpp"
 
 namespace items_test {
@@ -137,6 +140,43 @@ TEST_F(PickupProtocolTest, TheSecondOfTwoGuestsGetsBackItsExcessByItemId) {
     EXPECT_EQ(GuestCount(2, ItemType::Planks), 4);
     EXPECT_EQ(GuestCount(2, ItemType::Rope), 3);
     for (size_t peer = 0; peer < PeerCount(); ++peer) EXPECT_EQ(ContentsOn(peer, crate), "gone") << peer;
+}
+
+TEST_F(PickupProtocolTest, OneSeedRollsTheSameBarrelOnEveryPeerAtOneLevel) {
+    for (size_t peer = 0; peer < PeerCount(); ++peer)
+        On(peer, [&] { PlayerOf(peer).Stats->SetPlayerLevel(12, false); });
+    engine::SceneObject* barrel = engine::RoomService::Get().Instantiate(
+        content::DebrisTemplateName(WaterPickableType::Barrel), {}, engine::kIdentityRotation);
+    const int32_t id = barrel->GetComponent<BasePickable>()->ViewID();
+    ASSERT_TRUE(StepUntil([&] {
+        return On(1, [&] { return BasePickable::FindByViewId(id) != nullptr; }) &&
+               On(2, [&] { return BasePickable::FindByViewId(id) != nullptr; });
+    }));
+    const std::string onMaster = ContentsOn(0, id);
+    EXPECT_NE(onMaster, "");
+    EXPECT_EQ(ContentsOn(1, id), onMaster);
+    EXPECT_EQ(ContentsOn(2, id), onMaster);
+}
+
+TEST_F(PickupProtocolTest, APullIsAcceptedOnlyForTheSendersOwnPlayerObject) {
+    engine::SceneObject* barrel = engine::RoomService::Get().Instantiate(
+        content::DebrisTemplateName(WaterPickableType::Barrel), {}, engine::kIdentityRotation);
+    const int32_t id = barrel->GetComponent<BasePickable>()->ViewID();
+    ASSERT_TRUE(StepUntil([&] { return On(1, [&] { return BasePickable::FindByViewId(id) != nullptr; }); }));
+    const int32_t mastersView = TorvanePlayerManager::GetNetViewID(PlayerOf(0));
+    for (const bool own : {false, true}) {
+        On(1, [&] {
+            auto* floating = BasePickable::FindByViewId(id)->GetComponent<WaterFloating>();
+            const int32_t viewId = own ? TorvanePlayerManager::GetNetViewID(PlayerOf(1)) : mastersView;
+            floating->GetComponent<engine::NetworkView>()->RPC("RPC_SetPullingState",
+                                                               engine::RpcTarget::Others, true, viewId);
+        });
+        StepAll(5);
+        const WaterFloating& onMaster = *barrel->GetComponent<WaterFloating>();
+        EXPECT_EQ(onMaster.forcePulling, own);
+        EXPECT_EQ(static_cast<bool>(onMaster.instigator), own);
+    }
+    EXPECT_TRUE(log().Contains("RPC_SetPullingState for a player object", engine::LogLevel::Warning));
 }
 
 struct ForgedCase {
