@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.hpp"
+#include "game/items/ChristmasTreePickable.hpp"
 #include "game/items/KeyDoorPickable.hpp"
 #include "game/items/MineralPickable.hpp"
 #include "game/items/PvPItemPickable.hpp"
@@ -86,6 +87,30 @@ TEST_F(WorldPickablesTest, AnArenaBowHoldsAFullStackOfArrowsFirstAndShowsTheBow)
     EXPECT_TRUE(weapon.ItemViews[0].Model->activeSelf());
     EXPECT_FALSE(weapon.ItemViews[1].Model->activeSelf());
     EXPECT_FALSE(weapon.ItemViews[2].Model->activeSelf());
+}
+
+TEST_F(WorldPickablesTest, ATreeGiftReportsWhatWasTakenAndHidesWhenEmptiedToBeFilledAgain) {
+    engine::SceneObject& object = engine::SceneObject::Create("Gift");
+    auto& gift = object.AddComponent<ChristmasTreePickable>();
+    std::string calls;
+    const auto fill = [&] {
+        gift.Init({SlotModel_t{static_cast<int32_t>(ItemType::Stone), 0, 10, 4, std::string()}},
+                  [&calls](bool allTaken, const std::vector<SlotModel_t>& remaining) {
+                      calls += (allTaken ? "all:" : "part:") + std::to_string(remaining[0].quantity) + " ";
+                  });
+    };
+    fill();
+    FillAllBut({&Inv(0)});
+    Put(Inv(0), ItemType::Stone, 7, 10);
+    gift.OnPickUp(*player_);
+    EXPECT_EQ(calls, "part:1 ");
+    EXPECT_EQ(counter_.counts[ItemType::Stone], 3) << "the quantities taken";
+    EXPECT_TRUE(object.activeSelf());
+    gift.ApplyContents(PickableWire{{static_cast<int16_t>(ItemType::Stone)}, {0}, {0}, {""}});
+    EXPECT_FALSE(object.activeSelf()) << "emptied elsewhere: hidden";
+    fill();
+    EXPECT_TRUE(object.activeSelf());
+    EXPECT_EQ(gift.slotModel->GetSlotModelAt(0)->quantity, 4);
 }
 
 }  // namespace
