@@ -8,6 +8,7 @@
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/items/BasePickable.hpp"
+#include "game/items/PvPItemPickable.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/network/AdditionalRPCs.hpp"
@@ -23,6 +24,7 @@ using Torvane::UI::Slots::SlotModel;
 using Torvane::UI::Slots::SlotModel_t;
 
 constexpr const char* kCrate = "TestClaimedCrate";
+constexpr const char* kArenaWeapon = "TestArenaWeapon";
 
 // A networked pickable whose take is claimed from the master.
 class ClaimedCrate final : public BasePickable {
@@ -37,6 +39,13 @@ void BuildCrate(engine::SceneObject& root) {
     root.AddComponent<ClaimedCrate>().slotModel = &cells;
 }
 
+void BuildArenaWeapon(engine::SceneObject& root) {
+    root.AddComponent<engine::NetworkView>();
+    auto& cells = root.AddComponent<SlotModel>();
+    cells.Init(0);
+    root.AddComponent<PvPItemPickable>().slotModel = &cells;
+}
+
 SlotModel_t Cell(ItemType type, int32_t quantity) {
     return SlotModel_t{static_cast<int32_t>(type), 0, 20, quantity, std::string()};
 }
@@ -46,7 +55,10 @@ protected:
     void SetUp() override {
         OpenRoom(2);
         for (size_t i = 0; i < PeerCount(); ++i)
-            On(i, [&] { Peer(i).templates().Register(kCrate, BuildCrate); });
+            On(i, [&] {
+                Peer(i).templates().Register(kCrate, BuildCrate);
+                Peer(i).templates().Register(kArenaWeapon, BuildArenaWeapon);
+            });
     }
 
     // The master makes a crate over the network holding these cells; every peer has it then.
@@ -177,6 +189,25 @@ TEST_F(PickupProtocolTest, APullIsAcceptedOnlyForTheSendersOwnPlayerObject) {
         EXPECT_EQ(static_cast<bool>(onMaster.instigator), own);
     }
     EXPECT_TRUE(log().Contains("RPC_SetPullingState for a player object", engine::LogLevel::Warning));
+}
+
+TEST_F(PickupProtocolTest, APartialTakeOfAnArenaWeaponRemovesItForEveryone) {
+    engine::SceneObject* object =
+        engine::RoomService::Get().Instantiate(kArenaWeapon, {}, engine::kIdentityRotation);
+    auto* weapon = object->GetComponent<PvPItemPickable>();
+    weapon->Init(SlotModel_t{static_cast<int32_t>(ItemType::Bow), 100, 1, 1, std::string()});
+    const int32_t id = weapon->ViewID();
+    ASSERT_TRUE(StepUntil([&] { return On(1, [&] { return BasePickable::FindByViewId(id) != nullptr; }); }));
+    On(1, [&] {
+        FillCells(PlayerOf(1), 0);
+        PlayerOf(1).Inventory->AllInventoryCells()[0]->SetSlotModelAt(
+            0, static_cast<int32_t>(ItemType::BowArrow_Level1), 0, 20, 15, "");
+        BasePickable::FindByViewId(id)->OnPickUp(PlayerOf(1));
+    });
+    StepAll(10);
+    EXPECT_EQ(GuestCount(1, ItemType::BowArrow_Level1), 20) << "five arrows fit, the bow does not";
+    EXPECT_EQ(GuestCount(1, ItemType::Bow), 0);
+    for (size_t peer = 0; peer < PeerCount(); ++peer) EXPECT_EQ(ContentsOn(peer, id), "gone") << peer;
 }
 
 struct ForgedCase {
