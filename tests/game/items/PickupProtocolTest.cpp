@@ -210,6 +210,37 @@ TEST_F(PickupProtocolTest, APartialTakeOfAnArenaWeaponRemovesItForEveryone) {
     for (size_t peer = 0; peer < PeerCount(); ++peer) EXPECT_EQ(ContentsOn(peer, id), "gone") << peer;
 }
 
+TEST_F(PickupProtocolTest, IslandPickablesWithoutAViewAreClaimedAndSpreadByInternalId) {
+    for (size_t peer = 0; peer < 2; ++peer)
+        On(peer, [&] {
+            for (const char* name : {"Rock", "Shell"}) {
+                engine::SceneObject& object = engine::SceneObject::Create(name);
+                auto& cells = object.AddComponent<SlotModel>();
+                cells.Init({Cell(ItemType::Planks, 10)});
+                object.AddComponent<ClaimedCrate>().slotModel = &cells;
+            }
+            BasePickable::UpdateIds();
+        });
+    const auto contentsOf = [&](size_t peer) {
+        return On(peer, [&] {
+            BasePickable* shell = BasePickable::FindByInternalId(1);
+            if (!shell) return std::string("gone");
+            return std::to_string(shell->slotModel->quantity[0]);
+        });
+    };
+    FillCells(PlayerOf(0), 4);
+    BasePickable::FindByInternalId(1)->OnPickUp(PlayerOf(0));
+    StepAll(5);
+    EXPECT_EQ(contentsOf(0), "6");
+    EXPECT_EQ(contentsOf(1), "6") << "the master's take reaches the guest by internal id";
+
+    On(1, [&] { BasePickable::FindByInternalId(1)->OnPickUp(PlayerOf(1)); });
+    StepAll(10);
+    EXPECT_EQ(GuestCount(1, ItemType::Planks), 6);
+    EXPECT_EQ(contentsOf(0), "gone");
+    EXPECT_EQ(contentsOf(1), "0") << "the emptied contents still arrive";
+}
+
 struct ForgedCase {
     std::string name;
     size_t sender;
