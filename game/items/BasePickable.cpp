@@ -19,6 +19,7 @@
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
+#include "game/world/IslandPickableUIListener.hpp"
 
 namespace {
 
@@ -259,4 +260,9 @@ void BasePickable::RefreshSaveRecord(Player& player) {
 void BasePickable::PlayPickupSound() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->Play(z_SoundConst::Event::Character_Items_env_pick_item);
+}
+
+void BasePickable::ReportIslandPickup(Torvane::ItemType itemType, int32_t count) {
+    if (IslandPickableUIListener* counter = IslandPickableUIListener::Instance())
+        counter->OnPickup(itemType, count);
 }

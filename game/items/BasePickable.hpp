@@ -88,6 +88,8 @@ protected:
     static void RedrawHotbar();
     static void RefreshSaveRecord(Player& player);
     static void PlayPickupSound();
+    // Tells the island's pickup counter, when there is one.
+    static void ReportIslandPickup(Torvane::ItemType itemType, int32_t count);
 
     void Awake() override;
     void OnEnable() override;

@@ -3,22 +3,13 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "game/items/DatabaseItem.hpp"
+#include "game/items/FallingBody.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
-#include "game/world/effects/ParticleManager.hpp"
-
-namespace {
-
-void SetHookable(const engine::Ref<HookableTrigger>& trigger, bool shown) {
-    if (trigger) trigger->gameObject().SetActive(shown);
-}
-
-}  // namespace
 
 void DropItemPickable::OnDropped(const Torvane::UI::Slots::SlotModel_t& cell) {
     if (!slotModel) {
@@ -40,19 +31,9 @@ void DropItemPickable::UpdateItemLogo() {
 
 void DropItemPickable::OnEnable() {
     BasePickable::OnEnable();
-    gameObject().SetLayer(engine::LayerMask::NameToLayer("Interactions"));
     isWaterActive = false;
     if (!rig) rig = GetComponent<engine::Rigidbody>();
-    if (rig) {
-        rig->SetConstraints(engine::RigidbodyConstraints::None);
-        rig->SetUseGravity(true);
-        rig->SetIsKinematic(false);
-        rig->SetAngularDrag(0.05f);
-        rig->SetDrag(0.0f);
-        rig->SetVelocity(engine::Vector3{0.0f});
-        rig->SetAngularVelocity(engine::Vector3{0.0f});
-    }
-    SetHookable(hookableTrigger, false);
+    FallingBody::Fall(gameObject(), rig, hookableTrigger);
     SaveLoadManager::GameStartedLoaded().Subscribe([this](int32_t) { CallDestroy(); }, this);
 }
 
@@ -65,22 +46,8 @@ void DropItemPickable::OnTriggerEnter(engine::Collider& other) {
     if (isWaterActive) return;
     if (!other.gameObject().CompareTag("Water") && !other.gameObject().CompareTag("Water/SwminingZone"))
         return;
-    const engine::Vector3 at = transform().position();
-    if (ParticleManager* particles = ParticleManager::Instance()) particles->SpawnSplashWater(at);
-    gameObject().SetLayer(engine::LayerMask::NameToLayer("Props"));
-    if (rig) {
-        rig->SetConstraints(engine::RigidbodyConstraints::FreezeRotationX |
-                            engine::RigidbodyConstraints::FreezeRotationZ);
-        rig->SetUseGravity(false);
-        rig->SetAngularDrag(0.5f);
-        rig->SetDrag(0.5f);
-        rig->SetVelocity(engine::Vector3{0.0f});
-        rig->SetAngularVelocity(engine::Vector3{0.0f});
-        rig->SetPosition(engine::Vector3{at.x, 1.0f, at.z});
-    }
+    FallingBody::Float(gameObject(), rig, hookableTrigger);
     isWaterActive = true;
-    SetHookable(hookableTrigger, true);
-    transform().SetPosition(engine::Vector3{at.x, 1.0f, at.z});
     if (waterFloating) waterFloating->Init();
 }
 

@@ -24,6 +24,7 @@
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 #include "game/weapons/Hook.hpp"
@@ -225,6 +226,18 @@ TEST_F(FloatingWorld, ADroppedItemFloatsOnceItTouchesWaterAndCanThenBeHooked) {
     drop->hookableTrigger->OnHooked();
     EXPECT_TRUE(drop->waterFloating->isHooked);
     EXPECT_EQ(player_->hook->hookedItem.get(), drop->waterFloating.get());
+}
+
+TEST_F(FloatingWorld, ADroppedItemDisappearsWhenASavedGameLoads) {
+    auto& entities = engine::SceneObject::Create("Entities").AddComponent<Torvane::EntitiesManager>();
+    content::SetUpEntitiesManager(entities);
+    DropItemPickable* drop = entities.DropItemGround(
+        SlotModel_t::Create(ItemType::Rope, 3), engine::Vector3{5.0f, 3.0f, 5.0f}, engine::kIdentityRotation);
+    ASSERT_NE(drop, nullptr);
+    const engine::Ref<DropItemPickable> dropped(*drop);
+    SaveLoadManager::GameStartedLoaded().Raise(0);
+    app().Step();
+    EXPECT_FALSE(dropped);
 }
 
 TEST_F(FloatingWorld, ASharkKilledWithThreeArrowsOfOneTypeLeavesMeatAHeadAndOneArrowCell) {

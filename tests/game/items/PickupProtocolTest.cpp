@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "content/items/PickableTemplates.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/items/BasePickable.hpp"
+#include "game/items/PvPItemPickable.hpp"
 #include "game/items/SlotModel.hpp"
+#include "game/items/WaterFloating.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "tests/game/items/PickupRoom.hpp"
 
 namespace items_test {
@@ -20,6 +24,7 @@ using Torvane::UI::Slots::SlotModel;
 using Torvane::UI::Slots::SlotModel_t;
 
 constexpr const char* kCrate = "TestClaimedCrate";
+constexpr const char* kArenaWeapon = "TestArenaWeapon";
 
 // A networked pickable whose take is claimed from the master.
 class ClaimedCrate final : public BasePickable {
@@ -34,6 +39,13 @@ void BuildCrate(engine::SceneObject& root) {
     root.AddComponent<ClaimedCrate>().slotModel = &cells;
 }
 
+void BuildArenaWeapon(engine::SceneObject& root) {
+    root.AddComponent<engine::NetworkView>();
+    auto& cells = root.AddComponent<SlotModel>();
+    cells.Init(0);
+    root.AddComponent<PvPItemPickable>().slotModel = &cells;
+}
+
 SlotModel_t Cell(ItemType type, int32_t quantity) {
     return SlotModel_t{static_cast<int32_t>(type), 0, 20, quantity, std::string()};
 }
@@ -43,7 +55,10 @@ protected:
     void SetUp() override {
         OpenRoom(2);
         for (size_t i = 0; i < PeerCount(); ++i)
-            On(i, [&] { Peer(i).templates().Register(kCrate, BuildCrate); });
+            On(i, [&] {
+                Peer(i).templates().Register(kCrate, BuildCrate);
+                Peer(i).templates().Register(kArenaWeapon, BuildArenaWeapon);
+            });
     }
 
     // The master makes a crate over the network holding these cells; every peer has it then.
@@ -137,6 +152,93 @@ TEST_F(PickupProtocolTest, TheSecondOfTwoGuestsGetsBackItsExcessByItemId) {
     EXPECT_EQ(GuestCount(2, ItemType::Planks), 4);
     EXPECT_EQ(GuestCount(2, ItemType::Rope), 3);
     for (size_t peer = 0; peer < PeerCount(); ++peer) EXPECT_EQ(ContentsOn(peer, crate), "gone") << peer;
+}
+
+TEST_F(PickupProtocolTest, OneSeedRollsTheSameBarrelOnEveryPeerAtOneLevel) {
+    for (size_t peer = 0; peer < PeerCount(); ++peer)
+        On(peer, [&] { PlayerOf(peer).Stats->SetPlayerLevel(12, false); });
+    engine::SceneObject* barrel = engine::RoomService::Get().Instantiate(
+        content::DebrisTemplateName(WaterPickableType::Barrel), {}, engine::kIdentityRotation);
+    const int32_t id = barrel->GetComponent<BasePickable>()->ViewID();
+    ASSERT_TRUE(StepUntil([&] {
+        return On(1, [&] { return BasePickable::FindByViewId(id) != nullptr; }) &&
+               On(2, [&] { return BasePickable::FindByViewId(id) != nullptr; });
+    }));
+    const std::string onMaster = ContentsOn(0, id);
+    EXPECT_NE(onMaster, "");
+    EXPECT_EQ(ContentsOn(1, id), onMaster);
+    EXPECT_EQ(ContentsOn(2, id), onMaster);
+}
+
+TEST_F(PickupProtocolTest, APullIsAcceptedOnlyForTheSendersOwnPlayerObject) {
+    engine::SceneObject* barrel = engine::RoomService::Get().Instantiate(
+        content::DebrisTemplateName(WaterPickableType::Barrel), {}, engine::kIdentityRotation);
+    const int32_t id = barrel->GetComponent<BasePickable>()->ViewID();
+    ASSERT_TRUE(StepUntil([&] { return On(1, [&] { return BasePickable::FindByViewId(id) != nullptr; }); }));
+    const int32_t mastersView = TorvanePlayerManager::GetNetViewID(PlayerOf(0));
+    for (const bool own : {false, true}) {
+        On(1, [&] {
+            auto* floating = BasePickable::FindByViewId(id)->GetComponent<WaterFloating>();
+            const int32_t viewId = own ? TorvanePlayerManager::GetNetViewID(PlayerOf(1)) : mastersView;
+            floating->GetComponent<engine::NetworkView>()->RPC("RPC_SetPullingState",
+                                                               engine::RpcTarget::Others, true, viewId);
+        });
+        StepAll(5);
+        const WaterFloating& onMaster = *barrel->GetComponent<WaterFloating>();
+        EXPECT_EQ(onMaster.forcePulling, own);
+        EXPECT_EQ(static_cast<bool>(onMaster.instigator), own);
+    }
+    EXPECT_TRUE(log().Contains("RPC_SetPullingState for a player object", engine::LogLevel::Warning));
+}
+
+TEST_F(PickupProtocolTest, APartialTakeOfAnArenaWeaponRemovesItForEveryone) {
+    engine::SceneObject* object =
+        engine::RoomService::Get().Instantiate(kArenaWeapon, {}, engine::kIdentityRotation);
+    auto* weapon = object->GetComponent<PvPItemPickable>();
+    weapon->Init(SlotModel_t{static_cast<int32_t>(ItemType::Bow), 100, 1, 1, std::string()});
+    const int32_t id = weapon->ViewID();
+    ASSERT_TRUE(StepUntil([&] { return On(1, [&] { return BasePickable::FindByViewId(id) != nullptr; }); }));
+    On(1, [&] {
+        FillCells(PlayerOf(1), 0);
+        PlayerOf(1).Inventory->AllInventoryCells()[0]->SetSlotModelAt(
+            0, static_cast<int32_t>(ItemType::BowArrow_Level1), 0, 20, 15, "");
+        BasePickable::FindByViewId(id)->OnPickUp(PlayerOf(1));
+    });
+    StepAll(10);
+    EXPECT_EQ(GuestCount(1, ItemType::BowArrow_Level1), 20) << "five arrows fit, the bow does not";
+    EXPECT_EQ(GuestCount(1, ItemType::Bow), 0);
+    for (size_t peer = 0; peer < PeerCount(); ++peer) EXPECT_EQ(ContentsOn(peer, id), "gone") << peer;
+}
+
+TEST_F(PickupProtocolTest, IslandPickablesWithoutAViewAreClaimedAndSpreadByInternalId) {
+    for (size_t peer = 0; peer < 2; ++peer)
+        On(peer, [&] {
+            for (const char* name : {"Rock", "Shell"}) {
+                engine::SceneObject& object = engine::SceneObject::Create(name);
+                auto& cells = object.AddComponent<SlotModel>();
+                cells.Init({Cell(ItemType::Planks, 10)});
+                object.AddComponent<ClaimedCrate>().slotModel = &cells;
+            }
+            BasePickable::UpdateIds();
+        });
+    const auto contentsOf = [&](size_t peer) {
+        return On(peer, [&] {
+            BasePickable* shell = BasePickable::FindByInternalId(1);
+            if (!shell) return std::string("gone");
+            return std::to_string(shell->slotModel->quantity[0]);
+        });
+    };
+    FillCells(PlayerOf(0), 4);
+    BasePickable::FindByInternalId(1)->OnPickUp(PlayerOf(0));
+    StepAll(5);
+    EXPECT_EQ(contentsOf(0), "6");
+    EXPECT_EQ(contentsOf(1), "6") << "the master's take reaches the guest by internal id";
+
+    On(1, [&] { BasePickable::FindByInternalId(1)->OnPickUp(PlayerOf(1)); });
+    StepAll(10);
+    EXPECT_EQ(GuestCount(1, ItemType::Planks), 6);
+    EXPECT_EQ(contentsOf(0), "gone");
+    EXPECT_EQ(contentsOf(1), "0") << "the emptied contents still arrive";
 }
 
 struct ForgedCase {

@@ -7,6 +7,7 @@
 #include "content/pools/PoolContent.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/pool/ObjectPool.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
@@ -29,6 +30,7 @@ void PickupRoom::AddWorld(engine::App& peer) {
         ->GetComponent<engine::ObjectPool>()
         ->Initialize();
     peer.templates().Instantiate(content::kDatabaseItemTemplate);
+    engine::SceneObject::Create("Tutorial").AddComponent<TutorialManager>();
     NetworkRoomPresence::Get().inRoom = [] { return engine::RoomService::Get().InRoom(); };
 }
 
