@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "content/audio/SoundProjectContent.hpp"
+#include "engine/audio/SoundSystem.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "game/core/sound/AudioManager.hpp"
+#include "game/core/sound/IslandEmbient.hpp"
+#include "game/core/sound/RainPlayerSound.hpp"
+#include "game/core/sound/WaterEmb.hpp"
+#include "game/world/IslandData.hpp"
+#include "game/world/IslandManager.hpp"
+#include "game/world/WeatherManager.hpp"
+#include "tests/support/TestApp.hpp"
+
+namespace sound_components_test {
+namespace {
+
+using IslandType = IslandRouteListData::IslandType;
+
+constexpr std::string_view kIslandAmbience = "event:/Ambience/ISLAND/emb_forest_ISLAND";
+
+class SoundComponentsTest : public testing_support::AppTest {
+protected:
+    SoundComponentsTest() {
+        content::RegisterSoundProject(app());
+        engine::SoundSystem::Get().SetBackend(backend);
+        engine::SceneObject::Create("sound").AddComponent<AudioManager>();
+    }
+    bool Audible(std::string_view path) const {
+        return std::any_of(backend->lastMix.voices.begin(), backend->lastMix.voices.end(),
+                           [&](const engine::SoundVoice& voice) { return voice.name == path; });
+    }
+    int Started(std::string_view path) const {
+        return static_cast<int>(
+            std::count_if(backend->started.begin(), backend->started.end(),
+                          [&](const engine::SoundVoice& voice) { return voice.name == path; }));
+    }
+
+    std::shared_ptr<engine::RecordingSoundBackend> backend =
+        std::make_shared<engine::RecordingSoundBackend>();
+};
+
+struct IslandCase {
+    IslandType type;
+    int started;
+};
+
+class IslandAmbienceTest : public SoundComponentsTest, public testing::WithParamInterface<IslandCase> {};
+
+TEST_P(IslandAmbienceTest, TheAmbienceStartsOnceTheIslandIsKnownButNotOnTheChristmasIsland) {
+    IslandManager& islands = engine::SceneObject::Create("Islands").AddComponent<IslandManager>();
+    islands.loadedIslandType = GetParam().type;
+    IslandEmbient& ambience = engine::SceneObject::Create("Ambience").AddComponent<IslandEmbient>();
+    ambience.eventsRef = {std::string(kIslandAmbience)};
+    app().Step(3);
+    EXPECT_EQ(Started(kIslandAmbience), 0) << "nothing before the island data";
+    islands.CurrentIslandData = engine::SceneObject::Create("Island").AddComponent<IslandData>();
+    app().Step(2);
+    EXPECT_EQ(Started(kIslandAmbience), GetParam().started);
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, IslandAmbienceTest,
+                         testing::Values(IslandCase{IslandType::Island1, 1},
+                                         IslandCase{IslandType::ChristmasIsland1, 0}));
+
+struct WeatherCase {
+    float rainess;
+    bool snow;
+    float wind;
+    float rain;
+};
+void PrintTo(const WeatherCase& c, std::ostream* os) {
+    *os << "raininess " << c.rainess << (c.snow ? " with snow" : "");
+}
+
+class WeatherAmbienceTest : public SoundComponentsTest, public testing::WithParamInterface<WeatherCase> {};
+
+TEST_P(WeatherAmbienceTest, WindAndRainFollowTheRaininess) {
+    const WeatherCase& c = GetParam();
+    WeatherManager& weather = engine::SceneObject::Create("Weather").AddComponent<WeatherManager>();
+    weather.pause = true;
+    RainPlayerSound& sound = engine::SceneObject::Create("Rain").AddComponent<RainPlayerSound>();
+    app().Step();
+    weather.rainess = c.rainess;
+    weather.snow = c.snow;
+    app().Step(300);  // the parameters move at their seek speed
+    EXPECT_NEAR(sound.rainState.GetParameter("wt_WIND"), c.wind, 1e-4f);
+    EXPECT_NEAR(sound.rainState.GetParameter("wt_RAIN"), c.rain, 1e-4f);
+    EXPECT_TRUE(Audible("event:/Ambience/emb_weather"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Weather, WeatherAmbienceTest,
+                         testing::Values(WeatherCase{0.9f, false, 6.0f, 8.5f},
+                                         WeatherCase{0.9f, true, 6.0f, 1.0f},
+                                         WeatherCase{0.3f, false, 1.0f, 1.0f},
+                                         WeatherCase{0.6f, false, 2.25f, 1.0f}));
+
+TEST(WeatherRainRuleTest, RaininessOfExactly07LeavesTheRainAsItIs) {
+    float rain = -1.0f;
+    EXPECT_FALSE(RainPlayerSound::RainFor(0.7f, false, rain));
+    EXPECT_FLOAT_EQ(rain, -1.0f);
+    EXPECT_TRUE(RainPlayerSound::RainFor(0.7f, true, rain));
+    EXPECT_FLOAT_EQ(rain, 1.0f);
+}
+
+TEST_F(SoundComponentsTest, AWaterAmbienceMadeInactiveAndActiveStaysSilent) {
+    engine::SceneObject& raft = engine::SceneObject::Create("Raft");
+    raft.AddComponent<WaterEmb>();
+    app().Step(2);
+    ASSERT_TRUE(Audible("event:/Ambience/emb_water"));
+    raft.SetActive(false);
+    app().Step(120);
+    raft.SetActive(true);
+    app().Step(2);
+    EXPECT_FALSE(Audible("event:/Ambience/emb_water"));
+    EXPECT_EQ(Started("event:/Ambience/emb_water"), 1);
+}
+
+TEST_F(SoundComponentsTest, DestroyedAmbiencesReleaseTheirInstances) {
+    engine::SceneObject& holder = engine::SceneObject::Create("Holder");
+    WaterEmb& water = holder.AddComponent<WaterEmb>();
+    RainPlayerSound& rain = holder.AddComponent<RainPlayerSound>();
+    app().Step();
+    engine::EventInstance waterInstance = water.waterEmbInstance;
+    engine::EventInstance rainInstance = rain.rainState;
+    engine::DestroyImmediate(holder);
+    app().Step(120);
+    EXPECT_FALSE(waterInstance.isValid());
+    EXPECT_FALSE(rainInstance.isValid());
+}
+
+}  // namespace
+}  // namespace sound_components_test
