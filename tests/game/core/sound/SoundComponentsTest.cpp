@@ -5,12 +5,16 @@
 #include <string_view>
 
 #include "content/audio/SoundProjectContent.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/audio/SoundSystem.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/EventData.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/core/sound/AudioSourceFollow.hpp"
 #include "game/core/sound/IslandEmbient.hpp"
 #include "game/core/sound/RainPlayerSound.hpp"
 #include "game/core/sound/WaterEmb.hpp"
+#include "game/core/sound/z_SfxUiClick.hpp"
 #include "game/world/IslandData.hpp"
 #include "game/world/IslandManager.hpp"
 #include "game/world/WeatherManager.hpp"
@@ -131,6 +135,42 @@ TEST_F(SoundComponentsTest, DestroyedAmbiencesReleaseTheirInstances) {
     app().Step(120);
     EXPECT_FALSE(waterInstance.isValid());
     EXPECT_FALSE(rainInstance.isValid());
+}
+
+TEST_F(SoundComponentsTest, AFollowingSourceStartedSoonAfterAStopStaysAndFadesInFromSilence) {
+    engine::SceneObject& object = engine::SceneObject::Create("Music");
+    AudioSourceFollow& follow = object.AddComponent<AudioSourceFollow>();
+    follow.AudioSource = object.AddComponent<engine::AudioSource>();
+    engine::SceneObject& target = engine::SceneObject::Create("Target");
+    target.transform().SetPosition({3.0f, 1.0f, -2.0f});
+
+    follow.OnStart(target.transform());
+    app().Step();
+    EXPECT_LT(follow.AudioSource->volume(), 0.1f);
+    EXPECT_EQ(object.transform().position(), engine::Vector3(3.0f, 1.0f, -2.0f));
+    app().Step(70);
+    EXPECT_FLOAT_EQ(follow.AudioSource->volume(), 1.0f);
+
+    follow.OnStop();
+    app().Step(30);
+    EXPECT_LT(follow.AudioSource->volume(), 1.0f);
+    follow.OnStart(target.transform());
+    app().Step(45);  // past the end of the stop's fade
+    EXPECT_TRUE(object.activeSelf());
+    EXPECT_GT(follow.AudioSource->volume(), 0.5f);
+    follow.OnStop();
+    app().Step(70);
+    EXPECT_FALSE(object.activeSelf());
+    EXPECT_FLOAT_EQ(follow.AudioSource->volume(), 0.0f);
+}
+
+TEST_F(SoundComponentsTest, AClickOnAnElementPlaysTheInterfaceClick) {
+    z_SfxUiClick& click = engine::SceneObject::Create("Button").AddComponent<z_SfxUiClick>();
+    engine::ui::PointerEventData pointer;
+    click.OnPointerClick(pointer);
+    click.OnPointerClick(pointer);
+    app().Step();
+    EXPECT_EQ(Started("event:/UI/ui_click"), 2);
 }
 
 }  // namespace
