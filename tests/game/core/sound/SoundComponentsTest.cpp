@@ -12,6 +12,7 @@
 #include "game/core/sound/AudioManager.hpp"
 #include "game/core/sound/AudioSourceFollow.hpp"
 #include "game/core/sound/IslandEmbient.hpp"
+#include "game/core/sound/MusicEventEmitter.hpp"
 #include "game/core/sound/RainPlayerSound.hpp"
 #include "game/core/sound/WaterEmb.hpp"
 #include "game/core/sound/z_SfxUiClick.hpp"
@@ -162,6 +163,25 @@ TEST_F(SoundComponentsTest, AFollowingSourceStartedSoonAfterAStopStaysAndFadesIn
     app().Step(70);
     EXPECT_FALSE(object.activeSelf());
     EXPECT_FLOAT_EQ(follow.AudioSource->volume(), 0.0f);
+}
+
+TEST_F(SoundComponentsTest, AMusicEmitterPlaysOnceAtItsPlayMomentAndStopsAtItsStopMoment) {
+    constexpr std::string_view kMusic = "event:/Ambience/ISLAND/Music/emb_music_ISLAND_1";
+    engine::SceneObject& first = engine::SceneObject::Create("Music");
+    MusicEventEmitter& emitter = first.AddComponent<MusicEventEmitter>();
+    emitter.eventPath = std::string(kMusic);
+    emitter.PlayEvent = engine::EmitterGameEvent::ObjectStart;
+    emitter.StopEvent = engine::EmitterGameEvent::ObjectDestroy;
+    engine::SceneObject& second = engine::SceneObject::Create("SameMusic");
+    MusicEventEmitter& again = second.AddComponent<MusicEventEmitter>();
+    again.eventPath = emitter.eventPath;
+    again.PlayEvent = engine::EmitterGameEvent::ObjectStart;
+    app().Step(2);
+    EXPECT_EQ(Started(kMusic), 1) << "the shared instance starts once";
+    EXPECT_TRUE(Audible(kMusic));
+    engine::DestroyImmediate(first);
+    app().Step(120);
+    EXPECT_FALSE(Audible(kMusic));
 }
 
 TEST_F(SoundComponentsTest, AClickOnAnElementPlaysTheInterfaceClick) {
