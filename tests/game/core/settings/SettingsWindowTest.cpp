@@ -4,8 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "content/input/InputContent.hpp"
+#include "engine/input/Gamepad.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/ui/Slider.hpp"
+#include "game/core/input/InputController.hpp"
 #include "tests/game/core/settings/SettingsWindowFixture.hpp"
 #include "tests/support/LoopbackRoomServer.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -161,6 +165,41 @@ TEST_F(SettingsWindowTest, CloseActsOnlyInTheSettingsState) {
     EXPECT_TRUE(window().isOpen());
     game_.SetGameState(GameState::SettingsGame);
     window().Button_Close();
+    EXPECT_FALSE(window().isOpen());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SettingsWindowTest, AGamepadTurnsThePagesWithoutWrappingAndClosesTheWindow) {
+    content::RegisterInput(app());
+    const int32_t pad = engine::ScriptedInput::ConnectGamepad("Pad", content::kStandardGamepadGuid);
+    app().Step();
+    const auto& hub =
+        engine::SceneObject::Create("InputController").AddComponent<Torvane::InputSystem::InputController>();
+    app().Step();
+    ASSERT_TRUE(hub.IsGamepadInput());
+    int closed = 0;
+    window().CloseAction = [&closed] { ++closed; };
+    Open();
+    app().Step();
+    const auto press = [&](engine::GamepadButton button) {
+        engine::ScriptedInput::SetGamepadButton(pad, button, true);
+        app().Step(2);
+        engine::ScriptedInput::SetGamepadButton(pad, button, false);
+        app().Step(2);
+    };
+    struct Step {
+        engine::GamepadButton button;
+        Page expected;
+    };
+    for (const Step& step : {Step{engine::GamepadButton::LeftShoulder, Page::Common},
+                             Step{engine::GamepadButton::RightShoulder, Page::Graphic},
+                             Step{engine::GamepadButton::RightShoulder, Page::Inputs},
+                             Step{engine::GamepadButton::RightShoulder, Page::Inputs},
+                             Step{engine::GamepadButton::LeftShoulder, Page::Graphic}}) {
+        press(step.button);
+        EXPECT_EQ(window().currentPage, step.expected);
+    }
+    press(engine::GamepadButton::East);
     EXPECT_FALSE(window().isOpen());
     EXPECT_EQ(closed, 1);
 }
