@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/Localization.hpp"
 #include "engine/ui/EventData.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/core/input/remap/InputSettingsUI.hpp"
 #include "game/core/settings/SettingsSelectables.hpp"
+#include "game/core/settings/SettingsToggleViews.hpp"
 #include "tests/game/core/settings/SettingsWindowFixture.hpp"
 
 namespace settings_test {
@@ -109,6 +113,40 @@ TEST_F(SettingsSelectablesTest, SaveSlotRowsLinkTheirButtonsToTheNeighbouringRow
     EXPECT_EQ(out.navigation().selectOnDown.get(), &next);
     EXPECT_EQ(out.navigation().selectOnRight.get(), &next);
     EXPECT_EQ(out.navigation().selectOnUp.get(), &kept);
+}
+
+TEST_F(SettingsSelectablesTest, TheLanguageToggleIsOnExceptInRussianAndRunsNoEvents) {
+    engine::Localization::Current().AddLanguage({"ru", "Русский"}, {});
+    engine::SceneObject& object = engine::ui::CreateUiObject("LanguageToggle");
+    engine::ui::Toggle& toggle = object.AddComponent<engine::ui::Toggle>();
+    int reported = 0;
+    toggle.onValueChanged().Subscribe([&reported](bool) { ++reported; });
+    object.AddComponent<LocalizationToggleSettings>().langToggle = toggle;
+    app().Step();
+    EXPECT_TRUE(toggle.isOn());
+    languages_.SetLanguage("ru");
+    EXPECT_FALSE(toggle.isOn());
+    languages_.SetLanguage("pt-BR");
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_EQ(reported, 0);
+}
+
+TEST_F(SettingsSelectablesTest, AControllerTypeToggleSwitchedOnRebuildsTheRemappingList) {
+    engine::SceneObject& page = engine::ui::CreateUiObject("Inputs");
+    auto& screen = page.AddComponent<Torvane::InputSystem::InputSettingsUI>();
+    screen.inputContainer = engine::ui::RectOf(engine::ui::CreateUiObject("Rows", &engine::ui::RectOf(page)));
+    engine::ui::CreateUiObject("Stale", screen.inputContainer.get());
+    engine::SceneObject& object = engine::ui::CreateUiObject("Keyboard");
+    engine::ui::Toggle& toggle = object.AddComponent<engine::ui::Toggle>();
+    auto& view = object.AddComponent<SettingsControllerTypeToggleView>();
+    view.toggle = toggle;
+    view.InputSettingsUi = screen;
+    app().Step();
+    engine::ui::CreateUiObject("Stale", screen.inputContainer.get());
+    toggle.SetIsOn(false);
+    EXPECT_EQ(screen.inputContainer->transform().childCount(), 1u) << "switching off does nothing";
+    toggle.SetIsOn(true);
+    EXPECT_EQ(screen.inputContainer->transform().childCount(), 0u);
 }
 
 }  // namespace
