@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "game/core/settings/SettingsListeners.hpp"
+#include "game/core/sound/DovoPlayerSound.hpp"
 #include "game/core/sound/IslandEmbient.hpp"
 #include "game/core/sound/RainPlayerSound.hpp"
 #include "game/core/sound/WaterEmb.hpp"
@@ -11,6 +12,7 @@ namespace content {
 void AddRaftSounds() {
     engine::SceneObject& sounds = engine::SceneObject::Create("Ambience");
     sounds.AddComponent<WaterEmb>();
+    sounds.AddComponent<DovoPlayerSound>();
     sounds.AddComponent<RainPlayerSound>();
     sounds.AddComponent<CameraBridgeSensetivityListener>();
 }

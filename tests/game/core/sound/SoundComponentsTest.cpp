@@ -11,11 +11,14 @@
 #include "engine/ui/EventData.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/core/sound/AudioSourceFollow.hpp"
+#include "game/core/sound/DovoPlayerSound.hpp"
 #include "game/core/sound/IslandEmbient.hpp"
 #include "game/core/sound/MusicEventEmitter.hpp"
 #include "game/core/sound/RainPlayerSound.hpp"
 #include "game/core/sound/WaterEmb.hpp"
 #include "game/core/sound/z_SfxUiClick.hpp"
+#include "game/player/Player.hpp"
+#include "game/player/PlayerSpawner.hpp"
 #include "game/world/IslandData.hpp"
 #include "game/world/IslandManager.hpp"
 #include "game/world/WeatherManager.hpp"
@@ -182,6 +185,33 @@ TEST_F(SoundComponentsTest, AMusicEmitterPlaysOnceAtItsPlayMomentAndStopsAtItsSt
     engine::DestroyImmediate(first);
     app().Step(120);
     EXPECT_FALSE(Audible(kMusic));
+}
+
+TEST_F(SoundComponentsTest, TheRaftAmbienceBindsToEachSpawnedPlayerAndReleasesTheOneBefore) {
+    PlayerSpawner& spawner = engine::SceneObject::Create("Spawner").AddComponent<PlayerSpawner>();
+    engine::SceneObject& firstObject = engine::SceneObject::Create("First");
+    firstObject.transform().SetPosition({1.0f, 0.0f, 2.0f});
+    spawner.LocalPlayer = firstObject.AddComponent<Player>();
+    DovoPlayerSound& sound = engine::SceneObject::Create("Raft").AddComponent<DovoPlayerSound>();
+    app().Step(2);
+    const engine::EventInstance first = sound.dovoSoundInstance;
+    ASSERT_TRUE(first.isValid());
+    EXPECT_EQ(first.attributes3D().position, engine::Vector3(1.0f, 0.0f, 2.0f));
+    EXPECT_TRUE(Audible("event:/Ambience/emb_dovo"));
+
+    engine::SceneObject& secondObject = engine::SceneObject::Create("Second");
+    secondObject.transform().SetPosition({-4.0f, 0.0f, 0.0f});
+    spawner.OnPlayerSpawn.Raise(secondObject.AddComponent<Player>());
+    app().Step(120);
+    EXPECT_FALSE(first.isValid()) << "the earlier instance is released";
+    EXPECT_EQ(sound.dovoSoundInstance.attributes3D().position, engine::Vector3(-4.0f, 0.0f, 0.0f));
+    EXPECT_EQ(Started("event:/Ambience/emb_dovo"), 2);
+
+    const engine::EventInstance second = sound.dovoSoundInstance;
+    engine::DestroyImmediate(sound.gameObject());
+    app().Step(120);
+    EXPECT_FALSE(second.isValid());
+    EXPECT_TRUE(spawner.OnPlayerSpawn.Empty());
 }
 
 TEST_F(SoundComponentsTest, AClickOnAnElementPlaysTheInterfaceClick) {
