@@ -16,10 +16,12 @@
 #include "game/core/boot/LoadingGame.hpp"
 #include "game/core/boot/z_EngineGameServices.hpp"
 #include "game/core/localization/LocalizationManager.hpp"
+#include "game/core/rateus/RateUsManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/customization/z_SaveLoadCustomizationManager.hpp"
 #include "game/guided/ChristmasManager.hpp"
+#include "game/guided/z_CheatMode.hpp"
 #include "game/guided/z_HalloweenManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
@@ -93,6 +95,8 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<z_AdManager>("AdManager");
         AddKeptManager<z_EconomyManager>("EconomyManager");
         AddKeptManager<IslandManager>("IslandManager");
+        AddKeptManager<RateUsManager>("RateUsManager");
+        AddKeptManager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
         AddKeptManager<PlayerSpawner>("PlayerSpawner");
         // Here before the game manager wakes, which switches it on.
         AddKeptManager<FPSMeterContoller>("FPSMeter");

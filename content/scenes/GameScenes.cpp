@@ -15,6 +15,8 @@
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
 #include "content/scenes/PopupWindows.hpp"
+#include "content/scenes/SceneSounds.hpp"
+#include "content/scenes/SettingsWindowLayout.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/ToastContent.hpp"
@@ -154,7 +156,7 @@ void AddInterface() {
     ui.PvPScorePanel = AddWindow<PvPScorePanel>(canvas, "PvPScorePanel");
     ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
     ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
-    ui.SettingsWindow = AddWindow<SettingsWindow>(canvas, "SettingsWindow");
+    AddSettingsWindows(ui, canvas);
     ui.newGameConfigWindow = AddWindow<NewGameConfigWindow>(canvas, "NewGameConfigWindow");
     ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");
     ui.SelectSlotWindow = AddWindow<SelectSlotWindow>(canvas, "SelectSlotWindow");
@@ -216,10 +218,12 @@ void BuildRaftScene(engine::Scene&) {
     AddDebrisServices(engine::App::Current());
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
+    AddRaftSounds();
 }
 
 void BuildIslandScene(engine::Scene&) {
     AddWorldScene().IsIsland = true;
+    AddIslandSounds();
 }
 
 // A held tool or hand item on its own child of the arms, put away until taken.
@@ -350,6 +354,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterHookAssets(app);
     RegisterPlayerBodies(app);
     RegisterHotbarTemplates(app);
+    RegisterRemapRows(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);
 }

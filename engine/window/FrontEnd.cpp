@@ -2,6 +2,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/MonitorPreference.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/window/FileBrowser.hpp"
 #include "engine/window/WebLinks.hpp"
@@ -9,7 +10,10 @@
 namespace engine::window {
 
 std::unique_ptr<FrontEnd> FrontEnd::Open(App& app, const WindowSettings& settings, std::string& error) {
-    std::unique_ptr<Window> window = Window::Open(settings, error);
+    app.MakeCurrent();
+    WindowSettings onDisplay = settings;
+    onDisplay.display = PreferredMonitor();
+    std::unique_ptr<Window> window = Window::Open(onDisplay, error);
     if (!window) return nullptr;
     return std::unique_ptr<FrontEnd>(new FrontEnd(app, std::move(window)));
 }

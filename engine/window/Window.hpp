@@ -14,6 +14,7 @@ struct WindowSettings {
     int height = 720;
     bool hidden = false;  // tests draw without showing anything
     bool vsync = true;    // asked of the driver; the front end paces frames itself without it
+    int display = 0;      // the display to open on; one that is not attached means the first
 };
 
 // The SDL video system, one resizable window and its OpenGL 3.3 core context. Open answers null

@@ -14,6 +14,7 @@
 #include "game/core/GameState.hpp"
 #include "game/core/input/touch/KestrixStick.hpp"
 #include "game/core/input/touch/KestrixTouchPad.hpp"
+#include "game/core/rateus/RateUsPopup.hpp"
 #include "game/core/settings/SettingsPopups.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
 #include "game/guided/GuidedWindows.hpp"

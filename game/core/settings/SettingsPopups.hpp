@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Object.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ui/PopupWindow.hpp"
-#include "game/ui/WindowPopup.hpp"
 
-// The settings reset confirmation.
-class ResetSettingsWindow : public PopupWindow {};
-
-// The rate-us prompt and its thanks.
-class RateUsPopup : public WindowPopup {};
-class RateUsSuccessful : public WindowPopup {};
+// The settings reset confirmation; the page's description is set before it opens.
+class ResetSettingsWindow : public PopupWindow {
+public:
+    engine::Ref<engine::ui::Text> description;
+};

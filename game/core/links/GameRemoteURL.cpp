@@ -1,0 +1,26 @@
+#include "game/core/links/GameRemoteURL.hpp"
+
+#include "engine/core/App.hpp"
+#include "game/core/links/WebLinks.hpp"
+#include "game/modules/RemoteConfig.hpp"
+
+namespace Torvane {
+
+std::string GameRemoteURL::GetURL() const {
+    const std::string url = RemoteConfig::GetString(GetRemoteKey(), GetDefaultURL());
+    if (IsWebLink(url)) return url;
+    if (url != GetDefaultURL())
+        engine::LogWarning("Remote link " + GetRemoteKey() + " is no web address; using the default");
+    return IsWebLink(GetDefaultURL()) ? GetDefaultURL() : std::string();
+}
+
+void GameRemoteURL::Open() const {
+    const std::string url = GetURL();
+    if (url.empty()) {
+        engine::LogWarning("Remote link " + GetRemoteKey() + " has no web address");
+        return;
+    }
+    OpenWebLink(url);
+}
+
+}  // namespace Torvane
