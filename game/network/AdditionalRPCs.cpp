@@ -25,7 +25,8 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                  &AdditionalRPCs::RPC_ResponseWorldSaveData)
             .Add("RPC_ResponsePlayerSaveData", engine::RpcSender::Master,
                  &AdditionalRPCs::RPC_ResponsePlayerSaveData)
-            .Add("RPC_SetSexPlayerType", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetSexPlayerType);
+            .Add("RPC_SetSexPlayerType", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetSexPlayerType)
+            .Add("RPC_OnRemoveBuildable", engine::RpcSender::Owner, &AdditionalRPCs::RPC_OnRemoveBuildable);
     return table;
 }
 

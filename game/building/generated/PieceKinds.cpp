@@ -5,10 +5,12 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/building/StartBaseBuilding.hpp"
 #include "game/building/generated/PieceClasses.hpp"
+#include "game/building/pieces/AnchorFloorBaseBuilding.hpp"
 #include "game/building/pieces/CeilBaseBuilding.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/building/pieces/KaminExpandBaseBuilding.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"
+#include "game/devices/ZipLineBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
 
