@@ -41,6 +41,7 @@
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/player/ActiveItem.hpp"
+#include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerBuildController.hpp"
 #include "game/player/PlayerDraftController.hpp"
@@ -52,6 +53,7 @@
 #include "game/world/EnemyManager.hpp"
 #include "game/world/PropsController.hpp"
 #include "game/world/TransportManager.hpp"
+#include "game/world/WaveObjectMover.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "game/world/effects/ParticleManager.hpp"
 
@@ -203,6 +205,7 @@ void BuildRaftScene(engine::Scene&) {
     manager.introCutscene = AddIntroCutscene();
     AddPauseRig(manager);
     AddRaftBounds();
+    engine::SceneObject::Create(Interactions::kDovoSwayObject).AddComponent<WaveObjectMover>().InitWave();
     engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,18 @@
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/tasks/Routine.hpp"
 #include "game/building/BuildItemId.hpp"
+#include "game/items/ItemType.hpp"
+#include "game/utils/assets/GameplayConst.hpp"
 
 class BasePickable;
+class Chest;
 class InteractionObject;
 class Player;
 class SittingInteractionObject;
 class WaveObjectMover;
 namespace engine {
 class Collider;
+class LineRenderer;
 class Transform;
 class NetworkView;
 enum class RpcTarget;
@@ -29,6 +34,7 @@ namespace Torvane::Building {
 class BaseBuildTriggerCollider;
 class BuildTrigger;
 class MovableBuildingTrigger;
+class ZipLineBaseBuilding;
 }  // namespace Torvane::Building
 
 // The player's action dispatcher: once a frame the local player's copy turns input into pickups,
@@ -61,6 +67,8 @@ public:
     int hitCollidersCount = 0;
     engine::RaycastHit buildRaycast;
     engine::Ref<WaveObjectMover> wave;  // the raft's sway, restored when the sweep ends
+    // The scene object whose mover is the raft's sway, taken when the component wakes.
+    static constexpr const char* kDovoSwayObject = "DovoSway";
     engine::Ref<Torvane::Building::BaseBuildTriggerCollider> lastBuildingCollider;
     engine::Ref<BasePickable> lastPickup;  // the pickable whose pickup is running
     std::array<engine::RaycastHit, 100> hitsInteract{};
@@ -95,9 +103,9 @@ public:
                             int32_t floorLastId, bool moveMode, int32_t moveBuildingId,
                             const engine::MessageInfo& info);
 
-    void ConnectingLineOff() { zipLineConnectedMode = false; }
-    // The held weapon strikes; the strike comes with the action dispatcher.
-    void Attack() { doActionFrame = true; }
+    // The spear's strike, from the attack animation: what the camera ray meets within 2.5 takes
+    // the hit (never the player itself, never in a PvP room).
+    void Attack();
 
     // The nearest pickable or use object under the crosshair, or one that belongs to (or touches) the
     // nearest thing in the way; empty otherwise.
@@ -123,6 +131,27 @@ public:
                                 int32_t propID, int32_t propCond, int32_t maxStack, int32_t quantity,
                                 std::string data);
 
+    // Held tools, chests and zip lines.
+    static constexpr float kSpearRayLength = 2.5f;
+    static constexpr float kFireRayLength = 10.0f;
+    static constexpr const char* kBucketInteract = "BucketInteract";
+    engine::Ref<Chest> OpenedChest;
+    engine::Ref<Torvane::Building::ZipLineBaseBuilding> fromZipLineBuilding;
+    engine::Ref<engine::LineRenderer> connectingLine;
+    // A water-carrying cell held up to the fire under the crosshair puts it out on the press.
+    void TryFireExtinguish();
+    // The chest's user is cleared, the local arms close it and the room hears its contents.
+    void OnCloseChest();
+    // A post clicked first starts a cable, the next one ends it there.
+    void ToggleConnectionMode(Torvane::Building::ZipLineBaseBuilding& building);
+    void EnterConnectedMode(Torvane::Building::ZipLineBaseBuilding& building);
+    // A cable to another post is recorded in the world document with its rope; then connecting ends.
+    void ExitConnectedMode(Torvane::Building::ZipLineBaseBuilding& toBuilding);
+    void CancelConnecting();
+    void ConnectingLineOff();
+    // The connecting line follows the camera while connecting.
+    void HandleConnecting();
+
     const engine::RpcTableBase& rpcTable() const override;
 
 protected:
@@ -145,8 +174,15 @@ private:
     void HandleResting(Player& player);
     void HandleEatButtons();
     engine::Routine BuildUIOffAfterAFrame();
+    // The spear's block and strike input.
+    void HandleSpear(Player& player);
+    // The bow's, flare pistol's and flashlight's buttons and presses.
+    void HandleRangedButtons(Player& player, Torvane::ItemType held);
+    // The shared tuning values; the built-in defaults when the asset registry has none.
+    const GameplayConst& Gameplay();
 
     std::vector<engine::Ref<Torvane::Building::BuildTrigger>> sweptTriggers_;  // activated by the sweep
     engine::Ref<Player> playerOwner_;
     engine::Ref<engine::NetworkView> view_;
+    std::optional<GameplayConst> gameplayDefaults_;
 };

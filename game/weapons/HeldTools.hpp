@@ -45,6 +45,9 @@ public:
 
     bool CanShoot() const { return loadedRounds >= 1 && !shootingNow; }
     bool NeedReloading() const { return loadedRounds <= 0; }
+    // The shot and the reload the hand's buttons ask for come with the tool.
+    void Shoot() {}
+    void Reload() {}
 };
 class Bow final : public HeldTool {
 public:
@@ -52,8 +55,16 @@ public:
 
     BowState currentState = BowState::None;
     void ChangeState(BowState state) { currentState = state; }
+    // A drawn bow can let its attack go.
+    bool CanCancelAttack() const {
+        return currentState == BowState::AttackingStart || currentState == BowState::AttackLoop;
+    }
 };
-class Extinguisher final : public HeldTool {};
+class Extinguisher final : public HeldTool {
+public:
+    // One frame of spraying; the spray comes with the tool.
+    void OnUsing() {}
+};
 class Compas final : public HeldTool {
 public:
     engine::Ref<engine::Animator> animator;
@@ -67,8 +78,13 @@ public:
 class Flashlight final : public HeldTool {
 public:
     float batteryCharge = 0.0f;
+    bool lightOn = false;
 
     bool NeedReloading() const { return batteryCharge <= 0.0f; }
+    bool CanSwitchOn() const { return batteryCharge > 0.0f; }
+    void ToggleSwitch() { lightOn = !lightOn; }
+    // Loading a battery comes with the tool.
+    void Reload() {}
 };
 class Bait final : public HeldTool {};
 class Crossbow final : public HeldTool {};
