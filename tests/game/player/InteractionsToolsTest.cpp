@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.hpp"
 #include "engine/effects/LineRenderer.hpp"
@@ -12,6 +13,7 @@
 #include "game/devices/ZipLineBaseBuilding.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/player/damage/AbstractDamagable.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/weapons/HeldTools.hpp"
@@ -101,6 +103,60 @@ TEST_F(InteractionsToolsTest, APouredCupIsAnActionThatSkipsTheNextFrame) {
     PressActionFor(2);
     EXPECT_EQ(hand_.quantity[0], 4) << "the second pressed frame is the skipped one";
     EXPECT_EQ(fire.currentModel->stageFire, FireDovoStage::Medium);
+}
+
+// A target that records the hits it takes.
+class HitTarget final : public AbstractDamagable {
+public:
+    std::vector<DamageType> hits;
+    AbstractDamagable* lastDealer = nullptr;
+    void TakeDamage(DamageType damageType, AbstractDamagable* initiator, const engine::Vector3&,
+                    const engine::Vector3&) override {
+        hits.push_back(damageType);
+        lastDealer = initiator;
+    }
+    void TakeFlatDamage(float, DamageType) override {}
+    bool IsDead() const override { return false; }
+    const engine::RpcTableBase& rpcTable() const override {
+        static const auto table = DamagableRpcTable<HitTarget>();
+        return table;
+    }
+};
+
+TEST_F(InteractionsToolsTest, TheSpearStrikesWhatIsWithinReachWithItsOwnDamageType) {
+    struct Case {
+        std::string name;
+        float distance;
+        bool metalShown;
+        std::vector<AbstractDamagable::DamageType> hits;
+    };
+    using D = AbstractDamagable::DamageType;
+    for (const Case& c : {Case{"a spear within reach", 2.0f, false, {D::Spear}},
+                          Case{"a metal spear within reach", 2.0f, true, {D::MetalSpear}},
+                          Case{"beyond reach", 3.5f, false, {}}}) {
+        SCOPED_TRACE(c.name);
+        engine::SceneObject& object = engine::SceneObject::Create("Target");
+        object.transform().SetPosition(engine::Vector3{0.0f, 0.0f, c.distance + 0.4f});
+        object.AddComponent<engine::BoxCollider>().SetSize(engine::Vector3{0.5f, 0.5f, 0.5f});
+        auto& target = object.AddComponent<HitTarget>();
+        player_.metalSpear->gameObject().SetActive(c.metalShown);
+        player_.Interactions->Attack();
+        EXPECT_EQ(target.hits, c.hits);
+        engine::DestroyImmediate(object);
+    }
+}
+
+TEST_F(InteractionsToolsTest, AHeldBlockWithASpearBlocksAndItsReleaseEndsTheBlock) {
+    Hold(ItemType::Spear);
+    engine::VirtualInput::Current().PressButton("Block");
+    app().Step();
+    app().Step();
+    EXPECT_TRUE(player_.IsBlockDamage());
+    EXPECT_TRUE(ui_.buttonAttack->activeSelf());
+    engine::VirtualInput::Current().ReleaseButton("Block");
+    app().Step();
+    app().Step();
+    EXPECT_FALSE(player_.IsBlockDamage());
 }
 
 TEST_F(InteractionsToolsTest, TheFlarePistolAndFlashlightOfferWhatTheyCanDo) {
