@@ -24,6 +24,7 @@
 class Player;
 namespace Torvane::Building {
 class DovoGraph;
+class LiftBaseBuilding;
 class SharkAttackContainer;
 }  // namespace Torvane::Building
 
@@ -119,6 +120,10 @@ public:
     Torvane::Building::BasePoolingBuilding* GetBuildingLightningHit();
     bool HasDovoNotBrokenThunderTarget() const;
     bool HasDovoThunderTarget() const;
+    // The piece of the first lift record with the id, when it is a lift.
+    Torvane::Building::LiftBaseBuilding* GetLiftById(int32_t id) const;
+    // The base lift nearest to the position (of equally near ones the last); none without one.
+    Torvane::Building::LiftBaseBuilding* GetNearestBaseLift(const engine::Vector3& position) const;
     // The lock piece of the first lock record hanging on the parent, when it is a lock.
     Torvane::Building::BasePoolingBuilding* GetLockBaseBuilding(int32_t parentId) const;
     // Floor and metal anchors saved `Downed`.

@@ -1,10 +1,12 @@
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/building/generated/PieceClasses.hpp"
+#include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/utils/collections/z_ArrayExtension.hpp"
 
@@ -96,6 +98,27 @@ bool SaveLoadManager::HasDovoNotBrokenThunderTarget() const {
 
 bool SaveLoadManager::HasDovoThunderTarget() const {
     return !SavingData.thunderTargets.empty();
+}
+
+Torvane::Building::LiftBaseBuilding* SaveLoadManager::GetLiftById(int32_t id) const {
+    for (const SBILift& lift : SavingData.lifts)
+        if (lift.id == id) return dynamic_cast<Torvane::Building::LiftBaseBuilding*>(lift.baseBuilding.get());
+    return nullptr;
+}
+
+Torvane::Building::LiftBaseBuilding* SaveLoadManager::GetNearestBaseLift(
+    const engine::Vector3& position) const {
+    const SBILift* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const SBILift& lift : SavingData.lifts) {
+        if (!lift.Transform || lift.parentLiftId != -1) continue;
+        const engine::Vector3 offset = lift.Transform->transform().position() - position;
+        const float distance = glm::dot(offset, offset);
+        if (distance > bestDistance) continue;
+        bestDistance = distance;
+        best = &lift;
+    }
+    return best ? dynamic_cast<Torvane::Building::LiftBaseBuilding*>(best->baseBuilding.get()) : nullptr;
 }
 
 BasePoolingBuilding* SaveLoadManager::GetLockBaseBuilding(int32_t parentId) const {

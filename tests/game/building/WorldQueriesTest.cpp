@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "game/building/generated/PieceClasses.hpp"
+#include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "tests/game/building/BuildingTestWorld.hpp"
 
@@ -74,6 +75,31 @@ TEST_F(WorldQueriesTest, AFireThatDiesDropsTheLastRecordOfItsPieceOnly) {
     EXPECT_EQ(world().dovoFires->at(0).currentModel, nullptr) << "the earlier record stays";
     saves_.Notify_FireDie(5);
     EXPECT_EQ(world().dovoFires->size(), 2u);
+}
+
+TEST_F(WorldQueriesTest, TheNearestBaseLiftIsTheLastOfTheEquallyNearAndSectionsAreSkipped) {
+    BasePoolingBuilding& first = Built(BuildItemId::Lift, {-2.0f, 1.0f, 0.0f});
+    BasePoolingBuilding& second = Built(BuildItemId::Lift, {2.0f, 1.0f, 0.0f});
+    BasePoolingBuilding& section = Built(BuildItemId::Lift, {0.0f, 1.0f, 0.5f});
+    ASSERT_EQ(world().lifts.size(), 3u);
+    world().lifts[0].parentLiftId = -1;
+    world().lifts[1].parentLiftId = -1;
+    world().lifts[2].parentLiftId = first.id;
+    EXPECT_EQ(saves_.GetNearestBaseLift(engine::Vector3{0.0f, 1.0f, 0.0f}), &second);
+    EXPECT_EQ(saves_.GetNearestBaseLift(engine::Vector3{-1.5f, 1.0f, 0.0f}), &first);
+    EXPECT_EQ(saves_.GetLiftById(section.id), &section);
+    EXPECT_EQ(saves_.GetLiftById(section.id + 50), nullptr);
+    world().lifts.clear();
+    EXPECT_EQ(saves_.GetNearestBaseLift(engine::Vector3{0.0f}), nullptr);
+}
+
+TEST_F(WorldQueriesTest, ALockIsFoundByThePieceItHangsOn) {
+    BasePoolingBuilding& floor = Built(BuildItemId::Floor, {0.0f, 1.0f, 0.0f});
+    BasePoolingBuilding& door = Built(BuildItemId::DoorBox, {0.0f, 0.1f, 1.0f}, &floor.transform());
+    BasePoolingBuilding& chest = Built(BuildItemId::Chest, {0.0f, 0.1f, 0.0f}, &floor.transform());
+    BasePoolingBuilding& lock = Built(BuildItemId::Lock, {0.0f, 1.0f, 0.0f}, &door.transform());
+    EXPECT_EQ(saves_.GetLockBaseBuilding(door.id), &lock);
+    EXPECT_EQ(saves_.GetLockBaseBuilding(chest.id), nullptr);
 }
 
 TEST_F(WorldQueriesTest, LoweredAnchorsOfBothKindsAreCounted) {
