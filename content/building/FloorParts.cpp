@@ -2,13 +2,17 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/pieces/AnchorFloorBaseBuilding.hpp"
 #include "game/building/pieces/BaseBuildingDamagable.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/building/pieces/FloorTutorialLimit.hpp"
@@ -53,11 +57,43 @@ bool IsFloor(Enums::BuildItemId type) {
 }
 
 bool HasHealth(Enums::BuildItemId type) {
-    return IsFloor(type) || type == CeilLog || type == CeilLogTriangle || type == CeilTriangle;
+    return IsFloor(type) || type == AnchorFloor || type == CeilLog || type == CeilLogTriangle ||
+           type == CeilTriangle;
 }
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
     return engine::SceneObject::Create(name, &parent.transform());
+}
+
+// The anchor's two triggers on a one-state controller: the drop and the cut clips come with art.
+std::shared_ptr<const engine::AnimatorController> AnchorController() {
+    constexpr const char* kName = "AnchorFloor";
+    if (auto controller = engine::AnimatorControllers::Find(kName)) return controller;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = kName;
+    for (const char* trigger : {AnchorFloorBaseBuilding::kFallTrigger, AnchorFloorBaseBuilding::kCutTrigger})
+        controller->parameters.push_back(
+            {.name = trigger, .type = engine::AnimatorControllerParameterType::Trigger});
+    controller->layers.push_back({.states = {engine::AnimatorState{.name = "Idle"}}});
+    engine::AnimatorControllers::Register(controller);
+    return engine::AnimatorControllers::Find(kName);
+}
+
+// The anchor on deck with its collider, its rope, and the see-through anchor shown while re-arming.
+void AddAnchorParts(engine::SceneObject& root, AnchorFloorBaseBuilding& piece) {
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(AnchorController());
+    piece.animator = animator;
+    engine::SceneObject& anchor = Child(root, "Anchor");
+    anchor.transform().SetLocalPosition(engine::Vector3{0.0f, 0.5f, 0.0f});
+    auto& collider = anchor.AddComponent<engine::BoxCollider>();
+    collider.SetSize(engine::Vector3{0.8f, 1.0f, 0.8f});
+    piece.anchor = anchor;
+    piece.anchorCollider = collider;
+    piece.rope = Child(root, "Rope");
+    engine::SceneObject& phantom = Child(root, "AnchorPhantom");
+    phantom.SetActive(false);
+    piece.anchorPhantom = phantom;
 }
 
 void AddBitePoints(engine::SceneObject& root, BaseBuildingDamagable& health) {
@@ -95,6 +131,7 @@ void AddDeckParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     const Enums::BuildItemId type = piece.buildItemId;
     if (!HasHealth(type)) return;
     auto& health = root.AddComponent<BaseBuildingDamagable>();
+    if (auto* anchor = dynamic_cast<AnchorFloorBaseBuilding*>(&piece)) AddAnchorParts(root, *anchor);
     if (!IsFloor(type)) return;
     AddBitePoints(root, health);
     if (type == Floor) AddLimits(root, kSquareLimits);

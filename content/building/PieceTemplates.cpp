@@ -278,6 +278,13 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     }
 }
 
+// The burst a removed piece shows: dust for carpets, stone for metal pieces, wood for the rest.
+BuildingDestructionType BurstOf(const PieceKind& kind) {
+    if (kind.shape == PieceShape::Carpet) return BuildingDestructionType::Dust;
+    if (engine::EnumName(kind.type).find("Metal") != std::string::npos) return BuildingDestructionType::Stone;
+    return BuildingDestructionType::Wood;
+}
+
 void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
     const ShapeSpec& shape = ShapeOf(kind.shape);
     BasePoolingBuilding& piece = kind.addPiece(root);
@@ -288,12 +295,14 @@ void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
     engine::SceneObject& destruction = Child(root, "Destruction");
     destruction.SetLayer(LayerOf(z_Layers::lmDestractable));
     TriggerBox(destruction, shape.blockerSize, shape.blockerCenter);
-    destruction.AddComponent<Torvane::Building::PoolDestructionObject>();
+    destruction.AddComponent<Torvane::Building::PoolDestructionObject>().Fill();
     auto& marker = destruction.AddComponent<Torvane::Building::MovableBuildingTrigger>();
     marker.SetMoving(true);
     marker.SetBuilding(&piece);
     auto& view = Child(root, "Effects").AddComponent<ParticleDestructionView>();
     view.scale = shape.blockerSize;
+    view.position = shape.blockerCenter;
+    view.particleType = BurstOf(kind);
     piece.repaintComponent = &root.AddComponent<Torvane::Interaction::RepaintTrigger>();
     AddTypeParts(root, piece);
     AddSnapSet(root, shape, piece);

@@ -46,6 +46,7 @@
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/player/ActiveItem.hpp"
+#include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerBuildController.hpp"
 #include "game/player/PlayerDraftController.hpp"
@@ -56,6 +57,7 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/world/EnemyManager.hpp"
 #include "game/world/TransportManager.hpp"
+#include "game/world/WaveObjectMover.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "game/world/effects/ParticleManager.hpp"
 
@@ -216,6 +218,7 @@ void BuildRaftScene(engine::Scene&) {
     AddPauseRig(manager);
     AddRaftBounds();
     AddDebrisServices(engine::App::Current());
+    engine::SceneObject::Create(Interactions::kDovoSwayObject).AddComponent<WaveObjectMover>().InitWave();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
     AddRaftSounds();

@@ -36,7 +36,8 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_ReceiveItemsForRemove", engine::RpcSender::Master,
                  &AdditionalRPCs::RPC_ReceiveItemsForRemove)
             .Add("RPC_UpdateInteractionObject", engine::RpcSender::Owner,
-                 &AdditionalRPCs::RPC_UpdateInteractionObject);
+                 &AdditionalRPCs::RPC_UpdateInteractionObject)
+            .Add("RPC_OnRemoveBuildable", engine::RpcSender::Owner, &AdditionalRPCs::RPC_OnRemoveBuildable);
     return table;
 }
 

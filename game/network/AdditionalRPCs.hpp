@@ -16,6 +16,8 @@
 #include "game/items/PickableWire.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
 
+class Chest;
+
 // The per-player room-message channel, as far as the island arrival and damage use it. Called on
 // the local player's own channel it sends; on another player's channel it handles what arrived.
 class AdditionalRPCs : public engine::Behaviour, public engine::RpcReceiver {
@@ -71,6 +73,17 @@ public:
     }
     // Flag `bit` of a byte packed by CompressToByteFlags.
     static bool FlagAt(uint8_t packed, int bit) { return (packed >> bit) & 1u; }
+
+    // A piece removal for every other peer, then here; the resources are never sent. The view id
+    // names the lost raft carrying the piece, -1 for the player's raft.
+    void SendRemoveBuildable(int32_t buildingId, bool returnResources, int32_t parentNetViewId);
+    // From the channel's owner: the removal without resources, queued until the world has arrived.
+    void RPC_OnRemoveBuildable(int32_t buildingId, int32_t parentNetViewId, const engine::MessageInfo& info);
+    // The cascade of the live piece with the id (or of the lost raft's piece); nothing when missing.
+    static void Remove(int32_t buildingId, bool returnResources, int32_t parentNetViewId);
+
+    // Sends the chest's contents to the other peers; the chest's message comes with the chests.
+    void UpdateChest(Chest& /*chest*/) {}
 
     // Switches the owning player's body; on the owner it also tells the other peers.
     void RPC_SetSexPlayerType(SexPlayerType sex);

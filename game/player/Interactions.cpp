@@ -1,9 +1,12 @@
 #include "game/player/Interactions.hpp"
 
+#include "engine/core/Find.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/RPCOrder.hpp"
 #include "game/player/Player.hpp"
+#include "game/world/WaveObjectMover.hpp"
 
 const engine::RpcTableBase& Interactions::rpcTable() const {
     static const auto table =
@@ -24,6 +27,9 @@ Player* Interactions::PlayerOwner() {
 
 void Interactions::Awake() {
     view_ = GetComponent<engine::NetworkView>();
+    if (!wave)
+        if (engine::SceneObject* sway = engine::FindObjectByName(kDovoSwayObject))
+            wave = sway->GetComponent<WaveObjectMover>();
 }
 
 void Interactions::Update() {
@@ -49,4 +55,5 @@ void Interactions::Update() {
     HandleMovingBuilding();
     HandleBuilding();
     HandleDestroying();
+    HandleConnecting();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,18 @@
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/tasks/Routine.hpp"
 #include "game/building/BuildItemId.hpp"
+#include "game/items/ItemType.hpp"
+#include "game/utils/assets/GameplayConst.hpp"
 
 class BasePickable;
+class Chest;
 class InteractionObject;
 class Player;
 class SittingInteractionObject;
 class WaveObjectMover;
 namespace engine {
 class Collider;
+class LineRenderer;
 class Transform;
 class NetworkView;
 enum class RpcTarget;
@@ -31,6 +36,7 @@ namespace Torvane::Building {
 class BaseBuildTriggerCollider;
 class BuildTrigger;
 class MovableBuildingTrigger;
+class ZipLineBaseBuilding;
 }  // namespace Torvane::Building
 
 // The player's action dispatcher: once a frame the local player's copy turns input into pickups,
@@ -63,6 +69,8 @@ public:
     int hitCollidersCount = 0;
     engine::RaycastHit buildRaycast;
     engine::Ref<WaveObjectMover> wave;  // the raft's sway, restored when the sweep ends
+    // The scene object whose mover is the raft's sway, taken when the component wakes.
+    static constexpr const char* kDovoSwayObject = "DovoSway";
     engine::Ref<Torvane::Building::BaseBuildTriggerCollider> lastBuildingCollider;
     engine::Ref<BasePickable> lastPickup;  // the pickable whose pickup is running
     std::array<engine::RaycastHit, 100> hitsInteract{};
@@ -97,9 +105,9 @@ public:
                             int32_t floorLastId, bool moveMode, int32_t moveBuildingId,
                             const engine::MessageInfo& info);
 
-    void ConnectingLineOff() { zipLineConnectedMode = false; }
-    // The held weapon strikes; the strike comes with the action dispatcher.
-    void Attack() { doActionFrame = true; }
+    // The spear's strike, from the attack animation: what the camera ray meets within 2.5 takes
+    // the hit (never the player itself, never in a PvP room).
+    void Attack();
 
     // The nearest pickable or use object under the crosshair, or one that belongs to (or touches) the
     // nearest thing in the way; empty otherwise.
@@ -157,6 +165,26 @@ public:
     // player lay down again.
     void WakeUp();
 
+    // Held tools, chests and zip lines.
+    static constexpr float kSpearRayLength = 2.5f;
+    static constexpr float kFireRayLength = 10.0f;
+    engine::Ref<Chest> OpenedChest;
+    engine::Ref<Torvane::Building::ZipLineBaseBuilding> fromZipLineBuilding;
+    engine::Ref<engine::LineRenderer> connectingLine;
+    // A water-carrying cell held up to the fire under the crosshair puts it out on the press.
+    void TryFireExtinguish();
+    // The chest's user is cleared, the local arms close it and the room hears its contents.
+    void OnCloseChest();
+    // A post clicked first starts a cable, the next one ends it there.
+    void ToggleConnectionMode(Torvane::Building::ZipLineBaseBuilding& building);
+    void EnterConnectedMode(Torvane::Building::ZipLineBaseBuilding& building);
+    // A cable to another post is recorded in the world document with its rope; then connecting ends.
+    void ExitConnectedMode(Torvane::Building::ZipLineBaseBuilding& toBuilding);
+    void CancelConnecting();
+    void ConnectingLineOff();
+    // The connecting line follows the camera while connecting.
+    void HandleConnecting();
+
     const engine::RpcTableBase& rpcTable() const override;
 
 protected:
@@ -181,8 +209,15 @@ private:
     engine::Routine BuildUIOffAfterAFrame();
     engine::Routine BucketSequence(BucketPour pour);
     engine::Routine StandUpAfterWaking();
+    // The spear's block and strike input.
+    void HandleSpear(Player& player);
+    // The bow's, flare pistol's and flashlight's buttons and presses.
+    void HandleRangedButtons(Player& player, Torvane::ItemType held);
+    // The shared tuning values; the built-in defaults when the asset registry has none.
+    const GameplayConst& Gameplay();
 
     std::vector<engine::Ref<Torvane::Building::BuildTrigger>> sweptTriggers_;  // activated by the sweep
     engine::Ref<Player> playerOwner_;
     engine::Ref<engine::NetworkView> view_;
+    std::optional<GameplayConst> gameplayDefaults_;
 };

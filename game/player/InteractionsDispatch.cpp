@@ -22,6 +22,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "game/utils/components/LayerManager.hpp"
+#include "game/weapons/HeldTools.hpp"
 
 using Torvane::ItemType;
 using Torvane::InputSystem::InputController;
@@ -36,6 +37,12 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 bool Tagged(const engine::RaycastHit& hit) {
     return hit.collider && (hit.collider->gameObject().CompareTag("Pickable") ||
                             hit.collider->gameObject().CompareTag("Interactable"));
+}
+
+// The cells that put out a fire (the bucket draws water first where it can).
+bool CanExtinguishFire(ItemType held) {
+    return held == ItemType::BucketFull || held == ItemType::CupFull || held == ItemType::CupFat ||
+           held == ItemType::WaterBottle;
 }
 
 SlotModel* HeldCell(Player& player) {
@@ -194,12 +201,17 @@ void Interactions::HandleUsing() {
         set(&BaseUIManager::buttonExinguish, false);
         set(&BaseUIManager::buttonBlock, false);
         set(&BaseUIManager::buttonAttack, false);
+        HandleRangedButtons(*player, held);
         return;
     }
-    HandleSeaWater(*player);
+    if (!HandleSeaWater(*player) && CanExtinguishFire(held)) TryFireExtinguish();
     switch (held) {
         case ItemType::Spear:
         case ItemType::MetalSpear:
+            set(&BaseUIManager::buttonAttack, true);
+            set(&BaseUIManager::buttonBlock, true);
+            HandleSpear(*player);
+            break;
         case ItemType::Katana:
         case ItemType::Knukle:
         case ItemType::Mace:
@@ -210,6 +222,7 @@ void Interactions::HandleUsing() {
             break;
         case ItemType::Extinguisher:
             set(&BaseUIManager::buttonExinguish, true);
+            if (!doActionFrame && player->extinguisher) player->extinguisher->OnUsing();
             break;
         case ItemType::Crossbow:
         case ItemType::Bow:
@@ -225,6 +238,7 @@ void Interactions::HandleUsing() {
             set(&BaseUIManager::buttonExinguish, false);
             break;
     }
+    HandleRangedButtons(*player, held);
 }
 
 void Interactions::HandleEatButtons() {

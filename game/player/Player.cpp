@@ -23,6 +23,7 @@
 #include "game/utils/components/LayerManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/utils/savable/z_SavableVar.hpp"
+#include "game/weapons/fishing/Cork.hpp"
 
 namespace {
 
@@ -103,6 +104,10 @@ void Player::OnDestroy() {
     PlayerCameraControl::PlayerCameraChanged().UnsubscribeOwner(this);
     CustomizationManager::SexPlayerChanged().UnsubscribeOwner(this);
     if (hook && hook->transform().parent() != hook->hand.get()) engine::Destroy(hook->gameObject());
+    for (FishingRod* rod : std::initializer_list<FishingRod*>{fishingRod.get(), metalMetalFishingRod.get()}) {
+        Cork* cork = rod && rod->cork ? rod->cork->GetComponent<Cork>() : nullptr;
+        if (cork && (!cork->transform().parent() || cork->isFreeFromRod)) cork->RPC_ResetImmidiatly();
+    }
 }
 
 std::vector<Torvane::Weapons::PlayerBaseWeapon*> Player::Tools() const {

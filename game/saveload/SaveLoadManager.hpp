@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.hpp"
 #include "engine/serial/Record.hpp"
@@ -21,6 +22,11 @@
 #include "game/utils/savable/SavableSingleton.hpp"
 
 class Player;
+namespace Torvane::Building {
+class DovoGraph;
+class LiftBaseBuilding;
+class SharkAttackContainer;
+}  // namespace Torvane::Building
 
 // The save manager of a world scene: the loaded slot's world document and options, the players'
 // records, its play time, and the saves of the world.
@@ -95,6 +101,42 @@ public:
     Torvane::Building::BasePoolingBuilding* GetNearestFloor(const engine::Vector3& position) const {
         return Torvane::Building::GetNearestFloor(SavingData, position);
     }
+
+    // World queries over the document's lists, computed at each call.
+    // The horizontal cell of a piece for the lightning choice: x and z rounded, halves to even.
+    struct Point {
+        int32_t x = 0;
+        int32_t y = 0;
+        bool operator==(const Point&) const = default;
+    };
+    static Point GridCellOf(const engine::Vector3& position);
+    // The live piece, or the record, of the first node of the building graph with the id.
+    Torvane::Building::BasePoolingBuilding* GetBuildingWithID(int32_t id);
+    SavingBuildableItem* GetBuildingDataWithID(int32_t id);
+    // The bite points of the floor piece nearest to the position, or none.
+    Torvane::Building::SharkAttackContainer* GetSharkAttackFloor(const engine::Vector3& position) const;
+    // The piece a lightning bolt strikes: an unbroken rod on top of its cell, else the top piece of
+    // a random cell among rods, ceilings and square floors; none without floors.
+    Torvane::Building::BasePoolingBuilding* GetBuildingLightningHit();
+    bool HasDovoNotBrokenThunderTarget() const;
+    bool HasDovoThunderTarget() const;
+    // The piece of the first lift record with the id, when it is a lift.
+    Torvane::Building::LiftBaseBuilding* GetLiftById(int32_t id) const;
+    // The base lift nearest to the position (of equally near ones the last); none without one.
+    Torvane::Building::LiftBaseBuilding* GetNearestBaseLift(const engine::Vector3& position) const;
+    // The lock piece of the first lock record hanging on the parent, when it is a lock.
+    Torvane::Building::BasePoolingBuilding* GetLockBaseBuilding(int32_t parentId) const;
+    // Floor and metal anchors saved `Downed`.
+    int32_t GetCountDownedAnchors() const;
+    // The first record of the list for the piece, none for an empty list.
+    static BSIFireDovo* GetFireAtBuilding(int32_t buildingId, std::vector<BSIFireDovo>* fires);
+    // A fire died: the last record for the piece leaves the list.
+    void Notify_FireDie(int32_t buildingId);
+    // The removal cascade: the piece and everything on it, type group by type group, lose their
+    // fires, burst and go back to their pools; only the first group's resources come back, and
+    // only with `returnResources`. Nothing for a piece the graph does not hold.
+    void OnRemoveBuildable(const Torvane::Building::DovoGraph& graph,
+                           Torvane::Building::BasePoolingBuilding& removeBuilding, bool returnResources);
 
     // The world's play time, 0 while no document is loaded.
     float GetTimePlayed() const { return SavingData.timePlayed; }

@@ -10,7 +10,12 @@ void SavingBuildableItem::OnBuildOnLoad(engine::SceneObject& object) {
     Transform = &object;
     auto* piece = object.GetComponent<Torvane::Building::BasePoolingBuilding>();
     baseBuilding = piece;
-    object.transform().SetLocalPosition(position.ToVector());
-    object.transform().SetLocalRotation(engine::Euler(rotation.ToVector()));
-    if (piece) piece->Load(*this);
+    if (!piece) {
+        object.transform().SetLocalPosition(position.ToVector());
+        object.transform().SetLocalRotation(engine::Euler(rotation.ToVector()));
+        return;
+    }
+    // The piece knows its record's frame: a floor moved onto another floor keeps a world pose.
+    piece->PlaceFromRecord(*this);
+    piece->Load(*this);
 }

@@ -7,8 +7,13 @@
 #include "game/saveload/NodeBuilding.hpp"
 
 namespace engine {
+class LineRenderer;
 class Transform;
+}  // namespace engine
+namespace Torvane::Building {
+class ZipLineBaseBuilding;
 }
+class GameplayConst;
 struct SavingData;
 
 // Turns a world document into live pieces from the object pool: roots first, each piece under
@@ -29,6 +34,14 @@ public:
     int32_t Build();
 
     const std::vector<NodeBuilding>& nodes() const { return _allBuildingNodes; }
+
+    // An empty world-space line named "ZipLine" with the rope material, 0.13 wide at both ends.
+    static engine::LineRenderer& CreateRope(const GameplayConst& gameplayConst);
+    // A two-point rope between the posts' attachment points; none when a post is missing. The
+    // cable's mesh and ride come with the zip line.
+    static engine::Transform* CreateRope(const Torvane::Building::ZipLineBaseBuilding* from,
+                                         const Torvane::Building::ZipLineBaseBuilding* to,
+                                         const GameplayConst& gameplayConst);
 
 private:
     void RecursionBuilding(NodeBuilding& node, const NodeBuilding* parent, engine::Transform* container);

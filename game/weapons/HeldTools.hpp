@@ -44,6 +44,9 @@ public:
 
     bool CanShoot() const { return loadedRounds >= 1 && !shootingNow; }
     bool NeedReloading() const { return loadedRounds <= 0; }
+    // The shot and the reload the hand's buttons ask for come with the tool.
+    void Shoot() {}
+    void Reload() {}
 };
 class Bow final : public Torvane::Weapons::ShownWeapon {
 public:
@@ -51,8 +54,16 @@ public:
 
     BowState currentState = BowState::None;
     void ChangeState(BowState state) { currentState = state; }
+    // A drawn bow can let its attack go.
+    bool CanCancelAttack() const {
+        return currentState == BowState::AttackingStart || currentState == BowState::AttackLoop;
+    }
 };
-class Extinguisher final : public Torvane::Weapons::ShownWeapon {};
+class Extinguisher final : public Torvane::Weapons::ShownWeapon {
+public:
+    // One frame of spraying; the spray comes with the tool.
+    void OnUsing() {}
+};
 class Compas final : public Torvane::Weapons::ShownWeapon {
 public:
     engine::Ref<engine::Animator> animator;
@@ -66,8 +77,13 @@ public:
 class Flashlight final : public Torvane::Weapons::ShownWeapon {
 public:
     float batteryCharge = 0.0f;
+    bool lightOn = false;
 
     bool NeedReloading() const { return batteryCharge <= 0.0f; }
+    bool CanSwitchOn() const { return batteryCharge > 0.0f; }
+    void ToggleSwitch() { lightOn = !lightOn; }
+    // Loading a battery comes with the tool.
+    void Reload() {}
 };
 class Bait final : public Torvane::Weapons::ShownWeapon {};
 class Crossbow final : public Torvane::Weapons::ShownWeapon {};

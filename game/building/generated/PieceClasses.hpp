@@ -62,8 +62,6 @@ class WaterBarrelBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::WaterBarrel, SBIWaterBarrel, &SavingDataLists::waterBarrels> {};
 class AquariumBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Aquarium, SBIAquarium, &SavingDataLists::aquariums> {};
-class AnchorFloorBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::AnchorFloor, SBIAnchorFloor, &SavingDataLists::anchorFloors> {};
 class CabanHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CabanHeadTrophy, SBICabanHeadTrophy,
                           &SavingDataLists::cabanHeadTrophies> {};
@@ -217,8 +215,6 @@ class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Thund
                                                        &SavingDataLists::thunderChargers> {};
 class SmelterBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Smelter, SBISmelter, &SavingDataLists::smelters> {};
-class ZipLineBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::ZipLine, SBIZipLine, &SavingDataLists::zipBases> {};
 class ArrowMoveLineBaseBuilding : public PoolingPiece<Enums::BuildItemId::ArrowMoveLine, SBIArrowMoveLine,
                                                       &SavingDataLists::arrowMoveLines> {};
 class AxeSawBaseBuilding

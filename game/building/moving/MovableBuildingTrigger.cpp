@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/network/z_MultiplayerHubScene.hpp"
-#include "game/saveload/SavingData.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "game/world/WaveObjectMover.hpp"
 
 namespace Torvane::Building {
@@ -48,14 +48,10 @@ void MovableBuildingTrigger::OnSuccessMove(BasePoolingBuilding* parent) {
     EnableColliders();
     BasePoolingBuilding* piece = _basePoolingBuilding.get();
     if (!piece) return;
-    if (SavingData* world = BasePoolingBuilding::WorldDocument()) {
-        for (const NodeBuilding& node : world->GetBuildingGraph(false)) {
-            if (node.data->id != piece->id) continue;
-            node.data->SetNewParentId(parent ? parent->id : -1);
-            node.data->position = Vector3Record::From(piece->transform().localPosition());
-            node.data->rotation = Vector3Record::From(piece->transform().localEulerAngles());
-            break;
-        }
+    SaveLoadManager* save = SaveLoadManager::Instance();
+    if (SavingBuildableItem* record = save ? save->GetBuildingDataWithID(piece->id) : nullptr) {
+        record->SetNewParentId(parent ? parent->id : -1);
+        record->UpdatePositionRotation();
     }
     if (auto* waves = piece->GetComponent<WaveObjectMover>()) waves->InitWave();
     piece->OnSuccessMove();

@@ -1,11 +1,13 @@
 #include "game/building/pieces/BaseBuildingDamagable.hpp"
 
 #include "engine/core/App.hpp"
-#include "engine/core/Log.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/building/removing/RemoveWithStanding.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/player/Player.hpp"
+#include "game/saveload/SavingData.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 namespace Torvane::Building {
@@ -32,12 +34,13 @@ void BaseBuildingDamagable::OnHealthRanOut() {
         audio->Play(gameObject(), z_SoundConst::Event::Environment_env_building_destroy);
     if (!baseBuilding) return;
     if (LobbyController::InRoom()) {
-        // The room's removal message is not there yet; removing here alone would split the peers.
-        engine::LogWarning(
-            gameObject().name() + " lost its health; in a room it waits for the removal message", this);
+        const Player* local = Player::Instance();
+        if (local && local->AdditionalRPCs)
+            local->AdditionalRPCs->SendRemoveBuildable(baseBuilding->id, false, -1);
         return;
     }
-    RemoveWithStanding(*baseBuilding);
+    if (SavingData* world = BasePoolingBuilding::WorldDocument())
+        RemoveWithStanding(*baseBuilding, *world, false);
 }
 
 }  // namespace Torvane::Building

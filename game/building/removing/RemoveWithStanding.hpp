@@ -1,12 +1,14 @@
 #pragma once
 
+struct SavingData;
+
 namespace Torvane::Building {
 
 class BasePoolingBuilding;
 
-// Takes a piece of the player's raft and everything standing on it down, without resources: each
-// piece of the raft tree from it downwards is marked removed, then deletes its record and returns
-// to its pool, in the tree's pre-order. Nothing happens for a piece the tree does not hold.
-void RemoveWithStanding(BasePoolingBuilding& piece);
+// The removal cascade of a piece over a new raft graph of the document: the piece and everything
+// standing on it leave; nothing happens for a piece the graph does not hold or without a save
+// manager.
+void RemoveWithStanding(BasePoolingBuilding& piece, SavingData& document, bool returnResources);
 
 }  // namespace Torvane::Building

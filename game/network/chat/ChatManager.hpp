@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/net/Room.hpp"
+#include "game/building/BuildItemId.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
@@ -20,4 +21,6 @@ public:
     void OnPlayerDying();
     // "Chat/Log/OnPlayerKilled" with the killer and the victim.
     void OnPlayerKilled(const engine::RoomPlayer& killer, const engine::RoomPlayer& victim);
+    // "Chat/Log/OnPlayerDestroyed" with the item of the removed building's recipe.
+    void OnPlayerDestroyed(Torvane::Building::Enums::BuildItemId buildItemId);
 };

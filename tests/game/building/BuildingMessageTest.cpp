@@ -17,10 +17,13 @@
 #include "engine/net/RoomService.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/building/BuildBlockerTrigger.hpp"
+#include "game/building/pieces/BaseBuildingDamagable.hpp"
+#include "game/building/removing/PoolDestructionObject.hpp"
 #include "game/building/snapping/BaseBuildTriggerCollider.hpp"
 #include "game/building/snapping/BuildTrigger.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/items/DatabaseItem.hpp"
+#include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
@@ -285,6 +288,61 @@ TEST_F(BuildingMessageTest, MessagesBeforeTheWorldReplayInServerTimestampOrderAf
     StepBoth(3);
     EXPECT_EQ(guest_->IdsOf(BuildItemId::Wall), (std::vector<int32_t>{11, 12, 13}));
     EXPECT_EQ(guest_->world().floorLastId, 14);
+}
+
+// The peer's floors cost planks, so a removal that returns resources gives planks back.
+void FloorsCostPlanks(Peer& peer) {
+    peer.app();
+    auto planks = std::make_shared<Torvane::UI::Database::BaseItem>();
+    planks->itemType = Torvane::ItemType::Planks;
+    planks->maxStack = 100;
+    auto receipt = std::make_shared<Torvane::Database::BuildingReceipt>();
+    receipt->output = {planks, BuildItemId::Floor};
+    receipt->inputs = {Torvane::InputItem{planks, 20}};
+    auto* database = Torvane::Database::DatabaseItem::Instance();
+    database->items.push_back(planks);
+    database->buildingReceipts.push_back(receipt);
+}
+
+int32_t Planks(Peer& peer) {
+    peer.app();
+    return peer.player().Inventory->GetCountAtInventory(Torvane::ItemType::Planks);
+}
+
+TEST_F(BuildingMessageTest, AChopInTheRoomRemovesThePieceEverywhereAndOnlyTheChopperGetsResources) {
+    FloorsCostPlanks(*host_);
+    FloorsCostPlanks(*guest_);
+    guest_->app();
+    guest_->floor().GetComponentInChildren<Torvane::Building::PoolDestructionObject>(true)->DestroyObject(
+        &guest_->player());
+    EXPECT_FALSE(guest_->floor().gameObject().activeSelf());
+    EXPECT_GT(Planks(*guest_), 0);
+    ASSERT_TRUE(StepUntil([&] { return !host_->floor().gameObject().activeSelf(); }));
+    EXPECT_TRUE(host_->world().floors->empty());
+    EXPECT_EQ(Planks(*host_), 0) << "a receiver never gets resources";
+}
+
+TEST_F(BuildingMessageTest, ARemovalBeforeTheWorldWaitsForItAndABittenFloorGoesThroughTheMessage) {
+    guest_->player().AdditionalRPCs->WorldDataHaveBeenReceived = false;
+    host_->app();
+    host_->player().AdditionalRPCs->SendRemoveBuildable(host_->floor().id, false, -1);
+    EXPECT_FALSE(host_->floor().gameObject().activeSelf());
+    StepBoth(5);
+    EXPECT_TRUE(guest_->floor().gameObject().activeSelf()) << "queued while the world is missing";
+    guest_->player().AdditionalRPCs->WorldDataHaveBeenReceived = true;
+    ASSERT_TRUE(StepUntil([&] { return !guest_->floor().gameObject().activeSelf(); }));
+
+    BasePoolingBuilding& hostFloor = host_->Spawn(BuildItemId::Floor, engine::Vector3{6.0f, 1.0f, 0.0f});
+    hostFloor.OnBuildHammer();
+    BasePoolingBuilding& guestFloor = guest_->Spawn(BuildItemId::Floor, engine::Vector3{6.0f, 1.0f, 0.0f});
+    guestFloor.OnBuildHammer();
+    ASSERT_EQ(hostFloor.id, guestFloor.id);
+    host_->app();
+    auto* health = hostFloor.GetComponentInChildren<Torvane::Building::BaseBuildingDamagable>(true);
+    health->SetHP(0.01f);
+    health->AttackUpdate();
+    EXPECT_FALSE(hostFloor.gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !guestFloor.gameObject().activeSelf(); }));
 }
 
 struct SpacingCase {

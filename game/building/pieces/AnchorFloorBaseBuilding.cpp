@@ -1,0 +1,124 @@
+#include "game/building/pieces/AnchorFloorBaseBuilding.hpp"
+
+#include <vector>
+
+#include "game/building/pieces/FloorBaseBuilding.hpp"
+
+namespace Torvane::Building {
+
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void AnchorFloorBaseBuilding::Fill() {
+    Base::Fill();
+    waveObjectMover = GetComponent<WaveObjectMover>();
+}
+
+void AnchorFloorBaseBuilding::FillOwnFields(SBIAnchorFloor& record) {
+    record.pid = -1;
+    WriteRecordPose(record);
+    record.state = AnchorFloorState::ReadyToDown;
+    record.health = BaseBuildingDamagable::MAX_HEALTH;
+}
+
+void AnchorFloorBaseBuilding::OnBuildHammer() {
+    currentState = AnchorFloorState::ReadyToDown;
+    Base::OnBuildHammer();
+    floor_detail::InitWave(waveObjectMover.get());
+    if (damagable) damagable->SetHP(BaseBuildingDamagable::MAX_HEALTH);
+    UpdateView();
+    SetVisiblePhantom(false);
+}
+
+void AnchorFloorBaseBuilding::OnDeactivated() {
+    Base::OnDeactivated();
+    currentState = AnchorFloorState::ReadyToDown;
+    if (damagable) damagable->RestoreHP();
+    UpdateView();
+}
+
+void AnchorFloorBaseBuilding::Load(const SavingBuildableItem& record) {
+    // A saved anchor always comes back at full health.
+    if (std::vector<SBIAnchorFloor>* list = RecordList(false))
+        for (SBIAnchorFloor& own : *list)
+            if (&own == &record) own.health = BaseBuildingDamagable::MAX_HEALTH;
+    Base::Load(record);
+    floor_detail::InitWave(waveObjectMover.get());
+    const auto* own = dynamic_cast<const SBIAnchorFloor*>(&record);
+    currentState = own ? own->state : AnchorFloorState::ReadyToDown;
+    UpdateView();
+    SetVisiblePhantom(false);
+    if (currentState == AnchorFloorState::Downed && animator) animator->SetTrigger(kFallTrigger);
+}
+
+void AnchorFloorBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
+    floor_detail::PlaceAtWorldPose(transform(), record, FloorLoadRotation::Saved);
+}
+
+void AnchorFloorBaseBuilding::WriteRecordPose(SavingBuildableItem& record) const {
+    floor_detail::WriteWorldPose(transform(), record);
+}
+
+void AnchorFloorBaseBuilding::WriteSavingData(SavingBuildableItem& record) const {
+    if (auto* own = dynamic_cast<SBIAnchorFloor*>(&record)) own->state = currentState;
+}
+
+void AnchorFloorBaseBuilding::UpdateView() {
+    switch (currentState) {
+        case AnchorFloorState::None:
+        case AnchorFloorState::ReadyToDown:
+            if (anchorCollider) anchorCollider->SetEnabled(true);
+            if (animator) {
+                animator->ResetTrigger(kFallTrigger);
+                animator->ResetTrigger(kCutTrigger);
+            }
+            Show(rope, true);
+            Show(anchor, true);
+            break;
+        case AnchorFloorState::Downed:
+            if (anchorCollider) anchorCollider->SetEnabled(false);
+            Show(rope, true);
+            Show(anchor, true);
+            break;
+        case AnchorFloorState::Unready:
+            if (anchorCollider) anchorCollider->SetEnabled(false);
+            Show(rope, false);
+            Show(anchor, false);
+            break;
+    }
+}
+
+void AnchorFloorBaseBuilding::Use() {
+    switch (currentState) {
+        case AnchorFloorState::None:
+        case AnchorFloorState::ReadyToDown:
+            if (animator) animator->SetTrigger(kFallTrigger);
+            currentState = AnchorFloorState::Downed;
+            UpdateView();
+            break;
+        case AnchorFloorState::Downed:
+            if (animator) animator->SetTrigger(kCutTrigger);
+            currentState = AnchorFloorState::Unready;
+            UpdateView();
+            break;
+        case AnchorFloorState::Unready:
+            break;
+    }
+}
+
+void AnchorFloorBaseBuilding::ChangeState(AnchorFloorState state) {
+    if (state == currentState) return;
+    currentState = state;
+    UpdateView();
+}
+
+void AnchorFloorBaseBuilding::SetVisiblePhantom(bool shown) {
+    Show(anchorPhantom, shown);
+}
+
+}  // namespace Torvane::Building
