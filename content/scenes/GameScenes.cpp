@@ -15,6 +15,7 @@
 #include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
+#include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "engine/core/App.hpp"
@@ -139,6 +140,7 @@ void AddInterface() {
         AddWindow<TreasureChestInventoryWindow>(canvas, "TreasureChestInventoryWindow");
     ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow");
     ui.BuildingWindow = AddWindow<BuildingWindow>(canvas, "BuildingWindow");
+    AddRecipeWindowContent(ui, canvas);
     ui.ColorBrushWindow = AddWindow<ColorBrushWindow>(canvas, "ColorBrushWindow");
     ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
