@@ -11,6 +11,7 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/info/InfoPanelController.hpp"
 #include "game/ui/notifications/BuildingNotificationController.hpp"
+#include "game/ui/notifications/CraftNotificationController.hpp"
 #include "game/ui/slots/BuildSlotInfoUI.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
 
@@ -20,8 +21,10 @@ namespace {
 using BuildItemId = Torvane::Building::Enums::BuildItemId;
 using Torvane::Database::BuildingReceipt;
 using Torvane::UI::BuildingNotificationController;
+using Torvane::UI::CraftNotificationController;
 using Torvane::UI::Slots::BuildSlotInfoUI;
 using Torvane::UI::Slots::BuildSlotUI;
+using Torvane::UI::Slots::CraftSlotUI;
 using enum Torvane::ItemType;
 
 // A building window with three cells, each with its panel: a floor of 2 planks, a wall of 3 planks
@@ -152,6 +155,69 @@ TEST_F(BuildingWindowTest, OpeningPreselectsTheLastTypeTheLastCellOrTheFirstNewC
     Reopen();
     EXPECT_EQ(SelectedCells(), (std::vector<bool>{false, false, false}))
         << "a type no cell builds selects nothing";
+}
+
+// A crafting window with a level-1, a level-3 and a level-9 recipe cell, for a level-3 player.
+class CraftingWindowTest : public SlotTestWorld {
+protected:
+    CraftingWindowTest() {
+        player->Stats->SetPlayerLevel(3, false);
+        ui.CraftingWindow = engine::Ref<CraftingWindow>(window);
+        for (auto [output, level] : {std::pair{Hook, 1}, std::pair{Axe, 3}, std::pair{Spear, 9}}) {
+            auto recipe = std::make_shared<Torvane::UI::Database::CraftReceipt>();
+            recipe->output = Define(output, 1);
+            recipe->minLevelRequired = level;
+            auto& slot = engine::ui::CreateUiObject(engine::EnumName(output)).AddComponent<CraftSlotUI>();
+            slot.receipt = recipe;
+            slot.Lock();
+            window.craftSlots.emplace_back(slot);
+        }
+        app().Step();
+    }
+    std::vector<bool> Unlocked() {
+        std::vector<bool> unlocked;
+        for (const auto& slot : window.craftSlots) unlocked.push_back(slot->IsUnlocked());
+        return unlocked;
+    }
+
+    TopMessagingInfoController& toasts =
+        engine::SceneObject::Create("Toasts").AddComponent<TopMessagingInfoController>();
+    CraftNotificationController& badges =
+        engine::SceneObject::Create("Badges").AddComponent<CraftNotificationController>();
+    BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    CraftingWindow& window = Window<CraftingWindow>("CraftingWindow");
+};
+
+TEST_F(CraftingWindowTest, LevelChangesOpenRecipesAnnounceThemOnceAndMarkThemNew) {
+    window.SyncLevelPlayerDependency();
+    EXPECT_EQ(Unlocked(), (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(toasts.lastMessage().empty());
+    EXPECT_EQ(badges.GetCount(), 0) << "what the synchronisation opens is known, not new";
+
+    player->Stats->SetPlayerLevel(9, false);
+    window.UpdateCraftingReceipt();
+    EXPECT_EQ(Unlocked(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(toasts.lastMessage(), "TopMessages/UnlockedReceipt");
+    EXPECT_TRUE(badges.HasNotification(Spear));
+    EXPECT_EQ(badges.GetCount(), 1);
+
+    player->Stats->SetPlayerLevel(2, false);
+    window.UpdateCraftingReceipt();
+    EXPECT_EQ(Unlocked(), (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(badges.HasNotification(Spear)) << "a recipe locked again is forgotten";
+}
+
+TEST_F(CraftingWindowTest, UnlockingARecipeWithoutACellIsLoggedAndChangesNothing) {
+    Torvane::UI::Database::CraftReceipt stray;
+    stray.id = z_Id(std::string("stray"));
+    window.UnlockReceipt(stray, true, true);
+    EXPECT_TRUE(log().Contains("Can't find craft slot for receipt stray", engine::LogLevel::Error));
+    EXPECT_EQ(Unlocked(), (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(toasts.lastMessage().empty());
+
+    window.UnlockReceipt(*window.craftSlots[2]->receipt, false, true);
+    EXPECT_EQ(Unlocked(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(badges.HasNotification(Spear));
 }
 
 }  // namespace
