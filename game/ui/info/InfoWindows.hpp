@@ -28,6 +28,10 @@ public:
     void SetSlotView(Torvane::UI::Slots::BaseSlotUI& slotView) {
         slotUi = engine::Ref<Torvane::UI::Slots::BaseSlotUI>(slotView);
     }
+    // The panel's buttons, on the cell shown, through the local player.
+    void Button_EatTry();
+    void Button_LearnDraft();
+    void Button_Build();
 };
 
 // A recipe panel: opening it redraws its body, so counts and locks are current.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/ToggleGroup.hpp"
+#include "game/player/PlayerDraftController.hpp"
 #include "game/ui/info/InfoPanelController.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
 
@@ -61,6 +62,19 @@ TEST_F(InfoPanelTest, CellSelectionShowsTheCellsItemAndAnEmptyCellClosesEverythi
     controller.ItemToggle(empty, true);
     EXPECT_EQ(Open(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(controller.lastSelectedPanel, None);
+}
+
+TEST_F(InfoPanelTest, TheLearnButtonLearnsTheBlueprintOfTheCellShown) {
+    const auto blueprint = Torvane::Database::DatabaseItem::draftItems.front();
+    BaseSlotUI& cell = MakeView("Blueprint");
+    Put(*cell.slotModel, blueprint, 1, 1);
+    ItemInfoWindow& panel = Window<ItemInfoWindow>("BlueprintPanel");
+    panel.Button_LearnDraft();
+    EXPECT_FALSE(cell.IsEmpty()) << "no cell shown yet";
+    panel.SetSlotView(cell);
+    panel.Button_LearnDraft();
+    EXPECT_TRUE(cell.IsEmpty());
+    EXPECT_TRUE(PlayerDraftController::Local()->IsAlreadyLearned(blueprint));
 }
 
 }  // namespace
