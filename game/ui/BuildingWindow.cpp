@@ -61,7 +61,10 @@ void BuildingWindow::BindSlots() {
     if (slotsBound_) return;
     slotsBound_ = true;
     for (const auto& slot : buildSlots)
-        if (slot) slot->AddListeners([this](BuildSlotUI& cell) { TryBuildSelected(cell); });
+        if (slot)
+            slot->AddListeners([window = engine::Ref<BuildingWindow>(*this)](BuildSlotUI& cell) {
+                if (window) window->TryBuildSelected(cell);
+            });
 }
 
 void BuildingWindow::OnEnable() {

@@ -260,8 +260,12 @@ void CraftingWindow::BindGamepadButton(CraftSlotUI& slot) {
     const GameplayConst defaults;
     panel->craftButton
         ->Init(kCraftAction, input ? input->Player() : nullptr, _gameplayConst ? *_gameplayConst : defaults)
-        .SetPressedAction([this] { Craft(); })
-        .SetLongPressedAction([this] { MultiCraft(); });
+        .SetPressedAction([window = engine::Ref<CraftingWindow>(*this)] {
+            if (window) window->Craft();
+        })
+        .SetLongPressedAction([window = engine::Ref<CraftingWindow>(*this)] {
+            if (window) window->MultiCraft();
+        });
     craftButton = panel->craftButton;
 }
 
