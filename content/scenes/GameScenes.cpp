@@ -19,6 +19,7 @@
 #include "content/scenes/SettingsWindowLayout.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
+#include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/weapons/HookContent.hpp"
@@ -146,6 +147,7 @@ void AddInterface() {
         AddWindow<TreasureChestInventoryWindow>(canvas, "TreasureChestInventoryWindow");
     ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow");
     ui.BuildingWindow = AddWindow<BuildingWindow>(canvas, "BuildingWindow");
+    AddRecipeWindowContent(ui, canvas);
     ui.ColorBrushWindow = AddWindow<ColorBrushWindow>(canvas, "ColorBrushWindow");
     ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");

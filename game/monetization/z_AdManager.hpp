@@ -1,6 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "game/utils/singletons/z_InitializedSingleton.hpp"
 
-// The rewarded-ad manager; there are no ad networks yet, so it starts with nothing to show.
-class z_AdManager : public z_InitializedSingleton<z_AdManager> {};
+// One place in the game that may show an ad; authored per button.
+struct z_AdPlacement {
+    std::string name;
+};
+
+// The rewarded-ad manager. There are no ad networks yet: without a provider every request is
+// answered at once with no reward.
+class z_AdManager : public z_InitializedSingleton<z_AdManager> {
+public:
+    // Shows an ad of the placement; true when the reward was earned.
+    using Provider = std::function<bool(const z_AdPlacement&)>;
+
+    void SetProvider(Provider provider) { provider_ = std::move(provider); }
+    // Asks the provider for an ad and calls back whether its reward was earned.
+    void TryShow(const z_AdPlacement& placement, const std::function<void(bool)>& callback);
+
+private:
+    Provider provider_;
+};

@@ -1,46 +1,48 @@
 #include "game/ui/GamepadButtonUI.hpp"
 
-#include <algorithm>
-
-#include "engine/ui/EventSystem.hpp"
 #include "game/utils/assets/GameplayConst.hpp"
 
 GamepadButtonUI& GamepadButtonUI::Init(int32_t actionId, engine::InputPlayer* player,
                                        const GameplayConst& gameplayConst) {
-    actionId_ = actionId;
-    player_ = player;
-    longPressDelay_ = gameplayConst.longPressDelay;
-    longPressDuration_ = gameplayConst.longPressDuration;
+    _actionId = actionId;
+    _player = player;
+    _longPressDelay = gameplayConst.longPressDelay;
+    _longPressDuration = gameplayConst.longPressDuration;
     return *this;
 }
 
-bool GamepadButtonUI::HasFocus() const {
-    const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
-    return events && events->currentSelectedGameObject() == &gameObject();
+GamepadButtonUI& GamepadButtonUI::SetPressedAction(std::function<void()> action) {
+    onJustPressed = std::move(action);
+    return *this;
+}
+
+GamepadButtonUI& GamepadButtonUI::SetLongPressedAction(std::function<void()> action) {
+    onLongPressed = std::move(action);
+    return *this;
 }
 
 void GamepadButtonUI::OnUpdate() {
-    if (!player_) return;
-    if (!handling_) {
-        if (!player_->GetButtonDown(actionId_) || !HasFocus()) return;
-        handling_ = true;
-    }
-    const float held = player_->GetButtonTimePressed(actionId_);
-    if (player_->GetButton(actionId_)) {
-        const float progress = longPressDuration_ > 0.0f ? (held - longPressDelay_) / longPressDuration_
-                                                         : (held >= longPressDelay_);
-        SetFill(std::clamp(progress, 0.0f, 1.0f));
-        if (held < longPressDelay_ + longPressDuration_) return;
-        handling_ = false;
-        SetFill(0.0f);
-        if (onLongPressed) onLongPressed();
-        return;
-    }
-    handling_ = false;
-    SetFill(0.0f);
-    if (player_->GetButtonTimedPressUp(actionId_, 0.0f, longPressDelay_) && onJustPressed) onJustPressed();
+    if (!_player) return;
+    if (_player->GetButtonDown(_actionId) && _focusActive) _handleButton = true;
+    if (_handleButton) HandleButton();
+    if (_player->GetButtonUp(_actionId)) _handleButton = false;
 }
 
-void GamepadButtonUI::SetFill(float amount) {
-    if (fillImage) fillImage->SetFillAmount(amount);
+void GamepadButtonUI::HandleButton() {
+    const float held = _player->GetButtonTimePressed(_actionId);
+    const float sinceDelay = held - _longPressDelay;
+    AnimationProgress(held > _longPressDelay && sinceDelay < _longPressDuration
+                          ? sinceDelay / _longPressDuration
+                          : _defaultFillAmount);
+    if (_player->GetButtonTimedPressUp(_actionId, 0.0f, _longPressDelay)) {
+        AnimationProgress(_defaultFillAmount);
+        if (onJustPressed) onJustPressed();
+    } else if (_player->GetButtonTimedPressDown(_actionId, _longPressDelay + _longPressDuration)) {
+        AnimationProgress(_defaultFillAmount);
+        if (onLongPressed) onLongPressed();
+    }
+}
+
+void GamepadButtonUI::AnimationProgress(float progress) {
+    if (_filler) _filler->SetFillAmount(progress);
 }

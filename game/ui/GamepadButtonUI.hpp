@@ -9,26 +9,33 @@
 
 class GameplayConst;
 
-// An on-screen button bound to one action of the mapping layer's player: a short press runs
-// `onJustPressed`, a hold past the long-press delay and duration runs `onLongPressed`. Its owner
-// polls it each frame through `OnUpdate`; it reacts only while it has the interface focus.
+// An on-screen button bound to one action of the mapping layer's player: a release within the
+// long-press delay runs `onJustPressed`, a hold through the delay and the long-press duration runs
+// `onLongPressed`, and a release in between runs neither. Its owner polls it each frame through
+// `OnUpdate`; a press counts only when it begins while the button has the focus, and is then
+// followed to its end.
 class GamepadButtonUI : public engine::Behaviour {
 public:
     std::function<void()> onJustPressed;
     std::function<void()> onLongPressed;
-    // Shows the hold's progress, 0 to 1.
-    engine::Ref<engine::ui::Image> fillImage;
+    // Its fill shows the hold's progress.
+    engine::Ref<engine::ui::Image> _filler;
+    float _defaultFillAmount = 1.0f;
+    bool _focusActive = false;
 
     GamepadButtonUI& Init(int32_t actionId, engine::InputPlayer* player, const GameplayConst& gameplayConst);
+    GamepadButtonUI& SetPressedAction(std::function<void()> action);
+    GamepadButtonUI& SetLongPressedAction(std::function<void()> action);
+    void SetFocus(bool focus) { _focusActive = focus; }
     void OnUpdate();
+    void AnimationProgress(float progress);
 
 private:
-    bool HasFocus() const;
-    void SetFill(float amount);
+    void HandleButton();
 
-    int32_t actionId_ = -1;
-    engine::InputPlayer* player_ = nullptr;  // owned by the mapping layer
-    float longPressDelay_ = 0.5f;
-    float longPressDuration_ = 1.0f;
-    bool handling_ = false;
+    engine::InputPlayer* _player = nullptr;  // owned by the mapping layer
+    int32_t _actionId = 0;
+    float _longPressDuration = 1.0f;
+    float _longPressDelay = 0.5f;
+    bool _handleButton = false;
 };

@@ -154,10 +154,11 @@ TEST_F(HotbarTest, TheNextFilledCellWrapsAndFallsBackToTheActiveOne) {
     EXPECT_EQ(InHand(), 0);
 }
 
-// A click on a cell's toggle, counted as the `clickCount`th in a row.
+// A click on a cell's toggle, counted as the `clickCount`th in a row, at the current time.
 void ClickCell(HotbarSlotUI& cell, int clickCount) {
     engine::ui::PointerEventData click;
     click.clickCount = clickCount;
+    click.clickTime = engine::CurrentTime().unscaledTime();
     cell.toggle->OnPointerClick(click);
 }
 
@@ -167,13 +168,19 @@ TEST_F(HotbarTest, ADoubleClickRunsTheWindowsActionWithItsCellUntilTheActionsAre
     hotbar().SetDoubleClickAction(
         [&calls](HotbarSlotUI& cell) { calls.push_back("cell " + std::to_string(cell.IndexSlot())); });
     HotbarSlotUI& fourth = *hotbar().HotBarCells()[3];
+    hotbar().OpenWindow();  // the cells take clicks while the hotbar shows
     ClickCell(fourth, 1);
+    StepSeconds(0.5f);
     EXPECT_TRUE(calls.empty()) << "a single click is no double click";
+    ClickCell(fourth, 1);
     ClickCell(fourth, 2);
+    StepSeconds(0.5f);
     EXPECT_EQ(calls, std::vector<std::string>{"cell 3"}) << "setting an action replaces the earlier one";
 
     hotbar().ClearDoubleClickActions();
+    ClickCell(fourth, 1);
     ClickCell(fourth, 2);
+    StepSeconds(0.5f);
     EXPECT_EQ(calls.size(), 1u);
 }
 

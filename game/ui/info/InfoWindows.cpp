@@ -1,0 +1,32 @@
+#include "game/ui/info/InfoWindows.hpp"
+
+#include "game/player/Player.hpp"
+#include "game/player/PlayerBuildController.hpp"
+#include "game/player/PlayerDraftController.hpp"
+#include "game/player/food/PlayerFoodController.hpp"
+
+namespace {
+
+// The local player's part T; null without a local player or without the part.
+template <class T>
+T* LocalPart() {
+    Player* player = Player::Instance();
+    return player ? player->GetComponentInChildren<T>(true) : nullptr;
+}
+
+}  // namespace
+
+void ItemInfoWindow::Button_EatTry() {
+    if (PlayerFoodController* food = LocalPart<PlayerFoodController>(); food && slotUi)
+        food->TryEatThis(*slotUi);
+}
+
+void ItemInfoWindow::Button_LearnDraft() {
+    if (PlayerDraftController* drafts = LocalPart<PlayerDraftController>(); drafts && slotUi)
+        drafts->TryLearn(*slotUi);
+}
+
+void ItemInfoWindow::Button_Build() {
+    if (PlayerBuildController* build = LocalPart<PlayerBuildController>(); build && slotUi)
+        build->TryBuildThis(*slotUi);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/items/ItemType.hpp"
+
+namespace Torvane::UI {
+class PlayerInventory;
+}
+
+namespace Torvane::UI::Slots {
+
+// What the slot views and recipe panels read of the running game; each answers safely when the
+// service it asks is absent.
+PlayerInventory* LocalInventory();
+// The local player's level; 1 without a local player.
+int32_t LocalPlayerLevel();
+bool InfinityResources();
+bool AllLevelsUnlocked();
+std::string Localized(std::string_view key);
+// A toast of the localized key.
+void ShowToast(std::string_view key);
+void RedrawHotbar();
+// The local player's record in the save manager taken from the player again.
+void RefreshLocalPlayerRecord();
+
+}  // namespace Torvane::UI::Slots
