@@ -32,7 +32,7 @@ void Bucket::ToggleWater(bool visible) {
     if (water) water->SetActive(visible);
     if (!visible) return;
     HideAllFishBucket();
-    if (!owner || !owner->IsLocal()) return;
+    if (!IsLocalOwner()) return;
     const std::optional<size_t> drawn = DrawEntry();
     if (!drawn) return;
     const Torvane::ItemType fish = BucketFishDatas[*drawn].fishType;
@@ -42,9 +42,9 @@ void Bucket::ToggleWater(bool visible) {
     GiveFish(fish);
 }
 
-void Bucket::GiveFish(Torvane::ItemType fish) const {
+void Bucket::GiveFish(Torvane::ItemType fish) {
     TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
-    PlayerInventory* inventory = owner->Inventory.get();
+    PlayerInventory* inventory = PlayerOwner()->Inventory.get();
     if (!inventory || !inventory->HasFreeSpace(fish, 1)) {
         if (toasts) toasts->ShowMessage_InventoryFull();
         return;

@@ -40,8 +40,6 @@ public:
     // may come with it.
     void ToggleWater(bool visible);
     void HideAllFishBucket();
-    // Hides the bucket in the hand.
-    void DeactiveObject() { gameObject().SetActive(false); }
 
 private:
     void Use(const char* trigger);
@@ -49,7 +47,7 @@ private:
     // none for an empty table.
     std::optional<size_t> DrawEntry();
     // The item of the drawn entry goes into the inventory, hotbar excluded, with its toast.
-    void GiveFish(Torvane::ItemType fish) const;
+    void GiveFish(Torvane::ItemType fish);
 
     std::optional<WeightedRandomizer<size_t>> _weightedRandomizer;
 };

@@ -280,6 +280,7 @@ void Hook::ResetHookedItem() {
 
 void Hook::ReleaseHookedItem() {
     if (!hookedItem || !IsLocalOwner()) return;
+    hookedItem->SetHookedState(false);
     engine::Invoke(
         *this, kResetHookedItem, [this] { ResetHookedItem(); }, kReleaseDelay);
 }

@@ -7,6 +7,7 @@
 #include "game/monetization/z_GameplayAnalytics.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/slots/CraftSlotInfoUI.hpp"
 
 void RateUsManager::Start() {
     init_ = Init();
@@ -14,10 +15,12 @@ void RateUsManager::Start() {
 
 void RateUsManager::OnEnable() {
     CharacterStats::PlayerLevelChanged().Subscribe(this, &RateUsManager::OnPlayerLevelChanged);
+    Torvane::UI::Slots::CraftSlotInfoUI::ItemCrafted().Subscribe(this, &RateUsManager::OnItemCrafted);
 }
 
 void RateUsManager::OnDisable() {
     CharacterStats::PlayerLevelChanged().Unsubscribe(this, &RateUsManager::OnPlayerLevelChanged);
+    Torvane::UI::Slots::CraftSlotInfoUI::ItemCrafted().Unsubscribe(this, &RateUsManager::OnItemCrafted);
 }
 
 void RateUsManager::Update() {
@@ -29,7 +32,7 @@ void RateUsManager::OnPlayerLevelChanged(int32_t level) {
     if (level >= minPlayerLevelToShowPopup) model().playerReachedLevel = true;
 }
 
-void RateUsManager::OnItemCrafted(const BaseItem* /*item*/, int32_t /*count*/) {
+void RateUsManager::OnItemCrafted(const Torvane::UI::Database::BaseItem& /*item*/, int32_t /*count*/) {
     const RateUsData& data = model();
     if (!data.rated && data.playerReachedLevel && data.totalTimePlayed >= data.nextShowPopup &&
         showMaxTimesInOneSession > 0)

@@ -8,7 +8,9 @@
 #include "game/core/rateus/RateUsData.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
-class BaseItem;
+namespace Torvane::UI::Database {
+struct BaseItem;
+}
 
 // Asks a player who has played long enough and reached a level to rate the game, right after a
 // craft, a few times a run at most and with a long pause between prompts. A good rating opens the
@@ -25,8 +27,8 @@ public:
     int32_t showMaxTimesInOneSession = 2;
 
     void OnPlayerLevelChanged(int32_t level);
-    // The only trigger of the prompt.
-    void OnItemCrafted(const BaseItem* item, int32_t count);
+    // The only trigger of the prompt: every craft.
+    void OnItemCrafted(const Torvane::UI::Database::BaseItem& item, int32_t count);
     void ShowRateUsDialog();
     // A fresh record with the initial values.
     void ResetSaveData();

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "game/items/WaterFloating.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/weapons/Hook.hpp"
 #include "tests/game/weapons/ToolsTestWorld.hpp"
@@ -159,6 +160,21 @@ TEST_F(HookTest, AWindowOpenedWhileTheHookIsOutPullsItBackAtOnce) {
     EXPECT_TRUE(hook.inHand);
     EXPECT_EQ(hook.transform().parent(), hook.hand.get());
     EXPECT_TRUE(hook.cachedRB->isKinematic());
+}
+
+TEST_F(HookTest, ACatchIsLetGoAtOnceAndForgottenAfterTheReleaseDelay) {
+    ReleaseWith(5.0f);
+    Hook& hook = *player.hook;
+    ASSERT_GE(StepUntilState(HookState::PostThrow), 0.0f);
+    WaterFloating& caught = engine::SceneObject::Create("Debris").AddComponent<WaterFloating>();
+    caught.isHooked = true;
+    hook.hookedItem = &caught;
+    manager.SetGameState(Torvane::GameState::InventoryMenu);
+    app().Step();
+    EXPECT_FALSE(caught.isHooked) << "the hooked state clears with the recall";
+    EXPECT_EQ(hook.hookedItem.get(), &caught);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(hook.hookedItem) << "forgotten 0.8 s later";
 }
 
 TEST_F(HookTest, TheTwoHooksShareTheComponentWithTheirOwnLookAndTuning) {

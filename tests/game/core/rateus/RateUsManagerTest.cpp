@@ -14,6 +14,7 @@
 #include "game/core/rateus/RateUsManager.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/slots/CraftSlotInfoUI.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace rate_us_test {
@@ -35,7 +36,7 @@ protected:
     // A craft at this much play time; true when it brought the prompt, which is then closed.
     bool CraftAt(float seconds) {
         data().totalTimePlayed = seconds;
-        manager_->OnItemCrafted(nullptr, 1);
+        Torvane::UI::Slots::CraftSlotInfoUI::ItemCrafted().Raise(Torvane::UI::Database::BaseItem{}, 1);
         const bool shown = popup().isOpen();
         if (shown) popup().Button_Close();
         app().Step();
