@@ -33,10 +33,6 @@ void BSIWeatherStats::WriteFrom(const WeatherManager& weather) {
     EachField(*this, weather, [](auto& saved, const auto& live) { saved = live; });
 }
 
-void BSIWeatherStats::ApplyTo(WeatherManager& weather) const {
-    EachField(*this, weather, [](const auto& saved, auto& live) { live = saved; });
-}
-
 void BSIWeatherStats::WriteFrom(const BSIWeatherStats& other) {
     // Only the base part: a photo-mode record's bounds stay where they are.
     BSIWeatherStats::operator=(other);

@@ -38,8 +38,6 @@ struct BSIWeatherStats : BaseSavingItem {
     virtual void WriteFrom(const WeatherManager& weather);
     // Every field of the base record, `hourInSeconds` included.
     virtual void WriteFrom(const BSIWeatherStats& other);
-    // The live weather takes the saved state.
-    void ApplyTo(WeatherManager& weather) const;
 };
 DRIFTWOOD_FIELDS(BSIWeatherStats, cycle, days, rain, rainy, snow, rainStart, raindEnd, cloudiness, rainess,
                  hourInSeconds, randomCloundines, west, windSpeed, kestrixTime, thunder, timeSpawnThunder,

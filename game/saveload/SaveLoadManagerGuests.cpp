@@ -70,7 +70,8 @@ void SaveLoadManager::OnResponseWorldSaveData(std::string_view text) {
         if (ui->CharacterStatsUI) ui->CharacterStatsUI->UpdateView(GameConfig);
     }
     RebuildWorld(false);
-    if (WeatherManager* weather = WeatherManager::Instance()) weather->StartNewGameWith(GameConfig);
+    if (WeatherManager* weather = WeatherManager::Instance())
+        weather->LoadGameConfig(GameConfig, LoadWorldSaveStatus::LoadingSuccessfull);
     UpdateRaftBounds();
 }
 

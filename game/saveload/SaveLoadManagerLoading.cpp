@@ -126,7 +126,7 @@ void SaveLoadManager::CreateEnvironment(int32_t slot, LoadWorldSaveStatus status
         case LoadWorldSaveStatus::None:
             break;
     }
-    if (WeatherManager* weather = WeatherManager::Instance()) weather->StartNewGameWith(GameConfig);
+    if (WeatherManager* weather = WeatherManager::Instance()) weather->LoadGameConfig(GameConfig, status);
     if (EnemyManager* enemies = EnemyManager::Instance()) enemies->ResurrectShark();
     EnemyManager::ForEachSharkDo([this](Shark& shark) { shark.LoadGameConfig(GameConfig.SharkBehavior); });
     if (PropsController* props = PropsController::Instance()) props->LoadGameConfig(GameConfig, false);
@@ -135,7 +135,7 @@ void SaveLoadManager::CreateEnvironment(int32_t slot, LoadWorldSaveStatus status
 
 void SaveLoadManager::RebuildWorld(bool updateIds) {
     if (WeatherManager* weather = WeatherManager::Instance(); weather && SavingData.weatherStats)
-        SavingData.weatherStats->ApplyTo(*weather);
+        weather->LoadWeather(*SavingData.weatherStats);
     WorldCreatorHelper builder(SavingData, updateIds);
     builder.Fix_0_idFloorDelete();
     builder.Build();

@@ -11,6 +11,7 @@
 #include "game/saveload/WorldCreatorHelper.hpp"
 #include "game/saveload/WorldUtils.hpp"
 #include "game/saveload/z_SaveStore.hpp"
+#include "game/world/WeatherManager.hpp"
 #include "tests/game/saveload/SlotWorldFixture.hpp"
 
 namespace saveload_test {
@@ -62,6 +63,32 @@ TEST_F(SlotLoadingTest, EachLoadRoadGivesTheRaftItsFloors) {
         const std::optional<SavingData> written = c.text ? WrittenWorld(slot) : std::nullopt;
         EXPECT_EQ(written.has_value() && written->floors && written->floors->size() == 1, c.writtenAtOnce)
             << c.what << ": a damaged world is replaced by the reset one at once";
+    }
+}
+
+TEST_F(SlotLoadingTest, ALoadedWorldTakesItsClockAndIsDryUnlessItsHourStartsTheRain) {
+    WeatherManager& weather = engine::SceneObject::Create("Weather").AddComponent<WeatherManager>();
+    const struct {
+        const char* what;
+        float hour;
+        bool raining;
+    } cases[] = {
+        {"saved in the rain window's start hour", 14.0f, true},
+        {"saved later in the day", 15.5f, false},
+    };
+    int32_t slot = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++slot;
+        save_.DespawnAllBuildings();
+        WriteWorld(slot, R"({"floors":[{"id":0,"pid":-1}],"floorLastId":1,"weatherStats":{"cycle":)" +
+                             std::to_string(c.hour) +
+                             R"(,"days":3,"rain":true,"rainStart":14,"raindEnd":18,"rainess":0.9}})");
+        Load(slot);
+        EXPECT_FLOAT_EQ(weather.cycle, c.hour);
+        EXPECT_EQ(weather.DaysLive(), 3);
+        EXPECT_EQ(weather.rain, c.raining);
+        EXPECT_FLOAT_EQ(weather.rainess, c.raining ? 0.9f : 0.2f);
     }
 }
 
