@@ -1,5 +1,9 @@
 #include "game/ui/BuildingWindow.hpp"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/AppStatics.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/core/GameManager.hpp"
@@ -13,6 +17,7 @@
 #include "game/ui/info/InfoPanelController.hpp"
 #include "game/ui/notifications/BuildingNotificationController.hpp"
 #include "game/ui/slots/BuildSlotInfoUI.hpp"
+#include "game/ui/slots/RecipeUnlocks.hpp"
 #include "game/ui/slots/SlotServices.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 
@@ -31,6 +36,18 @@ struct BuildingWindowEvents {
 
 bool IsUnlocked(int32_t level, const BuildingWindow::BuildSlotUI& slot) {
     return slot.receipt && Torvane::Database::DatabaseItem::IsUnlockBuild(level, *slot.receipt);
+}
+
+// The window's lock steps over its cells and badges.
+Torvane::UI::Slots::RecipeUnlocks<BuildingWindow::BuildSlotUI, BuildingNotificationController> Unlocks(
+    const std::vector<engine::Ref<BuildingWindow::BuildSlotUI>>& slots,
+    std::function<void(const BuildingWindow::BuildSlotUI&)> toast) {
+    return {slots,
+            BuildingNotificationController::Instance(),
+            &BuildingNotificationController::AddKnowBuild,
+            &BuildingNotificationController::RemoveKnowBuild,
+            &IsUnlocked,
+            std::move(toast)};
 }
 
 InfoPanelController* BuildingPanels() {
@@ -154,63 +171,18 @@ void BuildingWindow::ShowUnlockedToast(const BuildSlotUI& slot) const {
 }
 
 void BuildingWindow::UpdateBuildingReceipt() {
-    const int32_t level = Torvane::UI::Slots::LocalPlayerLevel();
-    const bool allUnlocked = Torvane::UI::Slots::AllLevelsUnlocked();
-    BuildingNotificationController* badges = BuildingNotificationController::Instance();
-    for (const auto& slot : buildSlots) {
-        if (!slot) continue;
-        const ItemType item = slot->GetOutputItemType();
-        if (allUnlocked) {
-            slot->Unlock();
-            if (badges) badges->AddKnowBuild(item);
-        } else if (IsUnlocked(level, *slot)) {
-            if (slot->CanShowMessageUnlock()) ShowUnlockedToast(*slot);
-            slot->Unlock();
-            if (badges) badges->Register(item);
-        } else {
-            slot->Lock();
-            if (badges) badges->RemoveKnowBuild(item);
-        }
-        slot->UpdateView();
-    }
+    Unlocks(buildSlots, [this](const BuildSlotUI& slot) { ShowUnlockedToast(slot); }).Update();
 }
 
 void BuildingWindow::SyncLevelPlayerDependency() {
-    const int32_t level = Torvane::UI::Slots::LocalPlayerLevel();
-    const bool allUnlocked = Torvane::UI::Slots::AllLevelsUnlocked();
-    BuildingNotificationController* badges = BuildingNotificationController::Instance();
-    for (const auto& slot : buildSlots) {
-        if (!slot) continue;
-        const bool unlocked = allUnlocked || IsUnlocked(level, *slot);
-        slot->SetUnlocked(unlocked);
-        if (badges && unlocked)
-            badges->AddKnowBuild(slot->GetOutputItemType());
-        else if (badges)
-            badges->RemoveKnowBuild(slot->GetOutputItemType());
-        slot->UpdateView();
-    }
-    if (badges) badges->UpdateView();
+    Unlocks(buildSlots, [this](const BuildSlotUI& slot) { ShowUnlockedToast(slot); }).Sync();
 }
 
 void BuildingWindow::UnlockReceipt(const BuildSlotUI::Receipt& receipt, bool showNotification,
                                    bool markSlotAsNew) {
-    BuildSlotUI* found = nullptr;
-    for (const auto& slot : buildSlots)
-        if (slot && slot->receipt.get() == &receipt) {
-            found = slot.get();
-            break;
-        }
-    if (!found) {
-        engine::LogError("Can't find build slot for receipt: " + receipt.id.ToString(), this);
-        return;
-    }
-    if (found->IsUnlocked()) return;
-    found->Unlock();
-    if (markSlotAsNew)
-        if (auto* badges = BuildingNotificationController::Instance())
-            badges->Register(found->GetOutputItemType());
-    if (showNotification) ShowUnlockedToast(*found);
-    found->UpdateView();
+    Unlocks(buildSlots, [this](const BuildSlotUI& slot) {
+        ShowUnlockedToast(slot);
+    }).Unlock(receipt, showNotification, markSlotAsNew, "Can't find build slot for receipt: ", this);
 }
 
 void BuildingWindow::TryBuildSelected(BuildSlotUI& buildSlot) {

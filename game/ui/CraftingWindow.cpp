@@ -1,6 +1,9 @@
 #include "game/ui/CraftingWindow.hpp"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/EventSystem.hpp"
 #include "game/core/GameManager.hpp"
@@ -13,6 +16,7 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/info/InfoPanelController.hpp"
 #include "game/ui/notifications/CraftNotificationController.hpp"
+#include "game/ui/slots/RecipeUnlocks.hpp"
 #include "game/ui/slots/SlotServices.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 
@@ -26,6 +30,18 @@ namespace {
 
 bool IsUnlocked(int32_t level, const CraftingWindow::CraftSlotUI& slot) {
     return slot.receipt && Torvane::Database::DatabaseItem::IsUnlockCraft(level, *slot.receipt);
+}
+
+// The window's lock steps over its cells and badges.
+Torvane::UI::Slots::RecipeUnlocks<CraftingWindow::CraftSlotUI, CraftNotificationController> Unlocks(
+    const std::vector<engine::Ref<CraftingWindow::CraftSlotUI>>& slots,
+    std::function<void(const CraftingWindow::CraftSlotUI&)> toast) {
+    return {slots,
+            CraftNotificationController::Instance(),
+            &CraftNotificationController::AddKnowCraft,
+            &CraftNotificationController::RemoveKnowCraft,
+            &IsUnlocked,
+            std::move(toast)};
 }
 
 InfoPanelController* CraftingPanels() {
@@ -128,63 +144,18 @@ void CraftingWindow::ShowUnlockedToast(const CraftSlotUI& slot) const {
 }
 
 void CraftingWindow::UpdateCraftingReceipt() {
-    const int32_t level = Torvane::UI::Slots::LocalPlayerLevel();
-    const bool allUnlocked = Torvane::UI::Slots::AllLevelsUnlocked();
-    CraftNotificationController* badges = CraftNotificationController::Instance();
-    for (const auto& slot : craftSlots) {
-        if (!slot) continue;
-        const ItemType item = slot->GetOutputItemType();
-        if (allUnlocked) {
-            slot->Unlock();
-            if (badges) badges->AddKnowCraft(item);
-        } else if (IsUnlocked(level, *slot)) {
-            if (slot->CanShowMessageUnlock()) ShowUnlockedToast(*slot);
-            slot->Unlock();
-            if (badges) badges->Register(item);
-        } else {
-            slot->Lock();
-            if (badges) badges->RemoveKnowCraft(item);
-        }
-        slot->UpdateView();
-    }
+    Unlocks(craftSlots, [this](const CraftSlotUI& slot) { ShowUnlockedToast(slot); }).Update();
 }
 
 void CraftingWindow::SyncLevelPlayerDependency() {
-    const int32_t level = Torvane::UI::Slots::LocalPlayerLevel();
-    const bool allUnlocked = Torvane::UI::Slots::AllLevelsUnlocked();
-    CraftNotificationController* badges = CraftNotificationController::Instance();
-    for (const auto& slot : craftSlots) {
-        if (!slot) continue;
-        const bool unlocked = allUnlocked || IsUnlocked(level, *slot);
-        slot->SetUnlocked(unlocked);
-        if (badges && unlocked)
-            badges->AddKnowCraft(slot->GetOutputItemType());
-        else if (badges)
-            badges->RemoveKnowCraft(slot->GetOutputItemType());
-        slot->UpdateView();
-    }
-    if (badges) badges->UpdateView();
+    Unlocks(craftSlots, [this](const CraftSlotUI& slot) { ShowUnlockedToast(slot); }).Sync();
 }
 
 void CraftingWindow::UnlockReceipt(const CraftSlotUI::Receipt& receipt, bool showNotification,
                                    bool markSlotAsNew) {
-    CraftSlotUI* found = nullptr;
-    for (const auto& slot : craftSlots)
-        if (slot && slot->receipt.get() == &receipt) {
-            found = slot.get();
-            break;
-        }
-    if (!found) {
-        engine::LogError("Can't find craft slot for receipt " + receipt.id.ToString(), this);
-        return;
-    }
-    if (found->IsUnlocked()) return;
-    found->Unlock();
-    if (markSlotAsNew)
-        if (auto* badges = CraftNotificationController::Instance())
-            badges->Register(found->GetOutputItemType());
-    if (showNotification) ShowUnlockedToast(*found);
-    found->UpdateView();
+    Unlocks(craftSlots, [this](const CraftSlotUI& slot) {
+        ShowUnlockedToast(slot);
+    }).Unlock(receipt, showNotification, markSlotAsNew, "Can't find craft slot for receipt ", this);
 }
 
 CraftSlotInfoUI* CraftingWindow::GetCurrentSlot() const {
