@@ -40,14 +40,13 @@ bool IsUnlocked(int32_t level, const BuildingWindow::BuildSlotUI& slot) {
 
 // The window's lock steps over its cells and badges.
 Torvane::UI::Slots::RecipeUnlocks<BuildingWindow::BuildSlotUI, BuildingNotificationController> Unlocks(
-    const std::vector<engine::Ref<BuildingWindow::BuildSlotUI>>& slots,
-    std::function<void(const BuildingWindow::BuildSlotUI&)> toast) {
+    const std::vector<engine::Ref<BuildingWindow::BuildSlotUI>>& slots) {
     return {slots,
             BuildingNotificationController::Instance(),
             &BuildingNotificationController::AddKnowBuild,
             &BuildingNotificationController::RemoveKnowBuild,
             &IsUnlocked,
-            std::move(toast)};
+            GameState::BuildingMenu};
 }
 
 InfoPanelController* BuildingPanels() {
@@ -156,33 +155,18 @@ BuildingWindow::BuildSlotUI* BuildingWindow::GetFirstBuildNew() const {
     return buildSlots.empty() ? nullptr : buildSlots.front().get();
 }
 
-void BuildingWindow::ShowUnlockedToast(const BuildSlotUI& slot) const {
-    TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
-    if (!toasts || !slot.receipt) return;
-    toasts->ShowMessage_UnlockedReceipt(slot.receipt->GetOutputIcon(), [] {
-        if (const Player* player = Player::Instance(); player && player->Interactions)
-            player->Interactions->BuildUIOff();
-        if (BaseUIManager* ui = BaseUIManager::Instance()) {
-            CloseIfPresent(ui->InventoryWindow);
-            CloseIfPresent(ui->CraftingWindow);
-        }
-        if (auto* game = Torvane::GameManager::Instance()) game->ChangeState(GameState::BuildingMenu);
-    });
-}
-
 void BuildingWindow::UpdateBuildingReceipt() {
-    Unlocks(buildSlots, [this](const BuildSlotUI& slot) { ShowUnlockedToast(slot); }).Update();
+    Unlocks(buildSlots).Update();
 }
 
 void BuildingWindow::SyncLevelPlayerDependency() {
-    Unlocks(buildSlots, [this](const BuildSlotUI& slot) { ShowUnlockedToast(slot); }).Sync();
+    Unlocks(buildSlots).Sync();
 }
 
 void BuildingWindow::UnlockReceipt(const BuildSlotUI::Receipt& receipt, bool showNotification,
                                    bool markSlotAsNew) {
-    Unlocks(buildSlots, [this](const BuildSlotUI& slot) {
-        ShowUnlockedToast(slot);
-    }).Unlock(receipt, showNotification, markSlotAsNew, "Can't find build slot for receipt: ", this);
+    Unlocks(buildSlots)
+        .Unlock(receipt, showNotification, markSlotAsNew, "Can't find build slot for receipt: ", this);
 }
 
 void BuildingWindow::TryBuildSelected(BuildSlotUI& buildSlot) {

@@ -70,7 +70,6 @@ protected:
 private:
     void BindSlots();
     void SelectSlot(BuildSlotUI& slot);
-    void ShowUnlockedToast(const BuildSlotUI& slot) const;
 
     BuildItemId lastBuildItemId = BuildItemId::None;
     bool slotsBound_ = false;

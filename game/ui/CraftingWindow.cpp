@@ -34,14 +34,13 @@ bool IsUnlocked(int32_t level, const CraftingWindow::CraftSlotUI& slot) {
 
 // The window's lock steps over its cells and badges.
 Torvane::UI::Slots::RecipeUnlocks<CraftingWindow::CraftSlotUI, CraftNotificationController> Unlocks(
-    const std::vector<engine::Ref<CraftingWindow::CraftSlotUI>>& slots,
-    std::function<void(const CraftingWindow::CraftSlotUI&)> toast) {
+    const std::vector<engine::Ref<CraftingWindow::CraftSlotUI>>& slots) {
     return {slots,
             CraftNotificationController::Instance(),
             &CraftNotificationController::AddKnowCraft,
             &CraftNotificationController::RemoveKnowCraft,
             &IsUnlocked,
-            std::move(toast)};
+            GameState::CraftMenu};
 }
 
 InfoPanelController* CraftingPanels() {
@@ -129,33 +128,18 @@ void CraftingWindow::Button_Close() {
     CloseWindow();
 }
 
-void CraftingWindow::ShowUnlockedToast(const CraftSlotUI& slot) const {
-    TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
-    if (!toasts || !slot.receipt) return;
-    toasts->ShowMessage_UnlockedReceipt(slot.receipt->GetOutputIcon(), [] {
-        if (const Player* player = Player::Instance(); player && player->Interactions)
-            player->Interactions->BuildUIOff();
-        if (BaseUIManager* ui = BaseUIManager::Instance()) {
-            CloseIfPresent(ui->InventoryWindow);
-            CloseIfPresent(ui->BuildingWindow);
-        }
-        if (auto* game = Torvane::GameManager::Instance()) game->ChangeState(GameState::CraftMenu);
-    });
-}
-
 void CraftingWindow::UpdateCraftingReceipt() {
-    Unlocks(craftSlots, [this](const CraftSlotUI& slot) { ShowUnlockedToast(slot); }).Update();
+    Unlocks(craftSlots).Update();
 }
 
 void CraftingWindow::SyncLevelPlayerDependency() {
-    Unlocks(craftSlots, [this](const CraftSlotUI& slot) { ShowUnlockedToast(slot); }).Sync();
+    Unlocks(craftSlots).Sync();
 }
 
 void CraftingWindow::UnlockReceipt(const CraftSlotUI::Receipt& receipt, bool showNotification,
                                    bool markSlotAsNew) {
-    Unlocks(craftSlots, [this](const CraftSlotUI& slot) {
-        ShowUnlockedToast(slot);
-    }).Unlock(receipt, showNotification, markSlotAsNew, "Can't find craft slot for receipt ", this);
+    Unlocks(craftSlots)
+        .Unlock(receipt, showNotification, markSlotAsNew, "Can't find craft slot for receipt ", this);
 }
 
 CraftSlotInfoUI* CraftingWindow::GetCurrentSlot() const {

@@ -60,7 +60,6 @@ protected:
 private:
     // The cells' toggle listeners, once.
     void BindSlots();
-    void ShowUnlockedToast(const CraftSlotUI& slot) const;
     void BindGamepadButton(CraftSlotUI& slot);
 
     bool slotsBound_ = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ struct RecipeUnlocks {
     void (Badges::*addKnow)(ItemType);
     void (Badges::*removeKnow)(ItemType);
     bool (*isUnlocked)(int32_t level, const Slot& slot);
-    std::function<void(const Slot&)> showUnlockedToast;
+    GameState recipeWindow;  // the window of these cells, opened by a click on an unlock toast
 
     // Every cell follows the local player's level; a cell that unlocks now may show its toast and
     // is marked new.
@@ -35,7 +34,7 @@ struct RecipeUnlocks {
                 slot->Unlock();
                 Know(item, true);
             } else if (isUnlocked(level, *slot)) {
-                if (slot->CanShowMessageUnlock()) showUnlockedToast(*slot);
+                if (slot->CanShowMessageUnlock()) ShowUnlockedToast(*slot);
                 slot->Unlock();
                 if (badges) badges->Register(item);
             } else {
@@ -77,11 +76,14 @@ struct RecipeUnlocks {
         if (found->IsUnlocked()) return;
         found->Unlock();
         if (markSlotAsNew && badges) badges->Register(found->GetOutputItemType());
-        if (showNotification) showUnlockedToast(*found);
+        if (showNotification) ShowUnlockedToast(*found);
         found->UpdateView();
     }
 
 private:
+    void ShowUnlockedToast(const Slot& slot) const {
+        if (slot.receipt) ShowUnlockedRecipeToast(slot.receipt->GetOutputIcon(), recipeWindow);
+    }
     void Know(ItemType item, bool known) const {
         if (badges) (badges->*(known ? addKnow : removeKnow))(item);
     }

@@ -3,11 +3,15 @@
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/items/PlayerInventory.hpp"
+#include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/stats/WorldOptions.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/BuildingWindow.hpp"
+#include "game/ui/CraftingWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/inventory/InventoryWindow.hpp"
 
 namespace Torvane::UI::Slots {
 
@@ -48,6 +52,23 @@ void RefreshLocalPlayerRecord() {
     SaveLoadManager* save = SaveLoadManager::Instance();
     Player* player = Player::Instance();
     if (save && player) save->UpdatePlayerSaveData(player->GetSaveData());
+}
+
+void ShowUnlockedRecipeToast(const std::shared_ptr<engine::Sprite>& icon, GameState recipeWindow) {
+    TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
+    if (!toasts) return;
+    toasts->ShowMessage_UnlockedReceipt(icon, [recipeWindow] {
+        if (const Player* player = Player::Instance(); player && player->Interactions)
+            player->Interactions->BuildUIOff();
+        if (BaseUIManager* ui = BaseUIManager::Instance()) {
+            CloseIfPresent(ui->InventoryWindow);
+            if (recipeWindow == GameState::CraftMenu)
+                CloseIfPresent(ui->BuildingWindow);
+            else
+                CloseIfPresent(ui->CraftingWindow);
+        }
+        if (auto* game = GameManager::Instance()) game->ChangeState(recipeWindow);
+    });
 }
 
 }  // namespace Torvane::UI::Slots

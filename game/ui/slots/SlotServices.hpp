@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/core/GameState.hpp"
 #include "game/items/ItemType.hpp"
+
+namespace engine {
+class Sprite;
+}
 
 namespace Torvane::UI {
 class PlayerInventory;
@@ -25,5 +31,8 @@ void ShowToast(std::string_view key);
 void RedrawHotbar();
 // The local player's record in the save manager taken from the player again.
 void RefreshLocalPlayerRecord();
+// The toast of a recipe just unlocked. A click on it leaves build mode, closes the inventory and the
+// other recipe window, and opens the recipe's own window (`CraftMenu` or `BuildingMenu`).
+void ShowUnlockedRecipeToast(const std::shared_ptr<engine::Sprite>& icon, GameState recipeWindow);
 
 }  // namespace Torvane::UI::Slots
