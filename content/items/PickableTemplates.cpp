@@ -3,18 +3,14 @@
 #include <bit>
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
-
-#include "content/ContentFolder.hpp"
+#include "content/items/PropsSpawnerData.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Enum.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "engine/storage/Files.hpp"
 #include "game/items/DropItemPickable.hpp"
 #include "game/items/SharkPickable.hpp"
 #include "game/items/SlotModel.hpp"
@@ -121,32 +117,6 @@ const std::vector<WaterPickableType>& DebrisKinds() {
     return kinds;
 }
 
-std::vector<PropsSpawnRate> LoadPropsSpawnRates(engine::App& app) {
-    const auto file = ContentFolder(app) / "data" / "items" / "props_spawn_rates.json";
-    std::vector<PropsSpawnRate> records;
-    const auto text = engine::files::ReadAllText(file);
-    const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!json.is_array()) {
-        engine::LogError("Debris spawn rates: cannot read " + file.string());
-        return records;
-    }
-    for (const nlohmann::json& entry : json) {
-        PropsSpawnRate record;
-        record.playerLevelMax = entry.value("playerLevelMax", 0);
-        for (const nlohmann::json& weight : entry.value("spawnRate", nlohmann::json::array())) {
-            const auto kind =
-                engine::ParseEnum<WaterPickableType>(weight.value("pickableType", std::string()));
-            if (!kind) {
-                engine::LogError("Debris spawn rates: unknown debris kind in " + weight.dump());
-                continue;
-            }
-            record.spawnRate.push_back({*kind, weight.value("spawnRate", 0)});
-        }
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
 void RegisterPickables(engine::App& app) {
     for (const DebrisShape& shape : DebrisShapes())
         app.templates().Register(DebrisTemplateName(shape.kind),
@@ -168,9 +138,8 @@ void BuildDroppedItemPickable(engine::SceneObject& root) {
 }
 
 void AddDebrisServices(engine::App& app) {
-    auto& props = engine::SceneObject::Create("PropsController").AddComponent<PropsController>();
-    props.spawnRates = LoadPropsSpawnRates(app);
-    for (WaterPickableType kind : DebrisKinds()) props.debrisTemplates[kind] = DebrisTemplateName(kind);
+    ConfigurePropsSpawner(app,
+                          engine::SceneObject::Create("PropsController").AddComponent<PropsController>());
     engine::SceneObject::Create("WaterFloatingSystem").AddComponent<WaterFloatingSystem>();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/items/PropsSpawnRate.hpp"
 #include "game/items/WaterPickableType.hpp"
 
 namespace engine {
@@ -19,9 +18,6 @@ inline constexpr const char* kSharkCarcassTemplate = "SharkCarcass";
 std::string DebrisTemplateName(WaterPickableType kind);
 // The debris kinds that have a template.
 const std::vector<WaterPickableType>& DebrisKinds();
-// The debris spawn weights of content/data/items/props_spawn_rates.json; bad entries are logged
-// and left out.
-std::vector<PropsSpawnRate> LoadPropsSpawnRates(engine::App& app);
 
 // Registers the debris and carcass templates.
 void RegisterPickables(engine::App& app);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/building/pieces/FloorBaseBuilding.hpp"
+#include "game/world/PropsController.hpp"
 
 namespace Torvane::Building {
 
@@ -10,6 +11,15 @@ namespace {
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+void TellProps(bool lowered) {
+    PropsController* props = PropsController::Instance();
+    if (!props) return;
+    if (lowered)
+        props->OnAnchorDown();
+    else
+        props->OnAnchorUp();
 }
 
 }  // namespace
@@ -53,7 +63,9 @@ void AnchorFloorBaseBuilding::Load(const SavingBuildableItem& record) {
     currentState = own ? own->state : AnchorFloorState::ReadyToDown;
     UpdateView();
     SetVisiblePhantom(false);
-    if (currentState == AnchorFloorState::Downed && animator) animator->SetTrigger(kFallTrigger);
+    if (currentState != AnchorFloorState::Downed) return;
+    if (animator) animator->SetTrigger(kFallTrigger);
+    TellProps(true);
 }
 
 void AnchorFloorBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
@@ -98,11 +110,13 @@ void AnchorFloorBaseBuilding::Use() {
         case AnchorFloorState::None:
         case AnchorFloorState::ReadyToDown:
             if (animator) animator->SetTrigger(kFallTrigger);
+            TellProps(true);
             currentState = AnchorFloorState::Downed;
             UpdateView();
             break;
         case AnchorFloorState::Downed:
             if (animator) animator->SetTrigger(kCutTrigger);
+            TellProps(false);
             currentState = AnchorFloorState::Unready;
             UpdateView();
             break;
