@@ -8,6 +8,7 @@
 
 #include "content/building/BurstEffects.hpp"
 #include "content/building/DeviceParts.hpp"
+#include "content/building/FireDovoTemplate.hpp"
 #include "content/building/FloorParts.hpp"
 #include "content/building/PieceShapes.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -348,6 +349,7 @@ void RegisterBuilding(engine::App& app) {
     }
     app.templates().Register(kDroppedItemTemplate, BuildDroppedItemPickable);
     RegisterBurstEffects(app);
+    RegisterFireDovo(app);
 }
 
 void SetUpEntitiesManager(Torvane::EntitiesManager& entities) {

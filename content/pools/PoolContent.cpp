@@ -1,6 +1,7 @@
 #include "content/pools/PoolContent.hpp"
 
 #include "content/building/BurstEffects.hpp"
+#include "content/building/FireDovoTemplate.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "engine/core/App.hpp"
@@ -16,6 +17,8 @@ const std::vector<engine::PoolItem>& GamePoolItems() {
         rows.insert(rows.end(), pieces.begin(), pieces.end());
         const std::vector<engine::PoolItem> bursts = BurstPoolItems();
         rows.insert(rows.end(), bursts.begin(), bursts.end());
+        const std::vector<engine::PoolItem> fires = FireDovoPoolItems();
+        rows.insert(rows.end(), fires.begin(), fires.end());
         return rows;
     }();
     return items;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/building/BurstEffects.hpp"
+#include "content/building/FireDovoTemplate.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -192,7 +193,9 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<AudioManager>();
     managers.AddComponent<TutorialManager>();
     managers.AddComponent<EnemyManager>();
-    SetUpBurstEffects(managers.AddComponent<ParticleManager>());
+    ParticleManager& particles = managers.AddComponent<ParticleManager>();
+    SetUpBurstEffects(particles);
+    SetUpFireDovo(particles);
     managers.AddComponent<TransportManager>();
     AddBuildingServices();
     return managers.AddComponent<Torvane::GameManager>();

@@ -8,6 +8,7 @@
 #include "engine/tasks/Waits.hpp"
 #include "game/building/EntitiesManager.hpp"
 #include "game/building/ZaduDevudid.hpp"
+#include "game/building/fire/FireDovo.hpp"
 #include "game/building/generated/PieceClasses.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/core/GameManager.hpp"
@@ -19,11 +20,13 @@
 #include "game/saveload/WorldCreatorHelper.hpp"
 #include "game/saveload/WorldUtils.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/hud/FireDovoIndicator.hpp"
 #include "game/ui/popups/SmallPopups.hpp"
 #include "game/world/EnemyManager.hpp"
 #include "game/world/PropsController.hpp"
 #include "game/world/WaveObjectMover.hpp"
 #include "game/world/WeatherManager.hpp"
+#include "game/world/effects/ParticleManager.hpp"
 
 using Torvane::Building::Enums::BuildItemId;
 
@@ -175,9 +178,22 @@ void SaveLoadManager::CreateFloorIfNeed() {
     UpdateRaftBounds();
 }
 
-// The fire service restores burning pieces; until it exists the records wait without a fire.
+// Records whose piece is gone stay in the list without a fire.
 void SaveLoadManager::LoadingFires() {
     if (!SavingData.dovoFires) SavingData.dovoFires.emplace();
+    FireDovoStage highest = FireDovoStage::None;
+    ParticleManager* effects = ParticleManager::Instance();
+    if (CreateEnvironmentOnAwake && effects)
+        for (BSIFireDovo& record : *SavingData.dovoFires) {
+            Torvane::Building::BasePoolingBuilding* piece = GetBuildingWithID(record.idBuilding);
+            if (!piece) continue;
+            if (!record.currentModel) record.currentModel = std::make_shared<FireDovoModel>();
+            Torvane::Building::FireDovo* fire = effects->SpawnLoadedFire(*piece, record.currentModel);
+            if (!fire) continue;
+            record.FireDovo = &fire->gameObject();
+            highest = std::max(highest, record.currentModel->stageFire);
+        }
+    if (auto* indicator = Torvane::UI::FireDovoIndicator::Find()) indicator->OnSpawnedNewFire(highest);
 }
 
 void SaveLoadManager::DespawnAllBuildings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/AppStatics.hpp"
@@ -14,6 +15,11 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 class ParticleDestructionView;
+namespace Torvane::Building {
+class BasePoolingBuilding;
+class FireDovo;
+}  // namespace Torvane::Building
+struct FireDovoModel;
 
 // The scene's one-shot effects: blood, splashes, impacts and the bursts of built, repainted and
 // destroyed pieces, each shown only as far as the player's particle setting allows. Blood is a new
@@ -57,6 +63,14 @@ public:
     void SpawnBuildingEffect(const engine::Transform& transform, const ParticleDestructionView* view);
     void SpawnRepaintingEffect(const engine::Vector3& point, const engine::Quaternion& rotation,
                                const ParticleDestructionView* view, const engine::Color& colour);
+
+    // Raft fires (ParticleManagerFire.cpp): nothing in a room when the manager's view is not owned
+    // here. A new fire starts `Small` and gets a record, unless the piece already has one; a loaded
+    // fire takes its saved model and keeps its record.
+    std::string fireDovoTemplate;
+    Torvane::Building::FireDovo* SpawnFire(Torvane::Building::BasePoolingBuilding& building);
+    Torvane::Building::FireDovo* SpawnLoadedFire(Torvane::Building::BasePoolingBuilding& building,
+                                                 std::shared_ptr<FireDovoModel> model);
 
     // The destruction template of a type: `Stone`, `Wood`, anything else `Dust`.
     const std::string& GetTemplateParticle(BuildingDestructionType type) const;
