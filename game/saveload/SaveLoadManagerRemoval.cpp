@@ -5,6 +5,7 @@
 #include "game/building/fire/FireDovo.hpp"
 #include "game/building/removing/WorldDestructorHelper.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -38,6 +39,11 @@ void SaveLoadManager::OnRemoveBuildable(const Torvane::Building::DovoGraph& grap
     if (groups.empty()) return;
     if (AudioManager* audio = AudioManager::Instance())
         audio->Play(removeBuilding.gameObject(), z_SoundConst::Event::Environment_env_building_destroy);
+    // A stacked lift section's height is read before its pool moves it.
+    auto* liftSection = removeBuilding.buildItemId == Torvane::Building::Enums::BuildItemId::LiftExpand
+                            ? dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&removeBuilding)
+                            : nullptr;
+    const float sectionHeight = removeBuilding.transform().position().y;
     Player* local = Player::Instance();
     bool first = true;
     for (const auto& [type, pieces] : groups) {
@@ -50,6 +56,7 @@ void SaveLoadManager::OnRemoveBuildable(const Torvane::Building::DovoGraph& grap
             Burst(*piece);
             piece->OnRemove();
         }
+        if (liftSection) liftSection->AssignLiftNewFloorRemove(sectionHeight);
         if (first && returnResources && local && local->Inventory && !pieces.empty())
             local->Inventory->OnRestoreResourcesAfterDestroy(type, static_cast<int32_t>(pieces.size()),
                                                              dropAt);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/building/PoolingPiece.hpp"
@@ -23,6 +24,13 @@ public:
     void SetAsParent();
     // Stacks this section on the parent lift, which reaches one floor higher.
     void SetParentId(LiftBaseBuilding& parentLift);
+    // This stacked section was removed from the world height `sectionHeight` (taken before the
+    // removal moved it to its pool): its base lift reaches to one floor below that height, at least
+    // one floor, and its platform drops to the new top at once; `Remove` is raised in every case.
+    void AssignLiftNewFloorRemove(float sectionHeight);
+
+    // Raised after a section's removal has been handled.
+    static engine::Event<>& Remove();
 };
 
 }  // namespace Torvane::Building
