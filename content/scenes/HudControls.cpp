@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/ui/HudSprites.hpp"
+#include "engine/core/App.hpp"
+#include "engine/input/CameraInputBridge.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -128,7 +130,12 @@ void AddTopButton(engine::SceneObject& hud, const std::string& virtualButton, in
 void AddInputHub() {
     engine::SceneObject& hub = engine::SceneObject::Create("InputController");
     hub.AddComponent<Torvane::InputSystem::InputController>();
-    hub.AddComponent<CrossplatformInputCameraBridge>();
+    // Touch look comes from the on-screen controls; elsewhere the device axes, mouse motion scaled by
+    // the look sensitivity.
+    if (engine::App::Current().application().isMobilePlatform())
+        hub.AddComponent<CrossplatformInputCameraBridge>();
+    else
+        engine::CameraInputBridge::Current().Install();
 }
 
 engine::SceneObject& CreateInterfaceRoot() {

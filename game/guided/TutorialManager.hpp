@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/Object.hpp"
+#include "game/building/BuildItemId.hpp"
+#include "game/items/ItemType.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
@@ -14,13 +16,19 @@ public:
     bool limitFloor = false;                    // the tutorial floor limiters are on
     bool watermakerWaitWhileDrinkWater = true;  // the task of drinking the water maker's cup
     bool floorWaitBuilding = true;              // the task of building a floor
+    // What the recipe windows preselect while the tutorial runs; None for no preference.
+    Torvane::ItemType tutorialItem = Torvane::ItemType::None;
+    Torvane::Building::Enums::BuildItemId tutorialBuild = Torvane::Building::Enums::BuildItemId::None;
 
     int32_t TutorialStage() const { return stage_; }
     void SetTutorialStage(int32_t stage) { stage_ = stage; }
     bool IsTutor() const { return stage_ != -1; }
 
     // Stage -1 and every task flag reset.
-    void ResetTutorial() { stage_ = -1; }
+    void ResetTutorial() {
+        stage_ = -1;
+        ClearPreferences();
+    }
     // Resumes the stored stage.
     void Check() {}
     // Unlocks the first crafting and building cells.
@@ -34,9 +42,15 @@ public:
     // Ends the tutorial.
     void TutorSkip() {
         stage_ = -1;
+        ClearPreferences();
         Continue();
     }
 
 private:
+    void ClearPreferences() {
+        tutorialItem = Torvane::ItemType::None;
+        tutorialBuild = Torvane::Building::Enums::BuildItemId::None;
+    }
+
     int32_t stage_ = -1;
 };

@@ -10,6 +10,7 @@
 #include "game/player/stats/UIColors.hpp"
 #include "game/ui/notifications/BuildingNotificationController.hpp"
 #include "game/ui/slots/InterfaceColors.hpp"
+#include "game/ui/slots/SlotServices.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 
@@ -168,6 +169,7 @@ int32_t BaseSlotUI::TryPlaceIntoViews(const std::vector<BaseSlotUI*>& targets) {
 void BaseSlotUI::ClearCell() {
     if (slotModel) slotModel->ResetSlotAt(0);
     UpdateView();
+    if (gameObject().CompareTag(kChestSlotTag)) SaveOpenedChest();
 }
 
 void BaseSlotUI::DropItem() {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/core/Event.hpp"
 #include "engine/serial/RecordFields.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
 #include <cstdint>
 
-// What the player bought for pearls.
+// What the player bought for pearls, and the pearl balance.
 struct BoughtGameData {
+    int32_t Money = 0;                  // pearls
     int32_t BoughtAdditionalSlots = 0;  // extra inventory cells, 0 to 10
 };
-DRIFTWOOD_FIELDS(BoughtGameData, BoughtAdditionalSlots)
+DRIFTWOOD_FIELDS(BoughtGameData, Money, BoughtAdditionalSlots)
 
 // The saved record of the currency store ("Money.json"); its other members come with monetization.
 struct MoneyData {
@@ -17,5 +19,18 @@ struct MoneyData {
 };
 DRIFTWOOD_FIELDS(MoneyData, BoughtGame)
 
-// The currency store ("Money.json").
-class MoneyManager : public Torvane::z_SavableSingleton<MoneyManager, MoneyData> {};
+// The currency store ("Money.json"). Every change of the balance is saved at once; with
+// `invokeListener` the change is announced with the new balance.
+class MoneyManager : public Torvane::z_SavableSingleton<MoneyManager, MoneyData> {
+public:
+    static engine::Event<int32_t>& PearlChanged();
+
+    int32_t GetMoneyPearl() { return model().BoughtGame.Money; }
+    bool HasMoneyPearl(int32_t count) { return GetMoneyPearl() >= count; }
+    void AddMoneyPearl(int32_t count, bool invokeListener);
+    // The balance does not go below 0.
+    void ClaimMoneyPearl(int32_t count, bool invokeListener);
+
+private:
+    void SetPearls(int32_t pearls, bool invokeListener);
+};

@@ -37,7 +37,8 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                  &AdditionalRPCs::RPC_ReceiveItemsForRemove)
             .Add("RPC_UpdateInteractionObject", engine::RpcSender::Owner,
                  &AdditionalRPCs::RPC_UpdateInteractionObject)
-            .Add("RPC_OnRemoveBuildable", engine::RpcSender::Owner, &AdditionalRPCs::RPC_OnRemoveBuildable);
+            .Add("RPC_OnRemoveBuildable", engine::RpcSender::Owner, &AdditionalRPCs::RPC_OnRemoveBuildable)
+            .Add("RPC_UpdateChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateChest);
     return table;
 }
 

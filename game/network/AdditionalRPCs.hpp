@@ -82,8 +82,13 @@ public:
     // The cascade of the live piece with the id (or of the lost raft's piece); nothing when missing.
     static void Remove(int32_t buildingId, bool returnResources, int32_t parentNetViewId);
 
-    // Sends the chest's contents to the other peers; the chest's message comes with the chests.
-    void UpdateChest(Chest& /*chest*/) {}
+    // Sends the storage's cells changed since it was opened to the other peers and forgets the
+    // opening's snapshot; an unchanged storage sends empty arrays, which still releases it there.
+    void UpdateChest(Chest& chest);
+    // From the channel's owner: the storage with the id is released, takes the cells and saves them;
+    // nothing without a world document or such a storage, or with uneven arrays.
+    void RPC_UpdateChest(int32_t chestId, engine::Bytes indexes, std::vector<int16_t> IDs,
+                         engine::Bytes conds, engine::Bytes quants, std::vector<std::string> data);
 
     // Switches the owning player's body; on the owner it also tells the other peers.
     void RPC_SetSexPlayerType(SexPlayerType sex);

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/items/DatabaseItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -136,6 +137,9 @@ void BuildingWindow::SelectSlot(BuildSlotUI& slot) {
 }
 
 void BuildingWindow::UpdateSelectLastBuild() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->IsTutor() && tutorial->tutorialBuild != BuildItemId::None)
+        SetLastBuildItemId(tutorial->tutorialBuild);
     if (lastBuildItemId != BuildItemId::None) {
         for (const auto& slot : buildSlots)
             if (slot && slot->receipt && slot->receipt->GetOutputBuildType() == lastBuildItemId) {

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/items/DatabaseItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -27,6 +28,18 @@ using Torvane::UI::CraftNotificationController;
 using Torvane::UI::Slots::CraftSlotInfoUI;
 
 namespace {
+
+// The first cell making the tutorial's item while the tutorial names one, else the first cell.
+CraftingWindow::CraftSlotUI* SlotToPreselect(
+    const std::vector<engine::Ref<CraftingWindow::CraftSlotUI>>& slots) {
+    if (slots.empty()) return nullptr;
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->IsTutor() && tutorial->tutorialItem != ItemType::None)
+        for (const auto& slot : slots)
+            if (slot && slot->receipt && slot->receipt->GetOutputItemType() == tutorial->tutorialItem)
+                return slot.get();
+    return slots.front().get();
+}
 
 bool IsUnlocked(int32_t level, const CraftingWindow::CraftSlotUI& slot) {
     return slot.receipt && Torvane::Database::DatabaseItem::IsUnlockCraft(level, *slot.receipt);
@@ -104,8 +117,9 @@ void CraftingWindow::OnOpen() {
         if (!Torvane::UI::Slots::AllLevelsUnlocked()) slot->SetUnlocked(IsUnlocked(level, *slot));
     }
     Torvane::UI::Slots::ShowRecipeBackdrop(true);
-    if (craftSlots.empty() || !craftSlots.front()) return;
-    CraftSlotUI& slot = *craftSlots.front();
+    CraftSlotUI* preselected = SlotToPreselect(craftSlots);
+    if (!preselected) return;
+    CraftSlotUI& slot = *preselected;
     SelectPage(slot.receipt && slot.receipt->needBlueprint ? PageType::Receipt : PageType::Main, false);
     DisableAllToggles();
     if (slot.toggle) slot.toggle->SetIsOn(true);

@@ -3,11 +3,27 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/tasks/Waits.hpp"
 
 namespace Torvane::UI {
+namespace {
+
+constexpr float kRelinkDelay = 0.1f;
+
+}  // namespace
 
 void NavigationVerticalFixer::FixNavigation() {
     Fill(cycleNavigation);
+}
+
+void NavigationVerticalFixer::AddSelectablesToEnd(const std::vector<engine::ui::Selectable*>& controls) {
+    for (engine::ui::Selectable* control : controls) Selectables.emplace_back(control);
+    StartRoutine(RelinkWithCycleLater());
+}
+
+engine::Routine NavigationVerticalFixer::RelinkWithCycleLater() {
+    co_await engine::WaitForSeconds(kRelinkDelay);
+    FillNavigationVerticalWithCycle();
 }
 
 void NavigationVerticalFixer::Fill(bool cycle) {

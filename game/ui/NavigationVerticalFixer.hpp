@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/tasks/Routine.hpp"
 #include "engine/ui/Selectable.hpp"
 
 namespace Torvane::UI {
@@ -17,12 +18,15 @@ public:
     void FixNavigation();
     void FillNavigationVertical() { Fill(false); }
     void FillNavigationVerticalWithCycle() { Fill(true); }
+    // Appends the controls and links the column again, with cycling, 0.1 seconds later.
+    void AddSelectablesToEnd(const std::vector<engine::ui::Selectable*>& controls);
 
 protected:
     void OnEnable() override { FixNavigation(); }
 
 private:
     void Fill(bool cycle);
+    engine::Routine RelinkWithCycleLater();
 };
 
 }  // namespace Torvane::UI

@@ -1,5 +1,6 @@
 #include "game/core/settings/SettingsSelectables.hpp"
 
+#include "engine/ui/EventSystem.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
 namespace {
@@ -46,6 +47,28 @@ void SettingsMenuSliderContainerSelectable::OnCancel(engine::ui::BaseEventData&)
 void SettingsMenuSliderContainerSelectable::OnDisable() {
     Selectable::OnDisable();
     ShowFrame(selectedFrame, false);
+}
+
+void SettingsMenuToggleContainerSelectable::OnSelect(engine::ui::BaseEventData& eventData) {
+    Selectable::OnSelect(eventData);
+    ShowFrame(selectedFrame, true);
+}
+
+void SettingsMenuToggleContainerSelectable::OnDeselect(engine::ui::BaseEventData& eventData) {
+    Selectable::OnDeselect(eventData);
+    ShowFrame(selectedFrame, false);
+}
+
+void SettingsMenuToggleContainerSelectable::OnSubmit(engine::ui::BaseEventData&) {
+    if (Toggle) Toggle->SetToggleValue(!Toggle->value(), true);
+}
+
+void SettingsMenuToggleContainerSelectable::OnDisable() {
+    Selectable::OnDisable();
+    ShowFrame(selectedFrame, false);
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (events && events->currentSelectedGameObject() == &gameObject())
+        events->SetSelectedGameObject(nullptr);
 }
 
 void SettingsDropdownSelectable::OnSelect(engine::ui::BaseEventData& eventData) {

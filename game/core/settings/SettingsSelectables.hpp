@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "game/ui/nav/ToggleLooks.hpp"
 
 // The selectable row frames that make the settings window navigable with a gamepad, and the
 // save-slot list's navigation links.
@@ -41,6 +42,22 @@ public:
     void OnSelect(engine::ui::BaseEventData& eventData) override;
     void OnDeselect(engine::ui::BaseEventData& eventData) override;
     void OnCancel(engine::ui::BaseEventData& eventData) override;
+
+protected:
+    void OnDisable() override;
+};
+
+// A switch row: its frame shows while selected; submit flips its switch with the switch's events.
+// Disabling hides the frame and gives up the selection.
+class SettingsMenuToggleContainerSelectable : public engine::ui::Selectable,
+                                              public engine::ui::ISubmitHandler {
+public:
+    engine::Ref<engine::SceneObject> selectedFrame;
+    engine::Ref<SettingsMenuToggle> Toggle;
+
+    void OnSelect(engine::ui::BaseEventData& eventData) override;
+    void OnDeselect(engine::ui::BaseEventData& eventData) override;
+    void OnSubmit(engine::ui::BaseEventData& eventData) override;
 
 protected:
     void OnDisable() override;

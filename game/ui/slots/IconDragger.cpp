@@ -1,5 +1,6 @@
 #include "game/ui/slots/IconDragger.hpp"
 
+#include "game/core/GameManager.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -9,6 +10,11 @@
 namespace Torvane::UI {
 
 namespace {
+
+bool OnIsland() {
+    const GameManager* game = GameManager::Instance();
+    return game && game->IsIsland;
+}
 
 using Slots::BaseSlotUI;
 
@@ -87,6 +93,9 @@ void IconDragger::OnEndDrag(engine::ui::PointerEventData&) {
         } else if (target != &gameObject()) {
             DropOnto(*target);
         }
+        if (!OnIsland() &&
+            (target->CompareTag(Slots::kChestSlotTag) || gameObject().CompareTag(Slots::kChestSlotTag)))
+            Slots::SaveOpenedChest();
     }
     currentHover = {};
     ShowIcon(false);

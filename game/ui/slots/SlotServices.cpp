@@ -2,6 +2,7 @@
 
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/devices/storage/Chest.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -52,6 +53,12 @@ void RefreshLocalPlayerRecord() {
     SaveLoadManager* save = SaveLoadManager::Instance();
     Player* player = Player::Instance();
     if (save && player) save->UpdatePlayerSaveData(player->GetSaveData());
+}
+
+void SaveOpenedChest() {
+    Player* player = Player::Instance();
+    if (player && player->Interactions && player->Interactions->OpenedChest)
+        player->Interactions->OpenedChest->SaveData();
 }
 
 void ShowUnlockedRecipeToast(const std::shared_ptr<engine::Sprite>& icon, GameState recipeWindow) {

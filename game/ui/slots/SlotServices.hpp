@@ -31,6 +31,8 @@ void ShowToast(std::string_view key);
 void RedrawHotbar();
 // The local player's record in the save manager taken from the player again.
 void RefreshLocalPlayerRecord();
+// The storage the local player has open writes its cells into its record; nothing when none is open.
+void SaveOpenedChest();
 // The toast of a recipe just unlocked. A click on it leaves build mode, closes the inventory and the
 // other recipe window, and opens the recipe's own window (`CraftMenu` or `BuildingMenu`).
 void ShowUnlockedRecipeToast(const std::shared_ptr<engine::Sprite>& icon, GameState recipeWindow);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/items/BuildingReceipt.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -157,6 +158,26 @@ TEST_F(BuildingWindowTest, OpeningPreselectsTheLastTypeTheLastCellOrTheFirstNewC
         << "a type no cell builds selects nothing";
 }
 
+TEST_F(BuildingWindowTest, TheTutorialsBuildingTypeIsPreselectedOnEveryOpening) {
+    auto& tutorial = engine::SceneObject::Create("Tutorial").AddComponent<TutorialManager>();
+    tutorial.SetTutorialStage(2);
+    tutorial.tutorialBuild = BuildItemId::Wall;
+    std::vector<BuildItemId> announced;
+    window.onBuildItemIdChanged.Subscribe([&announced](BuildItemId id) { announced.push_back(id); });
+    window.SetLastBuildItemId(BuildItemId::Ladder);
+    announced.clear();
+    Reopen();
+    EXPECT_EQ(SelectedCells(), (std::vector<bool>{false, true, false}));
+    Reopen();
+    EXPECT_EQ(announced, (std::vector<BuildItemId>{BuildItemId::Wall, BuildItemId::Wall}));
+
+    tutorial.TutorSkip();
+    window.SetLastBuildItemId(BuildItemId::Floor);
+    Reopen();
+    EXPECT_EQ(SelectedCells(), (std::vector<bool>{true, false, false}))
+        << "after the tutorial the last type holds";
+}
+
 // A crafting window with a level-1, a level-3 and a level-9 recipe cell, for a level-3 player.
 class CraftingWindowTest : public SlotTestWorld {
 protected:
@@ -205,6 +226,26 @@ TEST_F(CraftingWindowTest, LevelChangesOpenRecipesAnnounceThemOnceAndMarkThemNew
     window.UpdateCraftingReceipt();
     EXPECT_EQ(Unlocked(), (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(badges.HasNotification(Spear)) << "a recipe locked again is forgotten";
+}
+
+TEST_F(CraftingWindowTest, DuringTheTutorialOpeningSelectsTheCellOfTheTutorialsItem) {
+    auto& tutorial = engine::SceneObject::Create("Tutorial").AddComponent<TutorialManager>();
+    struct Case {
+        int32_t stage;
+        ItemType item;
+        size_t selected;
+    };
+    for (const Case& c : {Case{3, Axe, 1}, Case{3, Planks, 0}, Case{-1, Spear, 0}, Case{3, Spear, 2}}) {
+        tutorial.SetTutorialStage(c.stage);
+        tutorial.tutorialItem = c.item;
+        window.OpenWindow();
+        app().Step();
+        EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+                  &window.craftSlots[c.selected]->gameObject())
+            << engine::EnumName(c.item) << " at stage " << c.stage;
+        window.CloseWindow();
+        app().Step();
+    }
 }
 
 TEST_F(CraftingWindowTest, UnlockingARecipeWithoutACellIsLoggedAndChangesNothing) {
