@@ -8,8 +8,6 @@ namespace Torvane::Building {
 // The building types whose pieces are exactly the piece pattern.
 class WallBaseBuilding : public PoolingPiece<Enums::BuildItemId::Wall, SBIWall, &SavingDataLists::walls> {};
 class DoorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Door, SBIDoor, &SavingDataLists::doors> {};
-class StairBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Stairs, SBIStair, &SavingDataLists::stairs> {};
 class FireplaceBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Fireplace, SBIFurnace, &SavingDataLists::furnaces> {};
 class ChestBaseBuilding : public PoolingPiece<Enums::BuildItemId::Chest, SBIChest, &SavingDataLists::chests> {
@@ -136,8 +134,6 @@ class FenceBaseBuilding : public PoolingPiece<Enums::BuildItemId::Fence, SBIFenc
 };
 class WoodPlatformBaseBuilding : public PoolingPiece<Enums::BuildItemId::WoodPlatform, SBIWoodPlatform,
                                                      &SavingDataLists::woodPlatfroms> {};
-class StairsLongBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::StairsLong, SBIStairLong, &SavingDataLists::stairsLong> {};
 class CeilingFanBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CeilingFan, SBICeilingFan, &SavingDataLists::ceilingFans> {};
 class GlobusBaseBuilding

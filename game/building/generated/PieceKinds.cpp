@@ -10,6 +10,7 @@
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/building/pieces/KaminExpandBaseBuilding.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"
+#include "game/building/pieces/StairBaseBuilding.hpp"
 #include "game/devices/ZipLineBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
