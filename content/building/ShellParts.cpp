@@ -7,9 +7,12 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/pieces/EdgePieces.hpp"
 #include "game/building/preview/TransformScaleExpandByRotation.hpp"
 #include "game/devices/climbing/ClimbingTrigger.hpp"
 #include "game/devices/doors/DoorBoxInteractionObject.hpp"
+#include "game/devices/pier/PierInteractionObject.hpp"
+#include "game/world/WaveObjectMover.hpp"
 
 namespace content {
 
@@ -49,6 +52,13 @@ void AddDoorLeaf(engine::SceneObject& root) {
     leaf.AddComponent<DoorBoxInteractionObject>().Reset();
 }
 
+void AddPierGate(engine::SceneObject& root, Torvane::Building::PierBaseBuilding& pier) {
+    engine::SceneObject& gate = engine::SceneObject::Create("Gate", &root.transform());
+    gate.transform().SetLocalPosition(engine::Vector3{0.0f, 0.5f, 1.0f});
+    pier._pierInteractionObject = gate.AddComponent<PierInteractionObject>();
+    pier._waveObjectMover = root.GetComponent<WaveObjectMover>();
+}
+
 void AddClimbingZone(engine::SceneObject& root) {
     engine::SceneObject& zone = engine::SceneObject::Create("ClimbingZone", &root.transform());
     auto& box = zone.AddComponent<engine::BoxCollider>();
@@ -65,6 +75,7 @@ void AddShellParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuil
     if (IsOneOf(kRescaledTypes, type)) AddScaleByYaw(root);
     if (IsOneOf(kLeafDoors, type)) AddDoorLeaf(root);
     if (type == BuildItemId::Ladder) AddClimbingZone(root);
+    if (auto* pier = dynamic_cast<Torvane::Building::PierBaseBuilding*>(&piece)) AddPierGate(root, *pier);
 }
 
 }  // namespace content

@@ -203,8 +203,6 @@ class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Kerosen
                                                      &SavingDataLists::keroseneLamps> {};
 class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShell, &SavingDataLists::shells> {
 };
-class AnchorMetalBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::AnchorMetal, SBIAnchorMetal, &SavingDataLists::anchorMetals> {};
 class BigWatermakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::BigWatermaker, SBIBigWatermaker,
                                                       &SavingDataLists::bigWatermakers> {};
 class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderCharger, SBIThunderCharger,
@@ -285,6 +283,5 @@ class WheelbarrowBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Wheelbarrow, SBIWheelbarrow, &SavingDataLists::wheelbarrows> {};
 class WineglassBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Wineglass, SBIWineglass, &SavingDataLists::wineglasses> {};
-class PierBaseBuilding : public PoolingPiece<Enums::BuildItemId::Pier, SBIPier, &SavingDataLists::piers> {};
 
 }  // namespace Torvane::Building

@@ -7,6 +7,7 @@
 #include "game/building/generated/PieceClasses.hpp"
 #include "game/building/pieces/AnchorFloorBaseBuilding.hpp"
 #include "game/building/pieces/CeilBaseBuilding.hpp"
+#include "game/building/pieces/EdgePieces.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/building/pieces/KaminExpandBaseBuilding.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"

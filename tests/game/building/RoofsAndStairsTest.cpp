@@ -66,7 +66,9 @@ TEST_F(RoofsAndStairsTest, ARoofGoesWithTheFloorItsParentRoofIdNamesWhenTheWalkR
         Torvane::Building::RemoveWithStanding(floor_, world(), false);
         EXPECT_EQ(roof.gameObject().activeSelf(), !linked);
         EXPECT_TRUE(wall.gameObject().activeSelf());
-        if (!linked) EXPECT_EQ(roof.parentRoofID, -1);
+        if (!linked) {
+            EXPECT_EQ(roof.parentRoofID, -1);
+        }
         Torvane::Building::RemoveWithStanding(other, world(), false);
         EXPECT_EQ(roof.parentRoofID, -1) << "a pooled roof forgets its second parent";
         floor_.transform().SetPosition(engine::Vector3{0.0f, 1.0f, 0.0f});
