@@ -14,6 +14,7 @@
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/building/pieces/AnchorFloorBaseBuilding.hpp"
 #include "game/building/pieces/BaseBuildingDamagable.hpp"
+#include "game/building/pieces/EdgePieces.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/building/pieces/FloorTutorialLimit.hpp"
 #include "game/building/pieces/SharkAttack.hpp"
@@ -57,8 +58,8 @@ bool IsFloor(Enums::BuildItemId type) {
 }
 
 bool HasHealth(Enums::BuildItemId type) {
-    return IsFloor(type) || type == AnchorFloor || type == CeilLog || type == CeilLogTriangle ||
-           type == CeilTriangle;
+    return IsFloor(type) || type == AnchorFloor || type == AnchorMetal || type == CeilLog ||
+           type == CeilLogTriangle || type == CeilTriangle;
 }
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
@@ -132,6 +133,12 @@ void AddDeckParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     if (!HasHealth(type)) return;
     auto& health = root.AddComponent<BaseBuildingDamagable>();
     if (auto* anchor = dynamic_cast<AnchorFloorBaseBuilding*>(&piece)) AddAnchorParts(root, *anchor);
+    if (auto* metal = dynamic_cast<Torvane::Building::AnchorMetalBaseBuilding*>(&piece)) {
+        auto& animator = root.AddComponent<engine::Animator>();
+        animator.SetRuntimeAnimatorController(AnchorController());
+        metal->animator = animator;
+        metal->WaveObjectMover = root.AddComponent<WaveObjectMover>();
+    }
     if (!IsFloor(type)) return;
     AddBitePoints(root, health);
     if (type == Floor) AddLimits(root, kSquareLimits);

@@ -11,6 +11,7 @@
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/FloorParts.hpp"
 #include "content/building/PieceShapes.hpp"
+#include "content/building/ShellParts.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/AppStatics.hpp"
@@ -272,6 +273,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
         lift->movingPlatform = &Child(root, "MovingPlatform");
     }
     AddDeviceParts(root, piece);
+    AddShellParts(root, piece);
     if (auto* kamin = dynamic_cast<Torvane::Building::KaminBaseBuilding*>(&piece)) {
         engine::SceneObject& steam = Child(root, "Steam");
         steam.transform().SetLocalPosition(engine::Vector3{0.0f, 1.0f, 0.0f});

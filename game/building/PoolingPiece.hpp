@@ -7,6 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/pieces/PieceParts.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/weapons/repaint/RepaintTrigger.hpp"
 
@@ -31,7 +32,17 @@ public:
     void OnBuildHammer() override {
         BasePoolingBuilding::OnBuildHammer();
         if (std::vector<Record>* list = RecordList(true)) list->push_back(MakeRecord());
+        PieceParts::FitModelToYaw(*this);
+        PieceParts::CloseDoorLeaves(*this);
     }
+
+    void Load(const SavingBuildableItem& record) override {
+        BasePoolingBuilding::Load(record);
+        PieceParts::FitModelToYaw(*this);
+        PieceParts::CloseDoorLeaves(*this);
+    }
+
+    void OnStartMove() override { PieceParts::EndClimbing(*this); }
 
     void OnRemove() override {
         if (!_useCustomSavingData) {
@@ -42,6 +53,8 @@ public:
             }
             OnRecordRemoved();
         }
+        PieceParts::CloseDoorLeaves(*this);
+        PieceParts::EndClimbing(*this);
         BasePoolingBuilding::OnRemove();
     }
 

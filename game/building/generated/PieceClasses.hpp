@@ -8,8 +8,6 @@ namespace Torvane::Building {
 // The building types whose pieces are exactly the piece pattern.
 class WallBaseBuilding : public PoolingPiece<Enums::BuildItemId::Wall, SBIWall, &SavingDataLists::walls> {};
 class DoorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Door, SBIDoor, &SavingDataLists::doors> {};
-class StairBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Stairs, SBIStair, &SavingDataLists::stairs> {};
 class FireplaceBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Fireplace, SBIFurnace, &SavingDataLists::furnaces> {};
 class ChestBaseBuilding : public PoolingPiece<Enums::BuildItemId::Chest, SBIChest, &SavingDataLists::chests> {
@@ -136,8 +134,6 @@ class FenceBaseBuilding : public PoolingPiece<Enums::BuildItemId::Fence, SBIFenc
 };
 class WoodPlatformBaseBuilding : public PoolingPiece<Enums::BuildItemId::WoodPlatform, SBIWoodPlatform,
                                                      &SavingDataLists::woodPlatfroms> {};
-class StairsLongBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::StairsLong, SBIStairLong, &SavingDataLists::stairsLong> {};
 class CeilingFanBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CeilingFan, SBICeilingFan, &SavingDataLists::ceilingFans> {};
 class GlobusBaseBuilding
@@ -207,8 +203,6 @@ class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Kerosen
                                                      &SavingDataLists::keroseneLamps> {};
 class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShell, &SavingDataLists::shells> {
 };
-class AnchorMetalBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::AnchorMetal, SBIAnchorMetal, &SavingDataLists::anchorMetals> {};
 class BigWatermakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::BigWatermaker, SBIBigWatermaker,
                                                       &SavingDataLists::bigWatermakers> {};
 class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderCharger, SBIThunderCharger,
@@ -289,6 +283,5 @@ class WheelbarrowBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Wheelbarrow, SBIWheelbarrow, &SavingDataLists::wheelbarrows> {};
 class WineglassBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Wineglass, SBIWineglass, &SavingDataLists::wineglasses> {};
-class PierBaseBuilding : public PoolingPiece<Enums::BuildItemId::Pier, SBIPier, &SavingDataLists::piers> {};
 
 }  // namespace Torvane::Building

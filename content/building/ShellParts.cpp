@@ -1,0 +1,81 @@
+#include "content/building/ShellParts.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/pieces/EdgePieces.hpp"
+#include "game/building/preview/TransformScaleExpandByRotation.hpp"
+#include "game/devices/climbing/ClimbingTrigger.hpp"
+#include "game/devices/doors/DoorBoxInteractionObject.hpp"
+#include "game/devices/pier/PierInteractionObject.hpp"
+#include "game/world/WaveObjectMover.hpp"
+
+namespace content {
+
+namespace {
+
+using Torvane::Building::Enums::BuildItemId;
+
+constexpr std::array kRescaledTypes{
+    BuildItemId::Wall,        BuildItemId::WallLogs,   BuildItemId::Door,        BuildItemId::DoorLogs,
+    BuildItemId::Window,      BuildItemId::WindowLogs, BuildItemId::WindowSmall, BuildItemId::WindowSmallLogs,
+    BuildItemId::WindowFrame, BuildItemId::Roof,       BuildItemId::RoofTile,    BuildItemId::RoofTriangle,
+    BuildItemId::Rails,       BuildItemId::Railing_2};
+constexpr std::array kLeafDoors{BuildItemId::DoorMetal, BuildItemId::DoorBox};
+
+// The model keeps its size along the four grid directions.
+constexpr std::array kYaws{0.0f, 90.0f, 180.0f, 270.0f};
+
+// A ladder's zone: its column, a little wider than the ladder.
+const engine::Vector3 kClimbingZoneSize{0.8f, 2.5f, 0.8f};
+const engine::Vector3 kClimbingZoneCenter{0.0f, 1.25f, 0.0f};
+
+template <class Types>
+bool IsOneOf(const Types& types, BuildItemId type) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+void AddScaleByYaw(engine::SceneObject& root) {
+    engine::SceneObject& model = engine::SceneObject::Create("Model", &root.transform());
+    auto& scale = root.AddComponent<Torvane::Building::TransformScaleExpandByRotation>();
+    scale.SetTransfroms({engine::Ref<engine::Transform>(model.transform())});
+    for (float yaw : kYaws) scale._scaleByRotations.push_back({yaw, engine::Vector3{1.0f}});
+}
+
+void AddDoorLeaf(engine::SceneObject& root) {
+    engine::SceneObject& leaf = engine::SceneObject::Create("DoorLeaf", &root.transform());
+    leaf.transform().SetLocalPosition(engine::Vector3{0.0f, 1.1f, 0.0f});
+    leaf.AddComponent<DoorBoxInteractionObject>().Reset();
+}
+
+void AddPierGate(engine::SceneObject& root, Torvane::Building::PierBaseBuilding& pier) {
+    engine::SceneObject& gate = engine::SceneObject::Create("Gate", &root.transform());
+    gate.transform().SetLocalPosition(engine::Vector3{0.0f, 0.5f, 1.0f});
+    pier._pierInteractionObject = gate.AddComponent<PierInteractionObject>();
+    pier._waveObjectMover = root.GetComponent<WaveObjectMover>();
+}
+
+void AddClimbingZone(engine::SceneObject& root) {
+    engine::SceneObject& zone = engine::SceneObject::Create("ClimbingZone", &root.transform());
+    auto& box = zone.AddComponent<engine::BoxCollider>();
+    box.SetSize(kClimbingZoneSize);
+    box.SetCenter(kClimbingZoneCenter);
+    box.SetIsTrigger(true);
+    zone.AddComponent<ClimbingTrigger>();
+}
+
+}  // namespace
+
+void AddShellParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuilding& piece) {
+    const BuildItemId type = piece.buildItemId;
+    if (IsOneOf(kRescaledTypes, type)) AddScaleByYaw(root);
+    if (IsOneOf(kLeafDoors, type)) AddDoorLeaf(root);
+    if (type == BuildItemId::Ladder) AddClimbingZone(root);
+    if (auto* pier = dynamic_cast<Torvane::Building::PierBaseBuilding*>(&piece)) AddPierGate(root, *pier);
+}
+
+}  // namespace content

@@ -1,0 +1,125 @@
+#include "game/building/pieces/EdgePieces.hpp"
+
+#include <vector>
+
+#include "game/building/pieces/FloorBaseBuilding.hpp"
+#include "game/devices/pier/PierInteractionObject.hpp"
+
+namespace Torvane::Building {
+
+void PierBaseBuilding::ToggleOpen() {
+    _isOpen = !_isOpen;
+    if (std::vector<SBIPier>* list = RecordList(false))
+        for (SBIPier& record : *list)
+            if (record.id == id) {
+                record.isOpen = _isOpen;
+                break;
+            }
+}
+
+void PierBaseBuilding::OnBuildHammer() {
+    _isOpen = false;
+    PoolingPiece::OnBuildHammer();
+    floor_detail::InitWave(_waveObjectMover.get());
+    floor_detail::RefreshRaftBounds();
+}
+
+void PierBaseBuilding::FillOwnFields(SBIPier& record) {
+    record.pid = -1;
+    floor_detail::WriteWorldPose(transform(), record);
+    record.isOpen = false;
+}
+
+void PierBaseBuilding::OnDeactivated() {
+    PoolingPiece::OnDeactivated();
+    _isOpen = false;
+    TurnGate();
+}
+
+void PierBaseBuilding::Load(const SavingBuildableItem& record) {
+    PoolingPiece::Load(record);
+    const auto* own = dynamic_cast<const SBIPier*>(&record);
+    _isOpen = own && own->isOpen;
+    TurnGate();
+    floor_detail::InitWave(_waveObjectMover.get());
+}
+
+void PierBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
+    floor_detail::PlaceAtWorldPose(transform(), record, FloorLoadRotation::Saved);
+}
+
+void PierBaseBuilding::TurnGate() {
+    if (_pierInteractionObject) _pierInteractionObject->UpdateRotateDoor(_isOpen);
+}
+
+void AnchorMetalBaseBuilding::FillOwnFields(SBIAnchorMetal& record) {
+    record.pid = -1;
+    WriteRecordPose(record);
+    record.state = AnchorFloorState::ReadyToDown;
+    record.health = BaseBuildingDamagable::MAX_HEALTH;
+}
+
+void AnchorMetalBaseBuilding::OnBuildHammer() {
+    currentState = AnchorFloorState::ReadyToDown;
+    Base::OnBuildHammer();
+    floor_detail::InitWave(WaveObjectMover.get());
+    if (damagable) damagable->SetHP(BaseBuildingDamagable::MAX_HEALTH);
+    ResetTriggers();
+}
+
+void AnchorMetalBaseBuilding::OnDeactivated() {
+    Base::OnDeactivated();
+    currentState = AnchorFloorState::ReadyToDown;
+    if (damagable) damagable->RestoreHP();
+    ResetTriggers();
+}
+
+void AnchorMetalBaseBuilding::Load(const SavingBuildableItem& record) {
+    // A saved metal anchor always comes back at full health.
+    if (std::vector<SBIAnchorMetal>* list = RecordList(false))
+        for (SBIAnchorMetal& own : *list)
+            if (&own == &record) own.health = BaseBuildingDamagable::MAX_HEALTH;
+    Base::Load(record);
+    floor_detail::InitWave(WaveObjectMover.get());
+    const auto* own = dynamic_cast<const SBIAnchorMetal*>(&record);
+    currentState = own ? own->state : AnchorFloorState::ReadyToDown;
+    ResetTriggers();
+    if (currentState == AnchorFloorState::Downed && animator) animator->SetTrigger(kFallTrigger);
+}
+
+void AnchorMetalBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
+    floor_detail::PlaceAtWorldPose(transform(), record, FloorLoadRotation::Saved);
+}
+
+void AnchorMetalBaseBuilding::WriteRecordPose(SavingBuildableItem& record) const {
+    floor_detail::WriteWorldPose(transform(), record);
+}
+
+// Only the state: the record's health stays as written.
+void AnchorMetalBaseBuilding::WriteSavingData(SavingBuildableItem& record) const {
+    if (auto* own = dynamic_cast<SBIAnchorMetal*>(&record)) own->state = currentState;
+}
+
+void AnchorMetalBaseBuilding::Use() {
+    switch (currentState) {
+        case AnchorFloorState::None:
+        case AnchorFloorState::ReadyToDown:
+            if (animator) animator->SetTrigger(kFallTrigger);
+            currentState = AnchorFloorState::Downed;
+            break;
+        case AnchorFloorState::Downed:
+            if (animator) animator->SetTrigger(kCutTrigger);
+            currentState = AnchorFloorState::ReadyToDown;
+            break;
+        case AnchorFloorState::Unready:
+            break;
+    }
+}
+
+void AnchorMetalBaseBuilding::ResetTriggers() {
+    if (!animator) return;
+    animator->ResetTrigger(kFallTrigger);
+    animator->ResetTrigger(kCutTrigger);
+}
+
+}  // namespace Torvane::Building
