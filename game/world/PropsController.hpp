@@ -82,6 +82,8 @@ public:
     void OnAnchorDown();
     // Never below 0.
     void OnAnchorUp();
+    // An anchor piece's drop or cut, told to the scene's controller when there is one.
+    static void TellAnchor(bool lowered);
     bool HasDownedAnchors() const { return countDownedAnchor > 0; }
     int32_t CountDownedAnchors() const { return countDownedAnchor; }
     // After a slot load: the count of the lowered anchors in the world document.

@@ -35,6 +35,15 @@ void PropsController::OnAnchorUp() {
     OnUpdateAnchorRemoteObjects();
 }
 
+void PropsController::TellAnchor(bool lowered) {
+    PropsController* props = Instance();
+    if (!props) return;
+    if (lowered)
+        props->OnAnchorDown();
+    else
+        props->OnAnchorUp();
+}
+
 void PropsController::GameStartedLoaded(int32_t) {
     countDownedAnchor = 0;
     if (const SaveLoadManager* save = SaveLoadManager::Instance())

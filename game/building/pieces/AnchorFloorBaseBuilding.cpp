@@ -13,15 +13,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void TellProps(bool lowered) {
-    PropsController* props = PropsController::Instance();
-    if (!props) return;
-    if (lowered)
-        props->OnAnchorDown();
-    else
-        props->OnAnchorUp();
-}
-
 }  // namespace
 
 void AnchorFloorBaseBuilding::Fill() {
@@ -65,7 +56,7 @@ void AnchorFloorBaseBuilding::Load(const SavingBuildableItem& record) {
     SetVisiblePhantom(false);
     if (currentState != AnchorFloorState::Downed) return;
     if (animator) animator->SetTrigger(kFallTrigger);
-    TellProps(true);
+    PropsController::TellAnchor(true);
 }
 
 void AnchorFloorBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
@@ -110,13 +101,13 @@ void AnchorFloorBaseBuilding::Use() {
         case AnchorFloorState::None:
         case AnchorFloorState::ReadyToDown:
             if (animator) animator->SetTrigger(kFallTrigger);
-            TellProps(true);
+            PropsController::TellAnchor(true);
             currentState = AnchorFloorState::Downed;
             UpdateView();
             break;
         case AnchorFloorState::Downed:
             if (animator) animator->SetTrigger(kCutTrigger);
-            TellProps(false);
+            PropsController::TellAnchor(false);
             currentState = AnchorFloorState::Unready;
             UpdateView();
             break;

@@ -4,6 +4,7 @@
 
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/devices/pier/PierInteractionObject.hpp"
+#include "game/world/PropsController.hpp"
 
 namespace Torvane::Building {
 
@@ -84,7 +85,9 @@ void AnchorMetalBaseBuilding::Load(const SavingBuildableItem& record) {
     const auto* own = dynamic_cast<const SBIAnchorMetal*>(&record);
     currentState = own ? own->state : AnchorFloorState::ReadyToDown;
     ResetTriggers();
-    if (currentState == AnchorFloorState::Downed && animator) animator->SetTrigger(kFallTrigger);
+    if (currentState != AnchorFloorState::Downed) return;
+    if (animator) animator->SetTrigger(kFallTrigger);
+    PropsController::TellAnchor(true);
 }
 
 void AnchorMetalBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
@@ -105,10 +108,12 @@ void AnchorMetalBaseBuilding::Use() {
         case AnchorFloorState::None:
         case AnchorFloorState::ReadyToDown:
             if (animator) animator->SetTrigger(kFallTrigger);
+            PropsController::TellAnchor(true);
             currentState = AnchorFloorState::Downed;
             break;
         case AnchorFloorState::Downed:
             if (animator) animator->SetTrigger(kCutTrigger);
+            PropsController::TellAnchor(false);
             currentState = AnchorFloorState::ReadyToDown;
             break;
         case AnchorFloorState::Unready:

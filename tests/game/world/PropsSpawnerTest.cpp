@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/building/ZaduDevudid.hpp"
 #include "game/building/pieces/AnchorFloorBaseBuilding.hpp"
+#include "game/building/pieces/EdgePieces.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/items/BasePickable.hpp"
 #include "game/items/WaterFloating.hpp"
@@ -238,16 +240,28 @@ TEST_F(PropsSpawnerTest, TheAnchorCountFollowsDropsAndCutsAndNeverGoesBelowZero)
               (std::vector<std::pair<char, int32_t>>{{'d', 1}, {'d', 2}, {'u', 1}, {'u', 0}, {'u', 0}}));
 }
 
-TEST_F(PropsSpawnerTest, AFloorAnchorTellsTheSpawnerWhenDroppedAndCut) {
-    auto& anchor =
+// A cut floor anchor waits for a new anchor item; a cut metal anchor can be lowered again.
+TEST_F(PropsSpawnerTest, BothAnchorKindsTellTheSpawnerWhenDroppedAndCut) {
+    auto& floorAnchor =
         engine::SceneObject::Create("Anchor").AddComponent<Torvane::Building::AnchorFloorBaseBuilding>();
-    anchor.currentState = AnchorFloorState::ReadyToDown;
-    anchor.Use();
-    EXPECT_EQ(Props().CountDownedAnchors(), 1);
-    anchor.Use();
-    EXPECT_EQ(Props().CountDownedAnchors(), 0);
-    anchor.Use();
-    EXPECT_EQ(Props().CountDownedAnchors(), 0) << "an unready anchor does nothing";
+    floorAnchor.currentState = AnchorFloorState::ReadyToDown;
+    auto& metalAnchor =
+        engine::SceneObject::Create("Metal").AddComponent<Torvane::Building::AnchorMetalBaseBuilding>();
+    metalAnchor.currentState = AnchorFloorState::ReadyToDown;
+    const struct {
+        std::function<void()> use;
+        std::vector<int32_t> countsAfterEachUse;
+    } cases[] = {
+        {[&] { floorAnchor.Use(); }, {1, 0, 0}},
+        {[&] { metalAnchor.Use(); }, {1, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        for (int32_t expected : c.countsAfterEachUse) {
+            c.use();
+            EXPECT_EQ(Props().CountDownedAnchors(), expected);
+        }
+        while (Props().HasDownedAnchors()) Props().OnAnchorUp();
+    }
 }
 
 TEST_F(PropsSpawnerTest, TheAuthoredDataCoversEveryLevelWithTemplatedKinds) {
