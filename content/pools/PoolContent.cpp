@@ -3,6 +3,7 @@
 #include "content/building/BurstEffects.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/ui/ToastContent.hpp"
+#include "content/world/OceanEffects.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -16,6 +17,8 @@ const std::vector<engine::PoolItem>& GamePoolItems() {
         rows.insert(rows.end(), pieces.begin(), pieces.end());
         const std::vector<engine::PoolItem> bursts = BurstPoolItems();
         rows.insert(rows.end(), bursts.begin(), bursts.end());
+        const std::vector<engine::PoolItem> effects = OceanEffectPoolItems();
+        rows.insert(rows.end(), effects.begin(), effects.end());
         return rows;
     }();
     return items;
