@@ -11,6 +11,7 @@
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/utils/UtilsContent.hpp"
+#include "content/world/OceanEffects.hpp"
 
 namespace content {
 
@@ -24,6 +25,7 @@ void RegisterAll(engine::App& app) {
     RegisterItems(app);
     RegisterPickables(app);
     RegisterBuilding(app);
+    RegisterOceanEffects(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);
 }

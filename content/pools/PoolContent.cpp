@@ -4,6 +4,7 @@
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/ui/ToastContent.hpp"
+#include "content/world/OceanEffects.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -19,6 +20,8 @@ const std::vector<engine::PoolItem>& GamePoolItems() {
         rows.insert(rows.end(), bursts.begin(), bursts.end());
         const std::vector<engine::PoolItem> fires = FireDovoPoolItems();
         rows.insert(rows.end(), fires.begin(), fires.end());
+        const std::vector<engine::PoolItem> effects = OceanEffectPoolItems();
+        rows.insert(rows.end(), effects.begin(), effects.end());
         return rows;
     }();
     return items;

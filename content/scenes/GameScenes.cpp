@@ -24,6 +24,8 @@
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/weapons/HookContent.hpp"
+#include "content/world/OceanEffects.hpp"
+#include "content/world/WeatherContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkTransformView.hpp"
@@ -71,6 +73,7 @@ using Torvane::SceneController;
 
 constexpr const char* kObjectPoolTemplate = "ObjectPool";
 constexpr int32_t kWeatherViewId = 1;  // the scene view of the weather
+constexpr int32_t kEffectsViewId = 2;  // the scene view of the effects service
 
 // The scene's object pool, from its template when one is registered.
 void AddObjectPool() {
@@ -178,7 +181,17 @@ void AddInterface() {
 void AddWeather() {
     engine::SceneObject& object = engine::SceneObject::Create("Weather");
     object.AddComponent<engine::NetworkView>().SetViewId(kWeatherViewId);
-    object.AddComponent<WeatherManager>();
+    AddOceanWorld(object.AddComponent<WeatherManager>());
+}
+
+// The effects service, whose bolts the room's master shows to everybody through its scene view.
+void AddEffects() {
+    engine::SceneObject& object = engine::SceneObject::Create("ParticleManager");
+    object.AddComponent<engine::NetworkView>().SetViewId(kEffectsViewId);
+    ParticleManager& particles = object.AddComponent<ParticleManager>();
+    SetUpBurstEffects(particles);
+    SetUpOceanEffects(particles);
+    SetUpFireDovo(particles);
 }
 
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game
@@ -193,9 +206,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<AudioManager>();
     managers.AddComponent<TutorialManager>();
     managers.AddComponent<EnemyManager>();
-    ParticleManager& particles = managers.AddComponent<ParticleManager>();
-    SetUpBurstEffects(particles);
-    SetUpFireDovo(particles);
+    AddEffects();
     managers.AddComponent<TransportManager>();
     AddBuildingServices();
     return managers.AddComponent<Torvane::GameManager>();

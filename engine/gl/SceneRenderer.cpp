@@ -13,6 +13,7 @@
 #include "engine/effects/TrailRenderer.hpp"
 #include "engine/gl/ShaderSources.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CameraOverrides.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -136,8 +137,10 @@ SceneContents Gather(const Camera& camera, GpuResources& resources) {
         const BatchKey key{mesh, material.get(), texture.get()};
         auto [found, added] = batchIndex.try_emplace(key, contents.batches.size());
         if (added) {
-            const bool transparent = Contains(material->shaderName(), "Transparent");
-            contents.batches.push_back(MeshBatch{mesh, material, std::move(texture), {}, transparent});
+            const std::string& shader = CameraOverrides::ShaderNameFor(camera, material->shaderName());
+            const bool transparent = Contains(shader, "Transparent");
+            contents.batches.push_back(
+                MeshBatch{mesh, material, std::move(texture), {}, transparent, shader});
         }
         MeshBatch& batch = contents.batches[found->second];
         const Color color = ColorOf(*material, *renderer, color::white);
@@ -275,7 +278,7 @@ void SceneRenderer::DrawMeshBatches(const std::vector<MeshBatch>& batches, int& 
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        meshProgram_.Set("uLit", Contains(batch.material->shaderName(), "Unlit") ? 0 : 1);
+        meshProgram_.Set("uLit", Contains(batch.shaderName, "Unlit") ? 0 : 1);
         const Vector2 scale = batch.material->mainTextureScale();
         const Vector2 offset = batch.material->mainTextureOffset();
         meshProgram_.Set("uTextureScaleOffset", Vector4{scale.x, scale.y, offset.x, offset.y});

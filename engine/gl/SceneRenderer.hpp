@@ -18,6 +18,7 @@ struct MeshBatch {
     std::shared_ptr<Texture> texture;
     std::vector<InstanceData> instances;
     bool transparent = false;
+    std::string shaderName;  // the material's, or the camera's replacement
 };
 
 // Draws what one camera sees into the bound target and viewport: mesh renderers in instanced

@@ -6,6 +6,7 @@
 #include "engine/core/EnabledList.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CameraOverrides.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace engine {
@@ -52,7 +53,7 @@ void RendererVisibility::Remove(Renderer& renderer) {
 }
 
 void RendererVisibility::MarkSeenBy(const Camera& camera) {
-    const Matrix4x4 worldToClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const Matrix4x4 worldToClip = CameraOverrides::CullingMatrixOf(camera);
     for (Renderer* renderer : Enabled().Snapshot()) {
         if (renderer->seenThisFrame_ || !OnCullingLayers(camera, *renderer)) continue;
         renderer->seenThisFrame_ = MayBeInView(renderer->bounds(), worldToClip);
@@ -60,7 +61,7 @@ void RendererVisibility::MarkSeenBy(const Camera& camera) {
 }
 
 std::vector<Renderer*> RendererVisibility::InView(const Camera& camera) {
-    const Matrix4x4 worldToClip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const Matrix4x4 worldToClip = CameraOverrides::CullingMatrixOf(camera);
     std::vector<Renderer*> seen;
     for (Renderer* renderer : Enabled().Snapshot())
         if (OnCullingLayers(camera, *renderer) && MayBeInView(renderer->bounds(), worldToClip))

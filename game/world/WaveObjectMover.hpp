@@ -4,17 +4,36 @@
 #include "engine/math/Quaternion.hpp"
 #include "engine/math/Vector.hpp"
 
-// Rocks an object on the waves around its rest pose.
+// Rocks a raft piece, the kayak, the pier or an anchor on the waves around its rest pose, in step
+// with the weather's wave time and height, while the player's raft-sway setting allows it.
 class WaveObjectMover : public engine::Behaviour {
 public:
-    engine::Vector3 restPosition{};
-    engine::Quaternion restRotation = engine::kIdentityRotation;
+    static constexpr float kWaveAmplitude = 0.2f;
+    static constexpr float kRestHeightWhenStill = 1.0f;
 
-    bool swayEnabled = false;
+    float multiplier = 1.0f;  // scales height and roll
+    bool randomizeRotation = false;
+    bool randomizeHeight = false;
+    float rnd = -0.025f;  // the object's own height offset
+    engine::Vector3 startPosition{0.0f};
+    engine::Quaternion startRotation = engine::kIdentityRotation;
+    engine::Vector3 currentPosition{0.0f};
+    bool isActive = false;
 
-    // Records the rest pose and starts the motion.
+    // Records the rest pose where the object stands now, with its own height offset.
     void InitWave();
-    // Holds the object still, then back to the player's raft-sway setting.
-    void DisableSway() { swayEnabled = false; }
+    // Sway on or off; never in a PvP room, and the component goes off in the online hub. When the
+    // sway ends up off the object rests where it is at height 1.
+    void SetSwayStatus(bool on);
+    // Back to the player's raft-sway setting.
     void RestoreSwayStatus();
+    void DisableSway() { SetSwayStatus(false); }
+    void ResetTransform();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
 };

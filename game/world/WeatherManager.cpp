@@ -248,14 +248,3 @@ bool WeatherManager::SendsToRoom() const {
 bool WeatherManager::DecidesLightning() const {
     return !LobbyController::InRoom() || LobbyController::IsMasterClient();
 }
-
-void WeatherManager::UpdateSky() {
-    if (!sunTransform) return;
-    float pitch = (cycle / kHoursPerDay + 0.25f) * 360.0f;
-    pitch = std::clamp(pitch - 180.0f * std::floor(pitch / 180.0f), 0.0f, 180.0f);
-    sunTransform->SetEulerAngles(engine::Vector3{pitch, west * 360.0f, 0.0f});
-}
-
-void WeatherManager::UpdateRainEffect() {
-    if (_rainSplashView) _rainSplashView->SetView(snow ? RainSplashType::Snow : RainSplashType::Rain);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,11 @@
 #include "game/saveload/LoadWorldSave.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 #include "game/world/RainSplashView.hpp"
+#include "game/world/sky/WeatherPreset.hpp"
 
 namespace engine {
+class Light;
+class Material;
 class NetworkView;
 class ParticleSystem;
 class Transform;
@@ -84,6 +88,22 @@ public:
     engine::Ref<engine::Transform> sunTransform;  // the sun light's transform
     engine::Ref<RainSplashView> _rainSplashView;
 
+    // The sky: the four presets, the blend in use, the sun light, the water and precipitation materials.
+    std::shared_ptr<const WeatherPreset> dayNightCycle;
+    std::shared_ptr<const WeatherPreset> onlyDayCycle;
+    std::shared_ptr<const WeatherPreset> onlyNightCycle;
+    std::shared_ptr<const WeatherPreset> thunderCycle;
+    std::shared_ptr<const WeatherPreset> currentPresset;
+    float lerpValue = 0.0f;
+    int32_t colorsIndex = 0;
+    int32_t colorsIndex2 = 0;
+    engine::Ref<engine::Light> sun;
+    std::shared_ptr<engine::Material> waterMaterial;
+    std::shared_ptr<engine::Material> rainMaterial;
+    std::shared_ptr<engine::Material> snowMaterial;
+    bool disableApplyAmbientColor = false;  // while the customization screen shows
+    engine::Color customizationAmbientColor{0.3f, 0.38f, 0.47f, 1.0f};
+
     // Days lived; setting it also updates the statistic.
     int32_t DaysLive() const { return days; }
     void SetDaysLive(int32_t value);
@@ -139,10 +159,15 @@ public:
     void RPC_InitParams(float newWest, ::DayCycle cycleOption, ::WeatherCloudness cloudOption,
                         ::WeatherRain rainOption);
 
-    // The sun's direction by the hour.
+    // The sun, the sky, fog, ambient and water colours by the hour, the day cycle and the clouds.
     void UpdateSky();
-    // The splash around the player shows rain or snow.
+    // The precipitation around the player and the pause camera shows rain or snow at the level.
     void UpdateRainEffect();
+    // The sun light's intensity for a blended sun colour: its alpha, but none on the first
+    // Christmas island by day.
+    float GetSunIntensity(const engine::Color& sunColour) const;
+    // The background of the local player's main camera and of the pause camera.
+    void SetBackgroundCameraColor(const engine::Color& colour) const;
 
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
     const engine::RpcTableBase& rpcTable() const override;

@@ -250,4 +250,5 @@ void WeatherManager::ApplyPhotoWeather() {
 
 void WeatherManager::OnCustomizationVisibleChanged(bool visible) {
     if (sunTransform) sunTransform->gameObject().SetActive(!visible);
+    disableApplyAmbientColor = visible;
 }

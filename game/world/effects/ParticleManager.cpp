@@ -1,10 +1,13 @@
 #include "game/world/effects/ParticleManager.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/net/NetworkView.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/world/effects/MeshParticle.hpp"
 #include "game/world/effects/ParticleDestructionView.hpp"
 
@@ -15,6 +18,19 @@ engine::Quaternion Facing(const engine::Vector3& normal) {
 }
 
 }  // namespace
+
+void ParticleManager::Awake() {
+    view_ = GetComponent<engine::NetworkView>();
+    for (ParticleManager* other : engine::FindObjectsOfType<ParticleManager>(true))
+        if (other != this) engine::Destroy(other->gameObject());
+    singleton_detail::CachedInstanceSlot<ParticleManager>::Get().Store(this);
+}
+
+const engine::RpcTableBase& ParticleManager::rpcTable() const {
+    static const auto table = engine::RpcTable<ParticleManager>().Add(
+        "SpawnLightning", engine::RpcSender::Owner, &ParticleManager::RPC_SpawnLightning);
+    return table;
+}
 
 ParticlesType ParticleManager::CurrentParticles() {
     SettingsGameManager* settings = SettingsGameManager::Instance();
@@ -51,7 +67,19 @@ void ParticleManager::SpawnSplashWater(const engine::Vector3& point) {
 }
 
 void ParticleManager::SpawnLightning(const engine::Vector3& point) {
-    SpawnPooled(lightningTemplate, point, engine::kIdentityRotation);
+    if (CurrentParticles() == ParticlesType::Off) return;
+    ShowLightning(point);
+    if (LobbyController::InRoom() && view_ && view_->IsMine())
+        view_->RPC("SpawnLightning", engine::RpcTarget::Others, point);
+}
+
+void ParticleManager::RPC_SpawnLightning(const engine::Vector3& point) {
+    if (CurrentParticles() != ParticlesType::Off) ShowLightning(point);
+}
+
+void ParticleManager::ShowLightning(const engine::Vector3& point) const {
+    if (!lightningTemplate.empty())
+        engine::App::Current().templates().Instantiate(lightningTemplate, point, engine::kIdentityRotation);
 }
 
 void ParticleManager::SpawnArrowWoodImpact(const engine::Vector3& point, const engine::Vector3& normal) {

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/AppStatics.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "engine/net/RpcTable.hpp"
 #include "game/core/settings/SettingsTypes.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 #include "game/world/effects/BuildingDestructionType.hpp"
 
 namespace engine {
+class NetworkView;
 class SceneObject;
 class Transform;
+namespace ui {
+class RectTransform;
+class Text;
+}  // namespace ui
 }  // namespace engine
 class ParticleDestructionView;
 namespace Torvane::Building {
@@ -21,11 +29,15 @@ class FireDovo;
 }  // namespace Torvane::Building
 struct FireDovoModel;
 
-// The scene's one-shot effects: blood, splashes, impacts and the bursts of built, repainted and
-// destroyed pieces, each shown only as far as the player's particle setting allows. Blood is a new
-// object of its template; the rest come from the object pool by template name.
-class ParticleManager : public Kestrix::Utils::SimpleSingleton<ParticleManager> {
+// The scene's one-shot effects: blood, lightning, splashes, impacts and the bursts of built,
+// repainted and destroyed pieces, each shown only as far as the player's particle setting allows,
+// and the icons that fly to a counter. Blood and lightning are new objects of their templates; the
+// rest come from the object pool by template name.
+class ParticleManager : public Kestrix::Utils::SimpleSingleton<ParticleManager>, public engine::RpcReceiver {
 public:
+    // The flight of one icon at normal interface speed.
+    static constexpr float kIconFlightSeconds = 1.0f;
+
     std::string bloodTemplate;
     std::string splashWater;
     std::string arrowImpactWood;
@@ -51,7 +63,7 @@ public:
 
     void SpawnBlood(const engine::Vector3& point, const engine::Vector3& normal);
     void SpawnSplashWater(const engine::Vector3& point);
-    // The lightning bolt striking the point.
+    // The lightning bolt striking the point; the owner of the manager's view shows it to the room.
     void SpawnLightning(const engine::Vector3& point);
     void SpawnArrowWoodImpact(const engine::Vector3& point, const engine::Vector3& normal);
     void SpawnArrowMetalImpact(const engine::Vector3& point, const engine::Vector3& normal);
@@ -75,10 +87,31 @@ public:
     // The destruction template of a type: `Stone`, `Wood`, anything else `Dust`.
     const std::string& GetTemplateParticle(BuildingDestructionType type) const;
 
+    // `count` icons of the pooled template fly from the source to the target under the container,
+    // each adding `step` to the counter text on arrival, then the end action runs; with the
+    // interface animation off the counter gains count × step at once.
+    void FlyItemUI(const engine::ui::RectTransform& source, engine::ui::RectTransform& target,
+                   engine::ui::Text& counter, int32_t count, const std::string& iconTemplate, int32_t step,
+                   engine::Transform& container, std::function<void()> endAction, const std::string& soundId);
+    // The same to the counter text's own rectangle, without a sound.
+    void FlyItemUI(const engine::ui::RectTransform& source, engine::ui::Text& counter, int32_t count,
+                   const std::string& iconTemplate, int32_t step, engine::Transform& container,
+                   std::function<void()> endAction);
+
+    // Remote call: the master's bolt, shown here without sending it on.
+    void RPC_SpawnLightning(const engine::Vector3& point);
+    const engine::RpcTableBase& rpcTable() const override;
+
+protected:
+    void Awake() override;
+
 private:
     struct Flags {
         bool doNotSpawnBuildingEffect = false;
     };
+
+    // The bolt of this peer alone.
+    void ShowLightning(const engine::Vector3& point) const;
 
     static engine::SceneObject* SpawnPooled(const std::string& templateName, const engine::Vector3& point,
                                             const engine::Quaternion& rotation);
@@ -87,4 +120,6 @@ private:
                                                  const engine::Vector3& point,
                                                  const engine::Quaternion& rotation,
                                                  const ParticleDestructionView* view);
+
+    engine::Ref<engine::NetworkView> view_;
 };

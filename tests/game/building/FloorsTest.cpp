@@ -105,7 +105,7 @@ TEST_F(FloorsTest, ANewFloorIsARootRecordAtFullHealthWithItsWorldPoseAndRefreshe
         EXPECT_FLOAT_EQ(HealthOf(floor)->health, 100.0f);
         EXPECT_NE(floor.GetComponentInChildren<SharkAttackContainer>(true), nullptr);
         ASSERT_NE(floor.GetComponent<WaveObjectMover>(), nullptr);
-        EXPECT_TRUE(Near(floor.GetComponent<WaveObjectMover>()->restPosition, {x, 1.0f, 2.0f}));
+        EXPECT_TRUE(Near(floor.GetComponent<WaveObjectMover>()->startPosition, {x, 1.0f, 2.0f}));
         const bool counted = type == BuildItemId::Floor || type == BuildItemId::FloorLog;
         EXPECT_EQ(raft.GetBoundsDovo().max().x == x, counted)
             << "the raft reaches " << raft.GetBoundsDovo().max().x;
@@ -137,7 +137,7 @@ TEST_F(FloorsTest, SquareFloorsLoadWithTheDefaultRotationAndTrianglesWithTheirOw
         EXPECT_TRUE(Near(piece.transform().position(), {3.0f, 1.0f, -2.0f}))
             << Text(piece.transform().position());
         EXPECT_NEAR(Yaw(piece.transform().eulerAngles()), c.yaw, 1e-3f);
-        EXPECT_TRUE(Near(piece.GetComponent<WaveObjectMover>()->restPosition, {3.0f, 1.0f, -2.0f}))
+        EXPECT_TRUE(Near(piece.GetComponent<WaveObjectMover>()->startPosition, {3.0f, 1.0f, -2.0f}))
             << "the wave mover rests where the floor was placed";
     }
 }
