@@ -33,6 +33,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/CraftingWindow.hpp"
 #include "game/world/PropsController.hpp"
+#include "game/world/WaveObjectMover.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace {
@@ -130,8 +131,12 @@ protected:
     }
     static void ExpectSame(const Snapshot& got, const Snapshot& want) {
         EXPECT_EQ(got.floors, want.floors);
-        EXPECT_TRUE(glm::all(glm::epsilonEqual(got.movedFloorAt, want.movedFloorAt, 1e-3f)))
+        // Floors bob on the waves, so only their plan position is exact.
+        EXPECT_NEAR(got.movedFloorAt.x, want.movedFloorAt.x, 1e-3f)
             << "the moved floor stands where it was moved";
+        EXPECT_NEAR(got.movedFloorAt.z, want.movedFloorAt.z, 1e-3f)
+            << "the moved floor stands where it was moved";
+        EXPECT_NEAR(got.movedFloorAt.y, want.movedFloorAt.y, WaveObjectMover::kWaveAmplitude);
         EXPECT_EQ(got.ropes, want.ropes);
         EXPECT_EQ(got.planks, want.planks);
         EXPECT_TRUE(glm::all(glm::epsilonEqual(got.playerAt, want.playerAt, 0.3f)))
