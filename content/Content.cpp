@@ -11,6 +11,7 @@
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/utils/UtilsContent.hpp"
+#include "content/world/SharkContent.hpp"
 
 namespace content {
 
@@ -26,6 +27,7 @@ void RegisterAll(engine::App& app) {
     RegisterBuilding(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);
+    RegisterSharks(app);
 }
 
 }  // namespace content
