@@ -12,6 +12,7 @@
 #include "content/timelines/TimelineContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/OceanEffects.hpp"
+#include "content/world/SharkContent.hpp"
 
 namespace content {
 
@@ -28,6 +29,7 @@ void RegisterAll(engine::App& app) {
     RegisterOceanEffects(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);
+    RegisterSharks(app);
 }
 
 }  // namespace content

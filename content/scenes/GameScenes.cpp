@@ -25,6 +25,7 @@
 #include "content/ui/WindowLayout.hpp"
 #include "content/weapons/HookContent.hpp"
 #include "content/world/OceanEffects.hpp"
+#include "content/world/SharkContent.hpp"
 #include "content/world/WeatherContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -135,8 +136,7 @@ void AddInterface() {
     ui.flymodeImage.emplace_back(flyImage);
     ui.IndicatorController =
         engine::SceneObject::Create("Indicators", &hud.transform()).AddComponent<IndicatorController>();
-    ui.IndicatorController->SharkAttackIndicator =
-        engine::SceneObject::Create("SharkAttackIndicator", &hud.transform()).AddComponent<BaseIndicator>();
+    ui.IndicatorController->SharkAttackIndicator = AddSharkAttackIndicator(hud.transform());
     ui.DamageIndicator =
         engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
     ui.CharacterStatsUI =
@@ -205,7 +205,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<SaveLoadManager>().encryptData = true;  // player files are read with the tag
     managers.AddComponent<AudioManager>();
     managers.AddComponent<TutorialManager>();
-    managers.AddComponent<EnemyManager>();
+    SetUpSharks(managers.AddComponent<EnemyManager>());
     AddEffects();
     managers.AddComponent<TransportManager>();
     AddBuildingServices();

@@ -9,6 +9,7 @@
     X(DaysSurvived, 2)       \
     X(ItemCreated, 3)        \
     X(WatermakerDone, 5)     \
+    X(SharkKilled, 7)        \
     X(LevelReached, 6)       \
     X(DieFromShark, 8)       \
     X(SignalPistolEarned, 9) \

@@ -3,16 +3,11 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
-
-// An edge indicator of the HUD.
-class BaseIndicator : public engine::Behaviour {
-public:
-    bool IsActive() const { return gameObject().activeSelf(); }
-    void SetIsActive(bool active) { gameObject().SetActive(active); }
-};
+#include "game/ui/hud/BaseIndicator.hpp"
+#include "game/ui/hud/SharkAttackIndicator.hpp"
 
 // The HUD's edge indicators.
 class IndicatorController : public engine::Behaviour {
 public:
-    engine::Ref<BaseIndicator> SharkAttackIndicator;
+    engine::Ref<Torvane::UI::SharkAttackIndicator> SharkAttackIndicator;
 };

@@ -14,6 +14,7 @@
 #include "game/building/pieces/CeilBaseBuilding.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/world/EnemyManager.hpp"
 #include "game/world/Shark.hpp"
 #include "tests/game/building/BuildingTestWorld.hpp"
 
@@ -40,6 +41,9 @@ const BuildItemId kFloorTypes[] = {BuildItemId::Floor, BuildItemId::FloorLog, Bu
 
 class FloorsTest : public BuildingTestWorld {
 protected:
+    // Sharks register with the raft scene's enemy registry.
+    FloorsTest() { engine::SceneObject::Create("Enemies").AddComponent<EnemyManager>(); }
+
     // The record of the piece in the world document.
     SavingBuildableItem* RecordOf(const BasePoolingBuilding& piece) {
         for (const NodeBuilding& node : world().GetBuildingGraph(false))

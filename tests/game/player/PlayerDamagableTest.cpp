@@ -186,13 +186,13 @@ TEST_F(CreatureDamageTest, SharksLoseTheirTablesHitPointsNeverBelowZero) {
                           Case{DamageType::Knukle, 80, 75}, Case{DamageType::Mace, 20, 0},
                           Case{DamageType::BowArrow, 80, 75}}) {
         shark.currentHP = c.before;
-        shark.dead = false;
+        shark.isDead = false;
         damagable.TakeDamage(c.cause, &mine_, kHitPoint, kNormal);
         EXPECT_EQ(shark.currentHP, c.after) << engine::EnumName(c.cause);
     }
     EXPECT_EQ(shark.GetComponent<BowArrowContainer>()->bowArrowData[ItemType::BowArrow_Level1], 1);
     shark.currentHP = 10;
-    shark.dead = false;
+    shark.isDead = false;
     damagable.TakeFlatDamage(2.5f, DamageType::PoisonTick);
     EXPECT_EQ(shark.currentHP, 8) << "a flat amount is rounded, halves to even";
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/net/RpcTable.hpp"
+
+namespace engine {
+class NetworkView;
+}
+class Shark;
+
+namespace Torvane::Weapons {
+
+// A thrown bait floating on the water: the shark that reaches it eats it for `timeSharkAttack`
+// seconds, then the bait is gone.
+class BaitWater : public engine::Behaviour, public engine::RpcReceiver {
+public:
+    bool isPoisoned = false;
+    engine::Ref<engine::Transform> AttackPointTransform;  // where a shark eats, facing the bait
+    bool isAttacked = false;
+    float timerAttack = 0.0f;
+    float timeSharkAttack = 60.0f;
+    engine::Ref<Shark> _shark;
+    float height = 0.4f;  // how far below the bait the eating point lies
+    float offset = 2.0f;  // how far towards the shark
+
+    void SetAttacked(bool attacked, Shark* shark);
+    // Places the eating point below the bait on the side of the shark, looking at the bait.
+    void UpdateAttackPointPosRotation(const engine::Transform& sharkTransform);
+    void OnEndAttacked();
+    // The owner destroys it over the network, another peer asks the owner; offline a plain destroy.
+    void DestroyBait();
+
+    const engine::RpcTableBase& rpcTable() const override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::NetworkView> netView;
+};
+
+}  // namespace Torvane::Weapons
