@@ -13,11 +13,13 @@
 #include "content/player/PlayerContent.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
+#include "content/scenes/InventoryLayout.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
 #include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/SceneSounds.hpp"
 #include "content/scenes/SettingsWindowLayout.hpp"
+#include "content/scenes/StatBars.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
@@ -139,13 +141,13 @@ void AddInterface() {
     ui.IndicatorController->SharkAttackIndicator = AddSharkAttackIndicator(hud.transform());
     ui.DamageIndicator =
         engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
-    ui.CharacterStatsUI =
-        engine::SceneObject::Create("CharacterStats", &hud.transform()).AddComponent<CharacterStatsUI>();
+    AddStatBars(ui, hud);
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
     AddHotbarLayout(*ui.BottomPanelWindow);
     AddBlackScreen(ui, canvas);
     ui.MainMenuWindow = AddWindow<MainMenuWindow>(canvas, "MainMenuWindow");
     ui.InventoryWindow = AddWindow<InventoryWindow>(canvas, "InventoryWindow");
+    AddInventoryLayout(*ui.InventoryWindow);
     ui.ChestInventoryWindow = AddWindow<ChestInventoryWindow>(canvas, "ChestInventoryWindow");
     ui.TreasureChestInventoryWindow =
         AddWindow<TreasureChestInventoryWindow>(canvas, "TreasureChestInventoryWindow");
@@ -373,6 +375,8 @@ void RegisterGameScenes(engine::App& app) {
     RegisterHookAssets(app);
     RegisterPlayerBodies(app);
     RegisterHotbarTemplates(app);
+    RegisterInventoryTemplates(app);
+    RegisterMenuTemplates(app);
     RegisterRemapRows(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);

@@ -33,12 +33,17 @@ engine::SceneObject& Filling(engine::SceneObject& parent, const char* name) {
     return object;
 }
 
-// A cell: its background takes the taps; the selection frame, the icon and the counter on top.
 void BuildHotbarSlot(engine::SceneObject& root) {
+    BuildItemCell(root, root.AddComponent<Torvane::UI::Slots::HotbarSlotUI>());
+}
+
+}  // namespace
+
+void BuildItemCell(engine::SceneObject& root, Torvane::UI::Slots::BaseSlotUI& view) {
     RectOf(root).SetSizeDelta({kCellSide, kCellSide});
+    root.SetTag(Torvane::UI::Slots::kSlotTag);
     engine::ui::Image& background = root.AddComponent<engine::ui::Image>();
     background.SetColor(kCellColor);
-    auto& view = root.AddComponent<Torvane::UI::Slots::HotbarSlotUI>();
     auto& toggle = root.AddComponent<BaseSlotToggle>();
     toggle.SetTargetGraphic(&background);
     view.toggle = engine::Ref<BaseSlotToggle>(toggle);
@@ -57,8 +62,6 @@ void BuildHotbarSlot(engine::SceneObject& root) {
     counter.SetRaycastTarget(false);
     view.counterText = engine::Ref<engine::ui::Text>(counter);
 }
-
-}  // namespace
 
 void RegisterHotbarTemplates(engine::App& app) {
     app.templates().Register(kHotbarSlotTemplate, BuildHotbarSlot);

@@ -70,9 +70,9 @@ void AddLookPad(BaseUIManager& ui, engine::SceneObject& hud) {
 }
 
 // A button of the right edge's column `column` (0 nearest the edge) and row `row` from the bottom.
-engine::Ref<engine::SceneObject> AddButton(engine::SceneObject& hud, const std::string& virtualButton,
-                                           int column, int row, bool shown,
-                                           MobileButton::Mode mode = MobileButton::Mode::PointerDownUp) {
+engine::Ref<engine::SceneObject> AddButton(
+    engine::SceneObject& hud, const std::string& virtualButton, int column, int row, bool shown,
+    MobileTypeButtonEvent mode = MobileTypeButtonEvent::PointerDownUp) {
     engine::SceneObject& object =
         engine::ui::CreateUiObject("Button" + virtualButton, &engine::ui::RectOf(hud));
     engine::ui::RectTransform& rect = engine::ui::RectOf(object);
@@ -95,9 +95,11 @@ engine::Ref<engine::SceneObject> AddButton(engine::SceneObject& hud, const std::
     label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     label.SetRaycastTarget(false);
     MobileButton& button = object.AddComponent<MobileButton>();
-    button.buttonName = virtualButton;
-    button.mode = mode;
-    button.pressedImage = SquareImage(object, "Pressed", "button_pressed");
+    button.ButtonHandler = virtualButton;
+    button.MobileTypeButton = mode;
+    // The button's own image is its normal look.
+    button.pressed = SquareImage(object, "Pressed", "button_pressed")->gameObject();
+    button.pressed->SetActive(false);
     object.SetActive(shown);
     return engine::Ref<engine::SceneObject>(object);
 }
@@ -119,7 +121,7 @@ void AddSnappingButton(engine::SceneObject& hud) {
 // height.
 void AddTopButton(engine::SceneObject& hud, const std::string& virtualButton, int column) {
     engine::ui::RectTransform& rect =
-        engine::ui::RectOf(*AddButton(hud, virtualButton, column, 0, true, MobileButton::Mode::Click));
+        engine::ui::RectOf(*AddButton(hud, virtualButton, column, 0, true, MobileTypeButtonEvent::Click));
     rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetPivot({1.0f, 1.0f});
     rect.SetAnchoredPosition({-kButtonSize * static_cast<float>(column), 0.0f});

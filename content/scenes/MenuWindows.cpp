@@ -4,9 +4,13 @@
 #include <string>
 
 #include "content/ui/WindowWidgets.hpp"
+#include "engine/core/App.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/GameInfo.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
 namespace content {
@@ -14,45 +18,157 @@ namespace {
 
 using engine::ui::RectOf;
 
-void ChangeState(Torvane::GameState state) {
-    if (Torvane::GameManager* manager = Torvane::GameManager::Instance()) manager->ChangeState(state);
-}
+constexpr float kRowWidth = 360.0f;
+constexpr float kRowHeight = 220.2767f;  // the slot list's row pitch
+constexpr float kListTop = 90.0f;
+constexpr int kRowTitleSize = 26;
+constexpr int kRowTextSize = 16;
+constexpr engine::Color kRowColor{0.1f, 0.22f, 0.32f, 0.9f};
+constexpr engine::Color kRowInk{1.0f, 1.0f, 1.0f, 1.0f};
 
-// Closes the menu and switches to the state whose window takes over.
-std::function<void()> LeaveMenuFor(Torvane::GameState state) {
-    return [state] {
-        if (BaseUIManager* ui = BaseUIManager::Instance()) CloseIfPresent(ui->MainMenuWindow);
-        ChangeState(state);
-    };
-}
-
-// Closes the window (its close step sets the menu's state back) and shows the menu again.
-void AddBackButton(WindowPopup& window, int row) {
-    TextButton(window, "BackButton", row, "Back", [window = engine::Ref<WindowPopup>(window)] {
-        CloseIfPresent(window);
-        if (BaseUIManager* ui = BaseUIManager::Instance()) OpenIfPresent(ui->MainMenuWindow);
+// A button of the window that runs one of its handlers.
+template <class W>
+void HandlerButton(W& window, const std::string& name, int row, const std::string& text,
+                   void (W::*handler)()) {
+    TextButton(window, name, row, text, [ref = engine::Ref<W>(window), handler] {
+        if (ref) (ref.get()->*handler)();
     });
 }
 
-void AddMainMenu(WindowPopup& window) {
+engine::Ref<engine::ui::Button> ButtonNamed(WindowPopup& window, const std::string& name) {
+    for (engine::Transform* child : window.transform().children())
+        if (child->gameObject().name() == name)
+            return engine::Ref<engine::ui::Button>(child->gameObject().GetComponent<engine::ui::Button>());
+    return nullptr;
+}
+
+// A child rectangle covering the part of its parent between the anchors.
+engine::SceneObject& Part(engine::SceneObject& parent, const std::string& name, engine::Vector2 min,
+                          engine::Vector2 max) {
+    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(parent));
+    RectOf(object).SetAnchors(min, max);
+    RectOf(object).SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+engine::Ref<engine::ui::Text> RowText(engine::SceneObject& parent, const std::string& name,
+                                      engine::Vector2 min, engine::Vector2 max, int size) {
+    engine::SceneObject& area = Part(parent, name, min, max);
+    return engine::Ref<engine::ui::Text>(
+        Label(area, "Text", "", size, kRowInk, engine::ui::TextAnchor::UpperLeft));
+}
+
+// One slot row: the whole row is its button; the saved face holds the title and the two columns.
+void BuildSaveSlotRow(engine::SceneObject& root) {
+    RectOf(root).SetSizeDelta({kRowWidth, kRowHeight});
+    engine::ui::Image& frame = root.AddComponent<engine::ui::Image>();
+    frame.SetColor(kRowColor);
+    auto& button = root.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&frame);
+    auto& row = root.AddComponent<Torvane::UI::SaveSlotUI>();
+    row.clickButton = engine::Ref<engine::ui::Button>(button);
+    row.selectionFrames.emplace_back(frame);
+    engine::SceneObject& saved = Part(root, "HasSave", {0.0f, 0.0f}, {1.0f, 1.0f});
+    row.hasSaveContainer = engine::Ref<engine::SceneObject>(saved);
+    row.title = RowText(saved, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, kRowTitleSize);
+    row.descriptionLeft = RowText(saved, "Left", {0.05f, 0.05f}, {0.5f, 0.7f}, kRowTextSize);
+    row.descriptionRight = RowText(saved, "Right", {0.5f, 0.05f}, {0.95f, 0.7f}, kRowTextSize);
+    engine::SceneObject& empty = Part(root, "NewGame", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Label(empty, "Text", "New game", kRowTitleSize, kRowInk);
+    row.newGameContainer = engine::Ref<engine::SceneObject>(empty);
+    engine::SceneObject& locked = Part(root, "Locked", {0.0f, 0.0f}, {1.0f, 1.0f});
+    row.priceUnlockSlotText =
+        engine::Ref<engine::ui::Text>(Label(locked, "Price", "", kRowTitleSize, kRowInk));
+    row.lockSlotContainer = engine::Ref<engine::SceneObject>(locked);
+    row.multiplayerButtonContainer =
+        engine::Ref<engine::SceneObject>(Part(root, "Online", {0.7f, 0.75f}, {0.95f, 0.95f}));
+}
+
+void AddMainMenu(MainMenuWindow& window) {
     Panel(window, std::string(game::GameInfo::kProductName));
-    TextButton(window, "PlayButton", 0, "Play", LeaveMenuFor(Torvane::GameState::SelectSlotSave));
-    TextButton(window, "SaveGameButton", 1, "Save game", [] {
-        if (SaveLoadManager* save = SaveLoadManager::Instance()) save->SaveAll(true, true);
-    });
-    TextButton(window, "SendBugReportButton", 2, "Report a problem",
-               LeaveMenuFor(Torvane::GameState::SendBugReport));
+    HandlerButton(window, "PlayButton", 0, "Play", &MainMenuWindow::Button_PlayGame);
+    HandlerButton(window, "SaveGameButton", 1, "Save game", &MainMenuWindow::Button_SaveGame);
+    HandlerButton(window, "SendBugReportButton", 2, "Report a problem",
+                  &MainMenuWindow::Button_SendBugReport);
+    HandlerButton(window, "ExitButton", 3, "Quit", &MainMenuWindow::Button_Exit);
+    window.playButton = ButtonNamed(window, "PlayButton");
+}
+
+void AddSlotList(SelectSlotWindow& window) {
+    Panel(window, "Saved games");
+    engine::SceneObject& list = engine::ui::CreateUiObject("Slots", &RectOf(window));
+    engine::ui::RectTransform& rect = RectOf(list);
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta({kRowWidth, kRowHeight * static_cast<float>(SelectSlotWindow::TOTAL_SAVE_SLOTS)});
+    rect.SetAnchoredPosition({0.0f, -kListTop});
+    auto& column = list.AddComponent<engine::ui::VerticalLayoutGroup>();
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    window.slotContainer = engine::Ref<engine::ui::RectTransform>(rect);
+    window.rowTemplate = kSaveSlotRowTemplate;
+    TextButton(window, "NewGameButton", 0, "New game", {});
+    TextButton(window, "ContinueButton", 1, "Continue", {});
+    HandlerButton(window, "BackButton", 2, "Back", &SelectSlotWindow::Button_CloseWindow);
+    window.newGameButton = ButtonNamed(window, "NewGameButton");
+    window.continueButton = ButtonNamed(window, "ContinueButton");
+}
+
+void AddNewGameOptions(NewGameConfigWindow& window) {
+    Panel(window, "New game");
+    using Tab = Torvane::UI::Windows::GameModeChangeButton;
+    const auto addTab = [&window](const std::string& name, int row, GameConfigFactory::GameType type) {
+        TextButton(window, name, row, name == "SurvivalTab" ? "Survival" : "Creative", {});
+        engine::Ref<engine::ui::Button> button = ButtonNamed(window, name);
+        Tab& tab = button->gameObject().AddComponent<Tab>();
+        tab.GameType = type;
+        tab.NewGameConfigWindow = engine::Ref<NewGameConfigWindow>(window);
+        button->onClick().Subscribe([ref = engine::Ref<Tab>(tab)] {
+            if (ref) ref->ChangeMode();
+        });
+        return engine::Ref<Tab>(tab);
+    };
+    window.survivalButton = addTab("SurvivalTab", 0, GameConfigFactory::GameType::Survival);
+    window.creativeButton = addTab("CreativeTab", 1, GameConfigFactory::GameType::Creative);
+    HandlerButton(window, "PlayButton", 2, "Play", &NewGameConfigWindow::Button_Play);
+    HandlerButton(window, "BackButton", 3, "Back", &NewGameConfigWindow::Button_Close);
+}
+
+void AddPauseWindow(PauseWindow& window) {
+    Panel(window, "Paused");
+    HandlerButton(window, "ContinueButton", 0, "Continue", &PauseWindow::Button_Continue);
+    HandlerButton(window, "SaveGameButton", 1, "Save game", &PauseWindow::Button_SaveGame);
+    HandlerButton(window, "CopyIdButton", 2, "Copy game id", &PauseWindow::Button_CopyId);
+    HandlerButton(window, "MainMenuButton", 3, "Main menu", &PauseWindow::Button_MainMenu);
+    HandlerButton(window, "ExitButton", 4, "Quit", &PauseWindow::Button_ExitGame);
+    engine::SceneObject& id = engine::ui::CreateUiObject("InviteId", &RectOf(window));
+    RectOf(id).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    RectOf(id).SetPivot({0.5f, 0.0f});
+    RectOf(id).SetSizeDelta({0.0f, 30.0f});
+    window.inviteIdText = engine::Ref<engine::ui::Text>(Label(id, "Text", "", kRowTextSize, kRowInk));
 }
 
 }  // namespace
 
+void RegisterMenuTemplates(engine::App& app) {
+    app.templates().Register(kSaveSlotRowTemplate, BuildSaveSlotRow);
+}
+
 void AddMenuWindowContent(BaseUIManager& ui) {
     AddMainMenu(*ui.MainMenuWindow);
-    Panel(*ui.SelectSlotWindow, "Saved games");
-    AddBackButton(*ui.SelectSlotWindow, 0);
+    AddSlotList(*ui.SelectSlotWindow);
+    AddNewGameOptions(*ui.newGameConfigWindow);
+    AddPauseWindow(*ui.PauseWindow);
     Panel(*ui.SendBugReportWindow, "Report a problem");
     TextEntry(*ui.SendBugReportWindow, "Description", 0, "What went wrong?");
-    AddBackButton(*ui.SendBugReportWindow, 1);
+    TextButton(*ui.SendBugReportWindow, "BackButton", 1, "Back",
+               [window = engine::Ref<WindowPopup>(*ui.SendBugReportWindow)] {
+                   CloseIfPresent(window);
+                   if (BaseUIManager* manager = BaseUIManager::Instance())
+                       OpenIfPresent(manager->MainMenuWindow);
+               });
 }
 
 }  // namespace content

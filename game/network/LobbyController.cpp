@@ -4,8 +4,10 @@
 #include <cctype>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/SystemSheets.hpp"
 #include "engine/net/RoomCallbacks.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
@@ -34,6 +36,8 @@ struct LobbyState {
     bool wasInRoom = false;
     bool wasMasterClient = false;
     bool wasInPvP = false;
+    bool tryReconnect = true;
+    std::string newGameRoomName;
 };
 
 LobbyState& State() {
@@ -153,4 +157,66 @@ bool LobbyController::IsIslandScene() {
 
 void LobbyController::OnJoinedRoomFromCutscene() {
     engine::LogInfo("Joined the room from the intro");
+}
+
+namespace {
+
+// Two digits, a negative number as its sign and two digits.
+std::string TwoDigits(int32_t value) {
+    const int32_t magnitude = value < 0 ? -value : value;
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+const std::vector<std::string>& LobbyController::Regions() {
+    static const std::vector<std::string> kRegions = {"eu", "us", "asia"};
+    return kRegions;
+}
+
+std::string LobbyController::UserHash() {
+    return engine::App::Current().application().deviceUniqueIdentifier;
+}
+
+std::string LobbyController::GetRoomName(int32_t slot) {
+    return "ID" + UserHash() + TwoDigits(slot);
+}
+
+std::string LobbyController::GetInviteID(const std::string& userHash, int32_t slot,
+                                         const std::string& region) {
+    const auto& regions = Regions();
+    const auto found = std::find(regions.begin(), regions.end(), region);
+    const int32_t index = found == regions.end() ? -1 : static_cast<int32_t>(found - regions.begin());
+    return "ID" + userHash + TwoDigits(slot) + TwoDigits(index);
+}
+
+engine::Task<std::string> LobbyController::GetBestRegionAsync() {
+    co_return Regions().front();
+}
+
+void LobbyController::NewGameIsOnline(const std::string& roomName) {
+    State().newGameRoomName = roomName;
+    SetIsNewGameOnline(true);
+}
+
+const std::string& LobbyController::NewGameRoomName() {
+    return State().newGameRoomName;
+}
+
+void LobbyController::Connect(const std::string& region) {
+    engine::LogInfo("Connecting to the room service" + (region.empty() ? std::string() : " in " + region));
+}
+
+void LobbyController::ShareInviteToRoom(const std::string& roomName, const std::string& region) {
+    engine::SystemSheets::Current().ShareText("driftwood://join?room=" + roomName + "&region=" + region);
+}
+
+bool LobbyController::TryReconnect() {
+    return State().tryReconnect;
+}
+
+void LobbyController::SetTryReconnect(bool value) {
+    State().tryReconnect = value;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/net/Room.hpp"
+#include "engine/tasks/Task.hpp"
 
 // The lobby's flags and what the app core asks of the room. Until the network layer reports a
 // room, the app is offline: it is the master of its own world and every scene test passes.
@@ -58,6 +59,24 @@ public:
     // After the intro of a new online game: remembers the room for reconnection.
     static void OnJoinedRoomFromCutscene();
     static void SetAutomaticallySyncScene(bool sync) { room().automaticallySyncScene = sync; }
+    // Invites. A co-op room is named "ID" + the user hash + the slot as two digits; an invite id adds
+    // the region's index in `Regions()` as two digits (-1, a region not listed, is written "-01").
+    static const std::vector<std::string>& Regions();
+    static std::string UserHash();
+    static std::string GetRoomName(int32_t slot);
+    static std::string GetInviteID(const std::string& userHash, int32_t slot, const std::string& region);
+    // The region to connect to: the saved one, else the first listed; answers at once.
+    static engine::Task<std::string> GetBestRegionAsync();
+    // The next intro's game goes online in this room.
+    static void NewGameIsOnline(const std::string& roomName);
+    static const std::string& NewGameRoomName();
+    // Asks the room service for a connection; an empty region takes the best one.
+    static void Connect(const std::string& region);
+    // Hands the invite link of the room to the device's share sheet.
+    static void ShareInviteToRoom(const std::string& roomName, const std::string& region);
+    static bool TryReconnect();
+    static void SetTryReconnect(bool value);
+
     // Raised with each player that enters the room this app is in.
     static engine::Event<engine::RoomPlayer>& PlayerEnteredRoom();
 };

@@ -3,55 +3,75 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/tasks/Routine.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/saveload/GameConfig.hpp"
+#include "game/ui/hud/LevelProgressBar.hpp"
 
-// The HUD's stat bars.
+// The character's stat bars beside the playing HUD. The player's statistics push their values in
+// every frame; a tweened fill runs while its flag is set, and the statistics leave that value alone.
 class CharacterStatsUI : public engine::Behaviour {
 public:
-    engine::Ref<engine::SceneObject> healthBar;
-    engine::Ref<engine::SceneObject> foodBar;
-    engine::Ref<engine::SceneObject> waterBar;
-    engine::Ref<engine::SceneObject> levelBar;
+    struct CharacterStatsUIData {
+        float health = 1.0f;
+        float food = 1.0f;
+        float water = 1.0f;
+        float stamina = 1.0f;
+        float levelExp = 0.0f;
+    };
+
+    engine::Ref<engine::SceneObject> health;
+    engine::Ref<engine::ui::Image> healthBar;
+    engine::Ref<engine::ui::Image> healthBarPoisoned;
+    // The poisoned bar's visibility, faded by the statistics while poisoned.
+    engine::Ref<engine::ui::CanvasGroup> healthPoisoned;
+    engine::Ref<engine::SceneObject> food;
+    engine::Ref<engine::ui::Image> foodBar;
+    engine::Ref<engine::SceneObject> water;
+    engine::Ref<engine::ui::Image> waterBar;
+    engine::Ref<engine::SceneObject> stamina;
+    engine::Ref<engine::ui::Image> staminaBar;
+    engine::Ref<Torvane::UI::LevelProgressBar> LevelProgressBar;
+
+    bool isWaterAnimNow = false;
+    bool isFoodAnimNow = false;
+    bool isHealthAnimNow = false;
 
     // Health always; food and water with hunger and thirst; the level bar unless all levels are
     // unlocked.
-    void UpdateView(const GameConfig& options);
+    void UpdateView(const GameConfig& gameConfig);
 
-    // The bars' fills, 0 to 1, as the statistics set them; a smooth move runs while its flag is set.
-    float health = 1.0f;
-    float food = 1.0f;
-    float water = 1.0f;
-    float stamina = 1.0f;
-    float levelExp = 0.0f;
-    float healthPoisoned = 0.0f;  // the poisoned overlay's alpha
-    bool isHealthAnimNow = false;
-    bool isFoodAnimNow = false;
-    bool isWaterAnimNow = false;
-
-    void SetHealth(float value) { health = value; }
-    void SetFood(float value) { food = value; }
-    void SetWater(float value) { water = value; }
-    void SetLevelExp(float value) { levelExp = value; }
-    void SetAllStats(float newHealth, float newFood, float newWater, float newStamina, float newLevelExp);
-    void SetHealthSmooth(float value, float seconds) {
-        health_ = StartMove(health, isHealthAnimNow, value, seconds, health_);
-    }
-    void SetFoodSmooth(float value, float seconds) {
-        food_ = StartMove(food, isFoodAnimNow, value, seconds, food_);
-    }
-    void SetWaterSmooth(float value, float seconds) {
-        water_ = StartMove(water, isWaterAnimNow, value, seconds, water_);
-    }
+    void SetHealth(float value);
+    void SetFood(float value) { Fill(foodBar, value); }
+    void SetWater(float value) { Fill(waterBar, value); }
+    void SetStamina(float value) { Fill(staminaBar, value); }
+    void SetLevelExp(float exp);
+    // Health, food, water, stamina and level experience, in that order.
+    void SetAllStats(const CharacterStatsUIData& newStats);
     // The level bar's "Full" animation.
     void TriggerLevelFull();
 
-private:
-    engine::RoutineHandle StartMove(float& fill, bool& animating, float target, float seconds,
-                                    const engine::RoutineHandle& running);
-    engine::Routine Move(float& fill, bool& animating, float target, float seconds);
+    // Tweened fills over `duration` seconds; a new one replaces the running one of its bar.
+    void SetHealthSmooth(float value, float duration);
+    void SetFoodSmooth(float value, float duration);
+    void SetWaterSmooth(float value, float duration);
 
-    engine::RoutineHandle health_;
-    engine::RoutineHandle food_;
-    engine::RoutineHandle water_;
+    // The poisoned bar's alpha; 0 without its group.
+    float PoisonedAlpha() const { return healthPoisoned ? healthPoisoned->alpha() : 0.0f; }
+    void SetPoisonedAlpha(float alpha) {
+        if (healthPoisoned) healthPoisoned->SetAlpha(alpha);
+    }
+
+    // The fill shown by a bar; 0 without one.
+    static float FillOf(const engine::Ref<engine::ui::Image>& bar) { return bar ? bar->fillAmount() : 0.0f; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static void Fill(const engine::Ref<engine::ui::Image>& bar, float value) {
+        if (bar) bar->SetFillAmount(value);
+    }
+    void SmoothFill(const char* id, const engine::Ref<engine::ui::Image>& bar, float value, float duration,
+                    bool CharacterStatsUI::*flag);
 };

@@ -4,32 +4,47 @@
 #include "engine/input/VirtualInput.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
+void MobileButton::Filling() {
+    const auto& children = transform().children();
+    normal = children.size() > 0 ? engine::Ref<engine::SceneObject>(children[0]->gameObject()) : nullptr;
+    pressed = children.size() > 1 ? engine::Ref<engine::SceneObject>(children[1]->gameObject()) : nullptr;
+}
+
 void MobileButton::OnPointerDown(engine::ui::PointerEventData&) {
+    isPressed = true;
     ShowPressed(true);
-    engine::VirtualInput::Current().PressButton(buttonName);
+    engine::VirtualInput::Current().PressButton(ButtonHandler);
     if (BaseUIManager* ui = BaseUIManager::Instance())
         ui->lastFramePressedButton = engine::App::Current().time().frameCount();
 }
 
 void MobileButton::OnPointerUp(engine::ui::PointerEventData&) {
     ShowPressed(false);
-    if (mode == Mode::PointerDownUp) engine::VirtualInput::Current().ReleaseButton(buttonName);
+    if (MobileTypeButton != MobileTypeButtonEvent::PointerDownUp) return;
+    isPressed = false;
+    engine::VirtualInput::Current().ReleaseButton(ButtonHandler);
 }
 
 void MobileButton::OnPointerClick(engine::ui::PointerEventData&) {
-    if (mode == Mode::Click) engine::VirtualInput::Current().ReleaseButton(buttonName);
+    if (MobileTypeButton != MobileTypeButtonEvent::Click) return;
+    isPressed = false;
+    engine::VirtualInput::Current().ReleaseButton(ButtonHandler);
 }
 
 void MobileButton::OnDisable() {
     ShowPressed(false);
-    if (isReleasedOnDisable) engine::VirtualInput::Current().ResetButton(buttonName);
+    isPressed = false;
+    if (isReleasedWhenDisabled) engine::VirtualInput::Current().ResetButton(ButtonHandler);
 }
 
 void MobileButton::OnDeactivate() {
     gameObject().SetActive(false);
-    engine::VirtualInput::Current().ResetButton(buttonName);
+    ShowPressed(false);
+    isPressed = false;
+    engine::VirtualInput::Current().ResetButton(ButtonHandler);
 }
 
-void MobileButton::ShowPressed(bool pressed) {
-    if (pressedImage) pressedImage->SetEnabled(pressed);
+void MobileButton::ShowPressed(bool shown) {
+    if (normal) normal->SetActive(!shown);
+    if (pressed) pressed->SetActive(shown);
 }

@@ -195,14 +195,14 @@ engine::Routine CharacterStats::PoisonPulse() {
     static constexpr float kTargets[] = {1.0f, 0.0f};
     for (const float target : kTargets) {
         CharacterStatsUI* hud = Hud();
-        const float from = hud ? hud->healthPoisoned : 0.0f;
+        const float from = hud ? hud->PoisonedAlpha() : 0.0f;
         float elapsed = 0.0f;
         while (elapsed < kPoisonPulseHalf) {
             engine::Wait frame = engine::WaitForNextFrame();
             co_await frame;
             elapsed += engine::App::Current().time().deltaTime();
             if (CharacterStatsUI* shown = Hud())
-                shown->healthPoisoned = from + (target - from) * std::min(elapsed / kPoisonPulseHalf, 1.0f);
+                shown->SetPoisonedAlpha(from + (target - from) * std::min(elapsed / kPoisonPulseHalf, 1.0f));
         }
     }
 }
@@ -319,7 +319,7 @@ void CharacterStats::OnRespawn() {
 
 void CharacterStats::UpdateUi() {
     if (CharacterStatsUI* hud = Hud())
-        hud->SetAllStats(currentHealth, currentFood, currentWater, currentStamina, currentExp / expToLvl);
+        hud->SetAllStats({currentHealth, currentFood, currentWater, currentStamina, currentExp / expToLvl});
 }
 
 bool CharacterStats::CanSprinting() const {

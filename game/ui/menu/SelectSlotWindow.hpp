@@ -1,11 +1,99 @@
 #pragma once
 
-#include "game/core/GameState.hpp"
-#include "game/ui/ClosesToState.hpp"
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/tasks/Task.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/saveload/SavingMetaData.hpp"
 #include "game/ui/WindowPopup.hpp"
 
-// The save-slot list of the main menu; closing it returns to the menu's state.
-class SelectSlotWindow : public ClosesToState<WindowPopup, Torvane::GameState::MainMenu> {};
+namespace Torvane::UI {
+
+// One row of the slot list: a saved, an empty or a locked face, and for a saved slot the buttons
+// that take it online.
+class SaveSlotUI : public engine::Behaviour {
+public:
+    engine::Ref<engine::SceneObject> hasSaveContainer;
+    engine::Ref<engine::SceneObject> newGameContainer;
+    engine::Ref<engine::SceneObject> lockSlotContainer;
+    engine::Ref<engine::SceneObject> multiplayerButtonContainer;
+    std::vector<engine::Ref<engine::ui::Image>> selectionFrames;
+    engine::Color selectedSlotColor{1.0f, 0.85f, 0.3f, 1.0f};
+    engine::Color unselectedSlotColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Ref<engine::ui::Image> preview;
+    engine::Ref<engine::ui::Text> title;
+    engine::Ref<engine::ui::Text> descriptionLeft;
+    engine::Ref<engine::ui::Text> descriptionRight;
+    engine::Ref<engine::ui::Text> priceUnlockSlotText;
+    engine::Ref<engine::ui::Button> clickButton;
+    SavingMetaData savingSlotInfo;
+    bool isBlocked = false;
+    bool IsInvited = false;
+
+    int32_t IndexSlot() const { return indexSlot; }
+    bool IsBlocked() const { return isBlocked; }
+    bool IsEmpty() const { return savingSlotInfo.IsEmpty(); }
+
+    // The slot's summary, then the row's click and its face.
+    engine::Task<> Init(int32_t index, std::function<void(int32_t)> clickAction);
+    void UpdateView();
+    void SetSelectedSlot(bool selected);
+    void Button_CopyRoomId();
+    void Button_Invite();
+
+    // The slot's summary file; without one, the summary of its world file; without either, the
+    // empty default summary.
+    static engine::Task<SavingMetaData> CreateOrLoadSaveMeta(int32_t slot);
+
+private:
+    int32_t indexSlot = 0;
+    std::string stringBuilder;
+};
+
+}  // namespace Torvane::UI
+
+// The save-slot list, the window of `SelectSlotSave`: 30 rows in one column, a new-game and a
+// continue button acting on the selected row.
+class SelectSlotWindow : public WindowPopup {
+public:
+    using SaveSlotUI = Torvane::UI::SaveSlotUI;
+    static constexpr int32_t TOTAL_SAVE_SLOTS = 30;
+    static constexpr float kRowPitch = 220.2767f;
+
+    engine::Ref<engine::ui::RectTransform> slotContainer;
+    std::string rowTemplate;  // an object template with a SaveSlotUI
+    std::vector<engine::Ref<SaveSlotUI>> allSaveList;
+    engine::Ref<engine::ui::Button> newGameButton;
+    engine::Ref<engine::ui::Button> continueButton;
+    int32_t selectedSlot = 0;
+    bool autoStartNewGameIfAllSlotsAreEmpty = true;
+
+    // The rows anew; a list of only empty slots starts a new world in slot 0 at once.
+    engine::Task<> CreateSlots();
+    void ClickSlotAction(int32_t clickSlotIndex);
+    void SelectNextSlot();
+    void SelectPrevSlot();
+    // An empty slot opens the new-game options; a saved one asks first.
+    void NewGameCallback(bool isEmptySlot, int32_t clickSlotIndex);
+    engine::Task<> ContinueButtonAction(int32_t clickSlotIndex);
+    void Button_CloseWindow();
+
+protected:
+    void OnOpen() override;
+
+private:
+    void OpenNewGameOptions(int32_t slot);
+    SaveSlotUI* RowAt(int32_t index) const;
+};
 
 // The offer to buy a locked save slot with pearls.
 class UnlockSaveSlotWindow : public WindowPopup {};

@@ -16,7 +16,7 @@ protected:
     MobileButtonTest() {
         ui = &engine::SceneObject::Create("Interface").AddComponent<BaseUIManager>();
         button = &Box("Jump", {100, 100, 100, 100}).AddComponent<MobileButton>();
-        button->buttonName = "Jump";
+        button->ButtonHandler = "Jump";
         app().Step();
     }
     bool Held() const { return VirtualInput::Current().GetButton("Jump"); }
@@ -40,7 +40,7 @@ TEST_F(MobileButtonTest, APressHoldsTheVirtualButtonUntilThePointerGoesUp) {
 }
 
 TEST_F(MobileButtonTest, InClickModeOnlyTheClickReleases) {
-    button->mode = MobileButton::Mode::Click;
+    button->MobileTypeButton = MobileTypeButtonEvent::Click;
     engine::ui::PointerEventData data;
     button->OnPointerDown(data);
     button->OnPointerUp(data);
@@ -52,7 +52,7 @@ TEST_F(MobileButtonTest, InClickModeOnlyTheClickReleases) {
 TEST_F(MobileButtonTest, DisablingResetsAHeldButtonWhenAsked) {
     engine::ui::PointerEventData data;
     for (const bool release : {false, true}) {
-        button->isReleasedOnDisable = release;
+        button->isReleasedWhenDisabled = release;
         button->SetEnabled(true);
         button->OnPointerDown(data);
         button->SetEnabled(false);

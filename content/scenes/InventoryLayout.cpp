@@ -1,0 +1,109 @@
+#include "content/scenes/InventoryLayout.hpp"
+
+#include <string>
+
+#include "content/scenes/HotbarLayout.hpp"
+#include "content/ui/WindowWidgets.hpp"
+#include "engine/core/App.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ToggleGroup.hpp"
+#include "game/ui/inventory/InventoryWindow.hpp"
+#include "game/ui/inventory/InventoryWindowGamepadSupport.hpp"
+#include "game/ui/slots/SlotViews.hpp"
+
+namespace content {
+namespace {
+
+using engine::ui::RectOf;
+
+constexpr const char* kBuySlotTemplate = "BuyAdditionalSlot";
+constexpr float kCellSide = 72.0f;
+constexpr float kCellSpacing = 6.0f;
+constexpr int kColumns = 7;
+constexpr float kGridTop = 90.0f;
+constexpr engine::Vector2 kZoneSize{120.0f, 120.0f};
+constexpr float kZoneGap = 16.0f;
+constexpr engine::Color kDropZoneColor{0.2f, 0.45f, 0.25f, 0.8f};
+constexpr engine::Color kDestroyZoneColor{0.55f, 0.15f, 0.15f, 0.8f};
+constexpr int kZoneFontSize = 20;
+constexpr int kBuyFontSize = 40;
+constexpr engine::Color kBuyColor{0.16f, 0.42f, 0.58f, 0.8f};
+
+void BuildInventorySlot(engine::SceneObject& root) {
+    BuildItemCell(root, root.AddComponent<Torvane::UI::Slots::InventorySlotUI>());
+}
+
+// The last cell of the grid while extra cells can be bought: a "+" that offers them.
+void BuildBuySlotButton(engine::SceneObject& root) {
+    RectOf(root).SetSizeDelta({kCellSide, kCellSide});
+    engine::ui::Image& image = root.AddComponent<engine::ui::Image>();
+    image.SetColor(kBuyColor);
+    auto& button = root.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&image);
+    root.AddComponent<Torvane::UI::Slots::BuyAdditionalSlot>().buyButton =
+        engine::Ref<engine::ui::Button>(button);
+    Label(root, "Label", "+", kBuyFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
+}
+
+// A tagged square beside the panel's right edge, `row` squares down, that takes dropped cells.
+void AddZone(InventoryWindow& window, const char* tag, const std::string& text, const engine::Color& color,
+             int row) {
+    engine::SceneObject& zone = engine::ui::CreateUiObject(tag, &RectOf(window));
+    zone.SetTag(tag);
+    engine::ui::RectTransform& rect = RectOf(zone);
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta(kZoneSize);
+    rect.SetAnchoredPosition({kZoneGap, -static_cast<float>(row) * (kZoneSize.y + kZoneGap)});
+    zone.AddComponent<engine::ui::Image>().SetColor(color);
+    Label(zone, "Label", text, kZoneFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
+}
+
+}  // namespace
+
+void RegisterInventoryTemplates(engine::App& app) {
+    app.templates().Register(kInventorySlotTemplate, BuildInventorySlot);
+    app.templates().Register(kBuySlotTemplate, BuildBuySlotButton);
+}
+
+void AddInventoryLayout(InventoryWindow& window) {
+    Panel(window, "Inventory");
+    engine::SceneObject& grid = engine::ui::CreateUiObject("Cells", &RectOf(window));
+    engine::ui::RectTransform& rect = RectOf(grid);
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({kColumns * (kCellSide + kCellSpacing), 2.0f * (kCellSide + kCellSpacing)});
+    rect.SetAnchoredPosition({0.0f, -kGridTop});
+    auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
+    layout.SetCellSize({kCellSide, kCellSide});
+    layout.SetSpacing({kCellSpacing, kCellSpacing});
+    layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount);
+    layout.SetConstraintCount(kColumns);
+    auto& toggles = grid.AddComponent<engine::ui::ToggleGroup>();
+    window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
+    auto& creator = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
+    creator.slotTemplate = kInventorySlotTemplate;
+    creator.buyButtonTemplate = kBuySlotTemplate;
+    creator.container = engine::Ref<engine::SceneObject>(grid);
+    creator.toggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
+    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(creator);
+    AddZone(window, Torvane::UI::Slots::kItemDropZoneTag, "Drop", kDropZoneColor, 0);
+    AddZone(window, Torvane::UI::Slots::kItemDestroyZoneTag, "Destroy", kDestroyZoneColor, 1);
+    window.gameObject().AddComponent<InventoryWindowGamepadSupport>()._inventoryWindow =
+        engine::Ref<InventoryWindow>(window);
+    const engine::Ref<InventoryWindow> ref(window);
+    TextButton(window, "DropButton", 2, "Drop", [ref] {
+        if (ref) ref->Button_DropItem();
+    });
+    TextButton(window, "DeleteButton", 3, "Destroy", [ref] {
+        if (ref) ref->Button_DeleteItem();
+    });
+    TextButton(window, "CloseButton", 4, "Close", [ref] {
+        if (ref) ref->Button_Close();
+    });
+}
+
+}  // namespace content
