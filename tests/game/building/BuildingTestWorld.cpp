@@ -1,8 +1,15 @@
 #include "tests/game/building/BuildingTestWorld.hpp"
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
 #include "content/building/PieceTemplates.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/serial/Record.hpp"
+#include "game/saveload/WorldCreatorHelper.hpp"
 #include "tests/support/PieceServices.hpp"
 
 namespace building_test {
@@ -37,6 +44,27 @@ BasePoolingBuilding& BuildingTestWorld::Built(BuildItemId type, const engine::Ve
     BasePoolingBuilding& piece = Spawn(type);
     piece.transform().SetParent(parent, false);
     piece.transform().SetLocalPosition(position);
+    piece.OnBuildHammer();
+    return piece;
+}
+
+void BuildingTestWorld::SaveAndReload() {
+    const std::string text = engine::SerializeRecord(world());
+    saves_.DespawnAllBuildings();
+    SavingData loaded;
+    ASSERT_TRUE(engine::DeserializeRecord(text, loaded));
+    world() = std::move(loaded);
+    WorldCreatorHelper(world(), false).Build();
+}
+
+PiecesOnFloorWorld::PiecesOnFloorWorld()
+    : floor_(Built(BuildItemId::Floor, engine::Vector3{0.0f, 1.0f, 0.0f})) {}
+
+BasePoolingBuilding& PiecesOnFloorWorld::OnFloor(BuildItemId type, float yaw) {
+    BasePoolingBuilding& piece = Spawn(type);
+    piece.transform().SetParent(&floor_.transform(), false);
+    piece.transform().SetLocalPosition(engine::Vector3{0.0f, 0.1f, -1.0f});
+    piece.transform().SetLocalEulerAngles(engine::Vector3{0.0f, yaw, 0.0f});
     piece.OnBuildHammer();
     return piece;
 }

@@ -45,6 +45,8 @@ protected:
     BasePoolingBuilding& Built(BuildItemId type, const engine::Vector3& position = engine::Vector3{0.0f},
                                engine::Transform* parent = nullptr);
     SavingData& world() { return saves_.SavingData; }
+    // The world written and read back, the live raft torn down and rebuilt from it.
+    void SaveAndReload();
     PhantomScript& Preview(BuildItemId type) { return *previews_.CachedPhantom(type); }
 
     BuildingServices services_;  // made first, the references below name its parts
@@ -53,6 +55,18 @@ protected:
     SaveLoadManager& saves_;
     Torvane::EntitiesManager& entities_;
     PhantomManager& previews_;
+};
+
+// A building world with one floor at (0, 1, 0) and pieces placed on it.
+class PiecesOnFloorWorld : public BuildingTestWorld {
+protected:
+    PiecesOnFloorWorld();
+
+    // A piece of the type built on the floor, turned by the yaw.
+    BasePoolingBuilding& OnFloor(BuildItemId type, float yaw = 0.0f);
+    static BasePoolingBuilding* LivePiece(int32_t id) { return BasePoolingBuilding::GetById(id); }
+
+    BasePoolingBuilding& floor_;
 };
 
 }  // namespace building_test

@@ -17,18 +17,7 @@ namespace {
 using Torvane::Building::AnchorMetalBaseBuilding;
 using Torvane::Building::PierBaseBuilding;
 
-class EdgePiecesTest : public BuildingTestWorld {
-protected:
-    // The world written and read back, the live raft torn down and rebuilt from it.
-    void SaveAndReload() {
-        const std::string text = engine::SerializeRecord(world());
-        saves_.DespawnAllBuildings();
-        SavingData loaded;
-        ASSERT_TRUE(engine::DeserializeRecord(text, loaded));
-        world() = std::move(loaded);
-        WorldCreatorHelper(world(), false).Build();
-    }
-};
+class EdgePiecesTest : public BuildingTestWorld {};
 
 TEST_F(EdgePiecesTest, APierIsARootRecordAtItsWorldPlaceWhoseGateStateFollowsEveryToggle) {
     auto& pier =

@@ -25,15 +25,6 @@ bool Near(const engine::Vector3& a, const engine::Vector3& b) {
 
 class MovingAndAnchorTest : public BuildingTestWorld {
 protected:
-    // The world written and read back, the live raft torn down and rebuilt from it.
-    void SaveAndReload() {
-        const std::string text = engine::SerializeRecord(world());
-        saves_.DespawnAllBuildings();
-        SavingData loaded;
-        ASSERT_TRUE(engine::DeserializeRecord(text, loaded));
-        world() = std::move(loaded);
-        WorldCreatorHelper(world(), false).Build();
-    }
     static MovableBuildingTrigger& MoverOf(BasePoolingBuilding& piece) {
         return *piece.GetComponentInChildren<MovableBuildingTrigger>(true);
     }

@@ -22,31 +22,7 @@ namespace {
 using Torvane::Building::RoofBaseBuilding;
 using Torvane::Building::StairBaseBuilding;
 
-class RoofsAndStairsTest : public BuildingTestWorld {
-protected:
-    RoofsAndStairsTest() : floor_(Built(BuildItemId::Floor, engine::Vector3{0.0f, 1.0f, 0.0f})) {}
-
-    // The world written and read back, the live raft torn down and rebuilt from it.
-    void SaveAndReload() {
-        const std::string text = engine::SerializeRecord(world());
-        saves_.DespawnAllBuildings();
-        SavingData loaded;
-        ASSERT_TRUE(engine::DeserializeRecord(text, loaded));
-        world() = std::move(loaded);
-        WorldCreatorHelper(world(), false).Build();
-    }
-    BasePoolingBuilding& OnFloor(BuildItemId type, float yaw = 0.0f) {
-        BasePoolingBuilding& piece = Spawn(type);
-        piece.transform().SetParent(&floor_.transform(), false);
-        piece.transform().SetLocalPosition(engine::Vector3{0.0f, 0.1f, -1.0f});
-        piece.transform().SetLocalEulerAngles(engine::Vector3{0.0f, yaw, 0.0f});
-        piece.OnBuildHammer();
-        return piece;
-    }
-    static BasePoolingBuilding* LivePiece(int32_t id) { return BasePoolingBuilding::GetById(id); }
-
-    BasePoolingBuilding& floor_;
-};
+class RoofsAndStairsTest : public PiecesOnFloorWorld {};
 
 TEST_F(RoofsAndStairsTest, ARoofGoesWithTheFloorItsParentRoofIdNamesWhenTheWalkReachesThatFloorFirst) {
     for (const bool linked : {true, false}) {
