@@ -44,31 +44,11 @@ void AnchorFloorBaseBuilding::OnDeactivated() {
 }
 
 void AnchorFloorBaseBuilding::Load(const SavingBuildableItem& record) {
-    // A saved anchor always comes back at full health.
-    if (std::vector<SBIAnchorFloor>* list = RecordList(false))
-        for (SBIAnchorFloor& own : *list)
-            if (&own == &record) own.health = BaseBuildingDamagable::MAX_HEALTH;
-    Base::Load(record);
+    LoadAtFullHealth(record);
     floor_detail::InitWave(waveObjectMover.get());
-    const auto* own = dynamic_cast<const SBIAnchorFloor*>(&record);
-    currentState = own ? own->state : AnchorFloorState::ReadyToDown;
     UpdateView();
     SetVisiblePhantom(false);
-    if (currentState != AnchorFloorState::Downed) return;
-    if (animator) animator->SetTrigger(kFallTrigger);
-    PropsController::TellAnchor(true);
-}
-
-void AnchorFloorBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
-    floor_detail::PlaceAtWorldPose(transform(), record, FloorLoadRotation::Saved);
-}
-
-void AnchorFloorBaseBuilding::WriteRecordPose(SavingBuildableItem& record) const {
-    floor_detail::WriteWorldPose(transform(), record);
-}
-
-void AnchorFloorBaseBuilding::WriteSavingData(SavingBuildableItem& record) const {
-    if (auto* own = dynamic_cast<SBIAnchorFloor*>(&record)) own->state = currentState;
+    DropAgainWhenLowered();
 }
 
 void AnchorFloorBaseBuilding::UpdateView() {

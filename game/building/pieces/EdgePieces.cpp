@@ -76,31 +76,10 @@ void AnchorMetalBaseBuilding::OnDeactivated() {
 }
 
 void AnchorMetalBaseBuilding::Load(const SavingBuildableItem& record) {
-    // A saved metal anchor always comes back at full health.
-    if (std::vector<SBIAnchorMetal>* list = RecordList(false))
-        for (SBIAnchorMetal& own : *list)
-            if (&own == &record) own.health = BaseBuildingDamagable::MAX_HEALTH;
-    Base::Load(record);
+    LoadAtFullHealth(record);
     floor_detail::InitWave(WaveObjectMover.get());
-    const auto* own = dynamic_cast<const SBIAnchorMetal*>(&record);
-    currentState = own ? own->state : AnchorFloorState::ReadyToDown;
     ResetTriggers();
-    if (currentState != AnchorFloorState::Downed) return;
-    if (animator) animator->SetTrigger(kFallTrigger);
-    PropsController::TellAnchor(true);
-}
-
-void AnchorMetalBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
-    floor_detail::PlaceAtWorldPose(transform(), record, FloorLoadRotation::Saved);
-}
-
-void AnchorMetalBaseBuilding::WriteRecordPose(SavingBuildableItem& record) const {
-    floor_detail::WriteWorldPose(transform(), record);
-}
-
-// Only the state: the record's health stays as written.
-void AnchorMetalBaseBuilding::WriteSavingData(SavingBuildableItem& record) const {
-    if (auto* own = dynamic_cast<SBIAnchorMetal*>(&record)) own->state = currentState;
+    DropAgainWhenLowered();
 }
 
 void AnchorMetalBaseBuilding::Use() {

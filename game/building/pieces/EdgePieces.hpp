@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/anim/Animator.hpp"
 #include "engine/core/Object.hpp"
-#include "game/building/AnchorFloorState.hpp"
 #include "game/building/PoolingPiece.hpp"
-#include "game/building/pieces/DamagablePiece.hpp"
+#include "game/building/pieces/AnchorPiece.hpp"
 #include "game/world/WaveObjectMover.hpp"
 
 class PierInteractionObject;
@@ -37,17 +35,8 @@ private:
 // The metal anchor: lowered and raised by its use; a root saved with its world pose, always back
 // at full health when loaded.
 class AnchorMetalBaseBuilding
-    : public DamagablePiece<
-          PoolingPiece<Enums::BuildItemId::AnchorMetal, SBIAnchorMetal, &SavingDataLists::anchorMetals>> {
-    using Base = DamagablePiece<
-        PoolingPiece<Enums::BuildItemId::AnchorMetal, SBIAnchorMetal, &SavingDataLists::anchorMetals>>;
-
+    : public AnchorPiece<Enums::BuildItemId::AnchorMetal, SBIAnchorMetal, &SavingDataLists::anchorMetals> {
 public:
-    static constexpr const char* kFallTrigger = "Fall";
-    static constexpr const char* kCutTrigger = "Cut";
-
-    AnchorFloorState currentState = AnchorFloorState::None;
-    engine::Ref<engine::Animator> animator;
     engine::Ref<::WaveObjectMover> WaveObjectMover;
 
     // None or ReadyToDown drops the anchor, Downed raises it; Unready does nothing.
@@ -57,9 +46,6 @@ public:
     void OnBuildHammer() override;
     void OnDeactivated() override;
     void Load(const SavingBuildableItem& record) override;
-    void PlaceFromRecord(const SavingBuildableItem& record) override;
-    void WriteRecordPose(SavingBuildableItem& record) const override;
-    void WriteSavingData(SavingBuildableItem& record) const override;
 
 protected:
     void FillOwnFields(SBIAnchorMetal& record) override;
