@@ -20,35 +20,14 @@ void AnchorFloorBaseBuilding::Fill() {
     waveObjectMover = GetComponent<WaveObjectMover>();
 }
 
-void AnchorFloorBaseBuilding::FillOwnFields(SBIAnchorFloor& record) {
-    record.pid = -1;
-    WriteRecordPose(record);
-    record.state = AnchorFloorState::ReadyToDown;
-    record.health = BaseBuildingDamagable::MAX_HEALTH;
-}
-
 void AnchorFloorBaseBuilding::OnBuildHammer() {
-    currentState = AnchorFloorState::ReadyToDown;
-    Base::OnBuildHammer();
-    floor_detail::InitWave(waveObjectMover.get());
-    if (damagable) damagable->SetHP(BaseBuildingDamagable::MAX_HEALTH);
-    UpdateView();
+    AnchorPiece::OnBuildHammer();
     SetVisiblePhantom(false);
-}
-
-void AnchorFloorBaseBuilding::OnDeactivated() {
-    Base::OnDeactivated();
-    currentState = AnchorFloorState::ReadyToDown;
-    if (damagable) damagable->RestoreHP();
-    UpdateView();
 }
 
 void AnchorFloorBaseBuilding::Load(const SavingBuildableItem& record) {
-    LoadAtFullHealth(record);
-    floor_detail::InitWave(waveObjectMover.get());
-    UpdateView();
+    AnchorPiece::Load(record);
     SetVisiblePhantom(false);
-    DropAgainWhenLowered();
 }
 
 void AnchorFloorBaseBuilding::UpdateView() {

@@ -21,8 +21,6 @@ public:
 
     void Fill() override;
     void OnBuildHammer() override;
-    void OnDeactivated() override;
-    // Active with the record's id, health and state; a lowered anchor drops again.
     void Load(const SavingBuildableItem& record) override;
 
     void UpdateView();
@@ -33,7 +31,8 @@ public:
     void SetVisiblePhantom(bool shown);
 
 protected:
-    void FillOwnFields(SBIAnchorFloor& record) override;
+    WaveObjectMover* Mover() const override { return waveObjectMover.get(); }
+    void ShowState() override { UpdateView(); }
 };
 
 }  // namespace Torvane::Building

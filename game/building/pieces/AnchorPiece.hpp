@@ -9,6 +9,7 @@
 #include "game/building/pieces/DamagablePiece.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/world/PropsController.hpp"
+#include "game/world/WaveObjectMover.hpp"
 
 namespace Torvane::Building {
 
@@ -26,6 +27,33 @@ public:
     AnchorFloorState currentState = AnchorFloorState::None;
     engine::Ref<engine::Animator> animator;
 
+    void OnBuildHammer() override {
+        currentState = AnchorFloorState::ReadyToDown;
+        Base::OnBuildHammer();
+        floor_detail::InitWave(Mover());
+        if (this->damagable) this->damagable->SetHP(BaseBuildingDamagable::MAX_HEALTH);
+        ShowState();
+    }
+    void OnDeactivated() override {
+        Base::OnDeactivated();
+        currentState = AnchorFloorState::ReadyToDown;
+        if (this->damagable) this->damagable->RestoreHP();
+        ShowState();
+    }
+    // Back at full health with the record's state; a lowered anchor drops again and is counted.
+    void Load(const SavingBuildableItem& record) override {
+        if (std::vector<Record>* list = this->RecordList(false))
+            for (Record& own : *list)
+                if (&own == &record) own.health = BaseBuildingDamagable::MAX_HEALTH;
+        Base::Load(record);
+        floor_detail::InitWave(Mover());
+        const auto* own = dynamic_cast<const Record*>(&record);
+        currentState = own ? own->state : AnchorFloorState::ReadyToDown;
+        ShowState();
+        if (currentState != AnchorFloorState::Downed) return;
+        if (animator) animator->SetTrigger(kFallTrigger);
+        PropsController::TellAnchor(true);
+    }
     void PlaceFromRecord(const SavingBuildableItem& record) override {
         floor_detail::PlaceAtWorldPose(this->transform(), record, FloorLoadRotation::Saved);
     }
@@ -38,20 +66,15 @@ public:
     }
 
 protected:
-    // The record's health back to full, then the base load and the record's state.
-    void LoadAtFullHealth(const SavingBuildableItem& record) {
-        if (std::vector<Record>* list = this->RecordList(false))
-            for (Record& own : *list)
-                if (&own == &record) own.health = BaseBuildingDamagable::MAX_HEALTH;
-        Base::Load(record);
-        const auto* own = dynamic_cast<const Record*>(&record);
-        currentState = own ? own->state : AnchorFloorState::ReadyToDown;
+    void FillOwnFields(Record& record) override {
+        record.pid = -1;
+        WriteRecordPose(record);
+        record.state = AnchorFloorState::ReadyToDown;
+        record.health = BaseBuildingDamagable::MAX_HEALTH;
     }
-    void DropAgainWhenLowered() {
-        if (currentState != AnchorFloorState::Downed) return;
-        if (animator) animator->SetTrigger(kFallTrigger);
-        PropsController::TellAnchor(true);
-    }
+    virtual WaveObjectMover* Mover() const = 0;
+    // The piece's view follows its state.
+    virtual void ShowState() = 0;
 };
 
 }  // namespace Torvane::Building

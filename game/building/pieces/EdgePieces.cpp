@@ -53,35 +53,6 @@ void PierBaseBuilding::TurnGate() {
     if (_pierInteractionObject) _pierInteractionObject->UpdateRotateDoor(_isOpen);
 }
 
-void AnchorMetalBaseBuilding::FillOwnFields(SBIAnchorMetal& record) {
-    record.pid = -1;
-    WriteRecordPose(record);
-    record.state = AnchorFloorState::ReadyToDown;
-    record.health = BaseBuildingDamagable::MAX_HEALTH;
-}
-
-void AnchorMetalBaseBuilding::OnBuildHammer() {
-    currentState = AnchorFloorState::ReadyToDown;
-    Base::OnBuildHammer();
-    floor_detail::InitWave(WaveObjectMover.get());
-    if (damagable) damagable->SetHP(BaseBuildingDamagable::MAX_HEALTH);
-    ResetTriggers();
-}
-
-void AnchorMetalBaseBuilding::OnDeactivated() {
-    Base::OnDeactivated();
-    currentState = AnchorFloorState::ReadyToDown;
-    if (damagable) damagable->RestoreHP();
-    ResetTriggers();
-}
-
-void AnchorMetalBaseBuilding::Load(const SavingBuildableItem& record) {
-    LoadAtFullHealth(record);
-    floor_detail::InitWave(WaveObjectMover.get());
-    ResetTriggers();
-    DropAgainWhenLowered();
-}
-
 void AnchorMetalBaseBuilding::Use() {
     switch (currentState) {
         case AnchorFloorState::None:

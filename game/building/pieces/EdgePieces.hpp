@@ -43,12 +43,9 @@ public:
     void Use();
     void ChangeState(AnchorFloorState state) { currentState = state; }
 
-    void OnBuildHammer() override;
-    void OnDeactivated() override;
-    void Load(const SavingBuildableItem& record) override;
-
 protected:
-    void FillOwnFields(SBIAnchorMetal& record) override;
+    ::WaveObjectMover* Mover() const override { return WaveObjectMover.get(); }
+    void ShowState() override { ResetTriggers(); }
 
 private:
     void ResetTriggers();
