@@ -182,12 +182,9 @@ protected:
         network_->AddServer("eu-server");
         host_ = std::make_unique<Peer>(network_, "host", true);
         guest_ = std::make_unique<Peer>(network_, "guest", false);
-        host_->app();
-        ASSERT_TRUE(engine::RoomService::Get().CreateRoom("raft", {}));
-        ASSERT_TRUE(StepUntil([&] { return InRoom(*host_); }));
-        guest_->app();
-        ASSERT_TRUE(engine::RoomService::Get().JoinRoom("raft"));
-        ASSERT_TRUE(StepUntil([&] { return InRoom(*guest_); }));
+        testing_support::MeetInRoom(*host_, *guest_,
+                                    [this](const std::function<bool()>& done) { return StepUntil(done); });
+        if (HasFatalFailure()) return;
         host_->Enter();
         guest_->Enter();
         ASSERT_TRUE(StepUntil([&] { return Players(*host_) == 2 && Players(*guest_) == 2; }));
@@ -197,10 +194,6 @@ protected:
         host_.reset();
     }
 
-    static bool InRoom(Peer& peer) {
-        peer.app();
-        return engine::RoomService::Get().InRoom();
-    }
     static size_t Players(Peer& peer) {
         peer.app();
         return engine::FindObjectsOfType<Player>().size();

@@ -127,18 +127,9 @@ void SharkRoomTest::SetUp() {
     network_->AddServer("eu-server");
     host_ = std::make_unique<SharkPeer>(network_, "host", true);
     guest_ = std::make_unique<SharkPeer>(network_, "guest", false);
-    host_->app();
-    ASSERT_TRUE(engine::RoomService::Get().CreateRoom("raft", {}));
-    ASSERT_TRUE(StepUntil([&] {
-        host_->app();
-        return engine::RoomService::Get().InRoom();
-    }));
-    guest_->app();
-    ASSERT_TRUE(engine::RoomService::Get().JoinRoom("raft"));
-    ASSERT_TRUE(StepUntil([&] {
-        guest_->app();
-        return engine::RoomService::Get().InRoom();
-    }));
+    testing_support::MeetInRoom(*host_, *guest_,
+                                [this](const std::function<bool()>& done) { return StepUntil(done); });
+    if (HasFatalFailure()) return;
 }
 
 void SharkRoomTest::TearDown() {
