@@ -20,6 +20,9 @@ struct Application {
     std::string deviceModel = "PC";
     std::string systemLanguage = "English";
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    // The store's address of an application's page, followed there by the application identifier;
+    // empty where the game has no store page.
+    std::string appDetailsURL;
     std::string persistentDataPath;
     std::string temporaryCachePath;
     int targetFrameRate = -1;
@@ -39,6 +42,22 @@ struct Application {
 
     // Shows a file selected in the system file browser; none on a headless run.
     std::function<void(const std::string& path)> showFile;
+
+    // The system clipboard and share sheet. A headless run has neither and keeps the last text of
+    // each instead, so callers and tests see what would have been copied or shared.
+    std::function<void(const std::string& text)> copyToClipboard;
+    std::function<void(const std::string& text)> shareText;
+    std::string clipboardText;
+    std::string lastSharedText;
+
+    void CopyToClipboard(const std::string& text) {
+        clipboardText = text;
+        if (copyToClipboard) copyToClipboard(text);
+    }
+    void ShareText(const std::string& text) {
+        lastSharedText = text;
+        if (shareText) shareText(text);
+    }
 
     // False when the device has no browser.
     bool OpenURL(const std::string& url) const {

@@ -7,7 +7,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
-#include "engine/core/SystemSheets.hpp"
 #include "engine/net/RoomCallbacks.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
@@ -210,7 +209,7 @@ void LobbyController::Connect(const std::string& region) {
 }
 
 void LobbyController::ShareInviteToRoom(const std::string& roomName, const std::string& region) {
-    engine::SystemSheets::Current().ShareText("driftwood://join?room=" + roomName + "&region=" + region);
+    engine::App::Current().application().ShareText("driftwood://join?room=" + roomName + "&region=" + region);
 }
 
 bool LobbyController::TryReconnect() {

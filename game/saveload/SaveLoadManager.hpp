@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,10 @@ class SharkAttackContainer;
 
 // The save manager of a world scene: the loaded slot's world document and options, the players'
 // records, its play time, and the saves of the world.
+namespace engine {
+class Sprite;
+}
+
 class SaveLoadManager : public Scripts::Utils::Sugar::SavableSingleton<SaveLoadManager> {
 public:
     // The save key of the offline player and of a room's host.
@@ -147,6 +153,14 @@ public:
     SavingMetaData GetMetaFromSave(const ::SavingData& document) const;
     // Copies the slot's files into its backup folder once; false when a backup of the slot exists.
     bool TryCreateBackupSave(int32_t slot);
+    // Deletes the slot's folder with all its files; its backup stays. A failure is logged.
+    static void DeleteSaveSlot(int32_t slot);
+    // "<persistent data folder>/Saves/<slot>/preview.<extension>".
+    static std::string GetPreviewSlotPath(int32_t slot, std::string_view extension);
+    static void SavePreviewForSlot(int32_t slot, std::span<const uint8_t> jpegBytes);
+    // The slot's preview ("jpg", else "png") as a 100 x 100 picture; null when the slot has none or
+    // its picture does not decode (logged).
+    static engine::Task<std::shared_ptr<engine::Sprite>> LoadPreviewSlot(int32_t slot);
 
     static std::string GetSavingWorldPath(int32_t slot);
     static std::string GetSavingWorldMetaPath(int32_t slot);

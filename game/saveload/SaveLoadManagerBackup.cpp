@@ -3,8 +3,10 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/storage/Files.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
+#include "game/saveload/z_SaveStore.hpp"
 #include "game/utils/legacy/MyUtils.hpp"
 
 namespace {
@@ -53,4 +55,39 @@ bool SaveLoadManager::TryCreateBackupSave(int32_t slot) {
         return false;
     }
     return true;
+}
+
+void SaveLoadManager::DeleteSaveSlot(int32_t slot) {
+    const std::filesystem::path folder = SavesFolder() / std::to_string(slot);
+    if (!engine::files::DirectoryExists(folder)) return;
+    std::string error;
+    if (!engine::files::DeleteDirectoryRecursive(folder, &error))
+        engine::LogError("The folder of slot " + std::to_string(slot) + " could not be deleted: " + error);
+}
+
+std::string SaveLoadManager::GetPreviewSlotPath(int32_t slot, std::string_view extension) {
+    return (SavesFolder() / std::to_string(slot) / ("preview." + std::string(extension))).string();
+}
+
+void SaveLoadManager::SavePreviewForSlot(int32_t slot, std::span<const uint8_t> jpegBytes) {
+    Torvane::z_SaveStore::Save(jpegBytes, GetPreviewSlotPath(slot, "jpg"));
+}
+
+engine::Task<std::shared_ptr<engine::Sprite>> SaveLoadManager::LoadPreviewSlot(int32_t slot) {
+    std::string path = GetPreviewSlotPath(slot, "jpg");
+    if (!engine::files::FileExists(path)) path = GetPreviewSlotPath(slot, "png");
+    if (!engine::files::FileExists(path)) co_return nullptr;
+    std::shared_ptr<engine::Texture2D> texture;
+    try {
+        texture =
+            co_await Torvane::z_SaveStore::LoadTexture(path, 100, 100, engine::TextureFormat::RGB24, false);
+    } catch (const std::exception& failure) {
+        engine::LogError("The preview of slot " + std::to_string(slot) +
+                         " could not be loaded: " + failure.what());
+        co_return nullptr;
+    }
+    if (!texture) co_return nullptr;
+    const engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->width()),
+                             static_cast<float>(texture->height())};
+    co_return engine::Sprite::Create(std::move(texture), whole, engine::Vector2(0.0f, 0.0f), 100.0f);
 }

@@ -1,7 +1,6 @@
 #include "game/core/rateus/RateUsManager.hpp"
 
 #include "engine/core/App.hpp"
-#include "engine/core/StoreLinks.hpp"
 #include "engine/math/Rounding.hpp"
 #include "game/core/links/WebLinks.hpp"
 #include "game/monetization/z_GameplayAnalytics.hpp"
@@ -60,9 +59,9 @@ void RateUsManager::ShowRateUsDialog() {
 }
 
 std::string RateUsManager::StorePageURL() {
-    const std::string& store = engine::StoreLinks::Current().appDetailsURL;
-    if (store.empty()) return {};
-    return store + engine::App::Current().application().identifier;
+    const engine::Application& application = engine::App::Current().application();
+    if (application.appDetailsURL.empty()) return {};
+    return application.appDetailsURL + application.identifier;
 }
 
 void RateUsManager::OnRate(int32_t stars) {

@@ -1,7 +1,5 @@
 #include "game/ui/menu/NewGameConfigWindow.hpp"
 
-#include <exception>
-#include <filesystem>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
@@ -13,7 +11,6 @@
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
-#include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/menu/OnlineInvites.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
@@ -36,15 +33,6 @@ NewGameConfigWindow::DropdownSpec Spec(const char* group, std::vector<std::strin
     return {group, std::move(entries), offset,
             [](const GameConfig& config) { return static_cast<int32_t>(config.*Member); },
             [](GameConfig& config, int32_t value) { config.*Member = static_cast<E>(value); }};
-}
-
-// The slot's folder goes with its files; a failure is logged and the new world still starts.
-void DeleteSlotFolder(int32_t slot) {
-    std::error_code error;
-    std::filesystem::remove_all(Torvane::z_SaveStore::FileOf("Saves/" + std::to_string(slot)), error);
-    if (error)
-        engine::LogError("The folder of slot " + std::to_string(slot) +
-                         " could not be deleted: " + error.message());
 }
 
 }  // namespace
@@ -242,7 +230,7 @@ engine::Task<> NewGameConfigWindow::PlayCreative(int32_t slot) {
     const GameConfig options = save->GameConfig;
     save->SavingData.ResetSave();
     save->SavingData.gameConfig = options;
-    DeleteSlotFolder(slot);
+    SaveLoadManager::DeleteSaveSlot(slot);
     save->CreateFloorIfNeed();
     if (tutorial) {
         tutorial->TutorSkip();

@@ -2,7 +2,6 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/SystemSheets.hpp"
 #include "engine/text/Localization.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
@@ -22,7 +21,7 @@ engine::Task<std::optional<std::string>> CopyInviteId(int32_t slot) {
     if (!Reachable()) co_return std::nullopt;
     const std::string region = co_await LobbyController::GetBestRegionAsync();
     std::string id = LobbyController::GetInviteID(LobbyController::UserHash(), slot, region);
-    engine::SystemSheets::Current().CopyToClipboard(id);
+    engine::App::Current().application().CopyToClipboard(id);
     if (TopMessagingInfoController* toasts = TopMessagingInfoController::Instance())
         toasts->ShowMessage(engine::Localization::Current().GetText("TopMessages/IdRoomCopied"));
     co_return id;

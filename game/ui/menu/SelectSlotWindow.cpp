@@ -5,6 +5,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/serial/Record.hpp"
 #include "engine/text/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -96,6 +97,18 @@ engine::Task<> SaveSlotUI::Init(int32_t index, std::function<void(int32_t)> clic
     UpdateView();
 }
 
+engine::Task<> SaveSlotUI::SetupPreviewSlot() {
+    const engine::Ref<engine::ui::Image> image = preview;
+    const int32_t slot = indexSlot;
+    std::shared_ptr<engine::Sprite> picture = co_await SaveLoadManager::LoadPreviewSlot(slot);
+    if (!image) co_return;
+    image->gameObject().SetActive(picture != nullptr);
+    if (!picture) co_return;
+    const std::string name = "SlotPreview/" + std::to_string(slot);
+    engine::NamedImages::RegisterSprite(name, std::move(picture));
+    image->SetSpriteName(name);
+}
+
 void SaveSlotUI::UpdateView() {
     if (isBlocked) {
         SetShown(multiplayerButtonContainer, false);
@@ -117,6 +130,7 @@ void SaveSlotUI::UpdateView() {
     SetShown(hasSaveContainer, true);
     SetShown(newGameContainer, false);
     SetShown(lockSlotContainer, false);
+    SetupPreviewSlot().Forget();
     const SavingMetaData& info = savingSlotInfo;
     stringBuilder = Formatted("SelectSlotWindow/SaveSlot/Title", std::to_string(indexSlot + 1));
     if (title) title->SetText(stringBuilder);

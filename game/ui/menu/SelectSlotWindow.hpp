@@ -55,6 +55,9 @@ public:
     static engine::Task<SavingMetaData> CreateOrLoadSaveMeta(int32_t slot);
 
 private:
+    // Shows the slot's preview picture once it is loaded; hides the image when there is none.
+    engine::Task<> SetupPreviewSlot();
+
     int32_t indexSlot = 0;
     std::string stringBuilder;
 };

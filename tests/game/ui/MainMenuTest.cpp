@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/scenes/MenuWindows.hpp"
-#include "engine/core/SystemSheets.hpp"
 #include "engine/serial/Record.hpp"
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
@@ -143,16 +142,16 @@ TEST_F(MainMenuTest, CopyingTheGameIdPutsTheInviteOnTheClipboardAndShowsIt) {
     ui.PauseWindow->Button_CopyId();
     app().Step(2);
     const std::string id = "ID" + LobbyController::UserHash() + "0300";
-    EXPECT_EQ(engine::SystemSheets::Current().clipboardText, id);
+    EXPECT_EQ(engine::App::Current().application().clipboardText, id);
     EXPECT_EQ(ui.PauseWindow->inviteIdText->text(), id);
     Reopen(*ui.PauseWindow);
     EXPECT_EQ(ui.PauseWindow->inviteIdText->text(), "") << "every opening empties the shown id";
 
     app().application().internetReachability = engine::NetworkReachability::NotReachable;
-    engine::SystemSheets::Current().clipboardText.clear();
+    engine::App::Current().application().clipboardText.clear();
     ui.PauseWindow->Button_CopyId();
     app().Step(2);
-    EXPECT_EQ(engine::SystemSheets::Current().clipboardText, "");
+    EXPECT_EQ(engine::App::Current().application().clipboardText, "");
     EXPECT_EQ(ui.PauseWindow->inviteIdText->text(), "");
 }
 

@@ -8,7 +8,6 @@
 #include "content/scenes/SettingsWindowLayout.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/StoreLinks.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/links/GameRemoteURL.hpp"
 #include "game/core/rateus/RateUsManager.hpp"
@@ -27,7 +26,7 @@ protected:
         ui_ = &root.AddComponent<BaseUIManager>();
         content::AddSettingsWindows(*ui_, engine::ui::RectOf(root));
         manager_ = &engine::SceneObject::Create("RateUs").AddComponent<RateUsManager>();
-        engine::StoreLinks::Current().appDetailsURL = "https://store.example/details?id=";
+        app().application().appDetailsURL = "https://store.example/details?id=";
         app().application().openURL = [this](const std::string& url) { opened_.push_back(url); };
         app().Step();
     }
@@ -118,7 +117,7 @@ TEST_F(RateUsManagerTest, TheAnswerIsReportedWithTheRoundedSecondsOfPlay) {
 
 TEST_F(RateUsManagerTest, AStoreAddressThatIsNoWebAddressOrIsMissingOpensNothing) {
     for (const char* address : {"", "javascript:alert(1)//", "file:///etc/passwd?"}) {
-        engine::StoreLinks::Current().appDetailsURL = address;
+        app().application().appDetailsURL = address;
         manager_->ResetSaveData();
         RateWith(5);
         EXPECT_TRUE(data().rated);
