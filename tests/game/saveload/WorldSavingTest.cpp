@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/ImageConversion.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/serial/Record.hpp"
 #include "engine/storage/Files.hpp"
 #include "game/core/GameManager.hpp"
@@ -250,6 +252,47 @@ TEST_F(WorldSavingTest, ASlotIsBackedUpOnceWithItsJsonFilesAndPlayers) {
 
     EXPECT_FALSE(save_.TryCreateBackupSave(5)) << "no slot folder, no backup";
     EXPECT_FALSE(files::DirectoryExists(data_.path() / "Saves/Backups/5"));
+}
+
+TEST_F(WorldSavingTest, DeletingASlotRemovesItsFolderAndKeepsItsBackup) {
+    save_.playerRecords["player0"];
+    SaveLoadManager::SetSlotSave(2);
+    save_.SaveAll(true, false);
+    ASSERT_TRUE(save_.TryCreateBackupSave(2));
+
+    SaveLoadManager::DeleteSaveSlot(2);
+    EXPECT_FALSE(files::DirectoryExists(data_.path() / "Saves/2"));
+    EXPECT_TRUE(Written("Saves/Backups/2/SaveData.json"));
+    SaveLoadManager::DeleteSaveSlot(2);
+    EXPECT_FALSE(log().Contains("could not be deleted")) << "a missing folder is no failure";
+}
+
+TEST_F(WorldSavingTest, ASlotPreviewIsTheJpegElseThePngAsAPictureOfItsTexture) {
+    auto loaded = [](int32_t slot) {
+        auto load = SaveLoadManager::LoadPreviewSlot(slot);
+        EXPECT_TRUE(load.IsCompleted());
+        return load.Result();
+    };
+    EXPECT_EQ(loaded(0), nullptr) << "no picture";
+
+    const engine::Texture2D png(4, 3, engine::TextureFormat::RGB24, false);
+    z_SaveStore::Save(engine::EncodeToPNG(png), SaveLoadManager::GetPreviewSlotPath(0, "png"));
+    std::shared_ptr<engine::Sprite> picture = loaded(0);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->rect().width, 4.0f);
+    EXPECT_EQ(picture->pivot(), engine::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(picture->pixelsPerUnit(), 100.0f);
+
+    const engine::Texture2D jpeg(8, 8, engine::TextureFormat::RGB24, false);
+    SaveLoadManager::SavePreviewForSlot(0, engine::EncodeToJPG(jpeg, 70));
+    EXPECT_TRUE(Written("Saves/0/preview.jpg"));
+    picture = loaded(0);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->rect().width, 8.0f) << "the JPEG comes first";
+
+    files::WriteAllText(data_.path() / "Saves/0/preview.jpg", "not a picture");
+    EXPECT_EQ(loaded(0), nullptr);
+    EXPECT_TRUE(log().Contains("The preview of slot 0 could not be loaded"));
 }
 
 TEST_F(WorldSavingTest, ThePlayTimeOfAWorldText) {
