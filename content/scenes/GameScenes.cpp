@@ -25,6 +25,7 @@
 #include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/weapons/HandToolsContent.hpp"
 #include "content/weapons/HookContent.hpp"
 #include "content/world/OceanEffects.hpp"
 #include "content/world/SharkContent.hpp"
@@ -329,6 +330,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerBody(root, mover);
     AddPlayerViews(root, arms);
     AddHeldTools(player, arms.transform());
+    AddHandTools(player, arms.transform());
     AddHandFoods(player, arms.transform());
     AddPlayerBodyPoints(player, controller.transform(), arms.transform());
     AddPlayerVitals(root, player);

@@ -33,7 +33,7 @@ void SetLayerMasks(LayerManager& layers) {
     layers.bowArrowLayerMask = L::lmDefault | L::lmDamagable | L::lmPlayer | L::lmShark |
                                L::lmUnderwaterShark | L::lmDovo | L::lmProps;
     layers.buildTriggerMask = L::lmBuildTrigger;
-    layers.fishingCheckMask = L::lmWater;
+    layers.fishingCheckMask = L::lmDefault | L::lmDovo | L::lmProps;  // what blocks a cast, never the sea
     layers.sharkObstacle = L::lmSharkObstacle;
 }
 

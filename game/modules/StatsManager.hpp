@@ -6,6 +6,7 @@
 #include "engine/tasks/Task.hpp"
 
 #define STATISTICS_IDS(X)    \
+    X(FishCatch, 1)          \
     X(DaysSurvived, 2)       \
     X(ItemCreated, 3)        \
     X(WatermakerDone, 5)     \

@@ -90,6 +90,9 @@ void ActiveItem::ApplySlot() {
             if (interactions->moveMode) interactions->CancelMoveMode();
         }
         EnableItem();
+        // Another flashlight cell: its own charge takes over without a new activation.
+        if (held == ItemType::Flashlight && lastItemId_ == ItemType::Flashlight && PlayerOwner->flashlight)
+            PlayerOwner->flashlight->LoadingDataFrom(slotModel.get());
     }
     lastSlot_ = slotModel;
     lastItemId_ = held;

@@ -26,6 +26,7 @@
 #include "game/weapons/Hook.hpp"
 
 class AdditionalRPCs;
+class FishingZone;
 class BoneReparent;
 class CustomizationPlayer;
 class PlayerNickNameNameplate;
@@ -34,6 +35,9 @@ class ThirdPersonItems;
 
 namespace Torvane {
 class PlayerHandsCustomization;
+}
+namespace Torvane::UI {
+class FishCatchZone;
 }
 
 namespace engine {
@@ -77,6 +81,8 @@ public:
     engine::Ref<Whip> whip;
     engine::Ref<Brush> brush;
     engine::Ref<PickAxe> pickAxe;
+    engine::Ref<::FishingZone> fishingZone;  // the cast marker of the rods
+    engine::Ref<Torvane::UI::FishCatchZone> fishCatchZone;  // the circle of the catching game
 
     engine::Ref<HandFoodItem> bottleWater;
     engine::Ref<HandFoodItem> cannedFoodHand;

@@ -177,7 +177,7 @@ TEST_F(InteractionsToolsTest, TheFlarePistolAndFlashlightOfferWhatTheyCanDo) {
                                &BaseUIManager::buttonReloadFlashlight, &BaseUIManager::buttonSwitchLight}}) {
         SCOPED_TRACE(c.name);
         player_.signalPistol->loadedRounds = c.loaded ? 1 : 0;
-        player_.flashlight->batteryCharge = c.loaded ? 1.0f : 0.0f;
+        player_.flashlight->flashLightData.batteryCharge = c.loaded ? 1.0f : 0.0f;
         Hold(c.held);
         app().Step();
         EXPECT_TRUE((ui_.*c.shown)->activeSelf());
