@@ -9,6 +9,7 @@
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/devices/BedInteractionObject.hpp"
 #include "game/devices/SittingInteractionObject.hpp"
+#include "game/devices/storage/ChestInteractionObject.hpp"
 #include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
 #include "game/devices/watermaker/WaterMakerInteractionObject.hpp"
 #include "game/utils/generated/z_Layers.hpp"
@@ -82,6 +83,12 @@ void AddSeat(engine::SceneObject& root, ArmsAnimator::SitItemInteract pose, int 
     }
 }
 
+// The storage's use point, which opens it.
+void AddStorageUse(engine::SceneObject& root, ::Chest& storage) {
+    UsePoint(root, "Open", engine::Vector3{0.0f}).AddComponent<ChestInteractionObject>().Chest =
+        engine::Ref<::Chest>(storage);
+}
+
 }  // namespace
 
 void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuilding& piece) {
@@ -91,6 +98,7 @@ void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBui
         AddWaterMaker(root, *waterMaker);
         return;
     }
+    if (auto* storage = root.GetComponentInChildren<::Chest>(true)) AddStorageUse(root, *storage);
     switch (piece.buildItemId) {
         case BuildItemId::Bed:
         case BuildItemId::BedDouble:

@@ -1,5 +1,6 @@
 #include "content/scenes/BootScene.hpp"
 
+#include <map>
 #include <string>
 
 #include "content/Content.hpp"
@@ -25,6 +26,7 @@
 #include "game/guided/z_HalloweenManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
+#include "game/monetization/shop/ShopManager.hpp"
 #include "game/monetization/z_AdManager.hpp"
 #include "game/monetization/z_AdsLimiter.hpp"
 #include "game/monetization/z_DailyBonusManager.hpp"
@@ -69,6 +71,11 @@ T& AddKeptService(const std::string& name) {
     return service;
 }
 
+// The pearl prices of the shop's packs of extra inventory cells.
+std::map<ItemPackType, int32_t> ExtraCellPackPrices() {
+    return {{ItemPackType::INVENTORY_SLOT_1, 320}, {ItemPackType::INVENTORY_SLOT_10, 2400}};
+}
+
 }  // namespace
 
 void RegisterBootScene(engine::App& app) {
@@ -90,7 +97,8 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<ChristmasManager>("ChristmasManager");
         AddKeptManager<Torvane::z_HalloweenManager>("HalloweenManager");
         AddKeptManager<ZudiDuveziviz>("Analytics");
-        AddKeptManager<MoneyManager>("MoneyManager");
+        AddKeptManager<MoneyManager>("MoneyManager").packPrices = ExtraCellPackPrices();
+        AddKeptService<ShopManager>("ShopManager");
         AddKeptManager<z_AdsLimiter>("AdsLimiter");
         AddKeptManager<z_AdManager>("AdManager");
         AddKeptManager<z_EconomyManager>("EconomyManager");

@@ -63,6 +63,7 @@
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/world/EnemyManager.hpp"
 #include "game/world/TransportManager.hpp"
 #include "game/world/WaveObjectMover.hpp"
@@ -149,7 +150,10 @@ void AddInterface() {
     ui.MainMenuWindow = AddWindow<MainMenuWindow>(canvas, "MainMenuWindow");
     ui.InventoryWindow = AddWindow<InventoryWindow>(canvas, "InventoryWindow");
     AddInventoryLayout(*ui.InventoryWindow);
-    ui.ChestInventoryWindow = AddWindow<ChestInventoryWindow>(canvas, "ChestInventoryWindow");
+    auto& chestWindow = AddWindowObject<OpenedChestWindow>(canvas, "ChestInventoryWindow");
+    AddChestInventoryLayout(chestWindow);
+    ui.ChestInventoryWindow =
+        engine::Ref<ChestInventoryWindow>(static_cast<ChestInventoryWindow&>(chestWindow));
     ui.TreasureChestInventoryWindow =
         AddWindow<TreasureChestInventoryWindow>(canvas, "TreasureChestInventoryWindow");
     ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow");

@@ -12,6 +12,7 @@
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/ui/inventory/InventoryWindow.hpp"
 #include "game/ui/inventory/InventoryWindowGamepadSupport.hpp"
+#include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/slots/SlotViews.hpp"
 
 namespace content {
@@ -20,6 +21,8 @@ namespace {
 using engine::ui::RectOf;
 
 constexpr const char* kBuySlotTemplate = "BuyAdditionalSlot";
+constexpr const char* kChestSlotTemplate = "ChestSlotUI";
+constexpr int kChestRows = 4;  // the largest storage holds 25 cells
 constexpr float kCellSide = 72.0f;
 constexpr float kCellSpacing = 6.0f;
 constexpr int kColumns = 7;
@@ -62,27 +65,56 @@ void AddZone(InventoryWindow& window, const char* tag, const std::string& text, 
     Label(zone, "Label", text, kZoneFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
-}  // namespace
-
-void RegisterInventoryTemplates(engine::App& app) {
-    app.templates().Register(kInventorySlotTemplate, BuildInventorySlot);
-    app.templates().Register(kBuySlotTemplate, BuildBuySlotButton);
+// A chest's cell, tagged so that its moves save the opened chest.
+void BuildChestSlot(engine::SceneObject& root) {
+    BuildItemCell(root, root.AddComponent<Torvane::UI::Slots::ChestSlotUI>());
+    root.SetTag(Torvane::UI::Slots::kChestSlotTag);
 }
 
-void AddInventoryLayout(InventoryWindow& window) {
-    Panel(window, "Inventory");
+// The window's grid of cells, `rows` high under the title, with its toggle group.
+engine::SceneObject& CellGrid(WindowPopup& window, int rows) {
     engine::SceneObject& grid = engine::ui::CreateUiObject("Cells", &RectOf(window));
     engine::ui::RectTransform& rect = RectOf(grid);
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({kColumns * (kCellSide + kCellSpacing), 2.0f * (kCellSide + kCellSpacing)});
+    rect.SetSizeDelta(
+        {kColumns * (kCellSide + kCellSpacing), static_cast<float>(rows) * (kCellSide + kCellSpacing)});
     rect.SetAnchoredPosition({0.0f, -kGridTop});
     auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
     layout.SetCellSize({kCellSide, kCellSide});
     layout.SetSpacing({kCellSpacing, kCellSpacing});
     layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount);
     layout.SetConstraintCount(kColumns);
-    auto& toggles = grid.AddComponent<engine::ui::ToggleGroup>();
+    grid.AddComponent<engine::ui::ToggleGroup>();
+    return grid;
+}
+
+}  // namespace
+
+void RegisterInventoryTemplates(engine::App& app) {
+    app.templates().Register(kInventorySlotTemplate, BuildInventorySlot);
+    app.templates().Register(kBuySlotTemplate, BuildBuySlotButton);
+    app.templates().Register(kChestSlotTemplate, BuildChestSlot);
+}
+
+void AddChestInventoryLayout(OpenedChestWindow& window) {
+    Panel(window, "Chest");
+    engine::SceneObject& grid = CellGrid(window, kChestRows);
+    auto& creator = window.gameObject().AddComponent<Torvane::UI::Slots::ChestCellsCreator>();
+    creator.slotTemplate = kChestSlotTemplate;
+    creator.container = engine::Ref<engine::SceneObject>(grid);
+    creator.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(*grid.GetComponent<engine::ui::ToggleGroup>());
+    window.chestCellsCreator = engine::Ref<Torvane::UI::Slots::ChestCellsCreator>(creator);
+    const engine::Ref<OpenedChestWindow> ref(window);
+    TextButton(window, "CloseButton", 4, "Close", [ref] {
+        if (ref) ref->Button_Close();
+    });
+}
+
+void AddInventoryLayout(InventoryWindow& window) {
+    Panel(window, "Inventory");
+    engine::SceneObject& grid = CellGrid(window, 2);
+    auto& toggles = *grid.GetComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
     auto& creator = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
     creator.slotTemplate = kInventorySlotTemplate;

@@ -4,8 +4,11 @@
 
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/slots/ExtraCellOfferWindow.hpp"
 
 namespace content {
 namespace {
@@ -24,6 +27,36 @@ engine::Ref<P> AddYesNoPopup(engine::ui::RectTransform& canvas, const std::strin
     TextButton(popup, "NoButton", 1, "No", [ref] {
         if (ref) ref->Button_No();
     });
+    return ref;
+}
+
+engine::Ref<engine::ui::Button> ButtonOf(WindowPopup& window, const std::string& name) {
+    engine::Transform* found = window.transform().Find(name);
+    return engine::Ref<engine::ui::Button>(found ? found->gameObject().GetComponent<engine::ui::Button>()
+                                                 : nullptr);
+}
+
+engine::Ref<engine::ui::Text> LabelOf(const engine::ui::Button* button) {
+    engine::Transform* found = button ? button->transform().Find("Label") : nullptr;
+    return engine::Ref<engine::ui::Text>(found ? found->gameObject().GetComponent<engine::ui::Text>()
+                                               : nullptr);
+}
+
+// The offer of extra inventory cells: one button per offer, labelled with its price when it opens.
+engine::Ref<BuyAdditionalSlotWindow> AddBuyAdditionalSlotWindow(engine::ui::RectTransform& canvas) {
+    auto& popup =
+        AddWindowObject<Torvane::UI::Slots::ExtraCellOfferWindow>(canvas, "BuyAdditionalSlotWindow");
+    Panel(popup, "More cells");
+    TextButton(popup, "BuyOneButton", 0, "", [] {});
+    TextButton(popup, "BuyAllButton", 1, "", [] {});
+    engine::Ref<BuyAdditionalSlotWindow> ref(static_cast<BuyAdditionalSlotWindow&>(popup));
+    TextButton(popup, "CloseButton", 2, "Close", [ref] {
+        if (ref) ref->Button_Close();
+    });
+    popup.buyOneButton = ButtonOf(popup, "BuyOneButton");
+    popup.buyAllButton = ButtonOf(popup, "BuyAllButton");
+    popup.buyOneText = LabelOf(popup.buyOneButton.get());
+    popup.buyAllText = LabelOf(popup.buyAllButton.get());
     return ref;
 }
 
@@ -47,6 +80,7 @@ void AddPopupWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.ConfirmDeleteItemWindow = AddYesNoPopup<PopupWindow>(canvas, "ConfirmDeleteItemWindow", "Destroy it?");
     ui.GiftExpBoosterWindow = AddYesNoPopup<GiftExpBoosterWindow>(canvas, "GiftExpBoosterWindow", "A gift");
     ui.HalloweenGiftWindow = AddYesNoPopup<PopupWindow>(canvas, "HalloweenGiftWindow", "A gift");
+    ui.BuyAdditionalSlotWindow = AddBuyAdditionalSlotWindow(canvas);
 }
 
 }  // namespace content

@@ -2,9 +2,12 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/serial/RecordFields.hpp"
+#include "game/monetization/ItemPackType.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 
 // What the player bought for pearls, and the pearl balance.
 struct BoughtGameData {
@@ -30,6 +33,20 @@ public:
     void AddMoneyPearl(int32_t count, bool invokeListener);
     // The balance does not go below 0.
     void ClaimMoneyPearl(int32_t count, bool invokeListener);
+
+    // Prices in pearls of the extra inventory cells and of the item packs by type.
+    int32_t inventorySlotBasicPrice = 320;
+    int32_t inventorySlotPricePerSlot = 160;
+    std::map<ItemPackType, int32_t> packPrices;
+    // The pearl price of the next extra cell.
+    int32_t GetInventorySlotUnlockPrice() {
+        return inventorySlotBasicPrice + model().BoughtGame.BoughtAdditionalSlots * inventorySlotPricePerSlot;
+    }
+    // The price of the pack of the type; none without such a pack.
+    std::optional<int32_t> GetPackPrice(ItemPackType type) const {
+        const auto found = packPrices.find(type);
+        return found == packPrices.end() ? std::nullopt : std::optional<int32_t>(found->second);
+    }
 
 private:
     void SetPearls(int32_t pearls, bool invokeListener);

@@ -89,6 +89,10 @@ public:
     // nothing without a world document or such a storage, or with uneven arrays.
     void RPC_UpdateChest(int32_t chestId, engine::Bytes indexes, std::vector<int16_t> IDs,
                          engine::Bytes conds, engine::Bytes quants, std::vector<std::string> data);
+    // As RPC_UpdateChest for the storage of the island quest chest with the id, saved only off the
+    // island.
+    void RPC_UpdateQuestChest(int32_t chestId, engine::Bytes indexes, std::vector<int16_t> IDs,
+                              engine::Bytes conds, engine::Bytes quants, std::vector<std::string> data);
 
     // Switches the owning player's body; on the owner it also tells the other peers.
     void RPC_SetSexPlayerType(SexPlayerType sex);
@@ -116,6 +120,10 @@ public:
     const engine::RpcTableBase& rpcTable() const override;
 
 private:
+    // A received storage's cells: the storage is released and takes them, and saves them when asked;
+    // uneven arrays are refused, a missing storage ignored.
+    void ReceiveChest(const char* method, Chest* chest, bool save, const engine::Bytes& indexes,
+                      const PickableWire& wire);
     // Sends a text gzipped in one message; a text too large for one message is logged and not sent.
     void SendGzipped(const char* method, const engine::RoomPlayer& target, std::string_view text);
 };

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
+#include "game/core/sound/AudioManager.hpp"
+#include "game/monetization/MoneyManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
+#include "game/ui/TopMessagingInfoController.hpp"
+#include "game/utils/generated/z_SoundConst.hpp"
 
 namespace {
 
@@ -29,4 +34,13 @@ void ShopManager::SetExpirienceMultiplayer(int32_t expMult, int32_t seconds) {
     expBoostExpired = std::max(expBoostExpired, now) + std::chrono::seconds(seconds);
     localExpMultiplier = expMult;
     ExperienceMultiplayerChanged().Raise();
+}
+
+void ShopManager::OnBuy(ItemPackType itemPackType, int32_t price) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(z_SoundConst::Event::buy);
+    engine::LogInfo("Bought the pack " + engine::EnumName(itemPackType) + " for " + std::to_string(price) +
+                    " pearls");
+    if (MoneyManager* money = MoneyManager::Instance()) money->ClaimMoneyPearl(price, true);
+    if (TopMessagingInfoController* toasts = TopMessagingInfoController::Instance())
+        toasts->ShowMessage_Shop_ClaimPearl(price);
 }

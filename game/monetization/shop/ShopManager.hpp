@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Event.hpp"
+#include "game/monetization/ItemPackType.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
 // The shop, as far as experience boosters reach the player's statistics.
@@ -19,4 +20,7 @@ public:
 
     // Starts a booster, or extends the running one by `seconds` with the new factor.
     void SetExpirienceMultiplayer(int32_t expMult, int32_t seconds);
+    // Pays a pack with pearls: the purchase sound, the pearls taken and announced, the toast of the
+    // pearls spent. The caller has checked the balance.
+    void OnBuy(ItemPackType itemPackType, int32_t price);
 };

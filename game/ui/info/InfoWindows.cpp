@@ -4,6 +4,7 @@
 #include "game/player/PlayerBuildController.hpp"
 #include "game/player/PlayerDraftController.hpp"
 #include "game/player/food/PlayerFoodController.hpp"
+#include "game/ui/slots/FlyerSlotInfoUI.hpp"
 
 namespace {
 
@@ -15,6 +16,14 @@ T* LocalPart() {
 }
 
 }  // namespace
+
+void ItemInfoWindow::SetSlotView(Torvane::UI::Slots::BaseSlotUI& slotView) {
+    slotUi = engine::Ref<Torvane::UI::Slots::BaseSlotUI>(slotView);
+    auto* flyer = dynamic_cast<Torvane::UI::Slots::FlyerSlotInfoUI*>(SlotInfoUi.get());
+    if (!flyer || !slotView.slotModel || !slotView.slotModel->IsItemType(Torvane::ItemType::Flyer)) return;
+    const auto& data = slotView.slotModel->data;
+    flyer->UpdateView(data.empty() ? std::string() : data.front().value_or(std::string()));
+}
 
 void ItemInfoWindow::Button_EatTry() {
     if (PlayerFoodController* food = LocalPart<PlayerFoodController>(); food && slotUi)

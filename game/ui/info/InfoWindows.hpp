@@ -25,9 +25,8 @@ class ItemInfoWindow : public BaseInfoWindow {
 public:
     engine::Ref<Torvane::UI::Slots::BaseSlotUI> slotUi;
 
-    void SetSlotView(Torvane::UI::Slots::BaseSlotUI& slotView) {
-        slotUi = engine::Ref<Torvane::UI::Slots::BaseSlotUI>(slotView);
-    }
+    // Remembers the cell; a flyer's body shows the trade mention of the cell's data text.
+    void SetSlotView(Torvane::UI::Slots::BaseSlotUI& slotView);
     // The panel's buttons, on the cell shown, through the local player.
     void Button_EatTry();
     void Button_LearnDraft();

@@ -4,6 +4,7 @@
 
 #include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
+#include "game/monetization/ui_ButtonTimerUpdater.hpp"
 #include "game/monetization/z_RecipeAdsManagers.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -50,10 +51,21 @@ void BuildSlotInfoUI::ShowUnlockForAds() {
         unlockForAdsButtonTitle->SetText(z_DebugExtension::FormatPair(
             Localized("BuildingInfo/Button/UnlockForAds"), std::to_string(watched),
             std::to_string(buildingReceipt->unlockForAdsCount)));
-    if (unlockForAdsButton) {
-        unlockForAdsButton->onClick().Clear();
-        unlockForAdsButton->onClick().Subscribe([this] { Button_WatchAdsToUnlock(); }, this);
+    if (!unlockForAdsButton) return;
+    unlockForAdsButton->onClick().Clear();
+    unlockForAdsButton->onClick().Subscribe([this] { Button_WatchAdsToUnlock(); }, this);
+    if (!ads || !ads->IsCooldown() || !unlockForAdsButtonTitle) {
+        ui_ButtonTimerUpdater::RemoveFrom(*unlockForAdsButton);
+        return;
     }
+    ui_ButtonTimerUpdater::On(*unlockForAdsButton)
+        .Init(
+            *unlockForAdsButton, *unlockForAdsButtonTitle,
+            [] {
+                const z_UnlockReceiptForAdsManager* counts = z_UnlockReceiptForAdsManager::Instance();
+                return counts ? counts->GetCooldownTime() : std::chrono::milliseconds{};
+            },
+            unlockForAdsButtonTitle->text());
 }
 
 void BuildSlotInfoUI::Button_Build() {

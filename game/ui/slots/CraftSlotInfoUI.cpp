@@ -8,6 +8,7 @@
 #include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/modules/StatsManager.hpp"
+#include "game/monetization/ui_ButtonTimerUpdater.hpp"
 #include "game/monetization/z_RecipeAdsManagers.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/stats/CharacterStats.hpp"
@@ -44,6 +45,26 @@ std::string Format3(std::string text, const std::string& a, const std::string& b
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
+}
+
+// An ad button waits behind a timer while the recipe's ad cooldown runs, then shows `adText`;
+// otherwise the button has no timer.
+void ShowAdCooldown(CraftSlotInfoUI& panel, const std::string& adText) {
+    if (!panel.craftButton) return;
+    const z_CraftItemForAdsManager* ads = z_CraftItemForAdsManager::Instance();
+    const std::string recipeId = panel.CraftReceipt->id.ToString();
+    if (!panel.IsAdCraft() || !panel.craftButtonText || !ads || !ads->IsCooldown(recipeId)) {
+        ui_ButtonTimerUpdater::RemoveFrom(*panel.craftButton);
+        return;
+    }
+    ui_ButtonTimerUpdater::On(*panel.craftButton)
+        .Init(
+            *panel.craftButton, *panel.craftButtonText,
+            [recipeId] {
+                const z_CraftItemForAdsManager* counts = z_CraftItemForAdsManager::Instance();
+                return counts ? counts->GetCooldownTime(recipeId) : std::chrono::milliseconds{};
+            },
+            adText);
 }
 
 }  // namespace
@@ -151,6 +172,7 @@ void CraftSlotInfoUI::BindCraftButton() {
             craftButton->onClick().Subscribe([this] { Button_Craft(); }, this);
     }
     if (craftButtonText) craftButtonText->SetText(_adCraft ? AdButtonText() : Localized("Craft.Button"));
+    ShowAdCooldown(*this, _adCraft ? AdButtonText() : std::string());
     if (craftAllButton) {
         craftAllButton->onClick().Clear();
         craftAllButton->onClick().Subscribe([this] { Button_CraftAll(); }, this);

@@ -4,7 +4,7 @@
 #include "engine/core/Templates.hpp"
 #include "game/devices/storage/Chest.hpp"
 #include "game/items/PlayerInventory.hpp"
-#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/slots/ExtraCellPurchases.hpp"
 #include "game/ui/slots/SlotServices.hpp"
 #include "game/utils/singletons/TypeName.hpp"
 
@@ -69,11 +69,7 @@ void InventorySlotCreator::CreateSlots(std::vector<BaseSlotUI*>& created, const 
     }
     if (inventory->GetAvailableToBuySlotsCount() <= 0) return;
     BuyAdditionalSlot* buy = MakeView<BuyAdditionalSlot>(buyButtonTemplate, *container);
-    if (buy && buy->buyButton)
-        buy->buyButton->onClick().Subscribe([] {
-            BaseUIManager* ui = BaseUIManager::Instance();
-            if (ui && ui->BuyAdditionalSlotWindow) ui->BuyAdditionalSlotWindow->OpenWindow();
-        });
+    if (buy && buy->buyButton) buy->buyButton->onClick().Subscribe([] { OfferExtraCells(); });
 }
 
 void ChestCellsCreator::CreateSlots(Chest& chest, std::vector<BaseSlotUI*>& created,

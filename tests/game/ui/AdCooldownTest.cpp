@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/monetization/ui_ButtonTimerUpdater.hpp"
+#include "game/monetization/z_AdManager.hpp"
+#include "game/monetization/z_RecipeAdsManagers.hpp"
+#include "game/ui/slots/BuildSlotInfoUI.hpp"
+#include "game/ui/slots/CraftSlotInfoUI.hpp"
+#include "tests/game/ui/SlotTestWorld.hpp"
+
+namespace ui_test {
+namespace {
+
+using Torvane::Database::BuildingReceipt;
+using Torvane::UI::Database::CraftReceipt;
+using Torvane::UI::Slots::BuildSlotInfoUI;
+using Torvane::UI::Slots::CraftSlotInfoUI;
+using enum Torvane::ItemType;
+using namespace std::chrono_literals;
+
+// Rewarded ads that are always watched, and a wall clock the test moves.
+class AdCooldownTest : public SlotTestWorld {
+protected:
+    AdCooldownTest() {
+        engine::SceneObject::Create("Ads").AddComponent<z_AdManager>().SetProvider(
+            [](const z_AdPlacement&) { return true; });
+        z_CraftItemForAdsManager::Instance()->SetClock([this] { return now; });
+        z_UnlockReceiptForAdsManager::Instance()->SetClock([this] { return now; });
+    }
+    template <class Panel>
+    Panel& MakePanel(engine::Ref<engine::ui::Button>& button, engine::Ref<engine::ui::Text>& text) {
+        Panel& panel = engine::ui::CreateUiObject("Panel").AddComponent<Panel>();
+        button = engine::Ref<engine::ui::Button>(
+            engine::ui::CreateUiObject("Button").AddComponent<engine::ui::Button>());
+        text = engine::Ref<engine::ui::Text>(
+            engine::ui::CreateUiObject("Label").AddComponent<engine::ui::Text>());
+        return panel;
+    }
+    static bool HasTimer(const engine::ui::Button& button) {
+        return button.GetComponent<ui_ButtonTimerUpdater>() != nullptr;
+    }
+
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point{} + 1000h;
+    engine::Ref<engine::ui::Button> button_;
+    engine::Ref<engine::ui::Text> text_;
+};
+
+TEST_F(AdCooldownTest, AWatchedCraftAdHoldsThatRecipesAdButtonBackUntilItsCooldownEnds) {
+    auto recipe = std::make_shared<CraftReceipt>();
+    recipe->id = z_Id(std::string("recipe-Snails"));
+    recipe->output = Define(Snails, 3);
+    recipe->inputs = {{definitions.front(), 1}};  // planks
+    recipe->minLevelRequired = 1;
+    recipe->canCraftForAds = true;
+    recipe->craftForAdsCount = 3;
+    MakeDatabase();
+    CraftSlotInfoUI& panel = MakePanel<CraftSlotInfoUI>(button_, text_);
+    panel.craftButton = button_;
+    panel.craftButtonText = text_;
+    panel.Init(recipe);
+    panel.UpdateView();
+    const std::string adText = text_->text();
+    ASSERT_TRUE(panel.IsAdCraft());
+    EXPECT_FALSE(HasTimer(*button_));
+
+    panel.Button_CraftForAds();  // one of three: the cooldown starts
+    ASSERT_TRUE(HasTimer(*button_));
+    EXPECT_EQ(text_->text(), "05:00");
+    EXPECT_FALSE(button_->interactable());
+    EXPECT_FALSE(z_CraftItemForAdsManager::Instance()->IsCooldown("recipe-other"));
+
+    now += 299s;
+    button_->GetComponent<ui_ButtonTimerUpdater>()->Refresh();
+    EXPECT_EQ(text_->text(), "00:01");
+    now += 1s;
+    button_->GetComponent<ui_ButtonTimerUpdater>()->Refresh();
+    EXPECT_EQ(text_->text(), adText.substr(0, adText.size() - 5) + "1 / 3");
+    EXPECT_TRUE(button_->interactable());
+
+    // Craftable again: a plain craft button without a timer.
+    panel.Button_CraftForAds();
+    Put(*inventory().hotBar[0], Planks, 5, 20);
+    panel.UpdateView();
+    EXPECT_FALSE(HasTimer(*button_));
+    EXPECT_TRUE(button_->interactable());
+    EXPECT_EQ(text_->text(), "Craft.Button");
+}
+
+TEST_F(AdCooldownTest, OpeningARecipeForAdsHoldsEveryUnlockForAdsButtonBack) {
+    const auto Recipe = [this](const char* id, ItemType output, ItemType blueprint) {
+        auto recipe = std::make_shared<BuildingReceipt>();
+        recipe->id = z_Id(std::string(id));
+        recipe->output = {Define(output, 1), Torvane::Building::Enums::BuildItemId::Wall};
+        recipe->minLevelRequired = 1;
+        recipe->needBlueprint = true;
+        recipe->drafts = {blueprint};
+        recipe->canUnlockForAds = true;
+        recipe->unlockForAdsCount = 1;
+        return recipe;
+    };
+    auto opened = Recipe("wall", Wall, DraftIslandScanner);
+    auto other = Recipe("door", Door, DraftCabanCarpet);
+    MakeDatabase();
+    engine::Ref<engine::ui::Button> otherButton;
+    engine::Ref<engine::ui::Text> otherText;
+    BuildSlotInfoUI& first = MakePanel<BuildSlotInfoUI>(button_, text_);
+    BuildSlotInfoUI& second = MakePanel<BuildSlotInfoUI>(otherButton, otherText);
+    for (auto [panel, recipe, button, text] :
+         {std::tuple{&first, opened, button_, text_}, std::tuple{&second, other, otherButton, otherText}}) {
+        panel->unlockForAdsButton = button;
+        panel->unlockForAdsButtonTitle = text;
+        panel->Init(recipe);
+        panel->UpdateView();
+        EXPECT_FALSE(HasTimer(*button));
+    }
+    const std::string otherTitle = otherText->text();
+
+    first.Button_WatchAdsToUnlock();
+    EXPECT_TRUE(z_UnlockReceiptForAdsManager::Instance()->IsCooldown());
+    second.UpdateView();
+    ASSERT_TRUE(HasTimer(*otherButton));
+    EXPECT_EQ(otherText->text(), "10:00");
+    EXPECT_FALSE(otherButton->interactable());
+
+    now += 600s;
+    otherButton->GetComponent<ui_ButtonTimerUpdater>()->Refresh();
+    EXPECT_EQ(otherText->text(), otherTitle);
+    EXPECT_TRUE(otherButton->interactable());
+    second.UpdateView();
+    EXPECT_FALSE(HasTimer(*otherButton));
+}
+
+TEST_F(AdCooldownTest, ATimerWhoseTextIsGoneRemovesItself) {
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<engine::ui::Text> text;
+    MakePanel<CraftSlotInfoUI>(button, text);
+    ui_ButtonTimerUpdater& timer = ui_ButtonTimerUpdater::On(*button);
+    timer.Init(
+        *button, *text, [] { return std::chrono::milliseconds(90'000); }, "Go");
+    EXPECT_EQ(text->text(), "01:30");
+    EXPECT_EQ(&ui_ButtonTimerUpdater::On(*button), &timer);
+    engine::DestroyImmediate(text->gameObject());
+    timer.Refresh();
+    engine::App::Current().Step();
+    EXPECT_FALSE(HasTimer(*button));
+}
+
+}  // namespace
+}  // namespace ui_test
