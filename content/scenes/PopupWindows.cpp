@@ -47,6 +47,9 @@ void AddPopupWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.ConfirmDeleteItemWindow = AddYesNoPopup<PopupWindow>(canvas, "ConfirmDeleteItemWindow", "Destroy it?");
     ui.GiftExpBoosterWindow = AddYesNoPopup<GiftExpBoosterWindow>(canvas, "GiftExpBoosterWindow", "A gift");
     ui.HalloweenGiftWindow = AddYesNoPopup<PopupWindow>(canvas, "HalloweenGiftWindow", "A gift");
+    ui.UnlockSaveSlotWindow = AddYesNoPopup<UnlockSaveSlotWindow>(canvas, "UnlockSaveSlotWindow", "");
+    ui.UnlockSaveSlotWindow->priceText = engine::Ref<engine::ui::Text>(
+        ui.UnlockSaveSlotWindow->gameObject().GetComponentInChildren<engine::ui::Text>());
 }
 
 }  // namespace content

@@ -38,7 +38,9 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_UpdateInteractionObject", engine::RpcSender::Owner,
                  &AdditionalRPCs::RPC_UpdateInteractionObject)
             .Add("RPC_OnRemoveBuildable", engine::RpcSender::Owner, &AdditionalRPCs::RPC_OnRemoveBuildable)
-            .Add("RPC_UpdateChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateChest);
+            .Add("RPC_UpdateChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateChest)
+            .Add("RPC_ReceiveCreativeGameConfig", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_ReceiveCreativeGameConfig);
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/App.hpp"
+#include "game/monetization/MoneyManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 
 namespace {
@@ -29,4 +30,11 @@ void ShopManager::SetExpirienceMultiplayer(int32_t expMult, int32_t seconds) {
     expBoostExpired = std::max(expBoostExpired, now) + std::chrono::seconds(seconds);
     localExpMultiplier = expMult;
     ExperienceMultiplayerChanged().Raise();
+}
+
+void ShopManager::UpdateMoneyTexts() {
+    MoneyManager* money = MoneyManager::Instance();
+    if (!money) return;
+    money->NotifyChangedPearl();
+    money->NotifyChangedShell();
 }

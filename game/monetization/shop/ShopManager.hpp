@@ -19,4 +19,6 @@ public:
 
     // Starts a booster, or extends the running one by `seconds` with the new factor.
     void SetExpirienceMultiplayer(int32_t expMult, int32_t seconds);
+    // Redraws the balance counters, which follow the currency store's change events.
+    static void UpdateMoneyTexts();
 };
