@@ -36,8 +36,7 @@ void ButtonAppOpenSocialURL::Button_OpenURL() {
 void ButtonIamStuck::DropPlayerFromSky() {
     Player* player = Player::Instance();
     if (!player) return;
-    if (player->fpsController)
-        player->fpsController->transform().SetPosition(engine::Vector3{0.0f, height, 0.0f});
+    if (player->fpsController) player->fpsController->SetPosition(engine::Vector3{0.0f, height, 0.0f});
     BaseUIManager* ui = BaseUIManager::Instance();
     if (ui && ui->PauseWindow) ui->PauseWindow->Button_Continue();
 }

@@ -166,9 +166,10 @@ TEST_F(CreativeSettingsTest, ASaveAppliesTheOptionsOnBothPeersWhoKeepTheirOwnMod
     host_->window().Button_SaveSettings();
     ASSERT_TRUE(StepUntil([&] { return guest_->options().SharkBehavior == SharkBehavior::Harmless; }));
     for (Peer* peer : {host_.get(), guest_.get()}) {
-        EXPECT_FALSE(peer->options().HungryThirst);
-        EXPECT_TRUE(peer->options().IsCreativeMode);
-        EXPECT_EQ(*SaveLoadManager::Instance()->SavingData.gameConfig, peer->options()) << "the document too";
+        const GameConfig options = peer->options();
+        EXPECT_FALSE(options.HungryThirst);
+        EXPECT_TRUE(options.IsCreativeMode);
+        EXPECT_EQ(*SaveLoadManager::Instance()->SavingData.gameConfig, options) << "the document too";
     }
     EXPECT_TRUE(guest_->options().FriendlyFire) << "the guest keeps its own friendly fire";
 }
