@@ -11,6 +11,7 @@
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
+#include "content/scenes/GameInterfaceWindows.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/InventoryLayout.hpp"
@@ -138,11 +139,7 @@ void AddInterface() {
     engine::ui::Image& flyImage = flyToggle.AddComponent<engine::ui::Image>();
     flyImage.SetSpriteName(ui.flyModeDisabled);
     ui.flymodeImage.emplace_back(flyImage);
-    ui.IndicatorController =
-        engine::SceneObject::Create("Indicators", &hud.transform()).AddComponent<IndicatorController>();
-    ui.IndicatorController->SharkAttackIndicator = AddSharkAttackIndicator(hud.transform());
-    ui.DamageIndicator =
-        engine::SceneObject::Create("DamageIndicator", &hud.transform()).AddComponent<DamageIndicator>();
+    AddHudIndicators(ui, hud);
     AddStatBars(ui, hud);
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
     AddHotbarLayout(*ui.BottomPanelWindow);
@@ -179,6 +176,7 @@ void AddInterface() {
     ui.questInfoWindow = AddWindow<QuestInfoWindow>(canvas, "QuestInfoWindow");
     AddMenuWindowContent(ui);
     AddPopupWindows(ui, canvas);
+    AddGameInterfaceWindows(ui, canvas);
     AddToastContainers(toasts, canvas);
 
     AddTranslationTool(root.transform());

@@ -80,6 +80,12 @@ void BuildSaveSlotRow(engine::SceneObject& root) {
     row.priceUnlockSlotText =
         engine::Ref<engine::ui::Text>(Label(locked, "Price", "", kRowTitleSize, kRowInk));
     row.lockSlotContainer = engine::Ref<engine::SceneObject>(locked);
+    engine::SceneObject& buy = Part(locked, "BuyButton", {0.3f, 0.05f}, {0.7f, 0.3f});
+    Label(buy, "Text", "Unlock", kRowTextSize, kRowInk);
+    buy.AddComponent<engine::ui::Button>().onClick().Subscribe(
+        [ref = engine::Ref<Torvane::UI::SaveSlotUI>(row)] {
+            if (ref) ref->Button_BuySlot();
+        });
     row.multiplayerButtonContainer =
         engine::Ref<engine::SceneObject>(Part(root, "Online", {0.7f, 0.75f}, {0.95f, 0.95f}));
 }

@@ -81,6 +81,9 @@ void AddPopupWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.GiftExpBoosterWindow = AddYesNoPopup<GiftExpBoosterWindow>(canvas, "GiftExpBoosterWindow", "A gift");
     ui.HalloweenGiftWindow = AddYesNoPopup<PopupWindow>(canvas, "HalloweenGiftWindow", "A gift");
     ui.BuyAdditionalSlotWindow = AddBuyAdditionalSlotWindow(canvas);
+    ui.UnlockSaveSlotWindow = AddYesNoPopup<UnlockSaveSlotWindow>(canvas, "UnlockSaveSlotWindow", "");
+    ui.UnlockSaveSlotWindow->priceText = engine::Ref<engine::ui::Text>(
+        ui.UnlockSaveSlotWindow->gameObject().GetComponentInChildren<engine::ui::Text>());
 }
 
 }  // namespace content

@@ -324,7 +324,7 @@ int32_t PlayerInventory::GetBoughtAdditionalSlots() {
     Player* owner = PlayerOwner();
     if (!owner || owner == Player::Instance()) {
         MoneyManager* money = MoneyManager::Instance();
-        return money ? money->model().BoughtGame.BoughtAdditionalSlots : 0;
+        return money ? money->model().BoughtAdditionalSlots : 0;
     }
     const auto* remote = owner->GetComponentInChildren<MoneyManagerNetView>(true);
     const int32_t bought = remote ? remote->BoughtAdditionalSlots : 0;
@@ -336,8 +336,7 @@ int32_t PlayerInventory::GetBoughtAdditionalSlots() {
 }
 
 void PlayerInventory::SetBoughtAdditionalSlots(int32_t count) {
-    if (MoneyManager* money = MoneyManager::Instance())
-        money->model().BoughtGame.BoughtAdditionalSlots = count;
+    if (MoneyManager* money = MoneyManager::Instance()) money->model().BoughtAdditionalSlots = count;
 }
 
 void PlayerInventory::UnlockInventorySlot() {

@@ -14,7 +14,8 @@
     X(LevelReached, 6)       \
     X(DieFromShark, 8)       \
     X(SignalPistolEarned, 9) \
-    X(SharkMeatEated, 12)
+    X(SharkMeatEated, 12)    \
+    X(FireExtinguish, 16)
 DRIFTWOOD_ENUM(StatisticsId, int32_t, STATISTICS_IDS)
 #undef STATISTICS_IDS
 

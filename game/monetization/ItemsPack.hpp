@@ -10,4 +10,5 @@ struct ItemsPack {
         Torvane::ItemType ItemType = Torvane::ItemType::None;
         int32_t count = 0;
     };
+    int32_t pricePack = 0;  // pearls
 };

@@ -32,6 +32,10 @@ void ZudiDuveziviz::ReportPvPKillWithWeapon(const std::string& damageTypeName) {
     Report("PvP", {{"KillWithWeapon", damageTypeName}});
 }
 
+void ZudiDuveziviz::ReportOnDeadPlayer(int32_t days, int32_t level, AbstractDamagable::DamageType cause) {
+    Report("Dead player", {{"Days", days}, {"Level", level}, {"Cause", engine::EnumName(cause)}});
+}
+
 void ZudiDuveziviz::ReportTravelIslandStart(IslandRouteListData::IslandType type) {
     Report("Loading islands", {{engine::EnumName(type), "Start"}});
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/serial/RecordFields.hpp"
+#include "game/player/damage/AbstractDamagable.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 #include "game/world/IslandRouteListData.hpp"
 
@@ -26,4 +27,6 @@ public:
     static void ReportTravelIslandStart(IslandRouteListData::IslandType type);
     static void ReportTravelIslandComplete(IslandRouteListData::IslandType type);
     static void ReportTravelIslandError(IslandRouteListData::IslandType type, const std::string& message);
+    // "Dead player" with the days survived, the level and the cause.
+    static void ReportOnDeadPlayer(int32_t days, int32_t level, AbstractDamagable::DamageType cause);
 };

@@ -20,6 +20,8 @@ public:
     void SetProvider(Provider provider) { provider_ = std::move(provider); }
     // Asks the provider for an ad and calls back whether its reward was earned.
     void TryShow(const z_AdPlacement& placement, const std::function<void(bool)>& callback);
+    // An ad is ready exactly when a provider is set.
+    bool IsAdLoaded(const z_AdPlacement& /*placement*/) const { return static_cast<bool>(provider_); }
 
 private:
     Provider provider_;

@@ -39,7 +39,9 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                  &AdditionalRPCs::RPC_UpdateInteractionObject)
             .Add("RPC_OnRemoveBuildable", engine::RpcSender::Owner, &AdditionalRPCs::RPC_OnRemoveBuildable)
             .Add("RPC_UpdateChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateChest)
-            .Add("RPC_UpdateQuestChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateQuestChest);
+            .Add("RPC_UpdateQuestChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateQuestChest)
+            .Add("RPC_ReceiveCreativeGameConfig", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_ReceiveCreativeGameConfig);
     return table;
 }
 

@@ -15,6 +15,7 @@
 #include "game/customization/SexPlayerType.hpp"
 #include "game/items/PickableWire.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
+#include "game/saveload/GameConfig.hpp"
 
 class Chest;
 
@@ -93,6 +94,13 @@ public:
     // island.
     void RPC_UpdateQuestChest(int32_t chestId, engine::Bytes indexes, std::vector<int16_t> IDs,
                               engine::Bytes conds, engine::Bytes quants, std::vector<std::string> data);
+
+    // On the channel's owner: the creative world's options, as JSON, to every other peer.
+    void SendCreativeGameConfig(const GameConfig& config);
+    // From the channel's owner, in a creative world only: every option that reads and lies in its
+    // enumeration replaces the world's own (the others are dropped with a warning), the world's
+    // mode and friendly fire stay; then the options are applied.
+    void RPC_ReceiveCreativeGameConfig(std::string json);
 
     // Switches the owning player's body; on the owner it also tells the other peers.
     void RPC_SetSexPlayerType(SexPlayerType sex);

@@ -45,3 +45,10 @@ Player* PvPGameMode::GetLastAssistant(const engine::RoomPlayer& victim) {
     }
     return nullptr;
 }
+
+engine::Transform* PvPGameMode::GetSpawnPoint(const engine::RoomPlayer& player) const {
+    const auto record = records.find(player.actorNumber);
+    const int32_t team = record == records.end() ? 0 : record->second.teamId;
+    if (team < 0 || team >= static_cast<int32_t>(teamSpawnPoints.size())) return nullptr;
+    return teamSpawnPoints[static_cast<size_t>(team)].get();
+}

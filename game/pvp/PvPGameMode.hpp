@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/Enum.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/net/Room.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
@@ -51,4 +54,9 @@ public:
     void SendOnKill(const engine::RoomPlayer& killer, const engine::RoomPlayer& victim);
     // The player who hit the victim last, or null.
     Player* GetLastAssistant(const engine::RoomPlayer& victim);
+
+    // Where each team's players come back, by team id.
+    std::vector<engine::Ref<engine::Transform>> teamSpawnPoints;
+    // The spawn point of the player's team; null when the scene has none for it.
+    engine::Transform* GetSpawnPoint(const engine::RoomPlayer& player) const;
 };

@@ -6,6 +6,17 @@
 
 namespace Torvane {
 
+std::string GameRemoteURL::GetDefaultURL() const {
+    switch (engine::App::Current().application().platform) {
+        case engine::RuntimePlatform::Android:
+            return urlData.defaultValue_Android;
+        case engine::RuntimePlatform::IPhonePlayer:
+            return urlData.defaultValue_iOS;
+        default:
+            return urlData.defaultValue_PC;
+    }
+}
+
 std::string GameRemoteURL::GetURL() const {
     const std::string url = RemoteConfig::GetString(GetRemoteKey(), GetDefaultURL());
     if (IsWebLink(url)) return url;

@@ -22,8 +22,8 @@ public:
     GameRemoteURLData urlData;
 
     std::string GetRemoteKey() const { return urlData.remoteKey; }
-    // The Android default on every platform.
-    std::string GetDefaultURL() const { return urlData.defaultValue_Android; }
+    // The default of the running platform: Android, iPhone, or PC for any other.
+    std::string GetDefaultURL() const;
     // The remote variable's link when it is a web address; else the default (empty when that is
     // none either, with a warning).
     std::string GetURL() const;

@@ -44,3 +44,10 @@ void ShopManager::OnBuy(ItemPackType itemPackType, int32_t price) {
     if (TopMessagingInfoController* toasts = TopMessagingInfoController::Instance())
         toasts->ShowMessage_Shop_ClaimPearl(price);
 }
+
+void ShopManager::UpdateMoneyTexts() {
+    MoneyManager* money = MoneyManager::Instance();
+    if (!money) return;
+    money->NotifyChangedPearl();
+    money->NotifyChangedShell();
+}

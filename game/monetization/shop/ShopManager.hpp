@@ -23,4 +23,6 @@ public:
     // Pays a pack with pearls: the purchase sound, the pearls taken and announced, the toast of the
     // pearls spent. The caller has checked the balance.
     void OnBuy(ItemPackType itemPackType, int32_t price);
+    // Redraws the balance counters, which follow the currency store's change events.
+    static void UpdateMoneyTexts();
 };

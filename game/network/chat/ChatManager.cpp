@@ -18,6 +18,11 @@ void ChatManager::OnPlayerDying() {
     engine::LogInfo("Chat: " + logLines.back());
 }
 
+void ChatManager::OnPlayerDied() {
+    logLines.push_back(engine::Localization::Current().GetText("Chat/Log/OnPlayerDied"));
+    engine::LogInfo("Chat: " + logLines.back());
+}
+
 void ChatManager::OnPlayerKilled(const engine::RoomPlayer& killer, const engine::RoomPlayer& victim) {
     logLines.push_back(engine::Localization::Current().GetText("Chat/Log/OnPlayerKilled") + " " +
                        killer.nickName + " " + victim.nickName);

@@ -19,6 +19,8 @@ public:
     void OnPlayerGotItem(Torvane::ItemType itemType, int count);
     // "Chat/Log/OnPlayerDying" for the local player.
     void OnPlayerDying();
+    // "Chat/Log/OnPlayerDied" for the local player.
+    void OnPlayerDied();
     // "Chat/Log/OnPlayerKilled" with the killer and the victim.
     void OnPlayerKilled(const engine::RoomPlayer& killer, const engine::RoomPlayer& victim);
     // "Chat/Log/OnPlayerDestroyed" with the item of the removed building's recipe.

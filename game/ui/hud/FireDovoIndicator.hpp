@@ -1,48 +1,34 @@
 #pragma once
 
-#include "engine/core/Find.hpp"
-#include "game/core/GameManager.hpp"
+#include <string>
+
+#include "engine/core/Object.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/saveload/BSIFireDovo.hpp"
-#include "game/saveload/SaveLoadManager.hpp"
-#include "game/ui/IndicatorController.hpp"
+#include "game/ui/hud/BaseIndicatorUI.hpp"
 
 namespace Torvane::UI {
 
-// The HUD's raft-fire indicator: remembers the largest fire on the raft and shows while one burns
-// in play.
-class FireDovoIndicator : public BaseIndicator {
+// The HUD's raft-fire indicator: remembers the largest fire on the raft and shows its icon while
+// one burns in play. It has no target and stays where the layout puts it.
+class FireDovoIndicator : public BaseIndicatorUI {
 public:
+    engine::Ref<engine::ui::Image> fireIndicator;
+    std::string fireSmallSprite;
+    std::string fireMediumSprite;
+    std::string fireLargeSprite;
     FireDovoStage currentMostStage = FireDovoStage::None;
 
     // The scene's indicator, null when it has none.
-    static FireDovoIndicator* Find() { return engine::FindObjectOfType<FireDovoIndicator>(true); }
+    static FireDovoIndicator* Find();
 
-    void OnSpawnedNewFire(FireDovoStage stage) {
-        if (stage >= currentMostStage) currentMostStage = stage;
-        OnStageFireChanged();
-    }
+    void OnSpawnedNewFire(FireDovoStage fireDovoStage);
+    // A fire of the stage died: the largest fire left takes its place; the last one counts as put out.
+    void OnDieFire(FireDovoStage fireDiedStage);
+    void OnStageFireChanged();
 
-    // A fire of the stage died: the largest of the fires left takes its place.
-    void OnDieFire(FireDovoStage stage) {
-        if (stage >= currentMostStage) currentMostStage = LargestFireLeft();
-        OnStageFireChanged();
-    }
-
-    void OnStageFireChanged() {
-        const GameManager* game = GameManager::Instance();
-        SetIsActive(currentMostStage != FireDovoStage::None && game && game->InGame());
-    }
-
-private:
-    static FireDovoStage LargestFireLeft() {
-        FireDovoStage largest = FireDovoStage::None;
-        const SaveLoadManager* saves = SaveLoadManager::Instance();
-        if (!saves || !saves->SavingData.dovoFires) return largest;
-        for (const BSIFireDovo& fire : *saves->SavingData.dovoFires)
-            if (fire.currentModel && fire.currentModel->stageFire > largest)
-                largest = fire.currentModel->stageFire;
-        return largest;
-    }
+    // The largest fire of the world's records whose piece still stands.
+    static FireDovoStage GetMostStageFire();
 };
 
 }  // namespace Torvane::UI

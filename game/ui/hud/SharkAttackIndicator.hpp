@@ -4,14 +4,12 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Enum.hpp"
-#include "engine/core/Object.hpp"
-#include "engine/core/Transform.hpp"
-#include "game/ui/hud/BaseIndicator.hpp"
+#include "game/ui/hud/BaseIndicatorUI.hpp"
 
 namespace Torvane::UI {
 
 // The HUD's edge indicator of an attacking shark: yellow while one comes, red while it bites.
-class SharkAttackIndicator : public BaseIndicator {
+class SharkAttackIndicator : public BaseIndicatorUI {
 public:
 #define SHARK_ALARM_STAGES(X) \
     X(None, 0)                \
@@ -19,9 +17,6 @@ public:
     X(RedAlarm, 2)
     DRIFTWOOD_NESTED_ENUM(StageType, int32_t, SHARK_ALARM_STAGES)
 #undef SHARK_ALARM_STAGES
-
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Transform> target;
 
     StageType AlarmStage() const {
         return _alarmStage;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/text/Localization.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/ui/NotificationsManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 
 namespace Torvane::UI {
@@ -12,6 +13,9 @@ namespace {
 bool Reachable() {
     if (LobbyController::HasInternet()) return true;
     engine::LogWarning("No network reachability: check the internet connection");
+    if (NotificationsManager* notifications = NotificationsManager::Instance())
+        notifications->ShowNotification(notifications->CheckInternetConnectionTemplate,
+                                        NotificationsManager::kNotificationSeconds);
     return false;
 }
 

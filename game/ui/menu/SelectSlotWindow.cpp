@@ -12,6 +12,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/monetization/MoneyManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
@@ -25,6 +26,7 @@
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 #include "game/utils/extensions/z_DebugExtension.hpp"
+#include "game/utils/generated/z_SoundConst.hpp"
 #include "game/utils/legacy/MyUtils.hpp"
 #include "game/world/PropsController.hpp"
 
@@ -86,14 +88,18 @@ engine::Task<SavingMetaData> SaveSlotUI::CreateOrLoadSaveMeta(int32_t slot) {
     co_return save->GetMetaFromSave(world.savingData);
 }
 
-engine::Task<> SaveSlotUI::Init(int32_t index, std::function<void(int32_t)> clickAction) {
+engine::Task<> SaveSlotUI::Init(int32_t index, std::function<void(int32_t)> clickAction,
+                                std::function<void(SaveSlotUI&)> buyCallback) {
     stringBuilder.clear();
     indexSlot = index;
     savingSlotInfo = co_await CreateOrLoadSaveMeta(index);
+    MoneyManager* money = MoneyManager::Instance();
+    isBlocked = money && money->IsBlockedSlot(index);
     Rebind(clickButton, [index, clickAction = std::move(clickAction)] {
         PlayUiClick();
         if (clickAction) clickAction(index);
     });
+    _buyCallback = std::move(buyCallback);
     UpdateView();
 }
 
@@ -116,6 +122,9 @@ void SaveSlotUI::UpdateView() {
         SetShown(newGameContainer, false);
         SetShown(lockSlotContainer, true);
         if (preview) preview->gameObject().SetActive(false);
+        const MoneyManager* money = MoneyManager::Instance();
+        if (priceUnlockSlotText && money)
+            priceUnlockSlotText->SetText(std::to_string(money->GetGameSaveSlotPrice(indexSlot)));
         return;
     }
     if (IsEmpty()) {
@@ -174,7 +183,21 @@ void SaveSlotUI::Button_Invite() {
     ShareRoomInvite(LobbyController::GetRoomName(indexSlot)).Forget();
 }
 
+void SaveSlotUI::Button_BuySlot() {
+    if (_buyCallback) _buyCallback(*this);
+}
+
+void SaveSlotUI::UnlockSlot() {
+    isBlocked = false;
+    UpdateView();
+}
+
 }  // namespace Torvane::UI
+
+void UnlockSaveSlotWindow::OpenWindow(int32_t price, std::function<void()> ok, std::function<void()> cancel) {
+    if (priceText) priceText->SetText(Formatted("UnlockSlotAccept/Ok/Title", std::to_string(price)));
+    PopupWindow::OpenWindow(std::move(ok), std::move(cancel));
+}
 
 void SelectSlotWindow::OnOpen() {
     WindowPopup::OnOpen();
@@ -201,7 +224,9 @@ engine::Task<> SelectSlotWindow::CreateSlots() {
             engine::LogError("The slot list's row template '" + rowTemplate + "' has no SaveSlotUI");
             co_return;
         }
-        rows.push_back(row->Init(i, [this](int32_t index) { ClickSlotAction(index); }));
+        rows.push_back(row->Init(
+            i, [this](int32_t index) { ClickSlotAction(index); },
+            [this](SaveSlotUI& saveSlot) { BuyCallback(saveSlot); }));
         allSaveList.emplace_back(*row);
     }
     for (engine::Task<>& row : rows) co_await row;
@@ -325,6 +350,40 @@ engine::Task<> SelectSlotWindow::ContinueButtonAction(int32_t clickSlotIndex) {
         if (ui->BuildingWindow) ui->BuildingWindow->SyncLevelPlayerDependency();
     }
     if (invited) LobbyController::Connect("");
+}
+
+void SelectSlotWindow::BuyCallback(SaveSlotUI& saveSlot) {
+    MoneyManager* money = MoneyManager::Instance();
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if (!money || !ui || !ui->UnlockSaveSlotWindow) {
+        engine::LogError("Buying a save slot needs the currency store and the unlock offer");
+        return;
+    }
+    const int32_t price = money->GetGameSaveSlotPrice(saveSlot.IndexSlot());
+    if (GameManager* game = GameManager::Instance()) game->SetGameState(GameState::DialogWindow);
+    const engine::Ref<SaveSlotUI> row(saveSlot);
+    const engine::Ref<SelectSlotWindow> window(*this);
+    ui->UnlockSaveSlotWindow->OpenWindow(
+        price,
+        [row, window, price] {
+            PlayUiClick();
+            MoneyManager* store = MoneyManager::Instance();
+            if (row && store && store->HasMoneyPearl(price)) {
+                Torvane::UI::Slots::PlayUiSound(z_SoundConst::Event::buy);
+                store->OnBoughtSaveSlot(row->IndexSlot(), price);
+                row->UnlockSlot();
+            }
+            if (window) window->BuyClickCloseWindowCor().Forget();
+        },
+        [window] {
+            PlayUiClick();
+            if (window) window->BuyClickCloseWindowCor().Forget();
+        });
+}
+
+engine::Task<> SelectSlotWindow::BuyClickCloseWindowCor() {
+    co_await engine::WaitForEndOfFrame();
+    if (GameManager* game = GameManager::Instance()) game->SetGameState(GameState::SelectSlotSave);
 }
 
 void SelectSlotWindow::Button_CloseWindow() {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/saveload/SavingMetaData.hpp"
+#include "game/ui/PopupWindow.hpp"
 #include "game/ui/WindowPopup.hpp"
 
 namespace Torvane::UI {
@@ -43,12 +44,15 @@ public:
     bool IsBlocked() const { return isBlocked; }
     bool IsEmpty() const { return savingSlotInfo.IsEmpty(); }
 
-    // The slot's summary, then the row's click and its face.
-    engine::Task<> Init(int32_t index, std::function<void(int32_t)> clickAction);
+    // The slot's summary and whether it is locked, then the row's click, its purchase and its face.
+    engine::Task<> Init(int32_t index, std::function<void(int32_t)> clickAction,
+                        std::function<void(SaveSlotUI&)> buyCallback = {});
     void UpdateView();
     void SetSelectedSlot(bool selected);
     void Button_CopyRoomId();
     void Button_Invite();
+    void Button_BuySlot();
+    void UnlockSlot();
 
     // The slot's summary file; without one, the summary of its world file; without either, the
     // empty default summary.
@@ -60,6 +64,7 @@ private:
 
     int32_t indexSlot = 0;
     std::string stringBuilder;
+    std::function<void(SaveSlotUI&)> _buyCallback;
 };
 
 }  // namespace Torvane::UI
@@ -88,6 +93,8 @@ public:
     // An empty slot opens the new-game options; a saved one asks first.
     void NewGameCallback(bool isEmptySlot, int32_t clickSlotIndex);
     engine::Task<> ContinueButtonAction(int32_t clickSlotIndex);
+    // Offers the locked row's slot for its price in pearls.
+    void BuyCallback(SaveSlotUI& saveSlot);
     void Button_CloseWindow();
 
 protected:
@@ -96,7 +103,15 @@ protected:
 private:
     void OpenNewGameOptions(int32_t slot);
     SaveSlotUI* RowAt(int32_t index) const;
+    // Back to the slot list's state at the end of the frame the offer closed in.
+    engine::Task<> BuyClickCloseWindowCor();
 };
 
 // The offer to buy a locked save slot with pearls.
-class UnlockSaveSlotWindow : public WindowPopup {};
+class UnlockSaveSlotWindow : public PopupWindow {
+public:
+    engine::Ref<engine::ui::Text> priceText;
+
+    using PopupWindow::OpenWindow;
+    void OpenWindow(int32_t price, std::function<void()> ok, std::function<void()> cancel);
+};

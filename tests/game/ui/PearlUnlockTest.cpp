@@ -47,7 +47,7 @@ TEST_F(PearlUnlockTest, ARecipeIsBoughtWithEnoughPearlsElseTheShopOpensOnItsPear
         int32_t left;
     };
     for (const Case& c : {Case{100, false, 100}, Case{300, true, 0}}) {
-        money.model().BoughtGame.Money = c.pearls;
+        money.model().Money = c.pearls;
         EXPECT_EQ(Torvane::UI::Slots::UnlockReceiptForPearls(panel, 300, recipe->drafts), c.bought);
         EXPECT_EQ(money.GetMoneyPearl(), c.left);
         EXPECT_EQ(player->GetComponentInChildren<PlayerDraftController>()->IsAlreadyLearned(kBlueprint),

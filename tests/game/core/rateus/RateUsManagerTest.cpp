@@ -138,7 +138,11 @@ TEST_F(RateUsManagerTest, TheStarsFillUpToTheRatingAndTheRateButtonWaitsForOne) 
     EXPECT_TRUE(popup().rateButton->activeSelf());
 }
 
-class GameRemoteURLTest : public testing_support::AppTest {};
+// On Android, whose default the links fall back to.
+class GameRemoteURLTest : public testing_support::AppTest {
+protected:
+    GameRemoteURLTest() { app().application().platform = engine::RuntimePlatform::Android; }
+};
 
 TEST_F(GameRemoteURLTest, TheRemoteLinkCountsOnlyWhenItIsAWebAddressElseTheAndroidDefault) {
     Torvane::GameRemoteURL link;

@@ -1,0 +1,167 @@
+#include "content/scenes/GameInterfaceWindows.hpp"
+
+#include <string>
+
+#include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowWidgets.hpp"
+#include "content/world/SharkContent.hpp"
+#include "engine/core/App.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/NotificationsManager.hpp"
+
+namespace content {
+namespace {
+
+using engine::ui::RectOf;
+
+constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kBlood{0.6f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kPoison{0.2f, 0.6f, 0.1f, 1.0f};
+
+// A button of the window that runs one of its handlers.
+template <class W>
+void HandlerButton(W& window, const std::string& name, int row, const std::string& text,
+                   void (W::*handler)()) {
+    TextButton(window, name, row, text, [ref = engine::Ref<W>(window), handler] {
+        if (ref) (ref.get()->*handler)();
+    });
+}
+
+template <class I>
+I& Indicator(engine::Transform& parent, const std::string& name) {
+    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(parent.gameObject()));
+    I& indicator = object.AddComponent<I>();
+    indicator.SetIsActive(false);
+    return indicator;
+}
+
+// One full-screen layer of the overlay with its vignette, both starting at the resting opacity.
+engine::Ref<engine::SceneObject> OverlayLayer(DamageIndicator& overlay, const std::string& name,
+                                              const engine::Color& color,
+                                              engine::Ref<engine::ui::CanvasGroup>& hood,
+                                              engine::Ref<engine::ui::CanvasGroup>& vignette) {
+    engine::SceneObject& layer = engine::ui::CreateUiObject(name, &RectOf(overlay.gameObject()));
+    RectOf(layer).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layer.AddComponent<engine::ui::Image>().SetColor(color);
+    hood = layer.AddComponent<engine::ui::CanvasGroup>();
+    hood->SetAlpha(DamageIndicator::kRestingAlpha);
+    engine::SceneObject& edge = engine::ui::CreateUiObject(name + "Vignette", &RectOf(layer));
+    RectOf(edge).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    vignette = edge.AddComponent<engine::ui::CanvasGroup>();
+    vignette->SetAlpha(DamageIndicator::kRestingAlpha);
+    layer.SetActive(false);
+    return engine::Ref<engine::SceneObject>(layer);
+}
+
+void AddDamageOverlay(BaseUIManager& ui, engine::SceneObject& hud) {
+    engine::SceneObject& root = engine::ui::CreateUiObject("DamageIndicator", &RectOf(hud));
+    RectOf(root).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    DamageIndicator& overlay = root.AddComponent<DamageIndicator>();
+    overlay.parent = engine::Ref<engine::SceneObject>(root);
+    overlay.bloodObj = OverlayLayer(overlay, "Blood", kBlood, overlay.blood, overlay.bloodVignete);
+    overlay.poisonObj = OverlayLayer(overlay, "Poison", kPoison, overlay.poison, overlay.poisonVignete);
+    root.SetActive(false);
+    ui.DamageIndicator = engine::Ref<DamageIndicator>(overlay);
+}
+
+void AddDeathWindowContent(DeadWindow& window) {
+    Panel(window, "You died");
+    engine::SceneObject& days = engine::ui::CreateUiObject("DaysLived", &RectOf(window.gameObject()));
+    RectOf(days).SetAnchors({0.1f, 0.62f}, {0.9f, 0.72f});
+    window.dayLivesCounterText = engine::Ref<engine::ui::Text>(Label(days, "Text", "0", 24, kInk));
+    HandlerButton(window, "ContinueButton", 0, "Respawn", &DeadWindow::Button_Continue);
+    HandlerButton(window, "ContinueWithItemsButton", 1, "Keep items (ad)",
+                  &DeadWindow::Button_Continue_WithItems);
+    HandlerButton(window, "ContinueWithoutItemsButton", 2, "Respawn (ad)",
+                  &DeadWindow::Button_Continue_WithoutItems);
+    HandlerButton(window, "MenuButton", 3, "Main menu", &DeadWindow::Button_Menu);
+    for (engine::Transform* child : window.transform().children())
+        if (child->gameObject().name() == "ContinueWithItemsButton")
+            window.continueWithItems =
+                engine::Ref<engine::ui::Button>(child->gameObject().GetComponent<engine::ui::Button>());
+    window.adPlacementForRespawnWithItems.name = "RespawnWithItems";
+    window.adPlacementForRespawnWithoutItems.name = "RespawnWithoutItems";
+}
+
+void AddCreativeOffer(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
+    BuyCreativeModeWindow& offer = AddWindowObject<BuyCreativeModeWindow>(canvas, "BuyCreativeModeWindow");
+    Panel(offer, "Creative mode");
+    offer.unlockCreative.pricePack = kCreativeModePrice;
+    HandlerButton(offer, "BuyButton", 0, "", &BuyCreativeModeWindow::Button_Ok);
+    HandlerButton(offer, "NoButton", 1, "No", &BuyCreativeModeWindow::Button_No);
+    for (engine::Transform* child : offer.transform().children())
+        if (child->gameObject().name() == "BuyButton")
+            offer.buyText =
+                engine::Ref<engine::ui::Text>(child->gameObject().GetComponentInChildren<engine::ui::Text>());
+    ui.BuyCreativeModeWindow = engine::Ref<BuyCreativeModeWindow>(offer);
+}
+
+void AddCreativeSettings(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
+    CreativeSettingsWindow& window =
+        AddWindowObject<CreativeSettingsWindow>(canvas, "CreativeSettingsWindow");
+    Panel(window, "World options");
+    HandlerButton(window, "SaveButton", 0, "Save", &CreativeSettingsWindow::Button_SaveSettings);
+    HandlerButton(window, "CloseButton", 1, "Close", &CreativeSettingsWindow::Button_Close);
+    ui.CreativeSettingsWindow = engine::Ref<CreativeSettingsWindow>(window);
+}
+
+// A notification template: a small panel with one line of text.
+void Notification(const std::string& name, const std::string& text) {
+    engine::App::Current().templates().Register(name, [text](engine::SceneObject& root) {
+        engine::ui::RectTransform& rect = RectOf(root);
+        rect.SetSizeDelta({420.0f, 60.0f});
+        root.AddComponent<engine::ui::Image>().SetColor(engine::Color{0.05f, 0.12f, 0.2f, 0.85f});
+        Label(root, "Text", text, 20, kInk);
+    });
+}
+
+void AddNotifications(engine::ui::RectTransform& canvas) {
+    engine::SceneObject& container = engine::ui::CreateUiObject("Notifications", &canvas);
+    RectOf(container).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    RectOf(container).SetAnchoredPosition({0.0f, -60.0f});
+    auto& notifications = container.AddComponent<NotificationsManager>();
+    notifications.Container = engine::Ref<engine::Transform>(container.transform());
+    const auto add = [](std::string& field, const std::string& name, const std::string& text) {
+        Notification(name, text);
+        field = name;
+    };
+    add(notifications.PlayerConnectionTemplate, "Notification/PlayerConnection", "A player joined");
+    add(notifications.NetworkConnectionTemplate, "Notification/NetworkConnection", "Connecting...");
+    add(notifications.DisconnectingTemplate, "Notification/Disconnecting", "Disconnecting...");
+    add(notifications.CheckInternetConnectionTemplate, "Notification/CheckInternet",
+        "Check the internet connection");
+    add(notifications.errorTemplate, "Notification/Error", "");
+}
+
+}  // namespace
+
+void AddHudIndicators(BaseUIManager& ui, engine::SceneObject& hud) {
+    auto& indicators =
+        engine::SceneObject::Create("Indicators", &hud.transform()).AddComponent<IndicatorController>();
+    indicators.SharkAttackIndicator = AddSharkAttackIndicator(hud.transform());
+    auto& trader = Indicator<Torvane::UI::TradeDovoIndicator>(hud.transform(), "TradeDovoIndicator");
+    trader.animator = trader.gameObject().AddComponent<engine::Animator>();
+    trader.timerText = engine::Ref<engine::ui::Text>(Label(trader.gameObject(), "Timer", "00:30", 18, kInk));
+    indicators.TradeDovoIndicator = engine::Ref<Torvane::UI::TradeDovoIndicator>(trader);
+    indicators.LostDovoIndicator = engine::Ref<Torvane::UI::BaseIndicatorUI>(
+        Indicator<Torvane::UI::BaseIndicatorUI>(hud.transform(), "LostDovoIndicator"));
+    auto& fire = Indicator<Torvane::UI::FireDovoIndicator>(hud.transform(), "FireDovoIndicator");
+    fire.fireIndicator = fire.gameObject().AddComponent<engine::ui::Image>();
+    fire.fireSmallSprite = "FireSmall";
+    fire.fireMediumSprite = "FireMedium";
+    fire.fireLargeSprite = "FireLarge";
+    indicators.FireDovoIndicator = engine::Ref<Torvane::UI::FireDovoIndicator>(fire);
+    ui.IndicatorController = engine::Ref<IndicatorController>(indicators);
+    AddDamageOverlay(ui, hud);
+}
+
+void AddGameInterfaceWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
+    if (ui.DeadWindow) AddDeathWindowContent(*ui.DeadWindow);
+    AddCreativeOffer(ui, canvas);
+    AddCreativeSettings(ui, canvas);
+    AddNotifications(canvas);
+}
+
+}  // namespace content

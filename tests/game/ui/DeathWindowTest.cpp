@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/storage/Files.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/ShopWindow.hpp"
+#include "game/monetization/z_AdManager.hpp"
+#include "game/monetization/z_EconomyManager.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/inventory/BuyCreativeModeWindow.hpp"
+#include "game/ui/inventory/DeadWindow.hpp"
+#include "game/utils/files/z_FileSystemManager.hpp"
+#include "tests/game/ui/UiTestWorld.hpp"
+
+namespace ui_test {
+namespace {
+
+using Torvane::GameState;
+using enum Torvane::ItemType;
+
+// A dead local player holding planks, with the death window open.
+class DeathWindowTest : public UiTestWorld {
+protected:
+    DeathWindowTest() {
+        saves.SavingData.ResetSave();
+        ui.DeadWindow = engine::Ref<DeadWindow>(Window<DeadWindow>("DeadWindow"));
+        player.Inventory->AddItemAtSlot(4, static_cast<int32_t>(Planks), 5, 0, 20, false);
+        game.ChangeState(GameState::Dead);
+        app().Step(2);
+    }
+    int32_t PlankCount() { return player.Inventory->GetCountAtInventory(Torvane::ItemType::Planks); }
+    bool WindowOpen() { return ui.DeadWindow->isOpen(); }
+
+    Player& player = SpawnLocalPlayer();
+    SaveLoadManager& saves = engine::SceneObject::Create("Saves").AddComponent<SaveLoadManager>();
+    Torvane::GameManager& game =
+        engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
+    BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    z_AdManager& ads = engine::SceneObject::Create("Ads").AddComponent<z_AdManager>();
+};
+
+TEST_F(DeathWindowTest, BackgroundingTheIdleWindowRespawnsWithoutTheInventoryButNotDuringTheAd) {
+    ASSERT_TRUE(WindowOpen());
+    ads.SetProvider([this](const z_AdPlacement&) {
+        app().SetPaused(true);  // the ad sends the game to the background
+        app().SetPaused(false);
+        EXPECT_TRUE(WindowOpen()) << "no respawn while the ad runs";
+        EXPECT_EQ(PlankCount(), 5);
+        return true;
+    });
+    ui.DeadWindow->Button_Continue_WithItems();
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_EQ(PlankCount(), 5) << "a completed ad keeps the inventory";
+    EXPECT_EQ(game.gameState(), GameState::InGame);
+
+    game.ChangeState(GameState::Dead);
+    app().Step(2);
+    ASSERT_TRUE(WindowOpen());
+    app().SetPaused(true);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_EQ(PlankCount(), 0);
+    EXPECT_EQ(player.Inventory->GetCountAtInventory(HookWithRope), 1) << "the continue items";
+    EXPECT_FLOAT_EQ(player.Stats->currentHealth, 1.0f);
+}
+
+TEST_F(DeathWindowTest, WithEndlessResourcesThePlainRespawnKeepsTheInventory) {
+    saves.GameConfig.StartingResources = StartingResources::Infinity;
+    ui.DeadWindow->Button_Continue();
+    EXPECT_EQ(PlankCount(), 5);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_EQ(game.gameState(), GameState::InGame);
+}
+
+TEST_F(DeathWindowTest, TheMenuRemovesTheSlotsFolderAndOpensTheMainMenuEvenWithoutOne) {
+    SaveLoadManager::SetSlotSave(3);
+    SaveLoadManager::WriteFile("3/saveDataMeta.json", "{}", false, false);
+    const engine::files::Path folder =
+        engine::files::Path(SaveLoadManager::GetPreviewSlotPath(3, "jpg")).parent_path();
+    ASSERT_TRUE(engine::files::DirectoryExists(folder));
+    for (const bool hadFolder : {true, false}) {
+        ui.DeadWindow->Button_Menu();
+        EXPECT_FALSE(engine::files::DirectoryExists(folder));
+        EXPECT_EQ(game.gameState(), GameState::MainMenu) << "with a folder: " << hadFolder;
+        EXPECT_FALSE(WindowOpen());
+        game.ChangeState(GameState::Dead);
+        app().Step(2);
+    }
+}
+
+// The creative offer over the currency and economy stores and the shop.
+class CreativeOfferTest : public UiTestWorld {
+protected:
+    CreativeOfferTest() {
+        z_FileSystemManager::Instance()->SetPlayerFolder("Player1");
+        ui.shopWindow = engine::Ref<ShopWindow>(Window<ShopWindow>("Shop"));
+        offer.unlockCreative.pricePack = 500;
+        offer.OpenWindow();
+        app().Step();
+    }
+
+    BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    MoneyManager& money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
+    z_EconomyManager& economy = engine::SceneObject::Create("Economy").AddComponent<z_EconomyManager>();
+    BuyCreativeModeWindow& offer = Window<BuyCreativeModeWindow>("BuyCreativeModeWindow");
+};
+
+TEST_F(CreativeOfferTest, ExactlyThePriceUnlocksCreativeModeAndASlotBothSaved) {
+    money.AddMoneyPearl(500, false);
+    offer.Button_Ok();
+    EXPECT_EQ(money.GetMoneyPearl(), 0);
+    EXPECT_FALSE(offer.isOpen());
+    EXPECT_FALSE(ui.shopWindow->isOpen());
+    auto& economyAgain = engine::SceneObject::Create("Economy2").AddComponent<z_EconomyManager>();
+    EXPECT_TRUE(economyAgain.model().creativeModeEnabled);
+    auto& moneyAgain = engine::SceneObject::Create("Money2").AddComponent<MoneyManager>();
+    EXPECT_FALSE(moneyAgain.IsBlockedSlot(1));
+    EXPECT_EQ(moneyAgain.GetMoneyPearl(), 0);
+}
+
+TEST_F(CreativeOfferTest, TooFewPearlsOpenTheShopsPearlsPageAndDecliningChangesNothing) {
+    money.AddMoneyPearl(499, false);
+    offer.Button_Ok();
+    EXPECT_TRUE(ui.shopWindow->isOpen());
+    EXPECT_EQ(ui.shopWindow->page, ShopPage::Perls);
+    EXPECT_EQ(money.GetMoneyPearl(), 499);
+    EXPECT_FALSE(economy.model().creativeModeEnabled);
+    EXPECT_TRUE(money.IsBlockedSlot(1));
+
+    offer.OpenWindow();
+    app().Step();
+    offer.Button_No();
+    EXPECT_EQ(money.GetMoneyPearl(), 499);
+    EXPECT_FALSE(economy.model().creativeModeEnabled);
+}
+
+}  // namespace
+}  // namespace ui_test
