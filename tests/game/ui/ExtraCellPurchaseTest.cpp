@@ -63,8 +63,8 @@ protected:
             engine::ui::CreateUiObject(name).AddComponent<engine::ui::Text>());
     }
     void Buy(int32_t bought, int32_t pearls) {
-        money.model().BoughtGame.BoughtAdditionalSlots = bought;
-        money.model().BoughtGame.Money = pearls;
+        money.model().BoughtAdditionalSlots = bought;
+        money.model().Money = pearls;
         ui.shopWindow->page = ShopPage::None;
     }
     Torvane::UI::Slots::ExtraCellOfferWindow& popup() { return *offer; }
@@ -127,7 +127,7 @@ TEST_F(ExtraCellPurchaseTest, TheGridsBuyButtonOffersOneOrAllRemainingCellsAndBu
     EXPECT_EQ(inventory().GetBoughtAdditionalSlots(), 4);
     EXPECT_EQ(money.GetMoneyPearl(), 1200);
     MoneyManager& reread = engine::SceneObject::Create("Reread").AddComponent<MoneyManager>();
-    EXPECT_EQ(reread.model().BoughtGame.BoughtAdditionalSlots, 4) << "saved with the payment";
+    EXPECT_EQ(reread.model().BoughtAdditionalSlots, 4) << "saved with the payment";
 
     // With one cell left, buying all of them is not offered; the grid ends without a button at 10.
     Buy(9, 2000);
