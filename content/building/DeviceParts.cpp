@@ -7,8 +7,13 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/pieces/DecorPieces.hpp"
+#include "game/building/pieces/FlagPieces.hpp"
 #include "game/devices/BedInteractionObject.hpp"
+#include "game/devices/KayakInteractionObject.hpp"
+#include "game/devices/LetterInteractionTrigger.hpp"
 #include "game/devices/SittingInteractionObject.hpp"
+#include "game/devices/storage/Chest.hpp"
 #include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
 #include "game/devices/watermaker/WaterMakerInteractionObject.hpp"
 #include "game/utils/generated/z_Layers.hpp"
@@ -82,6 +87,20 @@ void AddSeat(engine::SceneObject& root, ArmsAnimator::SitItemInteract pose, int 
     }
 }
 
+// The pieces' own use parts: the kayak's use object, the letter's reading zone, the nightstand's
+// storage and which deer carpet a template is.
+void AddPieceUseParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuilding& piece) {
+    if (auto* kayak = dynamic_cast<Torvane::Building::KayakBaseBuilding*>(&piece))
+        UsePoint(root, "Kayak", engine::Vector3{0.0f}).AddComponent<KayakInteractionObject>().kayak = kayak;
+    if (auto* letter = dynamic_cast<Torvane::Building::LetterBaseBuilding*>(&piece))
+        letter->_interactionTrigger =
+            UsePoint(root, "Letter", engine::Vector3{0.0f}).AddComponent<LetterInteractionTrigger>();
+    if (auto* nightstand = dynamic_cast<Torvane::Building::NightstandBaseBuilding*>(&piece))
+        nightstand->nightstand = root.GetComponentInChildren<::Chest>(true);
+    if (auto* carpet = dynamic_cast<Torvane::Building::DeerCarpetBaseBuilding*>(&piece))
+        carpet->isSantaDeerCarpet = piece.buildItemId == BuildItemId::SantaDeerCarpet;
+}
+
 }  // namespace
 
 void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuilding& piece) {
@@ -91,6 +110,7 @@ void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBui
         AddWaterMaker(root, *waterMaker);
         return;
     }
+    AddPieceUseParts(root, piece);
     switch (piece.buildItemId) {
         case BuildItemId::Bed:
         case BuildItemId::BedDouble:
