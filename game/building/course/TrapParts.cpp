@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/effects/TrailRenderer.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "engine/net/RpcTable.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/pool/ObjectPool.hpp"
@@ -127,6 +128,11 @@ void TrapDamageTrigger::OnTriggerEnter(engine::Collider& other) {
 
 void PivotRotate::Start() {
     if (_transform) _transform->SetLocalRotation(engine::Euler(_startRotation));
+}
+
+const engine::RpcTableBase& TrapDamagable::rpcTable() const {
+    static const engine::RpcTable<TrapDamagable> table;
+    return table;
 }
 
 void ArrowSpawner::Spawn() {

@@ -96,6 +96,8 @@ public:
     }
     void TakeFlatDamage(float, DamageType) override {}
     bool IsDead() const override { return false; }
+    // It takes no messages.
+    const engine::RpcTableBase& rpcTable() const override;
 };
 
 // One arrow launcher of a line.
