@@ -7,9 +7,14 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/pieces/DecorPieces.hpp"
+#include "game/building/pieces/FlagPieces.hpp"
 #include "game/devices/BedInteractionObject.hpp"
+#include "game/devices/KayakInteractionObject.hpp"
+#include "game/devices/LetterInteractionTrigger.hpp"
 #include "game/devices/SittingInteractionObject.hpp"
 #include "game/devices/storage/ChestInteractionObject.hpp"
+#include "game/devices/storage/Chest.hpp"
 #include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
 #include "game/devices/watermaker/WaterMakerInteractionObject.hpp"
 #include "game/utils/generated/z_Layers.hpp"
@@ -89,6 +94,20 @@ void AddStorageUse(engine::SceneObject& root, ::Chest& storage) {
         engine::Ref<::Chest>(storage);
 }
 
+// The pieces' own use parts: the kayak's use object, the letter's reading zone, the nightstand's
+// storage and which deer carpet a template is.
+void AddPieceUseParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuilding& piece) {
+    if (auto* kayak = dynamic_cast<Torvane::Building::KayakBaseBuilding*>(&piece))
+        UsePoint(root, "Kayak", engine::Vector3{0.0f}).AddComponent<KayakInteractionObject>().kayak = kayak;
+    if (auto* letter = dynamic_cast<Torvane::Building::LetterBaseBuilding*>(&piece))
+        letter->_interactionTrigger =
+            UsePoint(root, "Letter", engine::Vector3{0.0f}).AddComponent<LetterInteractionTrigger>();
+    if (auto* nightstand = dynamic_cast<Torvane::Building::NightstandBaseBuilding*>(&piece))
+        nightstand->nightstand = root.GetComponentInChildren<::Chest>(true);
+    if (auto* carpet = dynamic_cast<Torvane::Building::DeerCarpetBaseBuilding*>(&piece))
+        carpet->isSantaDeerCarpet = piece.buildItemId == BuildItemId::SantaDeerCarpet;
+}
+
 }  // namespace
 
 void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuilding& piece) {
@@ -99,6 +118,7 @@ void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBui
         return;
     }
     if (auto* storage = root.GetComponentInChildren<::Chest>(true)) AddStorageUse(root, *storage);
+    AddPieceUseParts(root, piece);
     switch (piece.buildItemId) {
         case BuildItemId::Bed:
         case BuildItemId::BedDouble:

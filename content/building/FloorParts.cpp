@@ -137,7 +137,7 @@ void AddDeckParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
         auto& animator = root.AddComponent<engine::Animator>();
         animator.SetRuntimeAnimatorController(AnchorController());
         metal->animator = animator;
-        metal->WaveObjectMover = root.AddComponent<WaveObjectMover>();
+        metal->WaveObjectMover = root.GetComponent<WaveObjectMover>();
     }
     if (!IsFloor(type)) return;
     AddBitePoints(root, health);

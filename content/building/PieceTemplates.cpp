@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/building/BurstEffects.hpp"
+#include "content/building/CourseParts.hpp"
 #include "content/building/DeviceParts.hpp"
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/FloorParts.hpp"
@@ -101,10 +102,28 @@ int32_t StorageCells(BuildItemId type) {
     }
 }
 
-bool IsRoot(BuildItemId type) {
-    static constexpr BuildItemId roots[] = {Floor, FloorLog,    FloorTriangle, FloorLogTriangle,
-                                            Pier,  AnchorFloor, Kayak};
-    return std::find(std::begin(roots), std::end(roots), type) != std::end(roots);
+// How the pieces on the water ride the waves: the sway's scale, and whether each piece takes a
+// height offset of its own (floors share one, so that the deck stays level).
+struct WaveRide {
+    BuildItemId type;
+    float multiplier;
+    bool randomizeHeight;
+};
+constexpr WaveRide kWaveRides[] = {
+    {Floor, 1.0f, false},         {FloorLog, 1.0f, false},
+    {FloorTriangle, 1.0f, false}, {FloorLogTriangle, 1.0f, false},
+    {AnchorFloor, 1.0f, false},   {AnchorMetal, 1.0f, false},
+    {Pier, 0.5f, false},          {Kayak, 1.5f, true},
+};
+
+void AddWaveMover(engine::SceneObject& root, BuildItemId type) {
+    for (const WaveRide& ride : kWaveRides) {
+        if (ride.type != type) continue;
+        auto& mover = root.AddComponent<WaveObjectMover>();
+        mover.multiplier = ride.multiplier;
+        mover.randomizeHeight = ride.randomizeHeight;
+        return;
+    }
 }
 
 // The one see-through material of every preview of an app, so that all take the colour together.
@@ -266,7 +285,7 @@ void AddStorage(engine::SceneObject& root, int32_t cells) {
 }
 
 void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
-    if (IsRoot(piece.buildItemId)) root.AddComponent<WaveObjectMover>();
+    AddWaveMover(root, piece.buildItemId);
     AddDeckParts(root, piece);
     if (const int32_t cells = StorageCells(piece.buildItemId)) AddStorage(root, cells);
     if (auto* lift = dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&piece)) {
@@ -274,6 +293,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     }
     AddDeviceParts(root, piece);
     AddShellParts(root, piece);
+    AddCourseParts(root, piece);
     if (auto* kamin = dynamic_cast<Torvane::Building::KaminBaseBuilding*>(&piece)) {
         engine::SceneObject& steam = Child(root, "Steam");
         steam.transform().SetLocalPosition(engine::Vector3{0.0f, 1.0f, 0.0f});
@@ -352,6 +372,7 @@ void RegisterBuilding(engine::App& app) {
     app.templates().Register(kDroppedItemTemplate, BuildDroppedItemPickable);
     RegisterBurstEffects(app);
     RegisterFireDovo(app);
+    RegisterTrapArrow(app);
 }
 
 void SetUpEntitiesManager(Torvane::EntitiesManager& entities) {

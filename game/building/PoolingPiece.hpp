@@ -8,8 +8,8 @@
 #include "engine/math/Quaternion.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/building/pieces/PieceParts.hpp"
+#include "game/saveload/RestorePiece.hpp"
 #include "game/saveload/SavingData.hpp"
-#include "game/weapons/repaint/RepaintTrigger.hpp"
 
 namespace Torvane::Building {
 
@@ -58,16 +58,8 @@ public:
         BasePoolingBuilding::OnRemove();
     }
 
-    // The record's side of a rebuild: colour, links, local pose, then the piece's Load.
-    static void OnBuildOnLoad(Record& record, engine::SceneObject& object) {
-        LoadColor(record, object);
-        auto* piece = object.GetComponent<PoolingPiece>();
-        record.Transform = &object;
-        record.baseBuilding = piece;
-        if (!piece) return;
-        piece->PlaceFromRecord(record);
-        piece->Load(record);
-    }
+    // The record's side of a rebuild, the steps every record restores its piece with.
+    static void OnBuildOnLoad(Record& record, engine::SceneObject& object) { RestorePiece(record, object); }
 
     // The list of T in the current world document; made when asked and still null.
     static std::vector<Record>* RecordList(bool make) {
@@ -105,11 +97,6 @@ private:
         if (!parent) return -1;
         const auto* piece = parent->gameObject().GetComponent<BasePoolingBuilding>();
         return piece ? piece->id : -1;
-    }
-
-    static void LoadColor(const Record& record, engine::SceneObject& object) {
-        for (auto* part : object.GetComponentsInChildren<Interaction::RepaintTrigger>(true))
-            part->Repaint(record.color);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/building/EntitiesManager.hpp"
+#include "game/building/course/CoursePieces.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/saveload/WorldUtils.hpp"
@@ -61,6 +62,10 @@ int32_t WorldCreatorHelper::Build() {
     }
     const auto count = static_cast<int32_t>(_allBuildingNodes.size());
     _allBuildingNodes.clear();
+    // Saw stop points at a joint hide once every saw stands, in the order of their records.
+    for (SBISaw& record : _savingData.saws)
+        if (auto* saw = dynamic_cast<Torvane::Building::SawBaseBuilding*>(record.baseBuilding.get()))
+            saw->UpdateLimiters();
     return count;
 }
 

@@ -42,18 +42,12 @@ class SharkHeadTrophyBaseBuilding
                           &SavingDataLists::sharkHeadTrophies> {};
 class FishTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::FishTrophy, SBIFishTrophy, &SavingDataLists::fishTrophies> {};
-class CarpetBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Carpet, SBICarpet, &SavingDataLists::carpets> {};
-class PirateFlagBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::PirateFlag, SBIPirateFlag, &SavingDataLists::pirateFlags> {};
 class GardenBoxBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::GardenBox, SBIGardenBox, &SavingDataLists::gardenBoxes> {};
 class GardenBoxBigBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::GardenBoxBig, SBIGardenBox, &SavingDataLists::gardenBoxes> {};
 class RailsBaseBuilding : public PoolingPiece<Enums::BuildItemId::Rails, SBIRails, &SavingDataLists::rails> {
 };
-class LadderBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Ladder, SBILadder, &SavingDataLists::ladders> {};
 class ClockBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Clocks, SBIClock, &SavingDataLists::clocks> {};
 class WaterBarrelBaseBuilding
@@ -69,12 +63,6 @@ class IslandScannerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Island
                                                       &SavingDataLists::islandScanners> {};
 class BowTargetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BowTarget, SBIBowTarget, &SavingDataLists::bowTargets> {};
-class CabanCarpetBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::CabanCarpet, SBICabanCarpet, &SavingDataLists::cabanCarpets> {};
-class DeerCarpetBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::DeerCarpet, SBIDeerCarpet, &SavingDataLists::deerCarpets> {};
-class KayakBaseBuilding : public PoolingPiece<Enums::BuildItemId::Kayak, SBIKayak, &SavingDataLists::kayaks> {
-};
 class ThunderTargetBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderTarget, SBIThunderTarget,
                                                       &SavingDataLists::thunderTargets> {};
 class DoorWoodBaseBuilding
@@ -87,9 +75,6 @@ class PumpkinTorchFloorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Pu
 class SharkHeadZombieTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::SharkHeadTrophyZombie, SBISharkHeadZombieTrophy,
                           &SavingDataLists::sharkZombieTrophies> {};
-class SantaDeerCarpetBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::SantaDeerCarpet, SBIDeerCarpet, &SavingDataLists::deerCarpets> {
-};
 class SantaDeerHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::SantaDeerHeadTrophy, SBISantaDeerHeadTrophy,
                           &SavingDataLists::santaDeerHeadTrophies> {};
@@ -115,8 +100,6 @@ class CofeeTableBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CoffeeTable, SBICofeeTable, &SavingDataLists::cofeeTables> {};
 class CommodeBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Commode, SBICommode, &SavingDataLists::commodes> {};
-class NightstandBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Nightstand, SBINightstand, &SavingDataLists::nightstands> {};
 class PotBaseBuilding : public PoolingPiece<Enums::BuildItemId::Pot, SBIPot, &SavingDataLists::pots> {};
 class BoomboxBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Boombox, SBIBoombox, &SavingDataLists::boomboxes> {};
@@ -209,31 +192,14 @@ class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Thund
                                                        &SavingDataLists::thunderChargers> {};
 class SmelterBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Smelter, SBISmelter, &SavingDataLists::smelters> {};
-class ArrowMoveLineBaseBuilding : public PoolingPiece<Enums::BuildItemId::ArrowMoveLine, SBIArrowMoveLine,
-                                                      &SavingDataLists::arrowMoveLines> {};
 class AxeSawBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::AxeSaw, SBIAxeSaw, &SavingDataLists::axeSaws> {};
-class TrapThornsMoveBaseBuilding : public PoolingPiece<Enums::BuildItemId::TrapThornsMove, SBITrapsThornsMove,
-                                                       &SavingDataLists::trapThornsMoves> {};
 class TrapThornsBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::TrapThorns, SBITrapsThorns, &SavingDataLists::trapThorns> {};
 class LavaBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lava, SBILava, &SavingDataLists::lavas> {};
 class FinishBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Finish, SBIFinish, &SavingDataLists::finishes> {};
-class PressBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Press, SBIPress, &SavingDataLists::presses> {};
-class TrampolineBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Trampoline, SBITrampoline, &SavingDataLists::trampolines> {};
-class SawBaseBuilding : public PoolingPiece<Enums::BuildItemId::Saw, SBISaw, &SavingDataLists::saws> {};
-class PlatformBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Platform, SBIPlatform, &SavingDataLists::platforms> {};
-class PlatformMoveBaseBuilding : public PoolingPiece<Enums::BuildItemId::PlatformMove, SBIPlatformMove,
-                                                     &SavingDataLists::platformMoves> {};
 class LockBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lock, SBILock, &SavingDataLists::locks> {};
-class LetterBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Letter, SBILetter, &SavingDataLists::letters> {};
-class CarpetTextureBaseBuilding : public PoolingPiece<Enums::BuildItemId::CarpetTexture, SBICarpetTexture,
-                                                      &SavingDataLists::carpetTextures> {};
 class BarrelBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Barrel, SBIBarrel, &SavingDataLists::barrels> {};
 class BasketBaseBuilding

@@ -4,12 +4,16 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "game/building/StartBaseBuilding.hpp"
+#include "game/building/course/CoursePieces.hpp"
 #include "game/building/generated/PieceClasses.hpp"
 #include "game/building/pieces/AnchorFloorBaseBuilding.hpp"
 #include "game/building/pieces/CeilBaseBuilding.hpp"
+#include "game/building/pieces/DecorPieces.hpp"
 #include "game/building/pieces/EdgePieces.hpp"
+#include "game/building/pieces/FlagPieces.hpp"
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/building/pieces/KaminExpandBaseBuilding.hpp"
+#include "game/building/pieces/LadderBaseBuilding.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"
 #include "game/building/pieces/StairBaseBuilding.hpp"
 #include "game/devices/ZipLineBaseBuilding.hpp"
@@ -125,8 +129,8 @@ const std::vector<PieceKind>& PieceKinds() {
         {Enums::BuildItemId::SharkHeadTrophyZombie, "SharkHeadZombieTrophyBaseBuilding",
          "sharkZombieTrophies", PieceShape::Hanging, RotateBuildingType::FreeZ,
          &Add<SharkHeadZombieTrophyBaseBuilding>},
-        {Enums::BuildItemId::SantaDeerCarpet, "SantaDeerCarpetBaseBuilding", "deerCarpets",
-         PieceShape::Carpet, RotateBuildingType::FreeY, &Add<SantaDeerCarpetBaseBuilding>},
+        {Enums::BuildItemId::SantaDeerCarpet, "DeerCarpetBaseBuilding", "deerCarpets", PieceShape::Carpet,
+         RotateBuildingType::FreeY, &Add<DeerCarpetBaseBuilding>},
         {Enums::BuildItemId::SantaDeerHeadTrophy, "SantaDeerHeadTrophyBaseBuilding", "santaDeerHeadTrophies",
          PieceShape::Hanging, RotateBuildingType::FreeZ, &Add<SantaDeerHeadTrophyBaseBuilding>},
         {Enums::BuildItemId::ChristmasWreath, "ChristmasWreathBaseBuilding", "christmasWreaths",

@@ -16,6 +16,7 @@
 #include "game/building/helpers/z_BuildSnappingSettings.hpp"
 #include "game/building/helpers/z_BuildingHelper.hpp"
 #include "game/building/moving/MovableBuildingTrigger.hpp"
+#include "game/building/pieces/DecorPieces.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/building/preview/PhantomScript.hpp"
@@ -363,6 +364,8 @@ BaseBuildTriggerCollider* BaseBuildTriggerCollider::HandleBuilding(BuildItemId t
     PlayBuildSound(piece->transform().position());
     ResetHolder();
     piece->OnBuildHammer();
+    if (auto* letter = dynamic_cast<LetterBaseBuilding*>(piece); letter && IsLocal(instigator))
+        letter->TakeNewRecord();
     BuildBookkeeping(instigator, type);
     return this;
 }

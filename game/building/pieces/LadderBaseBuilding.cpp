@@ -1,0 +1,18 @@
+#include "game/building/pieces/LadderBaseBuilding.hpp"
+
+#include "game/building/preview/PhantomManager.hpp"
+#include "game/building/preview/PhantomScript.hpp"
+
+namespace Torvane::Building {
+
+void LadderBaseBuilding::OnActivated() {
+    PoolingPiece::OnActivated();
+    const PhantomManager* previews = PhantomManager::Instance();
+    ladderPhantom = previews ? previews->CachedPhantom(Enums::BuildItemId::Ladder) : nullptr;
+}
+
+bool LadderBaseBuilding::CanBuildHere() const {
+    return ladderPhantom && ladderPhantom->CanBuildLadder(transform().position());
+}
+
+}  // namespace Torvane::Building
