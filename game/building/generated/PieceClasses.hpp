@@ -75,8 +75,6 @@ class DeerCarpetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::DeerCarpet, SBIDeerCarpet, &SavingDataLists::deerCarpets> {};
 class KayakBaseBuilding : public PoolingPiece<Enums::BuildItemId::Kayak, SBIKayak, &SavingDataLists::kayaks> {
 };
-class ThunderTargetBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderTarget, SBIThunderTarget,
-                                                      &SavingDataLists::thunderTargets> {};
 class DoorWoodBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::DoorBox, SBIDoorWood, &SavingDataLists::doorWoods> {};
 class FishNetBaseBuilding
