@@ -1,5 +1,8 @@
 #include "content/scenes/PlayerCameras.hpp"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/camera/VirtualCamera.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Quaternion.hpp"
@@ -22,6 +25,7 @@
 #include "game/player/movement/PlayerJumperFloor.hpp"
 #include "game/player/movement/PlayerLiftStackCheker.hpp"
 #include "game/player/movement/PlayerTrampolineTrigger.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 #include "game/world/RainSplashView.hpp"
 
 namespace content {
@@ -50,6 +54,9 @@ T& AddTriggerPart(engine::Transform& parent, const char* name, const engine::Vec
 
 void AddPlayerBody(engine::SceneObject& root, FirstPersonController& mover) {
     engine::SceneObject& body = mover.gameObject();
+    // The sharks look for the body on the player layer, triggers for its tag.
+    body.SetLayer(std::countr_zero(static_cast<uint32_t>(z_Layers::lmPlayer)));
+    body.SetTag("Player");
     engine::CharacterController& collider = body.AddComponent<engine::CharacterController>();
     collider.SetHeight(kBodyHeight);
     collider.SetRadius(mover.radiusOnDovo);

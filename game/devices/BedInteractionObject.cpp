@@ -85,6 +85,7 @@ void BedInteractionObject::Interact(Player& instigator, bool forceAction) {
         if (instigator.fpsController) instigator.fpsController->SetEnabled(false);
         camera->SetAllowInputControl(false);
         instigator.SetCurrentState(PlayerState::Sleep);
+        if (instigator.armsAnimator) instigator.armsAnimator->SetAnimItemType(0);
     }
     engine::Ref<Player> sleeper = instigator;
     engine::Sequence sequence;
@@ -161,6 +162,9 @@ void BedInteractionObject::WakingStep(engine::Ref<Player> sleeper) {
 
 void BedInteractionObject::OnWakeUpComplete(Player& sleeper) {
     ReleaseEveryBody();
+    const ActiveItem* hand = sleeper.Inventory ? sleeper.Inventory->activeSlot.get() : nullptr;
+    if (sleeper.armsAnimator && hand && hand->slotModel)
+        sleeper.armsAnimator->SetAnimItemType(static_cast<int32_t>(hand->slotModel->GetItemType()));
     PlayerCameraControl* camera = sleeper.cameraControll.get();
     if (camera && camera->rotateX) {
         engine::Transform* body = camera->rotateY         ? camera->rotateY.get()

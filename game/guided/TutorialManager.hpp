@@ -13,12 +13,23 @@
 class TutorialManager : public Kestrix::Utils::SimpleSingleton<TutorialManager> {
 public:
     engine::Ref<WindowPopup> floorTorchTutor;
-    bool limitFloor = false;                    // the tutorial floor limiters are on
+    bool limitFloor = false;  // the tutorial floor limiters are on
+    // The water maker's steps the tutorial waits for; the device clears each when it happens.
+    bool watermakerWaitBuilding = true;
+    bool watermakerWaitCup = true;
+    bool watermakerWaitWood = true;
+    bool watermakerWaitWater = true;
+    bool watermakerWaitWaterDone = true;
     bool watermakerWaitWhileDrinkWater = true;  // the task of drinking the water maker's cup
     bool floorWaitBuilding = true;              // the task of building a floor
     // What the recipe windows preselect while the tutorial runs; None for no preference.
     Torvane::ItemType tutorialItem = Torvane::ItemType::None;
     Torvane::Building::Enums::BuildItemId tutorialBuild = Torvane::Building::Enums::BuildItemId::None;
+
+    // A step the tutorial waits for happened: its flag is cleared (nothing without a tutorial).
+    static void StepDone(bool TutorialManager::*step) {
+        if (TutorialManager* tutorial = Instance()) tutorial->*step = false;
+    }
 
     int32_t TutorialStage() const { return stage_; }
     void SetTutorialStage(int32_t stage) { stage_ = stage; }

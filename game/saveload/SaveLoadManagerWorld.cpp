@@ -7,6 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/building/generated/PieceClasses.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
+#include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/utils/collections/z_ArrayExtension.hpp"
 

@@ -76,7 +76,14 @@ public:
     float timeSpawnThunderMin = 0.0f;
     float timeSpawnThunderMax = 0.0f;
     float timeSpawnThunder = 0.0f;
-    float nextLightningDovoTime = 0.0f;  // the raft's lightning countdown, kept in the save
+    float timeSpawnLightningMin = 50.0f;  // the raft's lightning rolls: bounds and chance
+    float timeSpawnLightningMax = 70.0f;
+    float pValueHitLightning = 0.1f;
+    // The same while a charged lightning rod stands on the raft: (minimum, maximum) and chance.
+    engine::Vector2 delayLightningDovoIfHasThunderChargerWithBattery{10.0f, 25.0f};
+    float chanceLightningDovoIfHasThunderChargerWithBattery = 0.5f;
+    float currentChanceLightningDovo = 0.1f;  // the chance of the pending raft roll
+    float nextLightningDovoTime = 0.0f;       // the raft's lightning countdown, kept in the save
     float timeSpawnLightningSharkMin = 5.0f;
     float timeSpawnLightningSharkMax = 7.0f;
     float timeSpawnLightningShark = 0.0f;
@@ -158,6 +165,8 @@ public:
     void RPC_RainEnd(float newRainess, bool newThunder, bool newSnow);
     void RPC_InitParams(float newWest, ::DayCycle cycleOption, ::WeatherCloudness cloudOption,
                         ::WeatherRain rainOption);
+    // A lightning rod with the id was struck on the master.
+    void RPC_OnThunderHit(int32_t buildingId);
 
     // The sun, the sky, fog, ambient and water colours by the hour, the day cycle and the clouds.
     void UpdateSky();
@@ -205,7 +214,11 @@ private:
     void StepWindAndWaves(float dt);
     void ThunderStep(float dt);
     void StepThunderFlash(float dt);
+    void StepDovoLightning(float dt);
     void StepSharkLightning(float dt);
+    // The strike on the raft: the piece the save manager chooses gets the bolt; a rod takes the
+    // hit, a floor or ceiling catches fire.
+    void ThunderDovoHit();
 
     void StartRainStart();
     void StartRainEnd();

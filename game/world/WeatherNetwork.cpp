@@ -65,7 +65,8 @@ const engine::RpcTableBase& WeatherManager::rpcTable() const {
         engine::RpcTable<WeatherManager>()
             .Add("RPC_RainStart", engine::RpcSender::Owner, &WeatherManager::RPC_RainStart)
             .Add("RPC_RainEnd", engine::RpcSender::Owner, &WeatherManager::RPC_RainEnd)
-            .Add("RPC_InitParams", engine::RpcSender::Owner, &WeatherManager::RPC_InitParams);
+            .Add("RPC_InitParams", engine::RpcSender::Owner, &WeatherManager::RPC_InitParams)
+            .Add("RPC_OnThunderHit", engine::RpcSender::Owner, &WeatherManager::RPC_OnThunderHit);
     return table;
 }
 

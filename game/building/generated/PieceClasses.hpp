@@ -63,8 +63,6 @@ class IslandScannerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Island
                                                       &SavingDataLists::islandScanners> {};
 class BowTargetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BowTarget, SBIBowTarget, &SavingDataLists::bowTargets> {};
-class ThunderTargetBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderTarget, SBIThunderTarget,
-                                                      &SavingDataLists::thunderTargets> {};
 class DoorWoodBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::DoorBox, SBIDoorWood, &SavingDataLists::doorWoods> {};
 class FishNetBaseBuilding

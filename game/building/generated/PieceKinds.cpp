@@ -19,6 +19,7 @@
 #include "game/devices/ZipLineBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
+#include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
 
 namespace Torvane::Building {

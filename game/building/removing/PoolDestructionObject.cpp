@@ -9,6 +9,7 @@
 #include "game/building/generated/PieceClasses.hpp"
 #include "game/building/removing/RemoveWithStanding.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/chat/ChatManager.hpp"

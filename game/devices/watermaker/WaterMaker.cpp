@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
@@ -31,17 +32,20 @@ void WaterMaker::Start() {
 void WaterMaker::AddCup(int32_t cond) {
     cupCond = cond;
     gotCup = true;
+    TutorialManager::StepDone(&TutorialManager::watermakerWaitCup);
     UpdateView();
 }
 
 void WaterMaker::AddWood() {
     gotWood = true;
+    TutorialManager::StepDone(&TutorialManager::watermakerWaitWood);
     fireTimer = timeForCup;
     UpdateView();
 }
 
 void WaterMaker::AddWater() {
     gotWater = true;
+    TutorialManager::StepDone(&TutorialManager::watermakerWaitWater);
     UpdateView();
 }
 
@@ -54,6 +58,7 @@ void WaterMaker::CookedDone() {
     OnPshhFireSound();
     gotWater = gotWood = gotCup = false;
     ready = true;
+    TutorialManager::StepDone(&TutorialManager::watermakerWaitWaterDone);
     fireTimer = timeForCup;
     UpdateView();
     UpdateWatermakers();

@@ -4,6 +4,7 @@
 #include "game/building/BuildBlockerTrigger.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/guided/TutorialManager.hpp"
 
 namespace Torvane::Building {
 
@@ -45,6 +46,7 @@ void WaterMakerBaseBuilding::OnBuildHammer() {
         angles.y = transform().localEulerAngles().y;
         blocker->transform().SetLocalEulerAngles(angles);
     }
+    TutorialManager::StepDone(&TutorialManager::watermakerWaitBuilding);
 }
 
 void WaterMakerBaseBuilding::Load(const SavingBuildableItem& record) {

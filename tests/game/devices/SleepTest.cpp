@@ -8,6 +8,7 @@
 #include "engine/text/Localization.hpp"
 #include "game/devices/BedInteractionObject.hpp"
 #include "game/devices/SittingInteractionObject.hpp"
+#include "game/player/ArmsAnimator.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
@@ -102,6 +103,20 @@ TEST_F(SleepInRoomTest, OneSleeperWaitsWithTheToastUntilTheOtherLiesDown) {
     host_->app();
     EXPECT_TRUE(host_->player().IsStaying()) << "awake again";
     EXPECT_FALSE(host_->player().fpsController->isInBed);
+}
+
+TEST_F(SleepInRoomTest, TheArmsPutTheHeldItemAwayInBedAndTakeItBackOnWaking) {
+    ASSERT_TRUE(hostBed_ && guestBed_);
+    host_->Hold(ItemType::Axe);
+    host_->app();
+    ArmsAnimator& arms = *host_->player().armsAnimator;
+    arms.SetAnimItemType(static_cast<int32_t>(ItemType::Axe));
+    LieDown(*host_, *hostBed_);
+    host_->app();
+    EXPECT_EQ(arms.AnimItemType(), 0) << "nothing in the hands in bed";
+    LieDown(*guest_, *guestBed_);
+    ASSERT_TRUE(StepUntil([&] { return host_->player().IsStaying(); }, 200));
+    EXPECT_EQ(arms.AnimItemType(), static_cast<int32_t>(ItemType::Axe)) << "the hand cell's item again";
 }
 
 TEST_F(SleepInRoomTest, ATakenSeatIsRefusedToASecondPlayerOnEveryPeerUntilTheFirstStandsUp) {

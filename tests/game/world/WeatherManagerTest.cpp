@@ -302,6 +302,7 @@ TEST_F(WeatherManagerTest, TheRoomCallsAreTakenOnlyFromTheOwnerOfTheView) {
         {"RPC_RainStart", {0.8f, true, false, false}},
         {"RPC_RainEnd", {0.3f, false, false}},
         {"RPC_InitParams", {0.25f, int32_t{1}, int32_t{3}, int32_t{2}}},
+        {"RPC_OnThunderHit", {int32_t{7}}},
     };
     for (const Case& c : cases) {
         engine::MessageInfo info;
