@@ -485,7 +485,8 @@ void FishingRod::PlayerStateChanged(PlayerState state) {
         SetMainButtons(true);
     else
         SetInventoryUsable(true);
-    Show(&BaseUIManager::fishingStart, true);
+    // Only a flying player may cast again; seated, asleep or swimming the start button stays away.
+    Show(&BaseUIManager::fishingStart, state == PlayerState::Fly);
     Show(&BaseUIManager::fishingFinish, false);
     if (state != PlayerState::Fly && fishingZone) fishingZone->gameObject().SetActive(false);
 }

@@ -67,6 +67,14 @@ void FishingZone::Update() {
         TurnTowardsLandedFloat();
 }
 
+engine::Vector3 FishingZone::SightOrigin() const {
+    const PlayerCameraControl* view = playerOwner ? playerOwner->cameraControll.get() : nullptr;
+    if (view && view->mainCamera) return view->mainCamera->transform().position();
+    if (view) return view->transform().position();
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->transform().position() : transform().position();
+}
+
 void FishingZone::CheckZone() {
     const float now = engine::App::Current().time().time();
     if (now <= nextCheckTime) return;
@@ -75,12 +83,7 @@ void FishingZone::CheckZone() {
         SetColor(colorRed);
         return;
     }
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        SetColor(colorBlue);
-        return;
-    }
-    const engine::Vector3 from = camera->transform().position();
+    const engine::Vector3 from = SightOrigin();
     const engine::Vector3 towards = transform().position() - from;
     const float length = glm::length(towards);
     const engine::Vector3 direction = length > 0.0f ? towards / length : engine::Vector3{0.0f, 0.0f, 1.0f};

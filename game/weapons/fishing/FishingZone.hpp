@@ -38,6 +38,8 @@ public:
     void OnCorkCollisionWater();
     // The marker shows its free colour: a cast may start.
     bool IsFree() const;
+    // Where the sight test starts: the owner's camera, else its view.
+    engine::Vector3 SightOrigin() const;
 
 protected:
     void Awake() override;

@@ -324,9 +324,10 @@ TEST_F(ArmsAnimatorTest, AReplicaShowingFoodOnlyPutsItsToolsAway) {
 TEST_F(ArmsAnimatorTest, HoldingUpACaughtFishShowsOnlyThatKindAndRestoresTheRod) {
     FishingRod& rod = *player_.metalMetalFishingRod;
     rod.rodView = engine::SceneObject::Create("RodView", &rod.transform());
+    rod.FishDatas.clear();  // only the two kinds below
     for (ItemType kind : {ItemType::RawFish, ItemType::RawShark})
-        rod.FishDatas.push_back(
-            {kind, engine::SceneObject::Create("InHand"), engine::SceneObject::Create("OnFloat")});
+        rod.FishDatas.push_back({kind, engine::SceneObject::Create("InHand"),
+                                 engine::SceneObject::Create("OnFloat"), 1, nullptr});
     rod.currentFishTaken = ItemType::RawShark;
     rod.fishing = true;
     arms().StartTakeFishAnim();

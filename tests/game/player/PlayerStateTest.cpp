@@ -191,8 +191,8 @@ TEST_F(PlayerStateTest, AnItemOutsideTheTableChangesNothingButStillResetsAndRais
         SCOPED_TRACE(static_cast<int>(state));
         player_.SetCurrentState(PlayerState::None);
         Hold(ItemType::Planks);
+        ActivateAllTools(player_);  // the extinguisher takes the arms to its own item type
         player_.armsAnimator->SetAnimItemType(13);
-        ActivateAllTools(player_);
         const int eventsBefore = events_;
         player_.SetCurrentState(state);
         EXPECT_EQ(player_.armsAnimator->AnimItemType(), 13);
@@ -325,7 +325,7 @@ TEST_F(PlayerStateTest, ThePistolAndTheFlashlightOfferReloadWhenEmptyAndShotOthe
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << engine::EnumName(c.held) << " loaded " << c.loaded);
         player_.signalPistol->loadedRounds = c.loaded ? 1 : 0;
-        player_.flashlight->batteryCharge = c.loaded ? 0.5f : 0.0f;
+        player_.flashlight->flashLightData.batteryCharge = c.loaded ? 0.5f : 0.0f;
         Hold(c.held);
         player_.Inventory->activeSlot->SetButtons();
         EXPECT_EQ(ui_.buttonShot->activeSelf(), c.loaded);

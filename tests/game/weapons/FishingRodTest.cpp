@@ -65,7 +65,7 @@ TEST_F(FishingRodTest, ABlockerNearTheMarkerOrOnTheSightLineTurnsItRedAndAStartP
     FishingZone& zone = *player.fishingZone;
     ASSERT_TRUE(zone.gameObject().activeSelf());
     const engine::Vector3 marker = zone.transform().position();
-    const engine::Vector3 camera = engine::Camera::main()->transform().position();
+    const engine::Vector3 camera = zone.SightOrigin();
     struct Case {
         const char* name;
         engine::Vector3 at;

@@ -46,10 +46,10 @@ TEST_F(HandToolsTest, ANewFlashlightIsOffAtFullChargeAndRunsFlatAfterFiveHundred
 
     light.ToggleSwitch();
     EXPECT_TRUE(CellRecord<FlashlightDataSave>().isLight) << "the switch is written to the cell";
-    app().SetFrameDeltaTime(0.5f);
-    app().Step(990);
+    app().SetFrameDeltaTime(0.25f);
+    app().Step(1980);
     EXPECT_TRUE(light.flashLightData.isLight) << "495 s do not empty it";
-    app().Step(20);
+    app().Step(40);
     EXPECT_FALSE(light.flashLightData.isLight);
     EXPECT_FLOAT_EQ(light.flashLightData.batteryCharge, 0.0f);
     EXPECT_FLOAT_EQ(CellRecord<FlashlightDataSave>().batteryCharge, 0.0f);
@@ -97,8 +97,8 @@ TEST_F(HandToolsTest, ANewExtinguisherSpraysSixtySecondsInAllAcrossUses) {
     Extinguisher& tool = *player.extinguisher;
     ASSERT_TRUE(tool.wasActivate);
     tool.fxExtinguisher = engine::SceneObject::Create("Spray", &tool.transform());
-    app().SetFrameDeltaTime(1.0f);
-    // One held frame of spraying per step, in two uses with a pause between.
+    app().SetFrameDeltaTime(0.25f);
+    // One held frame of spraying per step of a quarter second, in two uses with a pause between.
     auto spray = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             app().Step();
@@ -107,13 +107,13 @@ TEST_F(HandToolsTest, ANewExtinguisherSpraysSixtySecondsInAllAcrossUses) {
             model().action = false;  // the dispatcher's own call in the next step only stops
         }
     };
-    spray(25);
+    spray(100);
     EXPECT_TRUE(tool.fxExtinguisher->activeSelf());
     model().action = false;
     tool.OnUsing();
     EXPECT_FALSE(tool.fxExtinguisher->activeSelf()) << "a release stops the spray";
     EXPECT_NEAR(CellRecord<ExtinguisherData>().fuel, 35.0f, 1e-3f);
-    spray(35);
+    spray(140);
     EXPECT_NEAR(tool.CurrentFuel(), 0.0f, 1e-3f);
     spray(1);
     EXPECT_FALSE(tool.fxExtinguisher->activeSelf()) << "empty: no spray while held";
