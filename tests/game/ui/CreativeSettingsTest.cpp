@@ -70,6 +70,13 @@ public:
         app_->MakeCurrent();
         return *app_;
     }
+    // The warnings and errors logged so far.
+    std::string Problems() const {
+        std::string problems;
+        for (const engine::LogEntry& entry : app_->log().captured())
+            if (entry.level != engine::LogLevel::Info) problems += entry.message + "\n";
+        return problems;
+    }
     GameConfig& options() {
         app();
         return save_->GameConfig;
@@ -164,7 +171,10 @@ TEST_F(CreativeSettingsTest, ASaveAppliesTheOptionsOnBothPeersWhoKeepTheirOwnMod
     guest_->options().FriendlyFire = true;
     EditOnHost();
     host_->window().Button_SaveSettings();
-    ASSERT_TRUE(StepUntil([&] { return guest_->options().SharkBehavior == SharkBehavior::Harmless; }));
+    ASSERT_TRUE(StepUntil([&] { return guest_->options().SharkBehavior == SharkBehavior::Harmless; }))
+        << "host:\n"
+        << host_->Problems() << "guest:\n"
+        << guest_->Problems();
     for (Peer* peer : {host_.get(), guest_.get()}) {
         const GameConfig options = peer->options();
         EXPECT_FALSE(options.HungryThirst);

@@ -9,6 +9,7 @@
 #include "game/core/links/GameRemoteURL.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/modules/RemoteConfig.hpp"
+#include "game/player/PlayerSpawner.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/buttons/ButtonActions.hpp"
 #include "game/ui/layout/HideByPlatform.hpp"
@@ -68,6 +69,7 @@ protected:
     }
 
     Player& player = SpawnLocalPlayer();
+    PlayerSpawner& spawner = engine::SceneObject::Create("Spawner").AddComponent<PlayerSpawner>();
     Torvane::GameManager& game =
         engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
     BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
@@ -98,12 +100,13 @@ TEST_F(HudHidingTest, TheUnstuckButtonLiftsThePlayerAboveTheOriginAndClosesThePa
     engine::SceneObject::Create("Stuck")
         .AddComponent<Torvane::UI::ButtonActions::ButtonIamStuck>()
         .DropPlayerFromSky();
-    app().Step();
     const engine::Vector3 at = player.fpsController->transform().position();
     EXPECT_FLOAT_EQ(at.x, 0.0f);
-    EXPECT_FLOAT_EQ(at.y, 100.0f);
+    EXPECT_FLOAT_EQ(at.y, 100.0f) << "from there the player falls";
     EXPECT_FLOAT_EQ(at.z, 0.0f);
     EXPECT_FALSE(ui.PauseWindow->isOpen());
+    app().Step();
+    EXPECT_EQ(game.gameState(), Torvane::GameState::InGame);
 }
 
 TEST_F(LayoutHelpersTest, TheLanguageLinkFollowsTheInterfaceLanguageAndOpensOnlyWebAddresses) {
