@@ -29,6 +29,7 @@
 #include "content/weapons/HandToolsContent.hpp"
 #include "content/weapons/HookContent.hpp"
 #include "content/world/OceanEffects.hpp"
+#include "content/world/SceneComponents.hpp"
 #include "content/world/SharkContent.hpp"
 #include "content/world/WeatherContent.hpp"
 #include "engine/core/App.hpp"
@@ -70,6 +71,7 @@
 #include "game/world/WaveObjectMover.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "game/world/effects/ParticleManager.hpp"
+#include "game/world/scene/InertSceneComponents.hpp"
 
 namespace content {
 namespace {
@@ -78,8 +80,10 @@ using Torvane::GameState;
 using Torvane::SceneController;
 
 constexpr const char* kObjectPoolTemplate = "ObjectPool";
-constexpr int32_t kWeatherViewId = 1;  // the scene view of the weather
-constexpr int32_t kEffectsViewId = 2;  // the scene view of the effects service
+constexpr int32_t kWeatherViewId = 1;     // the scene view of the weather
+constexpr int32_t kEffectsViewId = 2;     // the scene view of the effects service
+constexpr int32_t kShorePlacements = 36;  // the island shore's hand-run placement
+constexpr float kBeachOffset = 0.5f;
 
 // The scene's object pool, from its template when one is registered.
 void AddObjectPool() {
@@ -186,7 +190,9 @@ void AddInterface() {
 void AddWeather() {
     engine::SceneObject& object = engine::SceneObject::Create("Weather");
     object.AddComponent<engine::NetworkView>().SetViewId(kWeatherViewId);
-    AddOceanWorld(object.AddComponent<WeatherManager>());
+    WeatherManager& weather = object.AddComponent<WeatherManager>();
+    AddOceanWorld(weather);
+    AddWorldSceneComponents(weather);
 }
 
 // The effects service, whose bolts the room's master shows to everybody through its scene view.
@@ -247,6 +253,10 @@ void BuildRaftScene(engine::Scene&) {
 
 void BuildIslandScene(engine::Scene&) {
     AddWorldScene().IsIsland = true;
+    WaterShoreGenerator& shore =
+        engine::SceneObject::Create("WaterShore").AddComponent<WaterShoreGenerator>();
+    shore._count = kShorePlacements;
+    shore._beachOffset = kBeachOffset;
     AddIslandSounds();
 }
 
@@ -336,6 +346,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddHandFoods(player, arms.transform());
     AddPlayerBodyPoints(player, controller.transform(), arms.transform());
     AddPlayerVitals(root, player);
+    AddPlayerPrecipitation(root, controller.transform());
 }
 
 // Online, the body streams its pose, its on-raft and in-bed flags and the head's size.

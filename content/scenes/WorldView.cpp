@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/world/SceneComponents.hpp"
+
 #include "engine/camera/CameraBrain.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Quaternion.hpp"
@@ -44,6 +46,7 @@ void AddCamera() {
     object.AddComponent<engine::CameraBrain>();
     camera.SetClearFlags(engine::CameraClearFlags::Skybox);
     camera.SetFarClipPlane(kSeaSize);
+    AddMainCameraComponents(camera);
 }
 
 void AddSunAndAir() {

@@ -10,14 +10,17 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 #include "game/world/RainSplashView.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "game/world/ambience/PlayMainAmbient.hpp"
 #include "game/world/ambience/PlayWaterAmbient.hpp"
 #include "game/world/sky/FogSettingsListener.hpp"
+#include "game/world/sky/PlayerPrecipitation.hpp"
 #include "game/world/sky/RainSplashPositioner.hpp"
 #include "game/world/sky/SUNReflection.hpp"
 #include "game/world/sky/SkyDome.hpp"
+#include "game/world/sky/Sun.hpp"
 #include "game/world/water/WaterMover.hpp"
 
 namespace content {
@@ -27,6 +30,7 @@ using engine::Color;
 
 constexpr int32_t kWaterLayer = 4;
 constexpr int kWaterEmitters = 4;
+constexpr int kSunFlares = 3;
 
 // Night, dawn, early morning, day, late afternoon and dusk of an ordinary sky.
 WeatherPreset DayAndNight() {
@@ -118,6 +122,18 @@ engine::SceneObject& Child(const char* name, engine::SceneObject& parent) {
     return engine::SceneObject::Create(name, &parent.transform());
 }
 
+// The sun's sprite with its flares, hidden behind the raft and the islands.
+void AddSunSprite(engine::Light& light, engine::SceneObject& root) {
+    engine::SceneObject& sprite = Child("SunSprite", root);
+    auto material = std::make_shared<engine::Material>("Standard");
+    material->SetShaderName("Weather/SunSprite");
+    sprite.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    Sun& sun = sprite.AddComponent<Sun>();
+    sun.directionalLight = light;
+    sun.obstacleMask = z_Layers::lmDefault | z_Layers::lmDovo;
+    for (int i = 0; i < kSunFlares; ++i) sun.flares.emplace_back(&Child("Flare", sprite));
+}
+
 // The scene's sun when it has one, else a new one.
 void AddSun(WeatherManager& weather, engine::SceneObject& root) {
     engine::Light* light = engine::RenderSettings::current().sun.get();
@@ -131,6 +147,7 @@ void AddSun(WeatherManager& weather, engine::SceneObject& root) {
     engine::SceneObject& reflection = Child("SunReflection", root);
     reflection.AddComponent<SUNReflection>().sunTransform = &light->transform();
     weather.sunReflections = &reflection;
+    AddSunSprite(*light, root);
 }
 
 void AddSplash(WeatherManager& weather, engine::SceneObject& root) {
@@ -178,6 +195,14 @@ void AddOceanWorld(WeatherManager& weather) {
     AddOcean(root);
     Child("SkyDome", root).AddComponent<SkyDome>();
     Child("Fog", root).AddComponent<FogSettingsListener>();
+}
+
+void AddPlayerPrecipitation(engine::SceneObject& root, engine::Transform& body) {
+    auto& precipitation = root.AddComponent<PlayerPrecipitation>();
+    engine::SceneObject& mesh = engine::SceneObject::Create("RainChar", &body);
+    precipitation.rainChar_1 = &mesh;
+    precipitation.rainChar_1MeshRenderer = &mesh.AddComponent<engine::MeshRenderer>();
+    mesh.SetActive(false);
 }
 
 }  // namespace content

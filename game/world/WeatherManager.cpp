@@ -79,6 +79,7 @@ void WeatherManager::Update() {
     const float dt = DeltaTime();
     if (thunder) ThunderStep(dt);
     StepScheduledWeather();
+    StepPlayerPrecipitation();
     StepPrecipitationEnd();
     StepClouds(dt);
     StepWindAndWaves(dt);

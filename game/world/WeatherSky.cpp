@@ -149,3 +149,21 @@ void WeatherManager::UpdateRainEffect() {
     }
     if (rig) rig->SetSplashView(kind);
 }
+
+void WeatherManager::StepPlayerPrecipitation() {
+    PlayerPrecipitation* precipitation = PlayerPrecipitation::OfLocalPlayer();
+    if (!precipitation || !precipitation->rainChar_1) return;
+    engine::SceneObject& around = *precipitation->rainChar_1;
+    MainMenuLookAtPoint* rig = PauseRig();
+    const auto show = [&](bool shown, bool splash) {
+        around.SetActive(shown);
+        if (rig && rig->rainPause) rig->rainPause->SetActive(shown);
+        if (!splash) return;
+        if (_rainSplashView) _rainSplashView->gameObject().SetActive(shown);
+        if (rig) shown ? rig->EnableSplash() : rig->DisableSplash();
+    };
+    if (around.activeSelf() && rainess < kRainFrom)
+        show(false, true);
+    else if (!around.activeSelf() && rainy && rainess > kRainFrom)
+        show(true, !snow);
+}

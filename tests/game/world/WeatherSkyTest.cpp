@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
+#include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
@@ -10,7 +13,9 @@
 #include "engine/render/Shader.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/player/MainMenuLookAtPoint.hpp"
+#include "game/player/Player.hpp"
 #include "game/world/WeatherManager.hpp"
+#include "game/world/sky/PlayerPrecipitation.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace world_test {
@@ -57,6 +62,9 @@ protected:
         pauseRain = &engine::SceneObject::Create("PauseRain").AddComponent<engine::MeshRenderer>();
         auto& look = rig.AddComponent<MainMenuLookAtPoint>();
         look.rainPauseMeshRenderer = pauseRain;
+        look.rainPause = &pauseRain->gameObject();
+        look._rainSplashView = &engine::SceneObject::Create("PauseSplash").AddComponent<RainSplashView>();
+        weather->_rainSplashView = &engine::SceneObject::Create("Splash").AddComponent<RainSplashView>();
         engine::SceneObject::Create("Game").AddComponent<Torvane::GameManager>().MainMenuLookAtPoint = &look;
     }
     Color Global(const char* name) { return engine::Shader::GetGlobalColor(name); }
@@ -134,6 +142,56 @@ TEST_F(WeatherSkyTest, TheRainLevelSizesAndSpeedsTheDropsAndSnowKeepsItsSpeed) {
     EXPECT_EQ(pauseRain->sharedMaterial(), weather->snowMaterial);
     EXPECT_NEAR(weather->snowMaterial->GetFloat("_Size"), 0.15f, 1e-5f);
     EXPECT_EQ(weather->snowMaterial->GetVector("_Speed"), engine::Vector4{9.0f});
+}
+
+// The local player carries the precipitation mesh; what shows of the rain around him and the
+// pause camera after one weather step.
+class PrecipitationAroundThePlayerTest : public WeatherSkyTest {
+protected:
+    PrecipitationAroundThePlayerTest() {
+        engine::SceneObject& root = engine::SceneObject::Create("Player");
+        precipitation = &root.AddComponent<PlayerPrecipitation>();
+        precipitation->rainChar_1 = &engine::SceneObject::Create("RainChar", &root.transform());
+        Player::SetInstance(&root.AddComponent<Player>());
+        Show(false);
+    }
+    void Show(bool shown) {
+        for (engine::SceneObject* object : Shown()) object->SetActive(shown);
+    }
+    std::vector<engine::SceneObject*> Shown() const {
+        auto* rig = engine::FindObjectOfType<MainMenuLookAtPoint>();
+        return {&*precipitation->rainChar_1, &*rig->rainPause, &weather->_rainSplashView->gameObject(),
+                &rig->_rainSplashView->gameObject()};
+    }
+
+    PlayerPrecipitation* precipitation = nullptr;
+};
+
+TEST_F(PrecipitationAroundThePlayerTest, RainShowsAboveItsLevelSnowWithoutSplashesAndBothHideBelow) {
+    struct Case {
+        const char* name;
+        bool shownBefore, rainy, snow;
+        float rainess;
+        std::array<bool, 4> shown;  // player's mesh, pause mesh, splash, pause splash
+    };
+    for (const Case& c : {
+             Case{"rain starts", false, true, false, 0.8f, {true, true, true, true}},
+             Case{"snow starts", false, true, true, 0.8f, {true, true, false, false}},
+             Case{"not yet above the level", false, true, false, 0.7f, {false, false, false, false}},
+             Case{"rain ends", true, false, false, 0.6f, {false, false, false, false}},
+             Case{"ramping down above the level", true, false, false, 0.75f, {true, true, true, true}},
+         }) {
+        SCOPED_TRACE(c.name);
+        Show(c.shownBefore);
+        weather->rainy = c.rainy;
+        weather->snow = c.snow;
+        weather->rainess = c.rainess;
+        weather->rainEnd = 24;
+        weather->cycle = 12.0f;
+        app().Step(1);
+        const std::vector<engine::SceneObject*> objects = Shown();
+        for (size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->activeSelf(), c.shown[i]) << i;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "game/world/scene/InertSceneComponents.hpp"
+
+#include "engine/core/SceneObject.hpp"
+
+void KestrixGFXPostProcessing::Awake() {
+    engine::Destroy(*this);
+}
