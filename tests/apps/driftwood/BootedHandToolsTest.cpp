@@ -8,6 +8,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/scenes/SceneController.hpp"
+#include "game/guided/IntroCutscene.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
