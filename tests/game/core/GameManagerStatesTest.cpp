@@ -52,7 +52,8 @@ protected:
 
 struct WindowCase {
     GameState state;
-    const char* window;  // the window object's name; null: no window opens
+    const char* window;            // the window object's name; null: no window opens
+    const char* withIt = nullptr;  // a window the state's window opens itself
 };
 void PrintTo(const WindowCase& c, std::ostream* os) {
     *os << engine::EnumName(c.state);
@@ -65,8 +66,11 @@ TEST_P(StateWindowTable, OpensTheOneWindowOfTheNewState) {
     std::vector<std::string> open;
     for (WindowPopup* window : engine::FindObjectsOfType<WindowPopup>(true))
         if (window->isOpen()) open.push_back(window->gameObject().name());
+    std::vector<std::string> expected;
+    if (GetParam().window) expected.push_back(GetParam().window);
+    if (GetParam().withIt) expected.push_back(GetParam().withIt);
     if (GetParam().window)
-        EXPECT_EQ(open, std::vector<std::string>{GetParam().window});
+        EXPECT_EQ(open, expected);
     else
         EXPECT_TRUE(open.empty());
 }
@@ -76,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StateWindowTable,
                                          WindowCase{GameState::InGame, "InGameWindow"},
                                          WindowCase{GameState::ChestInventory, "ChestInventoryWindow"},
                                          WindowCase{GameState::InventoryMenu, "InventoryWindow"},
-                                         WindowCase{GameState::Dead, "DeadWindow"},
+                                         WindowCase{GameState::Dead, "DeadWindow", "BottomPanelWindow"},
                                          WindowCase{GameState::NewGameConfig, "NewGameConfigWindow"},
                                          WindowCase{GameState::SendBugReport, "SendBugReportWindow"},
                                          WindowCase{GameState::TradeTrasher, "TrasherInventoryWindow"},
