@@ -7,7 +7,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
-#include "tests/support/TestApp.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
 
@@ -15,35 +15,7 @@ using Torvane::GameManager;
 using Torvane::GameState;
 
 // The booted game in a new world, headless.
-class BootedDeathTest : public testing_support::AppTest {
-protected:
-    void SetUp() override {
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        ASSERT_TRUE(StepUntil([] { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }));
-        Ui().MainMenuWindow->Button_PlayGame();
-        ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && State() == GameState::InGame; }, 4000));
-    }
-
-    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
-    static GameState State() { return GameManager::Instance()->gameState(); }
-
-    bool StepUntil(const std::function<bool()>& reached, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (reached()) return true;
-            app().Step();
-        }
-        return reached();
-    }
-
-    std::string Problems() const {
-        std::string problems;
-        for (const engine::LogEntry& entry : app_->log().captured())
-            if (entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Warning)
-                problems += entry.message + "\n";
-        return problems;
-    }
-};
+class BootedDeathTest : public booted_test::BootedInGameTest {};
 
 TEST_F(BootedDeathTest, TheDeathWindowAppearsWhenThePlayerDiesAndItsMenuButtonReturnsToTheMainMenu) {
     Player* player = Player::Instance();

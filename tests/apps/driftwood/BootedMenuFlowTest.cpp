@@ -6,7 +6,7 @@
 #include "content/Content.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
-#include "tests/support/TestApp.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
 
@@ -14,39 +14,11 @@ using Torvane::GameManager;
 using Torvane::GameState;
 
 // The booted game, headless, driven through its windows' own handlers as their buttons would.
-class BootedMenuFlowTest : public testing_support::AppTest {
-protected:
-    void SetUp() override {
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        ASSERT_TRUE(StepUntil([] { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }))
-            << "the main menu did not open";
-    }
-
-    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
-    static GameState State() { return GameManager::Instance()->gameState(); }
-
-    bool StepUntil(const std::function<bool()>& reached, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (reached()) return true;
-            app().Step();
-        }
-        return reached();
-    }
-
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : app_->log().captured())
-            if (entry.level == engine::LogLevel::Error) errors += entry.message + "\n";
-        return errors;
-    }
-};
+class BootedMenuFlowTest : public booted_test::BootedGameTest {};
 
 TEST_F(BootedMenuFlowTest, ANewGameFromTheMenuPlaysAndThePauseWindowLeadsBackToTheMenu) {
-    Ui().MainMenuWindow->Button_PlayGame();
-    // Every slot is empty on a fresh data folder, so the options are skipped and the intro starts.
-    ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && State() == GameState::InGame; }, 4000))
-        << "state " << static_cast<int>(State());
+    PlayNewGame();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(IsOpen(Ui().InGameWindow));
     EXPECT_FALSE(IsOpen(Ui().SelectSlotWindow));
 

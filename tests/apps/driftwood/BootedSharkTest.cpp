@@ -11,7 +11,7 @@
 #include "game/world/EnemyManager.hpp"
 #include "game/world/Shark.hpp"
 #include "game/world/shark/SharkPlayerSearch.hpp"
-#include "tests/support/TestApp.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
 
@@ -19,28 +19,7 @@ using Torvane::GameManager;
 using Torvane::GameState;
 
 // The booted game in play on a new raft, headless.
-class BootedSharkTest : public testing_support::AppTest {
-protected:
-    void SetUp() override {
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        ASSERT_TRUE(StepUntil([] { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }))
-            << "the main menu did not open";
-        Ui().MainMenuWindow->Button_PlayGame();
-        ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && State() == GameState::InGame; }, 4000));
-    }
-
-    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
-    static GameState State() { return GameManager::Instance()->gameState(); }
-
-    bool StepUntil(const std::function<bool()>& reached, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (reached()) return true;
-            app().Step();
-        }
-        return reached();
-    }
-};
+class BootedSharkTest : public booted_test::BootedInGameTest {};
 
 TEST_F(BootedSharkTest, ASharkSwimsInTheGameAndHearsAPlayerSwimmingNearIt) {
     EnemyManager& enemies = *EnemyManager::Instance();

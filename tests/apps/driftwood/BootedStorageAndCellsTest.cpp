@@ -14,7 +14,7 @@
 #include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/slots/SlotCreators.hpp"
-#include "tests/support/TestApp.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
 
@@ -22,34 +22,7 @@ using Torvane::GameManager;
 using Torvane::GameState;
 
 // The booted game in a new survival world, driven through its windows' handlers.
-class BootedStorageAndCellsTest : public testing_support::AppTest {
-protected:
-    void SetUp() override {
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        ASSERT_TRUE(StepUntil([] { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }));
-        Ui().MainMenuWindow->Button_PlayGame();
-        ASSERT_TRUE(StepUntil([] { return GameManager::Instance() && State() == GameState::InGame; }, 4000));
-    }
-
-    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
-    static GameState State() { return GameManager::Instance()->gameState(); }
-
-    bool StepUntil(const std::function<bool()>& reached, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (reached()) return true;
-            app().Step();
-        }
-        return reached();
-    }
-
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : app_->log().captured())
-            if (entry.level == engine::LogLevel::Error) errors += entry.message + "\n";
-        return errors;
-    }
-};
+class BootedStorageAndCellsTest : public booted_test::BootedInGameTest {};
 
 TEST_F(BootedStorageAndCellsTest, TheInventorysBuyButtonOffersExtraCellsAndSendsAShortPlayerToThePearls) {
     Ui().InGameWindow->Button_Inventory();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "content/Content.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "tests/support/TestApp.hpp"
+
+namespace booted_test {
+
+// The booted game, headless, at its main menu; tests drive it through its windows' own handlers as
+// their buttons would.
+class BootedGameTest : public testing_support::AppTest {
+protected:
+    void SetUp() override {
+        content::RegisterAll(app());
+        app().scenes().LoadScene(content::kBootScene);
+        ASSERT_TRUE(StepUntil([] { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }))
+            << "the main menu did not open";
+    }
+
+    // Every slot is empty on a fresh data folder, so the options are skipped and the intro starts.
+    void PlayNewGame() {
+        Ui().MainMenuWindow->Button_PlayGame();
+        ASSERT_TRUE(StepUntil(
+            [] { return Torvane::GameManager::Instance() && State() == Torvane::GameState::InGame; }, 4000))
+            << "state " << static_cast<int>(State());
+    }
+
+    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
+    static Torvane::GameState State() { return Torvane::GameManager::Instance()->gameState(); }
+
+    bool StepUntil(const std::function<bool()>& reached, int frames = 3000) {
+        for (int i = 0; i < frames; ++i) {
+            if (reached()) return true;
+            app().Step();
+        }
+        return reached();
+    }
+
+    std::string Errors() const { return Logged(false); }
+    // Errors and warnings.
+    std::string Problems() const { return Logged(true); }
+
+private:
+    std::string Logged(bool warnings) const {
+        std::string logged;
+        for (const engine::LogEntry& entry : app_->log().captured())
+            if (entry.level == engine::LogLevel::Error ||
+                (warnings && entry.level == engine::LogLevel::Warning))
+                logged += entry.message + "\n";
+        return logged;
+    }
+};
+
+// The same, in play in a new survival world.
+class BootedInGameTest : public BootedGameTest {
+protected:
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        PlayNewGame();
+    }
+};
+
+}  // namespace booted_test
