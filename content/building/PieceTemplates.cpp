@@ -308,6 +308,17 @@ BuildingDestructionType BurstOf(const PieceKind& kind) {
     return BuildingDestructionType::Wood;
 }
 
+// Decks carry a solid body on the raft layer, tagged as the raft, that players stand on.
+void AddDeckBody(engine::SceneObject& root, const PieceKind& kind, const ShapeSpec& shape) {
+    if (kind.shape != PieceShape::Floor && kind.shape != PieceShape::Ceil) return;
+    engine::SceneObject& body = Child(root, "Body");
+    body.SetLayer(LayerOf(z_Layers::lmDovo));
+    body.SetTag("Dovo");
+    auto& box = body.AddComponent<engine::BoxCollider>();
+    box.SetSize(shape.blockerSize);
+    box.SetCenter(shape.blockerCenter);
+}
+
 void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
     const ShapeSpec& shape = ShapeOf(kind.shape);
     BasePoolingBuilding& piece = kind.addPiece(root);
@@ -327,6 +338,7 @@ void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
     view.position = shape.blockerCenter;
     view.particleType = BurstOf(kind);
     piece.repaintComponent = &root.AddComponent<Torvane::Interaction::RepaintTrigger>();
+    AddDeckBody(root, kind, shape);
     AddTypeParts(root, piece);
     AddSnapSet(root, shape, piece);
     piece.Fill();

@@ -90,6 +90,8 @@ geometry::WorldShape CharacterController::ComputeWorldShape() const {
 
 bool CharacterController::Blocks(const Collider& other) const {
     if (&other == this || other.isTrigger() || &other.gameObject() == &gameObject()) return false;
+    // What the controller carries moves with it and never holds it up.
+    if (other.transform().IsChildOf(transform())) return false;
     const Rigidbody* own = attachedRigidbody();
     if (own && own == other.attachedRigidbody()) return false;
     return world().CanCollide(*this, other);

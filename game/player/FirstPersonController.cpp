@@ -96,6 +96,7 @@ float FirstPersonController::DeltaTime() const {
 void FirstPersonController::Awake() {
     transform().SetRotation(engine::Euler(0.0f, 120.0f, 0.0f));
     view_ = GetComponentInParent<engine::NetworkView>(true);
+    if (Player* owner = PlayerOwner()) owner->SetCurrentState(PlayerState::Stay);
     if (IsOwner()) {
         if (PvPDamageTrigger) PvPDamageTrigger->SetEnabled(false);
         isPvP = LobbyController::IsPvPRoom();

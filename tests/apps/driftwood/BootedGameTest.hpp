@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/Content.hpp"
@@ -16,11 +17,23 @@ namespace booted_test {
 // their buttons would.
 class BootedGameTest : public testing_support::AppTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Boot(); }
+
+    void Boot() {
         content::RegisterAll(app());
         app().scenes().LoadScene(content::kBootScene);
         ASSERT_TRUE(StepUntil([] { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }))
             << "the main menu did not open";
+    }
+
+    // The app ends and a new one boots on the same data folder.
+    void Restart() {
+        app_.reset();
+        app_ = std::make_unique<engine::App>(testing_support::TestAppOptions(data_.path()));
+        app_->log().SetStderr(false);
+        app_->log().StartCapture();
+        app_->MakeCurrent();
+        Boot();
     }
 
     // Every slot is empty on a fresh data folder, so the options are skipped and the intro starts.

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "content/Content.hpp"
-#include "content/scenes/GameScenes.hpp"
 #include "engine/core/App.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/timeline/PlayableDirector.hpp"
@@ -34,7 +29,8 @@
 #include "game/ui/CraftingWindow.hpp"
 #include "game/world/PropsController.hpp"
 #include "game/world/WaveObjectMover.hpp"
-#include "tests/support/TestApp.hpp"
+#include "tests/apps/driftwood/BootedBuilding.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
 
@@ -63,40 +59,10 @@ size_t LiveFloors() {
     return count;
 }
 
-BaseBuildTriggerCollider& SnapFor(BasePoolingBuilding& piece, BuildItemId type, int skip = 0) {
-    for (auto* collider : piece.GetComponentsInChildren<BaseBuildTriggerCollider>(true))
-        for (const auto& offset : collider->BuildOffsets)
-            if (offset.buildId == type && skip-- == 0) return *collider;
-    throw std::runtime_error("no snap place for " + engine::EnumName(type));
-}
-
-engine::RaycastHit HitOn(const BaseBuildTriggerCollider& snap) {
-    engine::RaycastHit hit;
-    hit.point = snap.transform().position();
-    hit.normal = engine::vec3::up;
-    return hit;
-}
-
 // The game booted on the fixture's data folder, played through its menus, its windows driven through
 // their public operations the way their buttons do.
-class RaftPlaythroughTest : public testing_support::AppTest {
+class RaftPlaythroughTest : public booted_test::BootedGameTest {
 protected:
-    void Boot() {
-        content::RegisterAll(app());
-        content::RegisterGameScenes(app());
-        app().scenes().LoadScene(content::kBootScene);
-        app().Step(20);
-        ASSERT_EQ(GameManager::Instance()->gameState(), GameState::MainMenu);
-    }
-    // The app ends and a new one starts on the same data folder.
-    void Restart() {
-        app_.reset();
-        app_ = std::make_unique<engine::App>(testing_support::TestAppOptions(data_.path()));
-        app_->log().SetStderr(false);
-        app_->log().StartCapture();
-        app_->MakeCurrent();
-        Boot();
-    }
     static SaveLoadManager& Saves() { return *SaveLoadManager::Instance(); }
     static Player& LocalPlayer() { return *Player::Instance(); }
     static Torvane::UI::PlayerInventory& Inventory() { return *LocalPlayer().Inventory; }
@@ -147,7 +113,7 @@ protected:
 };
 
 TEST_F(RaftPlaythroughTest, ANewRaftIsPlayedSavedAndContinuedAcrossARestart) {
-    Boot();
+    ASSERT_EQ(GameManager::Instance()->gameState(), GameState::MainMenu);
     StartFastStartSurvivalInSlotZero();
     PropsController& props = *PropsController::Instance();
     ASSERT_GT(props.spawnedObjects.size(), 0u) << "debris lies around the raft";
@@ -187,8 +153,8 @@ TEST_F(RaftPlaythroughTest, ANewRaftIsPlayedSavedAndContinuedAcrossARestart) {
     first.GetComponent<Torvane::Building::BuildTrigger>()->Activate(BuildItemId::Floor, false);
     const size_t floorsBefore = LiveFloors();
     for (int side : {0, 1}) {
-        BaseBuildTriggerCollider& snap = SnapFor(first, BuildItemId::Floor, side);
-        engine::RaycastHit hit = HitOn(snap);
+        BaseBuildTriggerCollider& snap = booted_test::SnapFor(first, BuildItemId::Floor, side);
+        engine::RaycastHit hit = booted_test::HitOn(snap);
         snap.HandleBuilding(BuildItemId::Floor, hit, true, &LocalPlayer());
     }
     ASSERT_EQ(LiveFloors(), floorsBefore + 2);
@@ -197,8 +163,8 @@ TEST_F(RaftPlaythroughTest, ANewRaftIsPlayedSavedAndContinuedAcrossARestart) {
     movedId_ = moved->id;
     auto& marker = *moved->GetComponentInChildren<Torvane::Building::MovableBuildingTrigger>();
     marker.OnStartMove();
-    BaseBuildTriggerCollider& target = SnapFor(first, BuildItemId::Floor, 2);
-    engine::RaycastHit hit = HitOn(target);
+    BaseBuildTriggerCollider& target = booted_test::SnapFor(first, BuildItemId::Floor, 2);
+    engine::RaycastHit hit = booted_test::HitOn(target);
     target.HandleMoving(hit, true, &LocalPlayer(), marker);
     EXPECT_EQ(moved->id, movedId_);
     const int32_t removedId = Saves().SavingData.floors->back().id;

@@ -84,6 +84,19 @@ TEST_F(Controller, TriggersAndTheCollidersOfItsOwnBodyDoNotBlock) {
     EXPECT_NEAR(controller->transform().position().z, 4.0f, 1e-4f);
 }
 
+TEST_F(Controller, AnItemItCarriesWithItsOwnBodyNeverPushesIt) {
+    engine::SceneObject& held = Object("held", {0, 1.1f, 0.4f}, &controller->transform());
+    held.AddComponent<engine::BoxCollider>();
+    held.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    controller->Move({0, -1, 0});
+    const Vector3 before = controller->transform().position();
+    for (int i = 0; i < 10; ++i) controller->Move({0, -0.1f, 0});
+    EXPECT_NEAR(controller->transform().position().x, before.x, 1e-4f);
+    EXPECT_NEAR(controller->transform().position().z, before.z, 1e-4f);
+    controller->Move({0, 0, 1});
+    EXPECT_NEAR(controller->transform().position().z, before.z + 1.0f, 1e-4f);
+}
+
 TEST_F(Controller, ShapeChangesCountAtOnce) {
     controller->SetRadius(1.0f);
     controller->Move({0, 0, 3});

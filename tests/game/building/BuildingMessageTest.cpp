@@ -140,12 +140,14 @@ TEST_P(FloorSpacingTest, TheMasterRefusesAFloorWithinOneUnitOfALiveFloorOfItsOwn
     BaseBuildTriggerCollider& snap = *snaps.front();
     const int32_t index = snap.buildTrigger->GetChildIndex(snap);
     const engine::Vector3 place = snap.transform().position();
-    // A live floor 0.9 from the snap place whose blocker is off, so only the spacing rule can refuse.
+    // A live floor 0.9 from the snap place whose blocker and body are off, so only the spacing rule can
+    // refuse.
     host_->app();
     BasePoolingBuilding& near = host_->Spawn(BuildItemId::Floor, place + engine::Vector3{0.0f, 0.0f, 0.9f});
     near.OnBuildHammer();
     for (auto* blocker : near.GetComponentsInChildren<Torvane::Building::BuildBlockerTrigger>(true))
         blocker->gameObject().SetActive(false);
+    if (engine::Transform* body = near.transform().Find("Body")) body->gameObject().SetActive(false);
     const size_t hostBefore = host_->IdsOf(c.type).size();
     const int32_t guestCounter = guest_->world().floorLastId;
 

@@ -17,12 +17,24 @@ using Button = engine::Ref<engine::SceneObject> BaseUIManager::*;
 using ToolOf = Torvane::Weapons::PlayerBaseWeapon* (*)(const Player&);
 using U = BaseUIManager;
 
+// A new player stands; each case starts it from no state, so that standing is a change.
 class PlayerStateTest : public PlayerTestWorld {
 protected:
+    PlayerStateTest() {
+        player_.SetCurrentState(PlayerState::None);
+        events_ = 0;
+    }
     int events_ = 0;
     engine::Event<PlayerState>::Id subscription_ =
         Player::PlayerStateChanged().Subscribe([this](PlayerState) { ++events_; });
 };
+
+class NewPlayerTest : public PlayerTestWorld {};
+
+TEST_F(NewPlayerTest, StandsFromTheStart) {
+    EXPECT_EQ(player_.CurrentState(), PlayerState::Stay);
+    EXPECT_TRUE(player_.InteractWithToolsState());
+}
 
 TEST_F(PlayerStateTest, SettingTheCurrentStateAgainDoesNothing) {
     Hold(ItemType::Axe);
