@@ -50,7 +50,7 @@ void RegisterRemoteLink(z_BuiltInAssets& assets, const char* name, Torvane::Game
     });
 }
 
-// A small button anchored to its parent between the two corners.
+// A small button anchored to its parent between the two corners; the click runs `onClick` when set.
 engine::SceneObject& SmallButton(engine::SceneObject& parent, const std::string& name,
                                  const std::string& text, Vector2 min, Vector2 max,
                                  std::function<void()> onClick) {
@@ -61,7 +61,7 @@ engine::SceneObject& SmallButton(engine::SceneObject& parent, const std::string&
     image.SetColor(kButtonColor);
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&image);
-    button.onClick().Subscribe(std::move(onClick));
+    if (onClick) button.onClick().Subscribe(std::move(onClick));
     Label(object, "Label", text, kSmallFontSize, kInk);
     return object;
 }

@@ -28,7 +28,8 @@ protected:
         Ui().MainMenuWindow->CloseWindow();
         Ui().SelectSlotWindow->NewGameCallback(true, 0);
         ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().newGameConfigWindow); }, 60));
-        Ui().newGameConfigWindow->OnChangeMode(NewGameConfigWindow::GameType::Creative);
+        Click(Child(*Ui().newGameConfigWindow, "CreativeTab"));
+        ASSERT_TRUE(Ui().newGameConfigWindow->creativeSelected);
         Ui().newGameConfigWindow->Button_Play();
         ASSERT_TRUE(StepUntil(
             [] { return State() == GameState::InGame && GameManager::Instance()->IsCreativeMode; }));
