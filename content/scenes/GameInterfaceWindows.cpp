@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/OptionRows.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/SharkContent.hpp"
@@ -19,6 +20,10 @@ using engine::ui::RectOf;
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBlood{0.6f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kPoison{0.2f, 0.6f, 0.1f, 1.0f};
+constexpr engine::Vector2 kCreativePanelSize{720.0f, 680.0f};
+constexpr float kCreativeOptionsTop = 90.0f;
+constexpr float kCreativeRowHeight = 38.0f;
+constexpr float kCreativeButtonHeight = 56.0f;
 
 // A button of the window that runs one of its handlers.
 template <class W>
@@ -98,13 +103,48 @@ void AddCreativeOffer(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.BuyCreativeModeWindow = engine::Ref<BuyCreativeModeWindow>(offer);
 }
 
+// The world options of the new-game table, a row each, then the two switches; the window wakes
+// once its controls are set, so it fills and follows them.
 void AddCreativeSettings(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
-    CreativeSettingsWindow& window =
-        AddWindowObject<CreativeSettingsWindow>(canvas, "CreativeSettingsWindow");
+    engine::SceneObject& object = CreateWindowObject(canvas, "CreativeSettingsWindow", kWindowAnimator);
+    object.SetActive(false);
+    CreativeSettingsWindow& window = object.AddComponent<CreativeSettingsWindow>();
     Panel(window, "World options");
-    HandlerButton(window, "SaveButton", 0, "Save", &CreativeSettingsWindow::Button_SaveSettings);
-    HandlerButton(window, "CloseButton", 1, "Close", &CreativeSettingsWindow::Button_Close);
-    ui.CreativeSettingsWindow = engine::Ref<CreativeSettingsWindow>(window);
+    RectOf(object).SetSizeDelta(kCreativePanelSize);
+    engine::SceneObject& page = engine::ui::CreateUiObject("Options", &RectOf(object));
+    RectOf(page).SetAnchors({0.05f, 0.0f}, {0.95f, 1.0f});
+    RectOf(page).SetPivot({0.5f, 1.0f});
+    RectOf(page).SetSizeDelta({0.0f, -kCreativeOptionsTop});
+    RectOf(page).SetAnchoredPosition({0.0f, -kCreativeOptionsTop});
+    OptionRows rows(page, kCreativeRowHeight);
+    const auto& specs = NewGameConfigWindow::Dropdowns();
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const std::string group = specs[i].group;
+        window.dropdowns[i] = OptionDropdown(rows.Next(group, "CreativeSettings/" + group + "/Title"));
+    }
+    const engine::Ref<CreativeSettingsWindow> ref(window);
+    window.hungryThirstToggle =
+        OptionSwitch(rows.Next("HungryThirst", "CreativeSettings/HungryThirst/Title"), [ref](bool value) {
+            if (ref) ref->SetHungryThirst(value);
+        });
+    window.unlockAllLevels = OptionSwitch(
+        rows.Next("UnlockAllLevels", "CreativeSettings/UnlockAllLevels/Title"), [ref](bool value) {
+            if (ref) ref->SetUnlockLevels(value);
+        });
+    window.defaultSelectable = engine::Ref<engine::ui::Selectable>(*window.dropdowns[0]);
+    const auto button = [&window](const std::string& name, const std::string& text, float from,
+                                  void (CreativeSettingsWindow::*handler)()) {
+        HandlerButton(window, name, 0, text, handler);
+        engine::ui::RectTransform& rect = RectOf(window.transform().Find(name)->gameObject());
+        rect.SetAnchors({from, 0.0f}, {from + 0.4f, 0.0f});
+        rect.SetPivot({0.0f, 0.0f});
+        rect.SetSizeDelta({0.0f, kCreativeButtonHeight});
+        rect.SetAnchoredPosition({0.0f, kCreativeButtonHeight * 0.5f});
+    };
+    button("SaveButton", "Save", 0.07f, &CreativeSettingsWindow::Button_SaveSettings);
+    button("CloseButton", "Close", 0.53f, &CreativeSettingsWindow::Button_Close);
+    object.SetActive(true);
+    ui.CreativeSettingsWindow = ref;
 }
 
 // A notification template: a small panel with one line of text.

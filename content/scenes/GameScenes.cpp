@@ -14,6 +14,7 @@
 #include "content/scenes/GameInterfaceWindows.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
+#include "content/scenes/InterfaceHelpers.hpp"
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
@@ -144,6 +145,7 @@ void AddInterface() {
     flyImage.SetSpriteName(ui.flyModeDisabled);
     ui.flymodeImage.emplace_back(flyImage);
     AddHudIndicators(ui, hud);
+    AddCreativeSettingsButton(root, hud);
     AddStatBars(ui, hud);
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
     AddHotbarLayout(*ui.BottomPanelWindow);

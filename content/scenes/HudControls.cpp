@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/InterfaceHelpers.hpp"
 #include "content/ui/HudSprites.hpp"
 #include "engine/core/App.hpp"
 #include "engine/input/CameraInputBridge.hpp"
@@ -143,6 +144,7 @@ void AddInputHub() {
 engine::SceneObject& CreateInterfaceRoot() {
     engine::SceneObject& root = engine::ui::CreateUiObject("Interface");
     root.AddComponent<engine::ui::Canvas>();
+    AddInterfaceScaler(root);
     engine::SceneObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
     return root;
 }

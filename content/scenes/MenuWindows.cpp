@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/scenes/InterfaceHelpers.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
@@ -160,13 +161,16 @@ void AddPauseWindow(PauseWindow& window) {
 
 void RegisterMenuTemplates(engine::App& app) {
     app.templates().Register(kSaveSlotRowTemplate, BuildSaveSlotRow);
+    RegisterLinkAssets(app);
 }
 
 void AddMenuWindowContent(BaseUIManager& ui) {
     AddMainMenu(*ui.MainMenuWindow);
+    AddMainMenuExtras(*ui.MainMenuWindow);
     AddSlotList(*ui.SelectSlotWindow);
     AddNewGameOptions(*ui.newGameConfigWindow);
     AddPauseWindow(*ui.PauseWindow);
+    AddUnstuckButton(*ui.PauseWindow);
     Panel(*ui.SendBugReportWindow, "Report a problem");
     TextEntry(*ui.SendBugReportWindow, "Description", 0, "What went wrong?");
     TextButton(*ui.SendBugReportWindow, "BackButton", 1, "Back",

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/ui/OptionRows.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/ui/Button.hpp"
@@ -24,76 +25,20 @@ using engine::ui::RectOf;
 using engine::ui::RectTransform;
 using Page = SettingsWindow::SettingsPage;
 
-constexpr float kRowHeight = 40.0f;
+constexpr float kRowHeight = kOptionRowHeight;
 constexpr float kPageTop = 130.0f;
-constexpr int kFontSize = 20;
-constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kControlColor{0.16f, 0.42f, 0.58f, 1.0f};
-constexpr Color kOnColor{1.0f, 0.83f, 0.35f, 1.0f};
-
-// Places controls one under the other on a page.
-class PageRows {
-public:
-    explicit PageRows(engine::SceneObject& page) : page_(page) {}
-
-    engine::SceneObject& Next(const std::string& name, const std::string& labelKey) {
-        engine::SceneObject& row = engine::ui::CreateUiObject(name, &RectOf(page_));
-        RectTransform& rect = RectOf(row);
-        rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-        rect.SetPivot({0.5f, 1.0f});
-        rect.SetSizeDelta({0.0f, kRowHeight});
-        rect.SetAnchoredPosition({0.0f, -kRowHeight * static_cast<float>(count_++)});
-        Label(row, "Label", engine::Localization::Current().GetText(labelKey), kFontSize, kTextColor,
-              engine::ui::TextAnchor::MiddleLeft);
-        return row;
-    }
-
-private:
-    engine::SceneObject& page_;
-    int count_ = 0;
-};
-
-// A control on the right half of a row.
-engine::SceneObject& ControlArea(engine::SceneObject& row, const std::string& name, float from, float to) {
-    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(row));
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchors({from, 0.0f}, {to, 1.0f});
-    rect.SetSizeDelta(Vector2(0.0f));
-    object.AddComponent<engine::ui::Image>().SetColor(kControlColor);
-    return object;
-}
-
-engine::ui::Toggle& SwitchSide(engine::SceneObject& row, const std::string& name, float from, float to,
-                               engine::ui::ToggleGroup& group) {
-    engine::SceneObject& object = ControlArea(row, name, from, to);
-    engine::ui::Toggle& toggle = object.AddComponent<engine::ui::Toggle>();
-    engine::SceneObject& mark = engine::ui::CreateUiObject("Checkmark", &RectOf(object));
-    RectOf(mark).SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
-    RectOf(mark).SetSizeDelta(Vector2(0.0f));
-    engine::ui::Image& markImage = mark.AddComponent<engine::ui::Image>();
-    markImage.SetColor(kOnColor);
-    toggle.SetGraphic(&markImage);
-    toggle.SetGroup(&group);
-    Label(object, "Text", name == "On" ? "On" : "Off", kFontSize, kTextColor);
-    return toggle;
-}
+constexpr int kFontSize = kOptionFontSize;
+constexpr Color kTextColor = kOptionTextColor;
+constexpr Color kControlColor = kOptionControlColor;
+constexpr Color kOnColor = kOptionOnColor;
 
 // An on/off switch whose sides call the handler with true and false.
-engine::Ref<SettingsOptionSwitcher> Switch(PageRows& rows, const std::string& name,
+engine::Ref<SettingsOptionSwitcher> Switch(OptionRows& rows, const std::string& name,
                                            const std::string& labelKey, std::function<void(bool)> handler) {
-    engine::SceneObject& row = rows.Next(name, labelKey);
-    SettingsOptionSwitcher& switcher = row.AddComponent<SettingsOptionSwitcher>();
-    engine::ui::ToggleGroup& group = row.AddComponent<engine::ui::ToggleGroup>();
-    switcher.Group = group;
-    switcher.onToggle = SwitchSide(row, "On", 0.55f, 0.77f, group);
-    switcher.offToggle = SwitchSide(row, "Off", 0.78f, 1.0f, group);
-    switcher.offToggle->SetIsOnWithoutNotify(true);  // the group starts valid, so no side reports
-    switcher.on.Subscribe([handler] { handler(true); });
-    switcher.off.Subscribe([handler] { handler(false); });
-    return engine::Ref<SettingsOptionSwitcher>(switcher);
+    return OptionSwitch(rows.Next(name, labelKey), std::move(handler));
 }
 
-engine::Ref<engine::ui::Slider> Slider(PageRows& rows, const std::string& name, const std::string& labelKey,
+engine::Ref<engine::ui::Slider> Slider(OptionRows& rows, const std::string& name, const std::string& labelKey,
                                        float minimum, float maximum, std::function<void(float)> handler) {
     engine::SceneObject& area = ControlArea(rows.Next(name, labelKey), "Slider", 0.55f, 1.0f);
     engine::ui::Slider& slider = area.AddComponent<engine::ui::Slider>();
@@ -104,11 +49,9 @@ engine::Ref<engine::ui::Slider> Slider(PageRows& rows, const std::string& name, 
 }
 
 template <class D>
-engine::Ref<D> Dropdown(PageRows& rows, const std::string& name, const std::string& labelKey) {
+engine::Ref<D> Dropdown(OptionRows& rows, const std::string& name, const std::string& labelKey) {
     engine::SceneObject& row = rows.Next(name, labelKey);
-    engine::SceneObject& area = ControlArea(row, "Dropdown", 0.55f, 1.0f);
-    engine::ui::Dropdown& dropdown = area.AddComponent<engine::ui::Dropdown>();
-    dropdown.SetCaptionText(&Label(area, "Caption", "", kFontSize, kTextColor));
+    engine::ui::Dropdown& dropdown = OptionDropdown(row);
     D& control = row.AddComponent<D>();
     control.dropdown = dropdown;
     return engine::Ref<D>(control);
@@ -158,7 +101,7 @@ void AddCommonPage(SettingsWindow& w, engine::SceneObject& page) {
             if (ref) (ref.get()->*handler)(value);
         };
     };
-    PageRows rows(page);
+    OptionRows rows(page);
     w.languageDropdown = Dropdown<SettingsLocalizationDropdown>(rows, "Language", "Settings/Language");
     w.touchSlider =
         Slider(rows, "Sensitivity", "Settings/Sensitivity", 0.1f, 2.0f, slide(&SettingsWindow::UpdateSens));
@@ -197,7 +140,7 @@ void AddGraphicPage(SettingsWindow& w, engine::SceneObject& page) {
             if (ref) (ref.get()->*handler)(value);
         };
     };
-    PageRows rows(page);
+    OptionRows rows(page);
     w.shadows = Dropdown<SettingsShadowsDropdown>(rows, "Shadows", "Settings/Shadows");
     w.antiAliasingDropdown =
         Dropdown<SettingsAntiAliasingDropdown>(rows, "AntiAliasing", "Settings/AntiAliasing");

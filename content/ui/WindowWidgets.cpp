@@ -69,7 +69,7 @@ void Panel(WindowPopup& window, const std::string& title) {
     Label(titleObject, "TitleText", title, kTitleFontSize, kTitleColor);
 }
 
-// A button in row `row` under the title; the click runs `onClick`.
+// A button in row `row` under the title; the click runs `onClick` when set.
 void TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
                 std::function<void()> onClick) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(window));
@@ -78,7 +78,7 @@ void TextButton(WindowPopup& window, const std::string& name, int row, const std
     image.SetColor(kButtonColor);
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&image);
-    button.onClick().Subscribe(std::move(onClick));
+    if (onClick) button.onClick().Subscribe(std::move(onClick));
     Label(object, "Label", text, kLabelFontSize, kLabelColor);
 }
 

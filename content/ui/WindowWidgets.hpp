@@ -16,7 +16,7 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, co
                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
 // The window's own rectangle as a panel in the middle of the screen, with its title at the top.
 void Panel(WindowPopup& window, const std::string& title);
-// A button in row `row` under the title; the click runs `onClick`.
+// A button in row `row` under the title; the click runs `onClick` when set.
 void TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
                 std::function<void()> onClick);
 // A one-line text entry in row `row`, showing `hint` while empty.

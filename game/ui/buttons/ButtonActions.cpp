@@ -1,6 +1,7 @@
 #include "game/ui/buttons/ButtonActions.hpp"
 
 #include "engine/core/Log.hpp"
+#include "game/core/links/WebLinks.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -31,6 +32,14 @@ void ButtonAppOpenSocialLangURL::Button_OpenURL() {
 void ButtonAppOpenSocialURL::Button_OpenURL() {
     Slots::PlayUiClick();
     Open(RemoteURL.get());
+}
+
+void ButtonAppOpenURL::Button_OpenURL() {
+    Slots::PlayUiClick();
+    if (GameUrl)
+        OpenWebLink(GameUrl->GetURL());
+    else
+        engine::LogWarning("A link button has no link");
 }
 
 void ButtonIamStuck::DropPlayerFromSky() {

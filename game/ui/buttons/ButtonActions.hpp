@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "game/core/links/GameRemoteURL.hpp"
+#include "game/utils/components/SmallAssets.hpp"
 
 namespace Torvane::UI::ButtonActions {
 
@@ -20,6 +21,14 @@ public:
 class ButtonAppOpenSocialURL : public engine::Behaviour {
 public:
     engine::Ref<GameRemoteURL> RemoteURL;
+
+    void Button_OpenURL();
+};
+
+// Opens the plain link of the running platform.
+class ButtonAppOpenURL : public engine::Behaviour {
+public:
+    engine::Ref<GameURL> GameUrl;
 
     void Button_OpenURL();
 };

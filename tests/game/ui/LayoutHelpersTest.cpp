@@ -139,5 +139,20 @@ TEST_F(LayoutHelpersTest, TheLanguageLinkFollowsTheInterfaceLanguageAndOpensOnly
         << "a remote value that is no web address falls back to the platform's default";
 }
 
+TEST_F(LayoutHelpersTest, ThePlainLinkButtonOpensItsWebAddressOnly) {
+    std::vector<std::string> opened;
+    app().application().openURL = [&opened](const std::string& url) { opened.push_back(url); };
+    GameURL page;
+    auto& button =
+        engine::SceneObject::Create("Link").AddComponent<Torvane::UI::ButtonActions::ButtonAppOpenURL>();
+    button.GameUrl = engine::Ref<GameURL>(page);
+    for (const char* android :
+         {"https://android.example/game", "javascript:alert(1)", "file:///etc/passwd"}) {
+        page.urlData = {"https://pc.example/game", android, "https://ios.example/game"};
+        button.Button_OpenURL();
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://android.example/game"});
+}
+
 }  // namespace
 }  // namespace ui_test
