@@ -308,15 +308,24 @@ BuildingDestructionType BurstOf(const PieceKind& kind) {
     return BuildingDestructionType::Wood;
 }
 
-// Decks carry a solid body on the raft layer, tagged as the raft, that players stand on.
+// Decks carry a solid body on the raft layer, tagged as the raft, that players stand on. A floor's
+// body goes on down to the water, as its floats do, so a swimmer reaches it and climbs aboard.
 void AddDeckBody(engine::SceneObject& root, const PieceKind& kind, const ShapeSpec& shape) {
     if (kind.shape != PieceShape::Floor && kind.shape != PieceShape::Ceil) return;
+    constexpr float kFloatsDepth = 1.2f;  // below the deck's top
+    engine::Vector3 size = shape.blockerSize;
+    engine::Vector3 center = shape.blockerCenter;
+    if (kind.shape == PieceShape::Floor) {
+        const float top = center.y + size.y * 0.5f;
+        size.y = kFloatsDepth;
+        center.y = top - kFloatsDepth * 0.5f;
+    }
     engine::SceneObject& body = Child(root, "Body");
     body.SetLayer(LayerOf(z_Layers::lmDovo));
     body.SetTag("Dovo");
     auto& box = body.AddComponent<engine::BoxCollider>();
-    box.SetSize(shape.blockerSize);
-    box.SetCenter(shape.blockerCenter);
+    box.SetSize(size);
+    box.SetCenter(center);
 }
 
 void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {

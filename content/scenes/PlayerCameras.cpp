@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/player/FirstPersonController.hpp"
@@ -58,6 +59,9 @@ void AddPlayerBody(engine::SceneObject& root, FirstPersonController& mover) {
     body.SetLayer(std::countr_zero(static_cast<uint32_t>(z_Layers::lmPlayer)));
     body.SetTag("Player");
     engine::CharacterController& collider = body.AddComponent<engine::CharacterController>();
+    // A kinematic body makes the triggers the body carries (feet, climb-aboard, lift check) meet what
+    // they touch.
+    body.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     collider.SetHeight(kBodyHeight);
     collider.SetRadius(mover.radiusOnDovo);
     collider.SetSkinWidth(mover.skinWidthOnDovo);

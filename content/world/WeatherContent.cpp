@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/effects/ParticleSystem.hpp"
+#include "engine/physics/Colliders.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -30,6 +31,10 @@ using engine::Color;
 
 constexpr int32_t kWaterLayer = 4;
 constexpr int kWaterEmitters = 4;
+// The sea a player swims in, around the raft: its top lies between a swimmer and a deck's feet.
+constexpr float kSeaExtent = 4000.0f;
+constexpr float kSeaDepth = 100.0f;
+constexpr float kSeaZoneTop = 0.5f;
 constexpr int kSunFlares = 3;
 
 // Night, dawn, early morning, day, late afternoon and dusk of an ordinary sky.
@@ -166,6 +171,14 @@ void AddOcean(engine::SceneObject& root) {
     auto material = std::make_shared<engine::Material>("Standard");
     material->SetShaderName("Water/Transparent");
     ocean.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+
+    // Entering it starts swimming, leaving it ends it; buckets draw from it.
+    engine::SceneObject& sea = Child("SwimmingZone", root);
+    sea.SetTag("Water/SwminingZone");
+    sea.transform().SetPosition({0.0f, kSeaZoneTop - kSeaDepth * 0.5f, 0.0f});
+    auto& zone = sea.AddComponent<engine::BoxCollider>();
+    zone.SetSize({kSeaExtent, kSeaDepth, kSeaExtent});
+    zone.SetIsTrigger(true);
 
     engine::SceneObject& ambience = Child("Ambience", root);
     ambience.AddComponent<Torvane::SFX::PlayMainAmbient>();
