@@ -11,6 +11,8 @@
 #include "game/devices/watercollector/WaterCollectorBaseBuilding.hpp"
 #include "game/devices/watercollector/WaterCollectorInteractionObject.hpp"
 #include "game/items/PlayerInventory.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/PlayerCameraControl.hpp"
 #include "tests/game/devices/DeviceUses.hpp"
 
 namespace devices_test {
@@ -189,6 +191,20 @@ TEST_F(BigWatermakerTest, AFullDeviceTakesNoFifthBottleAndOnlyTheLastTakeClearsR
     HostUses(ItemType::None);
     EXPECT_EQ(Model().BottleCount(), 0);
     EXPECT_FALSE(Model().IsReady());
+}
+
+TEST_F(BigWatermakerTest, APourWhoseDeviceGoesAwayStillGivesTheBucketAndTheControlsBack) {
+    host_->Hold(ItemType::BucketFull);
+    UseHolding(*host_, *piece_->GetComponentInChildren<BigWatermakerInteractionTrigger>(true),
+               ItemType::BucketFull, false);
+    StepSeconds(0.3f);
+    host_->app();
+    engine::Destroy(piece_->gameObject());
+    StepSeconds(6.0f);
+    host_->app();
+    EXPECT_EQ(host_->Held(), ItemType::Bucket);
+    EXPECT_TRUE(host_->player().fpsController->enabled());
+    EXPECT_TRUE(host_->player().cameraControll->AllowInputControl());
 }
 
 }  // namespace
