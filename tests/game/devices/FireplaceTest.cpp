@@ -81,7 +81,7 @@ TEST_F(FireplaceTest, AnEmptyCupScoopsWaitingFatBeforeItTakesTheFood) {
     EXPECT_EQ(HostHas(ItemType::CookedShark), 1);
 }
 
-TEST_F(FireplaceTest, ACookingWithoutFatClearsFatStillWaitingAndEndsWithTwoHisses) {
+TEST_F(FireplaceTest, ACookingWithoutFatClearsFatStillWaitingAndItsFireGoesOutInTheNextFrame) {
     HostFire().gotFat = true;
     HostUses(ItemType::Planks);
     HostUses(ItemType::RawFish);
