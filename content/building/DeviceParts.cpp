@@ -1,5 +1,7 @@
 #include "content/building/DeviceParts.hpp"
 
+#include "content/building/WaterDeviceParts.hpp"
+
 #include <bit>
 #include <string>
 
@@ -13,8 +15,8 @@
 #include "game/devices/KayakInteractionObject.hpp"
 #include "game/devices/LetterInteractionTrigger.hpp"
 #include "game/devices/SittingInteractionObject.hpp"
-#include "game/devices/storage/ChestInteractionObject.hpp"
 #include "game/devices/storage/Chest.hpp"
+#include "game/devices/storage/ChestInteractionObject.hpp"
 #include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
 #include "game/devices/watermaker/WaterMakerInteractionObject.hpp"
 #include "game/utils/generated/z_Layers.hpp"
@@ -27,13 +29,14 @@ using Torvane::Building::Enums::BuildItemId;
 const engine::Vector3 kUseBoxSize{1.0f, 0.8f, 1.0f};
 const engine::Vector3 kUseBoxCenter{0.0f, 0.4f, 0.0f};
 
+}  // namespace
+
 engine::SceneObject& Part(engine::SceneObject& parent, const std::string& name, const engine::Vector3& at) {
     engine::SceneObject& part = engine::SceneObject::Create(name, &parent.transform());
     part.transform().SetLocalPosition(at);
     return part;
 }
 
-// An object the aim ray finds, with a use box around the piece's body.
 engine::SceneObject& UsePoint(engine::SceneObject& root, const std::string& name, const engine::Vector3& at) {
     engine::SceneObject& use = Part(root, name, at);
     use.SetLayer(std::countr_zero(static_cast<uint32_t>(z_Layers::lmInteractions)));
@@ -51,6 +54,8 @@ engine::Ref<engine::SceneObject> Shown(engine::SceneObject& parent, const std::s
     part.SetActive(false);
     return engine::Ref<engine::SceneObject>(part);
 }
+
+namespace {
 
 void AddWaterMaker(engine::SceneObject& root, Torvane::Building::WaterMakerBaseBuilding& piece) {
     engine::SceneObject& body = Part(root, "WaterMaker", engine::Vector3{0.0f, 0.3f, 0.0f});
@@ -117,6 +122,7 @@ void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBui
         AddWaterMaker(root, *waterMaker);
         return;
     }
+    if (AddWaterDeviceParts(root, piece)) return;
     if (auto* storage = root.GetComponentInChildren<::Chest>(true)) AddStorageUse(root, *storage);
     AddPieceUseParts(root, piece);
     switch (piece.buildItemId) {

@@ -22,6 +22,9 @@ public:
     bool watermakerWaitWaterDone = true;
     bool watermakerWaitWhileDrinkWater = true;  // the task of drinking the water maker's cup
     bool floorWaitBuilding = true;              // the task of building a floor
+    // The fire place's steps: built, then burning.
+    bool waitFirePlaceBuild = true;
+    bool waitWhileFirePlaceStartWork = true;
     // What the recipe windows preselect while the tutorial runs; None for no preference.
     Torvane::ItemType tutorialItem = Torvane::ItemType::None;
     Torvane::Building::Enums::BuildItemId tutorialBuild = Torvane::Building::Enums::BuildItemId::None;

@@ -9,6 +9,7 @@
     X(FishCatch, 1)          \
     X(DaysSurvived, 2)       \
     X(ItemCreated, 3)        \
+    X(FoodCoocked, 4)        \
     X(WatermakerDone, 5)     \
     X(SharkKilled, 7)        \
     X(LevelReached, 6)       \

@@ -8,8 +8,6 @@ namespace Torvane::Building {
 // The building types whose pieces are exactly the piece pattern.
 class WallBaseBuilding : public PoolingPiece<Enums::BuildItemId::Wall, SBIWall, &SavingDataLists::walls> {};
 class DoorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Door, SBIDoor, &SavingDataLists::doors> {};
-class FireplaceBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Fireplace, SBIFurnace, &SavingDataLists::furnaces> {};
 class ChestBaseBuilding : public PoolingPiece<Enums::BuildItemId::Chest, SBIChest, &SavingDataLists::chests> {
 };
 class WindowBaseBuilding
@@ -33,8 +31,6 @@ class RagSmallBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::RagSmall, SBIRagSmall, &SavingDataLists::ragSmalls> {};
 class FurnaceBigBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::FurnaceBig, SBIFurnaceBig, &SavingDataLists::furnacesBig> {};
-class WaterCollectorBaseBuilding : public PoolingPiece<Enums::BuildItemId::WaterCollector, SBIWaterCollector,
-                                                       &SavingDataLists::waterCollectors> {};
 class BigChestBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BigChest, SBIBigChest, &SavingDataLists::bigChests> {};
 class SharkHeadTrophyBaseBuilding
@@ -50,8 +46,6 @@ class RailsBaseBuilding : public PoolingPiece<Enums::BuildItemId::Rails, SBIRail
 };
 class ClockBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Clocks, SBIClock, &SavingDataLists::clocks> {};
-class WaterBarrelBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::WaterBarrel, SBIWaterBarrel, &SavingDataLists::waterBarrels> {};
 class AquariumBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Aquarium, SBIAquarium, &SavingDataLists::aquariums> {};
 class CabanHeadTrophyBaseBuilding
@@ -141,13 +135,11 @@ class DoorLogBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::DoorLogs, SBIDoor, &SavingDataLists::doorsLog> {};
 class WindowSmallLogBaseBuilding : public PoolingPiece<Enums::BuildItemId::WindowSmallLogs, SBIWindowSmall,
                                                        &SavingDataLists::windowsSmallLog> {};
-class BathBaseBuilding : public PoolingPiece<Enums::BuildItemId::Bath, SBIBath, &SavingDataLists::bathes> {};
 class BellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Bell, SBIBell, &SavingDataLists::bells> {};
 class MirrorBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Mirror, SBIMirror, &SavingDataLists::mirrors> {};
 class PointerBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Pointer, SBIPointer, &SavingDataLists::pointers> {};
-class SinkBaseBuilding : public PoolingPiece<Enums::BuildItemId::Sink, SBISink, &SavingDataLists::sinks> {};
 class ToiletBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Toilet, SBIToilet, &SavingDataLists::toilets> {};
 class ToiletPaperBaseBuilding
@@ -184,8 +176,6 @@ class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Kerosen
                                                      &SavingDataLists::keroseneLamps> {};
 class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShell, &SavingDataLists::shells> {
 };
-class BigWatermakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::BigWatermaker, SBIBigWatermaker,
-                                                      &SavingDataLists::bigWatermakers> {};
 class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderCharger, SBIThunderCharger,
                                                        &SavingDataLists::thunderChargers> {};
 class SmelterBaseBuilding

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/devices/use/DeviceUse.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
@@ -105,11 +106,7 @@ void WaterMaker::UpdateView() {
 }
 
 void WaterMaker::OnPshhFireSound() {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->Stop(gameObject(), z_SoundConst::Event::Character_Items_pl_furnace,
-                engine::StopMode::AllowFadeout);
-    audio->Play(gameObject(), z_SoundConst::Event::Environment_env_pshhh);
+    DeviceUse::Hiss(gameObject(), z_SoundConst::Event::Character_Items_pl_furnace);
 }
 
 void WaterMaker::OnWorkSound() {
@@ -117,17 +114,10 @@ void WaterMaker::OnWorkSound() {
         audio->Play(gameObject(), z_SoundConst::Event::Character_Items_pl_furnace);
 }
 
-void WaterMaker::PauseSharedSounds(bool paused) {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->SetPaused(z_SoundConst::Event::Environment_env_pshhh, paused);
-    audio->SetPaused(z_SoundConst::Event::Character_Items_pl_furnace, paused);
-}
-
 void WaterMaker::Update() {
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
     if (!game) return;
-    PauseSharedSounds(!game->InGame());
+    DeviceUse::PauseSharedFireSounds(!game->InGame());
     if (!game->InGame()) return;
     const float dt = engine::CurrentTime().deltaTime();
     const WeatherManager* weather = WeatherManager::Instance();

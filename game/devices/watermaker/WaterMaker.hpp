@@ -62,8 +62,6 @@ protected:
 private:
     void OnPshhFireSound();
     void OnWorkSound();
-    // Pauses or resumes the model's two shared sounds.
-    void PauseSharedSounds(bool paused);
     void Burn(float dt, bool raining);
     void FireWentOut();
 };

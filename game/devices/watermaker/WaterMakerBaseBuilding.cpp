@@ -4,6 +4,7 @@
 #include "game/building/BuildBlockerTrigger.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/devices/use/DeviceUse.hpp"
 #include "game/guided/TutorialManager.hpp"
 
 namespace Torvane::Building {
@@ -39,14 +40,20 @@ void WaterMakerBaseBuilding::OnTravelIsland() {
     DisableMusic();
 }
 
+void WaterMakerBaseBuilding::TurnBuildBlocker() {
+    if (auto* blocker = GetComponentInChildren<BuildBlockerTrigger>(true))
+        DeviceUse::TurnBlockerToYaw(blocker->transform(), transform());
+}
+
 void WaterMakerBaseBuilding::OnBuildHammer() {
     PoolingPiece::OnBuildHammer();
-    if (auto* blocker = GetComponentInChildren<BuildBlockerTrigger>(true)) {
-        engine::Vector3 angles = blocker->transform().localEulerAngles();
-        angles.y = transform().localEulerAngles().y;
-        blocker->transform().SetLocalEulerAngles(angles);
-    }
+    TurnBuildBlocker();
     TutorialManager::StepDone(&TutorialManager::watermakerWaitBuilding);
+}
+
+void WaterMakerBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
+    PoolingPiece::PlaceFromRecord(record);
+    TurnBuildBlocker();
 }
 
 void WaterMakerBaseBuilding::Load(const SavingBuildableItem& record) {

@@ -16,6 +16,7 @@ public:
     void OnDeactivated() override;
     void OnTravelIsland() override;
     void OnBuildHammer() override;
+    void PlaceFromRecord(const SavingBuildableItem& record) override;
     void Load(const SavingBuildableItem& record) override;
     void WriteSavingData(SavingBuildableItem& record) const override;
     // Stops every sound of the model at once.
@@ -28,6 +29,8 @@ protected:
 
 private:
     void OnGamePauseChanged(bool paused);
+    // The build blocker takes the piece's yaw.
+    void TurnBuildBlocker();
 };
 
 }  // namespace Torvane::Building

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/devices/use/DeviceUse.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/modules/StatsManager.hpp"
 #include "game/player/ActiveItem.hpp"
@@ -19,49 +20,8 @@ using Torvane::ItemType;
 
 namespace {
 
-void SetInteractButton(bool shown) {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui && ui->buttonInteract) ui->buttonInteract->SetActive(shown);
-}
-
 void UpdateWatermakers() {
     if (SaveLoadManager* save = SaveLoadManager::Instance()) save->UpdateWatermakers();
-}
-
-void StoreLocalRecord() {
-    SaveLoadManager* save = SaveLoadManager::Instance();
-    Player* local = Player::Instance();
-    if (save && local) save->UpdatePlayerSaveData(local->GetSaveData());
-}
-
-bool OnIsland() {
-    const Torvane::GameManager* game = Torvane::GameManager::Instance();
-    return game && game->IsIsland;
-}
-
-void PlaySound(const engine::Guid& event) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(event);
-}
-
-void MarkActionFrame(Player& player) {
-    if (player.Interactions) player.Interactions->doActionFrame = true;
-}
-
-void ClearCanTake(Player& player) {
-    if (player.armsAnimator) player.armsAnimator->canTake = false;
-}
-
-// The take or place gesture of the user's arms; without arms both steps run at once.
-void Gesture(Player& player, bool take, std::function<void()> start, std::function<void()> middle) {
-    if (!player.armsAnimator) {
-        start();
-        middle();
-        return;
-    }
-    if (take)
-        player.armsAnimator->TakeAnimation(std::move(start), std::move(middle));
-    else
-        player.armsAnimator->PlaceAnimation(std::move(start), std::move(middle));
 }
 
 }  // namespace
@@ -76,7 +36,7 @@ void WaterMakerInteractionObject::Interact(Player& instigator, bool forceAction)
     const auto* input = Torvane::InputSystem::InputController::Instance();
     const bool act = forceAction || (input && input->InteractionPressed());
     const auto offer = [&](const std::function<void()>& use) {
-        if (local) SetInteractButton(true);
+        DeviceUse::Show(instigator);
         if (act) use();
     };
     if (!eating && wmScript->ready) {
@@ -90,7 +50,7 @@ void WaterMakerInteractionObject::Interact(Player& instigator, bool forceAction)
     } else {
         offer([&] {
             if (Interactions::BucketSequenceRuns()) return;
-            MarkActionFrame(instigator);
+            DeviceUse::MarkActionFrame(instigator);
             Animation_Bucket_WaterMaker(instigator, true);
         });
     }
@@ -99,11 +59,11 @@ void WaterMakerInteractionObject::Interact(Player& instigator, bool forceAction)
 void WaterMakerInteractionObject::TakeCupFull(Player& instigator) {
     engine::Ref<Player> user = instigator;
     engine::Ref<WaterMaker> model = wmScript;
-    Gesture(
+    DeviceUse::Gesture(
         instigator, true,
         [user, model] {
             if (!user || !model || !user->Inventory) return;
-            MarkActionFrame(*user);
+            DeviceUse::MarkActionFrame(*user);
             const int32_t left = user->Inventory->AddItem(ItemType::CupFull, 1, model->cupCond, true);
             if (left > 0) {
                 if (TopMessagingInfoController* toasts = TopMessagingInfoController::Instance())
@@ -116,25 +76,25 @@ void WaterMakerInteractionObject::TakeCupFull(Player& instigator) {
             model->TakeFullCup();
             StatsManager::AddStat(StatisticsId::WatermakerDone, 1);
             UpdateWatermakers();
-            StoreLocalRecord();
+            DeviceUse::StoreLocalRecord();
         },
         [user] {
-            PlaySound(z_SoundConst::Event::Character_Items_env_pick_item);
+            DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_env_pick_item);
             if (!user) return;
-            ClearCanTake(*user);
-            if (user->IsLocal()) SetInteractButton(false);
+            DeviceUse::ClearCanTake(*user);
+            DeviceUse::HideButton(*user);
         });
 }
 
 void WaterMakerInteractionObject::PlaceCup(Player& instigator) {
     engine::Ref<Player> user = instigator;
     engine::Ref<WaterMaker> model = wmScript;
-    Gesture(
+    DeviceUse::Gesture(
         instigator, false,
         [user, model] {
             if (!user || !model || !user->Inventory || !user->Inventory->activeSlot) return;
-            MarkActionFrame(*user);
-            if (user->IsLocal()) SetInteractButton(false);
+            DeviceUse::MarkActionFrame(*user);
+            DeviceUse::HideButton(*user);
             ActiveItem& hand = *user->Inventory->activeSlot;
             const auto cell = hand.slotModel ? hand.slotModel->GetSlotModelAt(0) : std::nullopt;
             model->AddCup(cell ? cell->propCond : 0);
@@ -143,24 +103,24 @@ void WaterMakerInteractionObject::PlaceCup(Player& instigator) {
             hand.ApplySlot();
         },
         [user] {
-            PlaySound(z_SoundConst::Event::UI_ui_object_interact);
-            if (user) ClearCanTake(*user);
-            if (OnIsland()) return;
+            DeviceUse::PlaySound(z_SoundConst::Event::UI_ui_object_interact);
+            if (user) DeviceUse::ClearCanTake(*user);
+            if (DeviceUse::OnIsland()) return;
             UpdateWatermakers();
-            StoreLocalRecord();
+            DeviceUse::StoreLocalRecord();
         });
 }
 
 void WaterMakerInteractionObject::PlacePlanks(Player& instigator, bool fromInventory) {
     engine::Ref<Player> user = instigator;
     engine::Ref<WaterMaker> model = wmScript;
-    Gesture(
+    DeviceUse::Gesture(
         instigator, false,
         [user, model, fromInventory] {
-            PlaySound(z_SoundConst::Event::UI_ui_object_interact);
+            DeviceUse::PlaySound(z_SoundConst::Event::UI_ui_object_interact);
             if (!user || !model || !user->Inventory) return;
-            MarkActionFrame(*user);
-            if (user->IsLocal()) SetInteractButton(false);
+            DeviceUse::MarkActionFrame(*user);
+            DeviceUse::HideButton(*user);
             model->AddWood();
             UpdateWatermakers();
             if (fromInventory)
@@ -169,8 +129,8 @@ void WaterMakerInteractionObject::PlacePlanks(Player& instigator, bool fromInven
                 user->Inventory->activeSlot->DecreaseQuantity(1);
         },
         [user] {
-            if (user) ClearCanTake(*user);
-            if (!OnIsland()) StoreLocalRecord();
+            if (user) DeviceUse::ClearCanTake(*user);
+            if (!DeviceUse::OnIsland()) DeviceUse::StoreLocalRecord();
         });
 }
 
