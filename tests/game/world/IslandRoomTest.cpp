@@ -13,6 +13,7 @@
 #include "game/items/SlotModel.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/ui/windows/ReadinessCheckWindow.hpp"
+#include "game/world/IslandRouteForms.hpp"
 #include "tests/game/world/IslandsRoom.hpp"
 
 namespace islands_test {
@@ -151,6 +152,32 @@ TEST_F(IslandRoomTest, TwoPierUsesOpenAndCloseItOnBothPeers) {
         peer(i).app();
         EXPECT_FALSE(piers[i]->IsOpen()) << i;
     }
+}
+
+TEST_F(IslandRoomTest, TripMessagesAreCheckedForTheirSenderAndTheirRoute) {
+    Meet(2);
+    Peer& host = peer(0);
+    Peer& guest = peer(1);
+    guest.app();
+    engine::NetworkView& channel = *guest.player().GetComponent<engine::NetworkView>();
+    const auto send = [&](const char* method, engine::NetValue route) {
+        guest.app();
+        channel.RPC(method, engine::RpcTarget::Others, std::move(route), int32_t{7}, int32_t{-1});
+        StepSeconds(0.3f);
+    };
+    IslandRouteListData unknown = Route(Size::Small, Type::Island1);
+    unknown.islandType = static_cast<Type>(42);
+    send("RPC_TryTravelIsland", engine::NetValue::Custom(island_route::kNetworkTypeCode, unknown));
+    send("RPC_TryTravelIsland", engine::NetValue(int32_t{3}));
+    EXPECT_TRUE(
+        host.log().Contains("RPC_TryTravelIsland without an island route", engine::LogLevel::Warning));
+    guest.app();
+    channel.RPC("RPC_SendIslandData", engine::RpcTarget::Others,
+                engine::NetValue::Custom(island_route::kNetworkTypeCode, Route(Size::Small, Type::Island1)),
+                int32_t{7});
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Traveling(host)) << "no unknown island, no route-less trip, no island data but the master's";
+    EXPECT_NE(host.islands().GenerateSeed, 7);
 }
 
 }  // namespace
