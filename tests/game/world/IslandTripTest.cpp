@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/text/Localization.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/building/pieces/FlagPieces.hpp"
@@ -12,10 +13,13 @@
 #include "game/devices/KayakInteractionObject.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
+#include "game/monetization/z_AdManager.hpp"
+#include "game/monetization/z_RouteListForAdsManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/windows/ReadinessCheckWindow.hpp"
 #include "game/ui/windows/RouteChoiceWindow.hpp"
+#include "game/ui/windows/ui_GetRouteListForAdsButton.hpp"
 #include "game/world/PropsController.hpp"
 #include "tests/game/world/IslandsRoom.hpp"
 
@@ -190,6 +194,40 @@ TEST_F(IslandTripTest, TheReadinessTimerCountsFromThirtyAndClosesASecondAfterOne
     peer_->app().Step(9);
     EXPECT_TRUE(check.IsOpenWindow());
     EXPECT_TRUE(StepUntil([&check] { return !check.IsOpenWindow(); }, 3));
+}
+
+TEST_F(IslandTripTest, AnAdGivesASmallIslandPageOnceACooldownAndADeclinedAdGivesNothing) {
+    bool watched = false;
+    int shown = 0;
+    auto& ads = engine::SceneObject::Create("Ads").AddComponent<z_AdManager>();
+    ads.SetProvider([&](const z_AdPlacement&) {
+        ++shown;
+        return watched;
+    });
+    engine::SceneObject& object = engine::ui::CreateUiObject("GetRouteListForAds");
+    auto& forAds = object.AddComponent<ui_GetRouteListForAdsButton>();
+    forAds.button = object.AddComponent<engine::ui::Button>();
+    forAds.buttonText =
+        engine::ui::CreateUiObject("Text", &engine::ui::RectOf(object)).AddComponent<engine::ui::Text>();
+    peer_->app().Step();
+
+    forAds.button->onClick().Raise();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Count(ItemType::IslandScannerRoutePageSmall), 0) << "a declined ad grants nothing";
+    EXPECT_FALSE(z_RouteListForAdsManager::Instance()->IsCooldown());
+
+    watched = true;
+    forAds.button->onClick().Raise();
+    ASSERT_EQ(Count(ItemType::IslandScannerRoutePageSmall), 1);
+    peer_->player().Inventory->ForEachRouteListDo([this](int32_t, const IslandRouteListData& route) {
+        EXPECT_EQ(route.islandSize, Size::Small);
+        EXPECT_EQ(peer_->islands().GetIslandInfo(route.islandType)->size, Size::Small);
+    });
+    peer_->app().Step();
+    EXPECT_FALSE(forAds.button->interactable()) << "the cooldown holds the button back";
+    forAds.button->onClick().Raise();
+    EXPECT_EQ(shown, 2) << "no ad while the cooldown runs";
+    EXPECT_EQ(Count(ItemType::IslandScannerRoutePageSmall), 1);
 }
 
 }  // namespace
