@@ -11,6 +11,7 @@
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/utils/UtilsContent.hpp"
+#include "content/world/IslandCatalogue.hpp"
 #include "content/world/OceanEffects.hpp"
 #include "content/world/SharkContent.hpp"
 
@@ -30,6 +31,7 @@ void RegisterAll(engine::App& app) {
     RegisterBootScene(app);
     RegisterGameScenes(app);
     RegisterSharks(app);
+    RegisterIslands(app);
 }
 
 }  // namespace content

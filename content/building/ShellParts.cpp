@@ -55,7 +55,10 @@ void AddDoorLeaf(engine::SceneObject& root) {
 void AddPierGate(engine::SceneObject& root, Torvane::Building::PierBaseBuilding& pier) {
     engine::SceneObject& gate = engine::SceneObject::Create("Gate", &root.transform());
     gate.transform().SetLocalPosition(engine::Vector3{0.0f, 0.5f, 1.0f});
-    pier._pierInteractionObject = gate.AddComponent<PierInteractionObject>();
+    auto& use = gate.AddComponent<PierInteractionObject>();
+    use._pierBaseBuilding = pier;
+    use.rotateTransform = gate.transform();
+    pier._pierInteractionObject = use;
     pier._waveObjectMover = root.GetComponent<WaveObjectMover>();
 }
 

@@ -9,6 +9,7 @@
 #include "content/player/PlayerBodies.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/utils/UtilsContent.hpp"
+#include "content/world/IslandCatalogue.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/GameInfo.hpp"
@@ -90,8 +91,9 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<SettingsGameManager>("SettingsGameManager");
         AddKeptManager<LocalizationManager>("LocalizationManager").localizationProgress =
             LoadLocalizationProgress();
-        AddKeptManager<AssetsPreloader>("AssetsPreloader").registry->customizationObjects =
-            PlayerBodyAssets();
+        auto& preloader = AddKeptManager<AssetsPreloader>("AssetsPreloader");
+        preloader.registry->customizationObjects = PlayerBodyAssets();
+        AddIslandAssets(preloader);
         AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
         AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         AddKeptManager<ChristmasManager>("ChristmasManager");
@@ -102,7 +104,7 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<z_AdsLimiter>("AdsLimiter");
         AddKeptManager<z_AdManager>("AdManager");
         AddKeptManager<z_EconomyManager>("EconomyManager");
-        AddKeptManager<IslandManager>("IslandManager");
+        SetUpIslandManager(AddKeptManager<IslandManager>("IslandManager"));
         AddKeptManager<RateUsManager>("RateUsManager");
         AddKeptManager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
         AddKeptManager<PlayerSpawner>("PlayerSpawner");

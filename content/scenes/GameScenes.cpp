@@ -24,6 +24,7 @@
 #include "content/scenes/StatBars.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
+#include "content/ui/IslandTripWindows.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
@@ -166,8 +167,7 @@ void AddInterface() {
     ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
     ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
-    ui.RouteListWindow = AddWindow<ChooseRouteListWindow>(canvas, "RouteListWindow");
-    ui.EmptyRouteListWindow = AddWindow<z_EmptyRouteListWindow>(canvas, "EmptyRouteListWindow");
+    AddIslandTripWindows(ui, canvas);
     ui.PhotoModeWindow = AddWindow<PhotoModeWindow>(canvas, "PhotoModeWindow");
     ui.DeadWindow = AddWindow<DeadWindow>(canvas, "DeadWindow");
     ui.PvPRespawnWindow = AddWindow<PvPRespawnWindow>(canvas, "PvPRespawnWindow");
@@ -395,6 +395,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterInventoryTemplates(app);
     RegisterMenuTemplates(app);
     RegisterRemapRows(app);
+    RegisterIslandTripTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);
 }

@@ -7,11 +7,16 @@ namespace Torvane::Building {
 class KayakBaseBuilding;
 }
 
-// The kayak's use object. Its route choice comes with the island trips; until then it only tells
-// whether the kayak may set out, which needs at least one anchor down.
+// The kayak's use object: on the raft it opens the route window once an anchor is down, on an
+// island it takes the player back to the raft. Only the local player's use counts.
 class KayakInteractionObject : public InteractionObject {
 public:
     engine::Ref<Torvane::Building::KayakBaseBuilding> kayak;
 
+    // At least one anchor of the raft is down.
     bool CanTravel() const;
+    void Interact(Player& instigator, bool forceAction) override;
+
+private:
+    void Travel(Player& player);
 };

@@ -5,7 +5,7 @@
 #include "game/player/Player.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 
-std::vector<ItemReward> ChristmasSockPickable::GenerateLoot() {
+std::vector<Torvane::Island::ItemReward> ChristmasSockPickable::GenerateLoot() {
     if (!slotModel) slotModel = GetComponent<SlotModel>();
     if (!slotModel) slotModel = &gameObject().AddComponent<SlotModel>();
     slotModel->Init(static_cast<int32_t>(InputItems.size()));
@@ -27,7 +27,7 @@ void ChristmasSockPickable::OnPickUp(Player& player) {
             if (!self) return;
             if (self->PickupSlotModel(true, true)) {
                 PlayPickupSound();
-                for (const ItemReward& reward : self->rewards)
+                for (const Torvane::Island::ItemReward& reward : self->rewards)
                     ReportIslandPickup(reward.itemType, reward.count);
             } else if (auto* toasts = TopMessagingInfoController::Instance()) {
                 toasts->ShowMessage_InventoryFull();

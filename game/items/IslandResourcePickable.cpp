@@ -23,11 +23,11 @@ void IslandResourcePickable::SetPickable() {
     if (!slotModel) slotModel = &gameObject().AddComponent<SlotModel>();
 }
 
-ItemReward IslandResourcePickable::GenerateLoot() {
+Torvane::Island::ItemReward IslandResourcePickable::GenerateLoot() {
     slotModel->Init(1);
     slotModel->AddToModel(0, resourceItemType, 1);
     UpdateSlotModel();
-    return ItemReward{resourceItemType, nullptr, 1};
+    return Torvane::Island::MakeItemReward(resourceItemType, 1);
 }
 
 bool IslandResourcePickable::CanPickup() const {

@@ -3,7 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "game/items/BasePickable.hpp"
 #include "game/items/ItemType.hpp"
-#include "game/world/ItemRandomReward.hpp"
+#include "game/world/rewards/Rewards.hpp"
 
 namespace engine {
 class SceneObject;
@@ -21,7 +21,7 @@ public:
 
     // Layer and tag "Pickable"; the object's contents, made when missing.
     void SetPickable();
-    virtual ItemReward GenerateLoot();
+    virtual Torvane::Island::ItemReward GenerateLoot();
 
     bool CanPickup() const override;
     void OnPickUp(Player& player) override;

@@ -11,12 +11,12 @@ void MineralPickable::Awake() {
     MineralPickableParamsSync::AddMineralPickables(*this);
 }
 
-ItemReward MineralPickable::GenerateLoot() {
+Torvane::Island::ItemReward MineralPickable::GenerateLoot() {
     rolledCount = engine::SharedRandom().Range(minCount, maxCount + 1);
     slotModel->Init(1);
     slotModel->AddToModel(0, resourceItemType, rolledCount);
     UpdateSlotModel();
-    return ItemReward{resourceItemType, nullptr, rolledCount};
+    return Torvane::Island::MakeItemReward(resourceItemType, rolledCount);
 }
 
 void MineralPickable::SetInternalId(int32_t id) {

@@ -15,7 +15,7 @@ public:
     int32_t rolledCount = 0;
     bool pickedUp = false;  // the loot has been taken
 
-    ItemReward GenerateLoot() override;
+    Torvane::Island::ItemReward GenerateLoot() override;
     void SetInternalId(int32_t id) override;
 
     // Loses the damage; at 0 or less, with `pickupOnDeath`, the loot is taken.

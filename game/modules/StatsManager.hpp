@@ -16,6 +16,7 @@
     X(DieFromShark, 8)       \
     X(SignalPistolEarned, 9) \
     X(SharkMeatEated, 12)    \
+    X(TraveledIsland, 13)    \
     X(FireExtinguish, 16)
 DRIFTWOOD_ENUM(StatisticsId, int32_t, STATISTICS_IDS)
 #undef STATISTICS_IDS

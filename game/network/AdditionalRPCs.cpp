@@ -41,7 +41,18 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_UpdateChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateChest)
             .Add("RPC_UpdateQuestChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateQuestChest)
             .Add("RPC_ReceiveCreativeGameConfig", engine::RpcSender::Owner,
-                 &AdditionalRPCs::RPC_ReceiveCreativeGameConfig);
+                 &AdditionalRPCs::RPC_ReceiveCreativeGameConfig)
+            .Add("RPC_TryTravelIsland", engine::RpcSender::Owner,
+                 static_cast<void (AdditionalRPCs::*)(engine::NetValue, int32_t, int32_t)>(
+                     &AdditionalRPCs::RPC_TryTravelIsland))
+            .Add("RPC_TryTravelDovo", engine::RpcSender::Owner, &AdditionalRPCs::RPC_TryTravelDovo)
+            .Add("RPC_SendIslandData", engine::RpcSender::Master, &AdditionalRPCs::RPC_SendIslandData)
+            .Add("RPC_ReadinessCheckInvite", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_ReadinessCheckInvite)
+            .Add("RPC_ReadinessCheckAccept", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_ReadinessCheckAccept)
+            .Add("RPC_ReadinessCheckCancel", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_ReadinessCheckCancel);
     return table;
 }
 

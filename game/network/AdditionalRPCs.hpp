@@ -16,6 +16,7 @@
 #include "game/items/PickableWire.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
 #include "game/saveload/GameConfig.hpp"
+#include "game/world/IslandRouteListData.hpp"
 
 class Chest;
 
@@ -124,6 +125,22 @@ public:
                                         engine::Bytes propCond, engine::Bytes quantity,
                                         std::vector<std::string> data, const engine::MessageInfo& info);
     void RPC_ReceiveItemsForRemove(std::vector<int16_t> propID, engine::Bytes quantity);
+
+    // Trips: the owner of the channel sends the trip to the others, then every peer starts it.
+    void RPC_TryTravelIsland(const IslandRouteListData& data, int32_t generateSeed, int32_t traveledKayakId);
+    void RPC_TryTravelDovo();
+    // From the owner: a route of the two-byte form; anything else is refused with a warning.
+    void RPC_TryTravelIsland(engine::NetValue data, int32_t generateSeed, int32_t traveledKayakId);
+    // The master's route and seed to a player who entered while the group is on an island.
+    void SendIslandData(const engine::RoomPlayer& player, const IslandRouteListData& data, int32_t seed);
+    // From the master: this peer follows the group to the same island, generated from the seed.
+    void RPC_SendIslandData(engine::NetValue data, int32_t seed);
+    // A readiness-check message without arguments to the other players.
+    void SendReadinessCheck(const char* method);
+    // From the owner; the sender is the player of this channel.
+    void RPC_ReadinessCheckInvite();
+    void RPC_ReadinessCheckAccept();
+    void RPC_ReadinessCheckCancel();
 
     const engine::RpcTableBase& rpcTable() const override;
 

@@ -9,7 +9,10 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/net/RoomCallbacks.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
+#include "game/world/IslandManager.hpp"
+#include "game/world/IslandRouteForms.hpp"
 
 namespace {
 
@@ -23,7 +26,20 @@ public:
     EntryReports& operator=(const EntryReports&) = delete;
 
     engine::Event<engine::RoomPlayer> entered;
-    void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override { entered.Raise(player); }
+    void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override {
+        entered.Raise(player);
+        SendIslandToNewPlayer(player);
+    }
+
+private:
+    // On the master while the group is on an island: the newcomer follows it there.
+    static void SendIslandToNewPlayer(const engine::RoomPlayer& player) {
+        const Torvane::GameManager* game = Torvane::GameManager::Instance();
+        IslandManager* islands = IslandManager::Instance();
+        if (!LobbyController::IsMasterClient() || !islands) return;
+        if ((game && game->IsIsland) || LobbyController::IsIslandScene())
+            islands->SendIslandDataWhenReady(player);
+    }
 };
 
 struct LobbyState {
@@ -121,7 +137,11 @@ bool LobbyController::HasInternet() {
            engine::NetworkReachability::NotReachable;
 }
 
-void LobbyController::Init() {}
+void LobbyController::Init() {
+    engine::RoomService::Get().customTypes().Register<IslandRouteListData>(
+        island_route::kNetworkTypeCode, &island_route::Serialize, &island_route::Deserialize);
+    PlayerEnteredRoom();
+}
 
 void LobbyController::DestroyAllAsMaster() {
     if (!InRoom() || !IsMasterClient()) return;

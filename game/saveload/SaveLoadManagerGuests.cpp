@@ -10,6 +10,7 @@
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/world/IslandManager.hpp"
 #include "game/world/WeatherManager.hpp"
 
 namespace {
@@ -86,6 +87,12 @@ void SaveLoadManager::OnResponsePlayerSaveData(std::string_view text) {
     if (!player) return;
     player->ResetPlayer();
     LoadPlayerFromData(*player, record);
+    // A guest that started the trip gives up its route page with its record on the island.
+    IslandManager* islands = IslandManager::Instance();
+    if (OnIsland() && islands && islands->isInitiator) {
+        islands->isInitiator = false;
+        if (player->Inventory) player->Inventory->RemoveRouteList(islands->LastIslandData);
+    }
     if (!OnIsland() && player->fpsController) {
         const engine::Vector3 place = player->fpsController->transform().position();
         if (const Torvane::Building::BasePoolingBuilding* floor = GetNearestFloor(place))

@@ -1,5 +1,7 @@
 #include "game/world/IslandManager.hpp"
 
+#include <cmath>
+
 #include "engine/core/App.hpp"
 #include "engine/text/Localization.hpp"
 
@@ -37,17 +39,27 @@ void IslandManager::SetFromIsland(bool fromIsland) {
     State().fromIsland = fromIsland;
 }
 
-const IslandAssetReference* IslandManager::GetAssetReferenceIsland(
-    IslandRouteListData::IslandType type) const {
-    for (const IslandAssetReference& reference : islandAssetReferences)
-        if (reference.islandType == type) return &reference;
-    return nullptr;
-}
-
 engine::Event<>& IslandManager::PlayerTraveled() {
     return State().playerTraveled;
 }
 
+const z_IslandInfo* IslandManager::GetIslandInfo(IslandRouteListData::IslandType type) const {
+    for (const z_IslandInfo& info : islandInfos)
+        if (info.type == type) return &info;
+    return nullptr;
+}
+
+const IslandReference* IslandManager::GetAssetReferenceIsland(IslandRouteListData::IslandType type) const {
+    for (const IslandReference& reference : islands)
+        if (reference.islandType == type) return &reference;
+    return nullptr;
+}
+
 std::string IslandManager::GetMessageError(IslandLoadResultCode code) {
     return engine::Localization::Current().GetText(MessageKey(code));
+}
+
+int32_t IslandManager::NewSeed() {
+    const auto seconds = static_cast<int32_t>(std::trunc(engine::App::Current().time().time()));
+    return seconds == 0 ? 1 : seconds;
 }

@@ -50,7 +50,7 @@ void PierBaseBuilding::PlaceFromRecord(const SavingBuildableItem& record) {
 }
 
 void PierBaseBuilding::TurnGate() {
-    if (_pierInteractionObject) _pierInteractionObject->UpdateRotateDoor(_isOpen);
+    if (_pierInteractionObject) _pierInteractionObject->UpdateRotateDoor();
 }
 
 void AnchorMetalBaseBuilding::Use() {

@@ -75,7 +75,7 @@ void AssetsPreloader::GetGameTemplate(const std::string& assetReference, Complet
 
 void AssetsPreloader::GetIslandTemplate(AssetProgress progress, Completion<GameTemplate> completion) {
     IslandManager* islands = IslandManager::Instance();
-    const IslandAssetReference* island =
+    const IslandReference* island =
         islands == nullptr ? nullptr : islands->GetAssetReferenceIsland(islands->loadedIslandType);
     if (island == nullptr)
         throw std::runtime_error("GetIslandTemplate: no asset reference for the loaded island");

@@ -1,18 +1,31 @@
 #pragma once
 
+#include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/devices/InteractionObject.hpp"
 
-// The pier's gate. Its use comes with the pier's devices; the pier turns it to the angle of its
-// state at once.
+namespace Torvane::Building {
+class PierBaseBuilding;
+}
+
+// The pier's gate: each use, replayed on every peer, opens or closes its hinged part.
 class PierInteractionObject : public InteractionObject {
 public:
-    float openYaw = 90.0f;
-    float closedYaw = 0.0f;
+    static constexpr float kTurnSeconds = 1.0f;
 
-    void UpdateRotateDoor(bool open) {
-        engine::Vector3 euler = transform().localEulerAngles();
-        euler.y = open ? openYaw : closedYaw;
-        transform().SetLocalEulerAngles(euler);
-    }
+    engine::Ref<Torvane::Building::PierBaseBuilding> _pierBaseBuilding;
+    engine::Ref<engine::Transform> rotateTransform;
+    // Degrees about the hinged part's local x axis.
+    float closeXRot = 0.0f;
+    float openXRot = 90.0f;
+
+    // The hinged part at once at the angle of the pier's state, its y and z angles kept.
+    void UpdateRotateDoor();
+    void Interact(Player& instigator, bool forceAction) override;
+
+protected:
+    void Start() override { UpdateRotateDoor(); }
+
+private:
+    engine::Vector3 AngleOf(bool open) const;
 };

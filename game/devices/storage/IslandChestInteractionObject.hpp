@@ -13,6 +13,8 @@ public:
     engine::Ref<::Chest> chest;
     int32_t pearls = 0;
     int32_t shellPearls = 0;
+    // Still locked: its key or code has not opened it yet.
+    bool isLocked = false;
 
     // The storage of the first live quest chest with the id, or null.
     static ::Chest* FindChest(int32_t id);

@@ -36,8 +36,13 @@ TEST_F(EdgePiecesTest, APierIsARootRecordAtItsWorldPlaceWhoseGateStateFollowsEve
     auto* loaded = dynamic_cast<PierBaseBuilding*>(BasePoolingBuilding::GetById(id));
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsOpen());
-    EXPECT_NEAR(loaded->_pierInteractionObject->transform().localEulerAngles().y,
-                loaded->_pierInteractionObject->openYaw, 1e-3f);
+    const PierInteractionObject& gate = *loaded->_pierInteractionObject;
+    const engine::Vector3 hingeUp = gate.rotateTransform->localRotation() * engine::Vector3{0.0f, 1.0f, 0.0f};
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(
+        hingeUp,
+        engine::Euler(engine::Vector3{gate.openXRot, 0.0f, 0.0f}) * engine::Vector3{0.0f, 1.0f, 0.0f},
+        1e-4f)))
+        << "the hinged part turned about x to the open angle";
     EXPECT_TRUE(glm::all(
         glm::epsilonEqual(loaded->transform().position(), engine::Vector3{10.0f, 1.0f, -4.0f}, 1e-4f)));
     loaded->ToggleOpen();

@@ -80,6 +80,7 @@ TEST_F(BootFlowTest, AFailedIslandLoadAnnouncesTheRaftTwiceOffline) {
     scenesChanged_.clear();
     SceneController& scenes = *SceneController::Instance();
     IslandManager& islands = *IslandManager::Instance();
+    islands.islands.clear();  // no island template to load
     IslandManager::SetFromIsland(true);
     GameManager::Instance()->IsIsland = true;
     islands.StartRoutine(scenes.LoadIslandScene());

@@ -200,7 +200,8 @@ TEST_F(AssetsPreloaderTest, TheCatalogDeliversTemplatesByAddressThroughTheBuiltC
 
 TEST_F(AssetsPreloaderTest, AFailedIslandDropsItsWaitersAndItsBundle) {
     IslandManager& islands = engine::SceneObject::Create("islands").AddComponent<IslandManager>();
-    islands.islandAssetReferences = {{IslandRouteListData::IslandType::Island1, "catalog/Island1Root"}};
+    islands.islands = {
+        {IslandRouteListData::IslandType::Island1, "catalog/Island1Root", "islands", "Island1Root"}};
     ScriptedDownloader& downloader = AddScripted();
     downloader.succeeds = false;
     Code code = Code::NoError;

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/App.hpp"
+#include "engine/core/Find.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/serial/Record.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/building/EntitiesManager.hpp"
+#include "game/building/pieces/FlagPieces.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/scenes/SceneController.hpp"
+#include "game/devices/KayakInteractionObject.hpp"
+#include "game/items/PlayerInventory.hpp"
+#include "game/items/SlotModel.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/Player.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/windows/RouteChoiceWindow.hpp"
+#include "game/world/IslandManager.hpp"
+#include "game/world/PropsController.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
+
+namespace {
+
+using Torvane::GameManager;
+using Torvane::GameState;
+using Torvane::ItemType;
+using Torvane::Building::KayakBaseBuilding;
+using Type = IslandRouteListData::IslandType;
+
+std::string ActiveScene() {
+    return engine::App::Current().scenes().GetActiveScene().name();
+}
+
+// The booted game in play on a new raft, headless, with a kayak on the water and an anchor down.
+class BootedIslandTripTest : public booted_test::BootedInGameTest {
+protected:
+    void SetUp() override {
+        BootedInGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        auto& entities = *Torvane::EntitiesManager::Instance();
+        auto& kayak = *entities.CreateTemplateObject(Torvane::Building::Enums::BuildItemId::Kayak)
+                           .GetComponent<KayakBaseBuilding>();
+        kayak.transform().SetPosition({0.0f, 0.0f, 8.0f});
+        kayak.OnBuildHammer();
+        kayak_ = kayak;
+        PropsController::Instance()->OnAnchorDown();
+        route_.islandSize = IslandRouteListData::IslandSize::Small;
+        route_.islandType = Type::Island2;
+        route_.latitude = "N1.5";
+        route_.longitude = "W2";
+        Inventory().AllInventoryCells().at(4)->SetSlotModelAt(
+            0, static_cast<int32_t>(ItemType::IslandScannerRoutePageSmall), 100, 1, 1,
+            engine::SerializeRecord(route_));
+    }
+    static PlayerInventory& Inventory() { return *Player::Instance()->Inventory; }
+    static int32_t Pages() { return Inventory().GetCountAtInventory(ItemType::IslandScannerRoutePageSmall); }
+    // The local player uses the kayak, through its gesture.
+    void Use(KayakBaseBuilding& kayak) {
+        KayakInteractionObject* use = kayak.GetComponentInChildren<KayakInteractionObject>(true);
+        ASSERT_NE(use, nullptr);
+        use->Interact(*Player::Instance(), true);
+        app().Step(20);
+    }
+    // The route window's first row, then travel.
+    void TravelFromTheWindow() {
+        ASSERT_EQ(State(), GameState::ChooseRouteIsland);
+        RouteChoiceWindow& window = *RouteChoiceWindow::Of(&Ui());
+        ASSERT_FALSE(window.listRoutes.empty());
+        window.listRoutes.front()->Toggle->SetIsOn(true);
+        window.Button_Travel();
+    }
+    bool OnIslandInPlay() {
+        const IslandManager* islands = IslandManager::Instance();
+        return ActiveScene() == Torvane::SceneController::IslandSceneName && islands &&
+               islands->CurrentIslandData && Player::Instance() && State() == GameState::InGame;
+    }
+
+    engine::Ref<KayakBaseBuilding> kayak_;
+    IslandRouteListData route_;
+};
+
+TEST_F(BootedIslandTripTest, TheKayakTakesThePlayerToThePagesIslandAndBackToTheRaftAsSaved) {
+    ASSERT_EQ(Pages(), 1);
+    Use(*kayak_);
+    TravelFromTheWindow();
+    ASSERT_TRUE(StepUntil([this] { return OnIslandInPlay(); }, 3000)) << Errors();
+    IslandData& island = *IslandManager::Instance()->CurrentIslandData;
+    EXPECT_EQ(island.islandType, Type::Island2);
+    EXPECT_EQ(Pages(), 0) << "the used page is gone";
+    const engine::Vector3 body = Player::Instance()->fpsController->transform().position();
+    EXPECT_LT(glm::distance(body, island.playerSpawner->position()), 2.0f) << "the player came ashore";
+    KayakBaseBuilding* arrived = nullptr;
+    for (KayakBaseBuilding* kayak : engine::FindObjectsOfType<KayakBaseBuilding>()) arrived = kayak;
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_LT(glm::distance(arrived->transform().position(), island.kayakSpawner->position()), 1.0f);
+
+    Use(*arrived);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return ActiveScene() == Torvane::SceneController::SurvivalSceneName &&
+                   State() == GameState::InGame;
+        },
+        3000))
+        << Errors();
+    EXPECT_FALSE(GameManager::Instance()->IsIsland);
+    EXPECT_EQ(IslandManager::Instance()->CurrentIslandData.get(), nullptr);
+    bool traveledKayak = false;
+    for (KayakBaseBuilding* kayak : engine::FindObjectsOfType<KayakBaseBuilding>())
+        traveledKayak = traveledKayak || kayak->isTraveled;
+    EXPECT_TRUE(traveledKayak) << "the raft is rebuilt with the kayak that made the trip";
+}
+
+TEST_F(BootedIslandTripTest, AFailedIslandDownloadOfflineReturnsToTheRaftWithTheIslandFlagCleared) {
+    for (IslandReference& reference : IslandManager::Instance()->islands)
+        if (reference.islandType == Type::Island2) reference.sceneReference = "islands/Missing";
+    Use(*kayak_);
+    TravelFromTheWindow();
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->IsIsland; }, 10));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return ActiveScene() == Torvane::SceneController::SurvivalSceneName &&
+                   !GameManager::Instance()->IsIsland && !IslandManager::FromIsland();
+        },
+        3000))
+        << Errors();
+    const SaveLoadManager* save = SaveLoadManager::Instance();
+    ASSERT_NE(save, nullptr);
+    ASSERT_EQ(save->SavingData.kayaks.size(), 1u) << "the world as saved before the trip";
+    EXPECT_TRUE(save->SavingData.kayaks.front().isTraveled);
+}
+
+}  // namespace
