@@ -308,10 +308,12 @@ BuildingDestructionType BurstOf(const PieceKind& kind) {
     return BuildingDestructionType::Wood;
 }
 
-// Decks carry a solid body on the raft layer, tagged as the raft, that players stand on. A floor's
-// body goes on down to the water, as its floats do, so a swimmer reaches it and climbs aboard.
-void AddDeckBody(engine::SceneObject& root, const PieceKind& kind, const ShapeSpec& shape) {
-    if (kind.shape != PieceShape::Floor && kind.shape != PieceShape::Ceil) return;
+// Decks and roofs carry a solid body on the raft layer, tagged as the raft, that players stand on and
+// that keeps the rain off what stands under it. A floor's body goes on down to the water, as its
+// floats do, so a swimmer reaches it and climbs aboard.
+void AddSolidBody(engine::SceneObject& root, const PieceKind& kind, const ShapeSpec& shape) {
+    if (kind.shape != PieceShape::Floor && kind.shape != PieceShape::Ceil && kind.shape != PieceShape::Roof)
+        return;
     constexpr float kFloatsDepth = 1.2f;  // below the deck's top
     engine::Vector3 size = shape.blockerSize;
     engine::Vector3 center = shape.blockerCenter;
@@ -347,7 +349,7 @@ void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
     view.position = shape.blockerCenter;
     view.particleType = BurstOf(kind);
     piece.repaintComponent = &root.AddComponent<Torvane::Interaction::RepaintTrigger>();
-    AddDeckBody(root, kind, shape);
+    AddSolidBody(root, kind, shape);
     AddTypeParts(root, piece);
     AddSnapSet(root, shape, piece);
     piece.Fill();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/physics/Physics.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/building/BuildItemId.hpp"
 #include "game/building/snapping/BaseBuildTriggerCollider.hpp"
@@ -20,6 +21,7 @@
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/BuildingWindow.hpp"
 #include "game/ui/hud/LevelProgressBar.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 #include "tests/apps/driftwood/BootedBuilding.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
@@ -104,7 +106,11 @@ TEST_F(BootedBuildingTest, WallsADoorARoofAndAnArmchairBuiltFromTheWindowAreBack
         BuildFromWindow(BuildItemId::Wall, booted_test::SnapFor(floor, BuildItemId::Wall));
     BuildFromWindow(BuildItemId::Wall, booted_test::SnapFor(floor, BuildItemId::Wall, 1));
     BuildFromWindow(BuildItemId::Door, booted_test::SnapFor(floor, BuildItemId::Door, 2));
-    BuildFromWindow(BuildItemId::Roof, booted_test::SnapFor(wall, BuildItemId::Roof));
+    BasePoolingBuilding& roof =
+        BuildFromWindow(BuildItemId::Roof, booted_test::SnapFor(wall, BuildItemId::Roof));
+    EXPECT_TRUE(engine::Physics::Raycast(roof.transform().position() - engine::Vector3{0.0f, 1.5f, 0.0f},
+                                         engine::Vector3{0.0f, 1.0f, 0.0f}, 3.0f, z_Layers::lmDovo))
+        << "the roof keeps the rain off what stands under it";
     BuildFromWindow(BuildItemId::Armchair, booted_test::FreeSurfaceOnTop(floor));
     ASSERT_FALSE(HasFailure());
     const auto built = StandingPieces();
