@@ -41,7 +41,8 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_UpdateChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateChest)
             .Add("RPC_UpdateQuestChest", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateQuestChest)
             .Add("RPC_ReceiveCreativeGameConfig", engine::RpcSender::Owner,
-                 &AdditionalRPCs::RPC_ReceiveCreativeGameConfig);
+                 &AdditionalRPCs::RPC_ReceiveCreativeGameConfig)
+            .Add("RPC_UpdateBuilding", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateBuilding);
     return table;
 }
 
