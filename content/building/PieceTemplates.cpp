@@ -348,7 +348,10 @@ void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
     view.scale = shape.blockerSize;
     view.position = shape.blockerCenter;
     view.particleType = BurstOf(kind);
-    piece.repaintComponent = &root.AddComponent<Torvane::Interaction::RepaintTrigger>();
+    // The brush aims at the destruction box: the paintable part of every piece.
+    auto& paint = destruction.AddComponent<Torvane::Interaction::RepaintTrigger>();
+    paint._particleDestructionView = &view;
+    piece.repaintComponent = &paint;
     AddSolidBody(root, kind, shape);
     AddTypeParts(root, piece);
     AddSnapSet(root, shape, piece);

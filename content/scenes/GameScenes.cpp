@@ -25,6 +25,7 @@
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/ui/IslandTripWindows.hpp"
+#include "content/ui/ColorBrushWindowContent.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
@@ -68,6 +69,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/inventory/OpenedChestWindow.hpp"
+#include "game/ui/windows/ColorBrushPicker.hpp"
 #include "game/world/EnemyManager.hpp"
 #include "game/world/TransportManager.hpp"
 #include "game/world/WaveObjectMover.hpp"
@@ -133,6 +135,9 @@ void AddInterface() {
     AddTouchControls(ui, hud);
     hud.AddComponent<Torvane::UI::TouchMouseBridge>();
     ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
+    // The brush's paint-mode hint and cannot-paint marker, shown by the brush.
+    ui.paintingPlan = AddHudObject(hud.transform(), "paintingPlan", false);
+    ui.canNotPainting = AddHudObject(hud.transform(), "canNotPainting", false);
     for (auto* button : {&ui.buttonEat, &ui.buttonHeal, &ui.buttonInteract, &ui.buttonSit, &ui.buttonSleep,
                          &ui.canBuilding, &ui.canNotBuilding})
         *button = AddHudObject(hud.transform(), "HudButton", false);
@@ -163,7 +168,9 @@ void AddInterface() {
     ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow");
     ui.BuildingWindow = AddWindow<BuildingWindow>(canvas, "BuildingWindow");
     AddRecipeWindowContent(ui, canvas);
-    ui.ColorBrushWindow = AddWindow<ColorBrushWindow>(canvas, "ColorBrushWindow");
+    auto& colorPicker = AddWindowObject<ColorBrushPicker>(canvas, "ColorBrushWindow");
+    AddColorBrushWindowLayout(colorPicker);
+    ui.ColorBrushWindow = engine::Ref<ColorBrushWindow>(colorPicker);
     ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
     ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
@@ -392,6 +399,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterHookAssets(app);
     RegisterPlayerBodies(app);
     RegisterHotbarTemplates(app);
+    RegisterColorPickTemplates(app);
     RegisterInventoryTemplates(app);
     RegisterMenuTemplates(app);
     RegisterRemapRows(app);

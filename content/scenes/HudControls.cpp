@@ -173,6 +173,7 @@ void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
     AddButton(*ui.rotateButtons, "RotateRight", 1, 0, true);
     ui.buttonExinguish = AddButton(hud, "Action", 0, 2, false);
     ui.moveBuildingButton = AddButton(hud, "MoveBuilding", 2, 4, false);
+    ui.repaintButton = AddButton(hud, "Action", 0, 4, false);
     AddSnappingButton(hud);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/weapons/BrushContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/effects/LineRenderer.hpp"
 #include "engine/net/NetworkView.hpp"
@@ -211,6 +212,7 @@ void AddHandTools(Player& player, engine::Transform& arms) {
     SetUpRod(*player.metalMetalFishingRod, player, ItemType::MetalFishingRod, kMetalRodCatch, kMetalBiteWait);
     AddLightAndSpray(player);
     AddCompasDial(*player.compas);
+    SetUpBrush(*player.brush);
     if (auto* view = player.GetComponent<engine::NetworkView>()) AddNetViews(player, *view);
 }
 

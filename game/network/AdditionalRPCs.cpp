@@ -52,7 +52,8 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_ReadinessCheckAccept", engine::RpcSender::Owner,
                  &AdditionalRPCs::RPC_ReadinessCheckAccept)
             .Add("RPC_ReadinessCheckCancel", engine::RpcSender::Owner,
-                 &AdditionalRPCs::RPC_ReadinessCheckCancel);
+                 &AdditionalRPCs::RPC_ReadinessCheckCancel)
+            .Add("RPC_UpdateBuilding", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateBuilding);
     return table;
 }
 

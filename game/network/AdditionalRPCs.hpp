@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/net/MessageInfo.hpp"
 #include "engine/net/NetValue.hpp"
@@ -19,6 +20,9 @@
 #include "game/world/IslandRouteListData.hpp"
 
 class Chest;
+namespace Torvane::Building {
+class BasePoolingBuilding;
+}
 
 // The per-player room-message channel, as far as the island arrival and damage use it. Called on
 // the local player's own channel it sends; on another player's channel it handles what arrived.
@@ -83,6 +87,13 @@ public:
     void RPC_OnRemoveBuildable(int32_t buildingId, int32_t parentNetViewId, const engine::MessageInfo& info);
     // The cascade of the live piece with the id (or of the lost raft's piece); nothing when missing.
     static void Remove(int32_t buildingId, bool returnResources, int32_t parentNetViewId);
+
+    // A piece's new colour, as four floats, to every other peer; nothing without the piece's
+    // repaint part or the channel's view.
+    void RepaintBuilding(const Torvane::Building::BasePoolingBuilding& piece, const engine::Color& color);
+    // From the channel's owner: four finite floats repaint the live piece with the id as a received
+    // stroke; other data go to the piece's own update. Unknown ids are ignored.
+    void RPC_UpdateBuilding(int32_t id, engine::ObjectArray data);
 
     // Sends the storage's cells changed since it was opened to the other peers and forgets the
     // opening's snapshot; an unchanged storage sends empty arrays, which still releases it there.

@@ -8,8 +8,7 @@
 #include "game/weapons/repaint/RepaintTrigger.hpp"
 
 void RestorePiece(SavingBuildableItem& record, engine::SceneObject& object) {
-    for (auto* part : object.GetComponentsInChildren<Torvane::Interaction::RepaintTrigger>(true))
-        part->Repaint(record.color);
+    LoadColor(record, object);
     auto* piece = object.GetComponent<Torvane::Building::BasePoolingBuilding>();
     record.Transform = &object;
     record.baseBuilding = piece;
@@ -20,4 +19,9 @@ void RestorePiece(SavingBuildableItem& record, engine::SceneObject& object) {
     }
     piece->PlaceFromRecord(record);
     piece->Load(record);
+}
+
+void LoadColor(const SavingBuildableItem& record, engine::SceneObject& object) {
+    for (auto* part : object.GetComponentsInChildren<Torvane::Interaction::RepaintTrigger>(true))
+        part->Repaint(record.color);
 }

@@ -10,3 +10,6 @@ class SceneObject;
 // to the object and its piece, the pose (the local one unless the piece places itself otherwise),
 // then the piece's own Load. An object without a piece only takes the colour and the local pose.
 void RestorePiece(SavingBuildableItem& record, engine::SceneObject& object);
+
+// Every repaint part under the piece object takes the record's colour.
+void LoadColor(const SavingBuildableItem& record, engine::SceneObject& object);
