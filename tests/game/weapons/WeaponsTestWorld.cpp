@@ -3,6 +3,7 @@
 #include "engine/physics/Colliders.hpp"
 #include "engine/pool/ObjectPool.hpp"
 #include "game/player/ActiveItem.hpp"
+#include "game/player/PlayerCameraControl.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 
 namespace weapons_test {
@@ -43,6 +44,10 @@ WeaponsTestWorld::WeaponsTestWorld() {
           &BaseUIManager::buttonBait, &BaseUIManager::buttonShot, &BaseUIManager::buttonReload})
         ui.*button = engine::SceneObject::Create("Hud");
     app().SetFrameDeltaTime(0.02f);
+    // The blades' ray leaves the camera control, the pick axe's the camera: both from the origin
+    // along +z here, where the targets stand.
+    player.cameraControll->transform().SetPosition(engine::Vector3{0.0f});
+    player.cameraControll->transform().SetRotation(engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
 }
 
 void WeaponsTestWorld::TakeOut(Torvane::ItemType item, int32_t quantity, const std::string& data) {
