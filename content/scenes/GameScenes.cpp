@@ -31,6 +31,7 @@
 #include "content/ui/WindowLayout.hpp"
 #include "content/weapons/HandToolsContent.hpp"
 #include "content/weapons/HookContent.hpp"
+#include "content/weapons/WeaponsContent.hpp"
 #include "content/world/OceanEffects.hpp"
 #include "content/world/SceneComponents.hpp"
 #include "content/world/SharkContent.hpp"
@@ -352,6 +353,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerViews(root, arms);
     AddHeldTools(player, arms.transform());
     AddHandTools(player, arms.transform());
+    AddWeapons(player, arms.transform());
     AddHandFoods(player, arms.transform());
     AddPlayerBodyPoints(player, controller.transform(), arms.transform());
     AddPlayerVitals(root, player);
@@ -397,6 +399,7 @@ void RegisterGameScenes(engine::App& app) {
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);
     RegisterPlayerAssets(app);
     RegisterHookAssets(app);
+    RegisterWeaponTemplates(app);
     RegisterPlayerBodies(app);
     RegisterHotbarTemplates(app);
     RegisterColorPickTemplates(app);

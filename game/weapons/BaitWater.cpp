@@ -1,34 +1,85 @@
 #include "game/weapons/BaitWater.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/math/VectorMath.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Collision.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/world/EnemyManager.hpp"
 #include "game/world/Shark.hpp"
+#include "game/world/WeatherManager.hpp"
 
 namespace Torvane::Weapons {
+namespace {
+
+constexpr float kWaveScale = 0.2f;
+constexpr float kWaveSpeed = 4.0f;
+constexpr float kAttackPointDepth = 0.4f;
+
+}  // namespace
 
 const engine::RpcTableBase& BaitWater::rpcTable() const {
     static const auto table = engine::RpcTable<BaitWater>().Add("DestroyBait", engine::RpcSender::AnyMember,
-                                                                &BaitWater::DestroyBait);
+                                                                &BaitWater::RPC_DestroyBait);
     return table;
 }
 
 void BaitWater::Awake() {
     netView = GetComponent<engine::NetworkView>();
+    if (!cachedRB)
+        if (auto* body = GetComponent<engine::Rigidbody>()) cachedRB = *body;
 }
 
 void BaitWater::Update() {
-    if (!isAttacked) return;
-    timerAttack += engine::App::Current().time().deltaTime();
-    if (timerAttack <= timeSharkAttack || !_shark) return;
-    const engine::Ref<Shark> shark = _shark;
-    shark->AddPoisonFromBite();
-    shark->OnEndAttackBites();
-    if (shark) shark->SetNextBaitAttack();
+    if (isAttacked) {
+        timerAttack += engine::App::Current().time().deltaTime();
+        if (timerAttack > timeSharkAttack && _shark) {
+            const engine::Ref<Shark> shark = _shark;
+            shark->AddPoisonFromBite();
+            shark->OnEndAttackBites();
+            if (shark) shark->SetNextBaitAttack();
+        }
+    }
+    if (onWater) Float();
+}
+
+void BaitWater::Float() {
+    const WeatherManager* weather = WeatherManager::Instance();
+    if (!weather || !cachedRB) return;
+    const float m = kWaveScale * weather->waveHeightMultiplyer;
+    const engine::Vector3 at = transform().position();
+    h1 = m * std::sin(kWaveSpeed * weather->kestrixTime + at.x - 1.0f);
+    h2 = m * std::sin(kWaveSpeed * weather->kestrixTime + at.x);
+    const float tilt = std::asin(std::clamp(h2 - h1, -1.0f, 1.0f)) * engine::kRad2Deg;
+    cachedRB->MoveRotation(engine::Euler(rotationOnWater + rotationDir * tilt));
+    if (!weather->Pause()) cachedRB->MovePosition({at.x, currentDepth + (h1 + h2) / 2.0f, at.z});
+}
+
+void BaitWater::OnCollisionEnter(const engine::Collision& collision) {
+    if (onWater || !collision.collider().transform().gameObject().CompareTag("Water")) return;
+    if (const int layer = engine::LayerMask::NameToLayer("Props"); layer >= 0) gameObject().SetLayer(layer);
+    if (cachedRB) {
+        cachedRB->SetVelocity(engine::Vector3(0.0f));
+        cachedRB->SetAngularVelocity(engine::Vector3(0.0f));
+        cachedRB->SetIsKinematic(true);
+    }
+    onWater = true;
+    rotationOnWater = transform().eulerAngles();
+    if (AttackPointTransform) {
+        const engine::Vector3 bait = transform().position();
+        AttackPointTransform->SetPosition(bait + engine::vec3::down * kAttackPointDepth);
+        AttackPointTransform->SetRotation(engine::LookRotation(bait - AttackPointTransform->position()));
+    }
+    EnemyManager::ForEachSharkDo([this](Shark& shark) { shark.NotifyBiteOnWater(*this); });
 }
 
 void BaitWater::SetAttacked(bool attacked, Shark* shark) {
@@ -63,6 +114,15 @@ void BaitWater::DestroyBait() {
         return;
     }
     engine::Destroy(gameObject());
+}
+
+}  // namespace Torvane::Weapons
+
+namespace Torvane::Weapons {
+
+void BaitWater::RPC_DestroyBait() {
+    if (LobbyController::InRoom() && netView && netView->IsMine())
+        engine::RoomService::Get().Destroy(gameObject());
 }
 
 }  // namespace Torvane::Weapons

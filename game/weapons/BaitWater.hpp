@@ -3,11 +3,14 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/math/Vector.hpp"
 #include "engine/net/RpcTable.hpp"
 
 namespace engine {
 class NetworkView;
-}
+class Rigidbody;
+struct Collision;
+}  // namespace engine
 class Shark;
 
 namespace Torvane::Weapons {
@@ -18,6 +21,13 @@ class BaitWater : public engine::Behaviour, public engine::RpcReceiver {
 public:
     bool isPoisoned = false;
     engine::Ref<engine::Transform> AttackPointTransform;  // where a shark eats, facing the bait
+    engine::Ref<engine::Rigidbody> cachedRB;
+    bool onWater = false;
+    engine::Vector3 rotationOnWater{0.0f};
+    engine::Vector3 rotationDir{0.0f, 0.0f, 1.0f};  // axis weights of the wave tilt
+    float h1 = 0.0f;
+    float h2 = 0.0f;
+    float currentDepth = 0.0f;  // the floating height
     bool isAttacked = false;
     float timerAttack = 0.0f;
     float timeSharkAttack = 60.0f;
@@ -31,14 +41,18 @@ public:
     void OnEndAttacked();
     // The owner destroys it over the network, another peer asks the owner; offline a plain destroy.
     void DestroyBait();
+    // A peer's request: only the owner acts on it.
+    void RPC_DestroyBait();
 
     const engine::RpcTableBase& rpcTable() const override;
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    void Float();
     engine::Ref<engine::NetworkView> netView;
 };
 

@@ -176,7 +176,7 @@ TEST_F(InteractionsToolsTest, TheFlarePistolAndFlashlightOfferWhatTheyCanDo) {
                           Case{"a flat flashlight", ItemType::Flashlight, false,
                                &BaseUIManager::buttonReloadFlashlight, &BaseUIManager::buttonSwitchLight}}) {
         SCOPED_TRACE(c.name);
-        player_.signalPistol->loadedRounds = c.loaded ? 1 : 0;
+        player_.signalPistol->signalPistolModel.currentAmmo = c.loaded ? 1 : 0;
         player_.flashlight->flashLightData.batteryCharge = c.loaded ? 1.0f : 0.0f;
         Hold(c.held);
         app().Step();

@@ -152,12 +152,13 @@ TEST_F(PlayerStateTest, TheHandCellChoosesWhatTheArmsHoldForEachState) {
          {&U::buttonBait},
          {BaitOf},
          {BaitPoisonOf}},
-        {"poison bait swimming keeps its button",
+        // Swimming hides no button itself; the bait put away hides its own.
+        {"poison bait swimming",
          ItemType::BaitPoison,
          PlayerState::Swimming,
          0,
-         {&U::buttonBait},
          {},
+         {&U::buttonBait},
          {BaitPoisonOf},
          {BaitOf}},
         {"mace in bed", ItemType::Mace, PlayerState::Sleep, 0, {}, {&U::buttonAttack}, {MaceOf}, {KatanaOf}},
@@ -336,7 +337,7 @@ TEST_F(PlayerStateTest, ThePistolAndTheFlashlightOfferReloadWhenEmptyAndShotOthe
               {ItemType::Flashlight, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << engine::EnumName(c.held) << " loaded " << c.loaded);
-        player_.signalPistol->loadedRounds = c.loaded ? 1 : 0;
+        player_.signalPistol->signalPistolModel.currentAmmo = c.loaded ? 1 : 0;
         player_.flashlight->flashLightData.batteryCharge = c.loaded ? 0.5f : 0.0f;
         Hold(c.held);
         player_.Inventory->activeSlot->SetButtons();
@@ -358,8 +359,8 @@ TEST_F(PlayerStateTest, ThePistolCanShootWithARoundLoadedAndNoShotRunning) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rounds << " rounds, shooting " << c.shooting);
         Hold(c.held);
-        player_.signalPistol->loadedRounds = c.rounds;
-        player_.signalPistol->shootingNow = c.shooting;
+        player_.signalPistol->signalPistolModel.currentAmmo = c.rounds;
+        player_.signalPistol->isShootingNow = c.shooting;
         EXPECT_EQ(player_.Inventory->activeSlot->CanShootPistol(), c.canShoot);
     }
 }
