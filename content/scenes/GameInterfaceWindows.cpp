@@ -5,6 +5,7 @@
 #include "content/ui/OptionRows.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
+#include "content/ui/WorldOptionRows.hpp"
 #include "content/world/SharkContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -117,11 +118,7 @@ void AddCreativeSettings(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     RectOf(page).SetSizeDelta({0.0f, -kCreativeOptionsTop});
     RectOf(page).SetAnchoredPosition({0.0f, -kCreativeOptionsTop});
     OptionRows rows(page, kCreativeRowHeight);
-    const auto& specs = NewGameConfigWindow::Dropdowns();
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const std::string group = specs[i].group;
-        window.dropdowns[i] = OptionDropdown(rows.Next(group, "CreativeSettings/" + group + "/Title"));
-    }
+    AddWorldOptionDropdowns(rows, window.dropdowns, 0, NewGameConfigWindow::kDropdownCount);
     const engine::Ref<CreativeSettingsWindow> ref(window);
     window.hungryThirstToggle =
         OptionSwitch(rows.Next("HungryThirst", "CreativeSettings/HungryThirst/Title"), [ref](bool value) {

@@ -183,7 +183,7 @@ void AddInterface() {
     ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
     ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
     AddSettingsWindows(ui, canvas);
-    ui.newGameConfigWindow = AddWindow<NewGameConfigWindow>(canvas, "NewGameConfigWindow");
+    ui.newGameConfigWindow = AddNewGameWindow(canvas);
     ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");
     ui.SelectSlotWindow = AddWindow<SelectSlotWindow>(canvas, "SelectSlotWindow");
     ui.PauseWindow = AddWindow<PauseWindow>(canvas, "PauseWindow");

@@ -4,15 +4,20 @@
 #include <string>
 
 #include "content/scenes/InterfaceHelpers.hpp"
+#include "content/ui/OptionRows.hpp"
+#include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
+#include "content/ui/WorldOptionRows.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/GameInfo.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/menu/NewGameConfigWindowGamepad.hpp"
 
 namespace content {
 namespace {
@@ -26,6 +31,11 @@ constexpr int kRowTitleSize = 26;
 constexpr int kRowTextSize = 16;
 constexpr engine::Color kRowColor{0.1f, 0.22f, 0.32f, 0.9f};
 constexpr engine::Color kRowInk{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Vector2 kNewGamePanelSize{760.0f, 720.0f};
+constexpr float kNewGameTabsTop = 70.0f;
+constexpr float kNewGameButtonHeight = 56.0f;
+constexpr float kNewGameGap = 14.0f;
+constexpr float kNewGameRowHeight = 36.0f;
 
 // A button of the window that runs one of its handlers.
 template <class W>
@@ -123,24 +133,83 @@ void AddSlotList(SelectSlotWindow& window) {
     window.continueButton = ButtonNamed(window, "ContinueButton");
 }
 
+// Puts a child of the window over the part of its width between the fractions, `top` below its top
+// edge (a negative `top` measures from the bottom edge).
+void PlaceInWindow(WindowPopup& window, const std::string& name, float from, float to, float top,
+                   float height) {
+    engine::ui::RectTransform& rect = RectOf(window.transform().Find(name)->gameObject());
+    const float edge = top < 0.0f ? 0.0f : 1.0f;
+    rect.SetAnchors({from, edge}, {to, edge});
+    rect.SetPivot({0.5f, edge});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, -top});
+}
+
+// A page of option rows over the window's width, `top` below its top edge.
+engine::SceneObject& OptionsPage(WindowPopup& window, const std::string& name, float top, float height) {
+    engine::SceneObject& page = engine::ui::CreateUiObject(name, &RectOf(window));
+    RectOf(page).SetAnchors({0.05f, 1.0f}, {0.95f, 1.0f});
+    RectOf(page).SetPivot({0.5f, 1.0f});
+    RectOf(page).SetSizeDelta({0.0f, height});
+    RectOf(page).SetAnchoredPosition({0.0f, -top});
+    return page;
+}
+
+// The mode tabs side by side, the options any world may change, the creative-only group under
+// them, and play and back at the bottom. The window wakes once its controls are set.
 void AddNewGameOptions(NewGameConfigWindow& window) {
     Panel(window, "New game");
+    RectOf(window.gameObject()).SetSizeDelta(kNewGamePanelSize);
     using Tab = Torvane::UI::Windows::GameModeChangeButton;
-    const auto addTab = [&window](const std::string& name, int row, GameConfigFactory::GameType type) {
-        TextButton(window, name, row, name == "SurvivalTab" ? "Survival" : "Creative", {});
+    const auto addTab = [&window](const std::string& name, const std::string& text, float from,
+                                  GameConfigFactory::GameType type) {
+        TextButton(window, name, 0, text, {});
+        PlaceInWindow(window, name, from, from + 0.4f, kNewGameTabsTop, kNewGameButtonHeight);
         engine::Ref<engine::ui::Button> button = ButtonNamed(window, name);
         Tab& tab = button->gameObject().AddComponent<Tab>();
         tab.GameType = type;
         tab.NewGameConfigWindow = engine::Ref<NewGameConfigWindow>(window);
+        tab.label =
+            engine::Ref<engine::ui::Text>(button->gameObject().GetComponentInChildren<engine::ui::Text>());
         button->onClick().Subscribe([ref = engine::Ref<Tab>(tab)] {
             if (ref) ref->ChangeMode();
         });
         return engine::Ref<Tab>(tab);
     };
-    window.survivalButton = addTab("SurvivalTab", 0, GameConfigFactory::GameType::Survival);
-    window.creativeButton = addTab("CreativeTab", 1, GameConfigFactory::GameType::Creative);
-    HandlerButton(window, "PlayButton", 2, "Play", &NewGameConfigWindow::Button_Play);
-    HandlerButton(window, "BackButton", 3, "Back", &NewGameConfigWindow::Button_Close);
+    window.survivalButton = addTab("SurvivalTab", "Survival", 0.07f, GameConfigFactory::GameType::Survival);
+    window.creativeButton = addTab("CreativeTab", "Creative", 0.53f, GameConfigFactory::GameType::Creative);
+
+    const engine::Ref<NewGameConfigWindow> ref(window);
+    const auto handler = [ref](void (NewGameConfigWindow::*set)(bool)) {
+        return [ref, set](bool value) {
+            if (ref) (ref.get()->*set)(value);
+        };
+    };
+    const float openTop = kNewGameTabsTop + kNewGameButtonHeight + kNewGameGap;
+    const float openHeight = kNewGameRowHeight * (NewGameConfigWindow::kSpeedGrowing + 1);
+    OptionRows open(OptionsPage(window, "Options", openTop, openHeight), kNewGameRowHeight);
+    AddWorldOptionDropdowns(open, window.dropdowns, 0, NewGameConfigWindow::kSpeedGrowing);
+    window.friendlyFire = OptionSwitch(open.Next("FriendlyFire", "CreativeSettings/FriendlyFire/Title"),
+                                       handler(&NewGameConfigWindow::SetFriendlyFire));
+
+    engine::SceneObject& creative =
+        OptionsPage(window, "CreativeOptions", openTop + openHeight, kNewGameRowHeight * 4.0f);
+    window.creativeConfigContainer =
+        engine::Ref<engine::ui::CanvasGroup>(creative.AddComponent<engine::ui::CanvasGroup>());
+    OptionRows locked(creative, kNewGameRowHeight);
+    AddWorldOptionDropdowns(locked, window.dropdowns, NewGameConfigWindow::kSpeedGrowing,
+                            NewGameConfigWindow::kDropdownCount);
+    window.hungryThirstToggle =
+        OptionSwitch(locked.Next("HungryThirst", "CreativeSettings/HungryThirst/Title"),
+                     handler(&NewGameConfigWindow::SetHungryThirst));
+    window.unlockAllLevels =
+        OptionSwitch(locked.Next("UnlockAllLevels", "CreativeSettings/UnlockAllLevels/Title"),
+                     handler(&NewGameConfigWindow::SetUnlockLevels));
+
+    HandlerButton(window, "PlayButton", 0, "Play", &NewGameConfigWindow::Button_Play);
+    PlaceInWindow(window, "PlayButton", 0.07f, 0.47f, -kNewGameGap, kNewGameButtonHeight);
+    HandlerButton(window, "BackButton", 0, "Back", &NewGameConfigWindow::Button_Close);
+    PlaceInWindow(window, "BackButton", 0.53f, 0.93f, -kNewGameGap, kNewGameButtonHeight);
 }
 
 void AddPauseWindow(PauseWindow& window) {
@@ -164,11 +233,20 @@ void RegisterMenuTemplates(engine::App& app) {
     RegisterLinkAssets(app);
 }
 
+engine::Ref<NewGameConfigWindow> AddNewGameWindow(engine::ui::RectTransform& canvas) {
+    engine::SceneObject& object = CreateWindowObject(canvas, "NewGameConfigWindow", kWindowAnimator);
+    object.SetActive(false);
+    NewGameConfigWindow& window = object.AddComponent<NewGameConfigWindow>();
+    object.AddComponent<Torvane::UI::Windows::NewGameConfigWindowGamepad>();
+    AddNewGameOptions(window);
+    object.SetActive(true);
+    return engine::Ref<NewGameConfigWindow>(window);
+}
+
 void AddMenuWindowContent(BaseUIManager& ui) {
     AddMainMenu(*ui.MainMenuWindow);
     AddMainMenuExtras(*ui.MainMenuWindow);
     AddSlotList(*ui.SelectSlotWindow);
-    AddNewGameOptions(*ui.newGameConfigWindow);
     AddPauseWindow(*ui.PauseWindow);
     AddUnstuckButton(*ui.PauseWindow);
     Panel(*ui.SendBugReportWindow, "Report a problem");

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/core/Object.hpp"
+
 namespace engine {
 class App;
+namespace ui {
+class RectTransform;
 }
+}  // namespace engine
 
 class BaseUIManager;
+class NewGameConfigWindow;
 
 namespace content {
 
@@ -13,7 +19,9 @@ inline constexpr const char* kSaveSlotRowTemplate = "SaveSlotUI";
 
 void RegisterMenuTemplates(engine::App& app);
 // The main menu's title and buttons and the windows they lead to: the slot list with its rows, the
-// new-game options, the pause window and the problem report.
+// pause window and the problem report.
 void AddMenuWindowContent(BaseUIManager& ui);
+// The new-game options window with its mode tabs, option rows, play and back.
+engine::Ref<NewGameConfigWindow> AddNewGameWindow(engine::ui::RectTransform& canvas);
 
 }  // namespace content

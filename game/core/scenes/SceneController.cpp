@@ -22,6 +22,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
@@ -270,6 +271,9 @@ Routine SceneController::StartNewGameCutsceneCor() {
     if (save) {
         save->SavingData.ResetSave();
         save->SaveAll(false, false);
+        // From the menu there is no player yet, which a save waits for: the new world and the options
+        // just chosen are written all the same, or the raft would load the slot without them.
+        if (!Player::Instance()) save->SaveToFile(false);
     }
     auto load = LoadSingleAsync(CutsceneName, false, {});
     engine::SceneObject::Create("MainCamera").AddComponent<engine::Camera>();

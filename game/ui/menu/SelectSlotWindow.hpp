@@ -99,6 +99,8 @@ public:
 
 protected:
     void OnOpen() override;
+    // The gamepad keys of the list.
+    void Update() override;
 
 private:
     void OpenNewGameOptions(int32_t slot);
