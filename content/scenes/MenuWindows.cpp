@@ -1,6 +1,7 @@
 #include "content/scenes/MenuWindows.hpp"
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "content/scenes/InterfaceHelpers.hpp"
@@ -36,6 +37,10 @@ constexpr float kNewGameTabsTop = 70.0f;
 constexpr float kNewGameButtonHeight = 56.0f;
 constexpr float kNewGameGap = 14.0f;
 constexpr float kNewGameRowHeight = 36.0f;
+constexpr float kMenuPanelWidth = 400.0f;
+constexpr float kMenuColumnTop = 90.0f;
+constexpr engine::Vector2 kMenuButtonSize{300.0f, 48.0f};
+constexpr float kMenuButtonGap = 10.0f;
 
 // A button of the window that runs one of its handlers.
 template <class W>
@@ -101,14 +106,61 @@ void BuildSaveSlotRow(engine::SceneObject& root) {
         engine::Ref<engine::SceneObject>(Part(root, "Online", {0.7f, 0.75f}, {0.95f, 0.95f}));
 }
 
+struct MainMenuEntry {
+    const char* name;
+    const char* text;
+    void (MainMenuWindow::*handler)();
+    engine::Ref<engine::SceneObject> MainMenuWindow::*field = nullptr;  // the window's reference to it
+    bool hidden = false;                                                // until the window shows it
+};
+
+// The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
+// The online hub, joining a listed game, customization and the support popup have no screens yet,
+// so they have no buttons either.
+const MainMenuEntry kMainMenuEntries[] = {
+    {"PlayButton", "Play", &MainMenuWindow::Button_PlayGame},
+    {"CreativeGameButton", "Creative game", &MainMenuWindow::Button_CreativeGame,
+     &MainMenuWindow::_creativeGameButton},
+    {"PvPButton", "PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"SettingsButton", "Settings", &MainMenuWindow::Button_Settings},
+    {"AchievementsButton", "Achievements", &MainMenuWindow::Button_ShowAchievements,
+     &MainMenuWindow::showAchievementButton, true},
+    {"SaveGameButton", "Save game", &MainMenuWindow::Button_SaveGame},
+    {"SendBugReportButton", "Report a problem", &MainMenuWindow::Button_SendBugReport},
+    {"ExitButton", "Quit", &MainMenuWindow::Button_Exit},
+};
+
+// The panel grows to hold every button; the column closes up around hidden ones.
 void AddMainMenu(MainMenuWindow& window) {
     Panel(window, std::string(game::GameInfo::kProductName));
-    HandlerButton(window, "PlayButton", 0, "Play", &MainMenuWindow::Button_PlayGame);
-    HandlerButton(window, "SaveGameButton", 1, "Save game", &MainMenuWindow::Button_SaveGame);
-    HandlerButton(window, "SendBugReportButton", 2, "Report a problem",
-                  &MainMenuWindow::Button_SendBugReport);
-    HandlerButton(window, "ExitButton", 3, "Quit", &MainMenuWindow::Button_Exit);
-    window.playButton = ButtonNamed(window, "PlayButton");
+    const float count = static_cast<float>(std::size(kMainMenuEntries));
+    const float columnHeight = count * (kMenuButtonSize.y + kMenuButtonGap) - kMenuButtonGap;
+    RectOf(window).SetSizeDelta({kMenuPanelWidth, kMenuColumnTop + columnHeight + kMenuButtonGap * 2.0f});
+    engine::SceneObject& column = engine::ui::CreateUiObject("Buttons", &RectOf(window));
+    engine::ui::RectTransform& rect = RectOf(column);
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({kMenuButtonSize.x, columnHeight});
+    rect.SetAnchoredPosition({0.0f, -kMenuColumnTop});
+    auto& layout = column.AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout.SetSpacing(kMenuButtonGap);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    window._layoutGroup = engine::Ref<engine::ui::RectTransform>(rect);
+    const engine::Ref<MainMenuWindow> menu(window);
+    for (const MainMenuEntry& entry : kMainMenuEntries) {
+        engine::SceneObject& button =
+            LabelledButton(column, entry.name, kMenuButtonSize, entry.text, [menu, handler = entry.handler] {
+                if (menu) (menu.get()->*handler)();
+            });
+        if (entry.field) window.*entry.field = engine::Ref<engine::SceneObject>(button);
+        if (entry.hidden) button.SetActive(false);
+    }
+    // Play is the first entry.
+    window.playButton = engine::Ref<engine::ui::Button>(
+        column.transform().children().front()->gameObject().GetComponent<engine::ui::Button>());
 }
 
 void AddSlotList(SelectSlotWindow& window) {

@@ -69,17 +69,25 @@ void Panel(WindowPopup& window, const std::string& title) {
     Label(titleObject, "TitleText", title, kTitleFontSize, kTitleColor);
 }
 
-// A button in row `row` under the title; the click runs `onClick` when set.
-void TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
-                std::function<void()> onClick) {
-    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(window));
-    Row(object, kTitleHeight + kRowStep * static_cast<float>(row), kButtonSize);
+engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::string& name, const Vector2& size,
+                                    const std::string& text, std::function<void()> onClick) {
+    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(parent));
+    RectOf(object).SetSizeDelta(size);
     engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
     image.SetColor(kButtonColor);
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&image);
     if (onClick) button.onClick().Subscribe(std::move(onClick));
     Label(object, "Label", text, kLabelFontSize, kLabelColor);
+    return object;
+}
+
+// A button in row `row` under the title; the click runs `onClick` when set.
+void TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
+                std::function<void()> onClick) {
+    engine::SceneObject& object =
+        LabelledButton(window.gameObject(), name, kButtonSize, text, std::move(onClick));
+    Row(object, kTitleHeight + kRowStep * static_cast<float>(row), kButtonSize);
 }
 
 // A one-line text entry in row `row`, showing `hint` while empty.

@@ -16,6 +16,10 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, co
                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
 // The window's own rectangle as a panel in the middle of the screen, with its title at the top.
 void Panel(WindowPopup& window, const std::string& title);
+// A labelled button of `size` under `parent`; the click runs `onClick` when set.
+engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::string& name,
+                                    const engine::Vector2& size, const std::string& text,
+                                    std::function<void()> onClick);
 // A button in row `row` under the title; the click runs `onClick` when set.
 void TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
                 std::function<void()> onClick);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
@@ -18,6 +20,9 @@ public:
     engine::Ref<CustomizationPlayer> currentCustomizationPlayer;
 
     CustomizationPlayer* CurrentCustomizationPlayer() const { return currentCustomizationPlayer.get(); }
+
+    // Run by the screen's back button; the menus set it to return to themselves.
+    std::function<void()> BackAction;
 
     // Raised when the screen shows the other sex.
     static engine::Event<SexPlayerData>& SexPlayerChanged();

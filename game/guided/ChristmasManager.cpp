@@ -23,3 +23,7 @@ void ChristmasManager::OnBuildChristmasTree() {
         back();  // without the popup nothing could take the player out of the gift state
     }
 }
+
+void ChristmasManager::TryOpenWindow(const std::function<void()>& onClose) {
+    if (onClose) onClose();
+}

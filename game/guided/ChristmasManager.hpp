@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,4 +26,7 @@ public:
     // The first tree built: the gift state and the tree's info popup, whose confirmation clicks
     // and goes back to the state before.
     void OnBuildChristmasTree();
+    // Shows the event's start window or its route-page windows when due and runs `onClose` when they
+    // close. Those windows come with the event, so `onClose` runs at once.
+    void TryOpenWindow(const std::function<void()>& onClose);
 };

@@ -50,6 +50,9 @@ public:
     // Locks the tutorial's cells for a new game.
     void NewGame() {}
     void ToggleTutorialLimitFloor(bool on) { limitFloor = on; }
+    // Every crafting and building cell unlocked when on (the cells come with the tutorial); the
+    // tutorial's preferences are always reset.
+    void SetCreateModeEnabled(bool /*on*/) { ClearPreferences(); }
     // Tests the edge limits of every saved floor, then of every saved triangle floor, against
     // their neighbours.
     void UpdateTutorialLimiters();

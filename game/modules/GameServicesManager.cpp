@@ -22,3 +22,7 @@ engine::Task<> GameServicesManager::Init() {
 bool GameServicesManager::isAuthenticated() {
     return engine::AppStatic<GameServicesState>::Get().authenticated;
 }
+
+void GameServicesManager::ShowAchievementsUI() {
+    engine::LogInfo("No achievements screen: no platform game services");
+}

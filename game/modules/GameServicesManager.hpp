@@ -9,5 +9,7 @@ public:
     // Signs in once and completes when the sign-in has reported success or failure.
     static engine::Task<> Init();
     static bool isAuthenticated();
+    // Opens the platform's achievements screen; without platform game services it only logs.
+    static void ShowAchievementsUI();
     static void RequestAdsTrackingIosPermission() {}
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/serial/RecordFields.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
@@ -8,4 +10,10 @@ struct DailyBonusData {};
 DRIFTWOOD_FIELDS(DailyBonusData)
 
 // The daily bonus store ("DailyBonus.json").
-class z_DailyBonusManager : public Torvane::z_SavableSingleton<z_DailyBonusManager, DailyBonusData> {};
+class z_DailyBonusManager : public Torvane::z_SavableSingleton<z_DailyBonusManager, DailyBonusData> {
+public:
+    // A guest in a room runs `onClose` at once. Offline or as the master the bonus window opens when a
+    // bonus is due, `onClose` running when it closes; the bonus days come with monetization, so none
+    // is due yet and nothing runs.
+    void TryOpenWindow(const std::function<void()>& onClose);
+};

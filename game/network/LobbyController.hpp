@@ -7,6 +7,8 @@
 #include "engine/net/Room.hpp"
 #include "engine/tasks/Task.hpp"
 
+class PvPManagerUI;
+
 // The lobby's flags and what the app core asks of the room. Until the network layer reports a
 // room, the app is offline: it is the master of its own world and every scene test passes.
 class LobbyController {
@@ -67,6 +69,8 @@ public:
     static std::string GetInviteID(const std::string& userHash, int32_t slot, const std::string& region);
     // The region to connect to: the saved one, else the first listed; answers at once.
     static engine::Task<std::string> GetBestRegionAsync();
+    // The PvP lobby screen, made from its template when the scene has none; null when it cannot be.
+    static PvPManagerUI* GetPvPManagerUI();
     // The next intro's game goes online in this room.
     static void NewGameIsOnline(const std::string& roomName);
     static const std::string& NewGameRoomName();

@@ -5,6 +5,7 @@
 #include "engine/net/RoomService.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/Player.hpp"
+#include "game/ui/BaseUIManager.hpp"
 
 bool PvPGameMode::AreEnemies(const engine::RoomPlayer& a, const engine::RoomPlayer& b) {
     if (PvPMode == PvPModeType::DM || PvPMode == PvPModeType::FreeMode) return true;
@@ -51,4 +52,11 @@ engine::Transform* PvPGameMode::GetSpawnPoint(const engine::RoomPlayer& player) 
     const int32_t team = record == records.end() ? 0 : record->second.teamId;
     if (team < 0 || team >= static_cast<int32_t>(teamSpawnPoints.size())) return nullptr;
     return teamSpawnPoints[static_cast<size_t>(team)].get();
+}
+
+void PvPGameMode::ToggleMatchStatistics() {
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if (!ui || !ui->PvPMatchResultsTable) return;
+    IsOpen(ui->PvPMatchResultsTable) ? ui->PvPMatchResultsTable->CloseWindow()
+                                     : ui->PvPMatchResultsTable->OpenWindow();
 }

@@ -59,4 +59,6 @@ public:
     std::vector<engine::Ref<engine::Transform>> teamSpawnPoints;
     // The spawn point of the player's team; null when the scene has none for it.
     engine::Transform* GetSpawnPoint(const engine::RoomPlayer& player) const;
+    // Opens the match results table, or closes it when open; its scores come with the match.
+    void ToggleMatchStatistics();
 };

@@ -8,6 +8,8 @@ class TransportManager : public Kestrix::Utils::SimpleSingleton<TransportManager
 public:
     // Tells the lost-raft schedule that a scene trip starts.
     void OnStartTravelScene() {}
+    // Resets the day-window index and despawns the trade raft; the trade raft comes with the trader.
+    void DisableTradeDovo() {}
     // A flare was fired at `position`: each moving transport decides whether it reacts.
     void OnInteractPlayer(const engine::Vector3& position) {
         lastFlarePosition = position;

@@ -3,8 +3,11 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/guided/ChristmasManager.hpp"
+#include "game/monetization/z_DailyBonusManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
+#include "game/pvp/PvPGameMode.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
@@ -24,10 +27,22 @@ void CloseThenChange(const engine::Ref<WindowPopup>& window, GameState next) {
     if (GameManager* game = GameManager::Instance()) game->ChangeState(next);
 }
 
+// The Christmas event's window when due, then the daily bonus's.
+void OfferSeasonalWindows() {
+    const auto daily = [] {
+        if (z_DailyBonusManager* bonus = z_DailyBonusManager::Instance()) bonus->TryOpenWindow({});
+    };
+    if (ChristmasManager* christmas = ChristmasManager::Instance())
+        christmas->TryOpenWindow(daily);
+    else
+        daily();
+}
+
 }  // namespace
 
 void InGameWindow::OnOpen() {
     WindowPopup::OnOpen();
+    if (!LobbyController::IsPvPRoom()) OfferSeasonalWindows();
     SettingsGameManager* settings = SettingsGameManager::Instance();
     if (FpsDisplay) FpsDisplay->ToggleActive(settings && settings->model().showFPS);
     const bool inRoom = LobbyController::InRoom();
@@ -95,8 +110,5 @@ void InGameWindow::Button_Shop() {
 }
 
 void InGameWindow::Button_MatchStatistics() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (!ui || !ui->PvPMatchResultsTable) return;
-    IsOpen(ui->PvPMatchResultsTable) ? ui->PvPMatchResultsTable->CloseWindow()
-                                     : ui->PvPMatchResultsTable->OpenWindow();
+    if (PvPGameMode* match = PvPGameMode::Instance()) match->ToggleMatchStatistics();
 }

@@ -9,14 +9,19 @@
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/customization/CustomizationManager.hpp"
 #include "game/modules/GameServicesManager.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/z_MultiplayerHubScene.hpp"
+#include "game/player/PlayerSpawner.hpp"
+#include "game/pvp/PvPManagerUI.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/legacy/UIExtensions.hpp"
 #include "game/utils/ui/z_CrossPlatformUtils.hpp"
+#include "game/world/TransportManager.hpp"
 
 namespace {
 
@@ -41,6 +46,29 @@ engine::Task<> ReloadShownSlot() {
         if (SaveLoadManager* save = SaveLoadManager::Instance()) co_await save->ReloadCurrentGame();
     } catch (const std::exception& failure) {
         engine::LogError(std::string("The main menu could not reload the current slot: ") + failure.what());
+    }
+}
+
+void SetMenuCameraEnabled(bool enabled) {
+    if (GameManager* game = GameManager::Instance()) game->SetMenuCameraRigEnabled(enabled);
+}
+
+engine::Task<> OpenPvPLobby() {
+    try {
+        if (PvPManagerUI* lobby = LobbyController::GetPvPManagerUI()) co_await lobby->Init();
+    } catch (const std::exception& failure) {
+        engine::LogError(std::string("The PvP lobby could not open: ") + failure.what());
+    }
+}
+
+engine::Task<> EnterHub() {
+    try {
+        co_await z_MultiplayerHubScene::LoadHub();
+        SaveLoadManager::SetSlotSave(-1);
+        if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->SelectSlotWindow)
+            ui->SelectSlotWindow->ContinueButtonLoadHub();
+    } catch (const std::exception& failure) {
+        engine::LogError(std::string("The hub could not be entered: ") + failure.what());
     }
 }
 
@@ -94,6 +122,45 @@ void MainMenuWindow::Button_JoinGame() {
     PlayUiClick();
     CloseWindow();
     if (BaseUIManager* ui = BaseUIManager::Instance()) OpenIfPresent(ui->ServerList);
+}
+
+void MainMenuWindow::Button_PvP() {
+    PlayUiClick();
+    CloseWindow();
+    if (TransportManager* transports = TransportManager::Instance()) transports->DisableTradeDovo();
+    OpenPvPLobby().Forget();
+}
+
+void MainMenuWindow::Button_PlayHub() {
+    PlayUiClick();
+    CloseWindow();
+    EnterHub().Forget();
+}
+
+void MainMenuWindow::Button_Customization() {
+    PlayUiClick();
+    SetState(GameState::Customization);
+    if (PlayerSpawner* spawner = PlayerSpawner::Instance())
+        if (engine::SceneObject* screen = spawner->CustomizationObject()) screen->SetActive(true);
+    if (CustomizationManager* customization = CustomizationManager::Instance()) {
+        const engine::Ref<MainMenuWindow> menu(*this);
+        customization->BackAction = [menu] {
+            SetState(GameState::MainMenu);
+            SetMenuCameraEnabled(true);
+            if (menu) menu->OpenWindow();
+        };
+    }
+    SetMenuCameraEnabled(false);
+    CloseWindow();
+}
+
+void MainMenuWindow::Button_ShowAchievements() {
+    GameServicesManager::ShowAchievementsUI();
+}
+
+engine::Task<> MainMenuWindow::TryShowPvpButton() {
+    if (_pvpButton) _pvpButton->SetActive(true);
+    co_return;
 }
 
 void MainMenuWindow::Button_Settings() {

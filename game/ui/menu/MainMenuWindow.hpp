@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/tasks/Routine.hpp"
+#include "engine/tasks/Task.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/ui/NavigationVerticalFixer.hpp"
@@ -25,6 +26,13 @@ public:
 
     void Button_PlayGame();
     void Button_JoinGame();
+    // Leaves the trade raft and opens the PvP lobby screen.
+    void Button_PvP();
+    // Enters the online hub's world through the slot list, in slot -1.
+    void Button_PlayHub();
+    // Shows the customization screen, whose back action returns to this window.
+    void Button_Customization();
+    void Button_ShowAchievements();
     void Button_Settings();
     // Saves the shown world and always shows the saved toast, even when the save wrote nothing.
     void Button_SaveGame();
@@ -33,6 +41,8 @@ public:
     void Button_Support();
     void Button_Exit();
     void CreativeGameAccessMainMenu();
+    engine::Task<> TryShowPvpButton();
+    void SelectDefaultButton() {}
 
 protected:
     void OnOpen() override;

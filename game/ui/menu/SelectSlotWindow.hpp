@@ -93,6 +93,8 @@ public:
     // An empty slot opens the new-game options; a saved one asks first.
     void NewGameCallback(bool isEmptySlot, int32_t clickSlotIndex);
     engine::Task<> ContinueButtonAction(int32_t clickSlotIndex);
+    // Puts the local player into the hub's world once the menu has loaded it.
+    void ContinueButtonLoadHub();
     // Offers the locked row's slot for its price in pearls.
     void BuyCallback(SaveSlotUI& saveSlot);
     void Button_CloseWindow();

@@ -5,6 +5,11 @@
 
 #include "content/Content.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/customization/CustomizationManager.hpp"
+#include "game/network/z_MultiplayerHubScene.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/Player.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
@@ -40,6 +45,48 @@ TEST_F(BootedMenuFlowTest, ANewGameFromTheMenuPlaysAndThePauseWindowLeadsBackToT
     ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 60));
     EXPECT_EQ(State(), GameState::MainMenu);
     EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BootedMenuFlowTest, TheHubPutsThePlayerIntoAFreshWorldInSlotMinusOne) {
+    Ui().MainMenuWindow->Button_PlayHub();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::InGame; }, 4000))
+        << "state " << static_cast<int>(State());
+    EXPECT_TRUE(z_MultiplayerHubScene::isInHub());
+    EXPECT_EQ(SaveLoadManager::CurrentSaveSlot(), -1);
+    EXPECT_FALSE(IsOpen(Ui().MainMenuWindow));
+    EXPECT_FALSE(IsOpen(Ui().SelectSlotWindow));
+    ASSERT_NE(Player::Instance(), nullptr);
+    ASSERT_TRUE(Player::Instance()->fpsController);
+    EXPECT_NEAR(Player::Instance()->fpsController->transform().position().x, 0.0f, 0.5f);
+    EXPECT_NEAR(Player::Instance()->fpsController->transform().position().z, 0.0f, 0.5f);
+    EXPECT_EQ(Errors(), "");
+
+    engine::Task<> again = z_MultiplayerHubScene::LoadHub();
+    EXPECT_TRUE(again.IsCompleted()) << "a second entry only logs";
+    EXPECT_EQ(State(), GameState::InGame);
+}
+
+TEST_F(BootedMenuFlowTest, CustomizationLeavesTheMenuAndItsBackActionReturnsToIt) {
+    engine::SceneObject::Create("Customization").AddComponent<CustomizationManager>();  // its screen's owner
+    Ui().MainMenuWindow->Button_Customization();
+    ASSERT_TRUE(StepUntil([] { return !IsOpen(Ui().MainMenuWindow); }, 60));
+    EXPECT_EQ(State(), GameState::Customization);
+    CustomizationManager* customization = CustomizationManager::Instance();
+    ASSERT_NE(customization, nullptr);
+    ASSERT_TRUE(customization->BackAction);
+    customization->BackAction();
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 60));
+    EXPECT_EQ(State(), GameState::MainMenu);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BootedMenuFlowTest, TheMenuHidesPvPAndAchievementsWithoutAMatchOrASignIn) {
+    engine::Transform* buttons = Ui().MainMenuWindow->transform().Find("Buttons");
+    ASSERT_NE(buttons, nullptr);
+    for (const char* hidden : {"PvPButton", "AchievementsButton"})
+        EXPECT_FALSE(buttons->Find(hidden)->gameObject().activeSelf()) << hidden;
+    for (const char* shown : {"PlayButton", "CreativeGameButton", "SettingsButton", "ExitButton"})
+        EXPECT_TRUE(buttons->Find(shown)->gameObject().activeSelf()) << shown;
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ protected:
     static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
     static bool MenuOpen() { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }
 
-    engine::SceneObject& Find(const engine::Ref<WindowPopup>& window, const std::string& name) {
-        for (engine::Transform* child : window->transform().children())
-            if (child->gameObject().name() == name) return child->gameObject();
-        ADD_FAILURE() << "no " << name << " in " << window->gameObject().name();
+    // The object at the path under the window.
+    engine::SceneObject& Find(const engine::Ref<WindowPopup>& window, const std::string& path) {
+        if (engine::Transform* found = window->transform().Find(path)) return found->gameObject();
+        ADD_FAILURE() << "no " << path << " in " << window->gameObject().name();
         return window->gameObject();
     }
 
@@ -158,7 +158,7 @@ TEST_F(BootedWindowTest, TheMainMenuShowsItsTitleOverTheRaftScene) {
 }
 
 TEST_F(BootedWindowTest, AMenuButtonOpensItsWindowWhoseFieldTakesTypedTextAndBackReturns) {
-    Click(Find(Ui().MainMenuWindow, "SendBugReportButton"));
+    Click(Find(Ui().MainMenuWindow, "Buttons/SendBugReportButton"));
     ASSERT_TRUE(IsOpen(Ui().SendBugReportWindow));
     EXPECT_FALSE(IsOpen(Ui().MainMenuWindow));
     EXPECT_EQ(Torvane::GameManager::Instance()->gameState(), GameState::SendBugReport);

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "content/scenes/MenuWindows.hpp"
+#include "engine/core/Find.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/serial/Record.hpp"
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/pvp/PvPManagerUI.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
@@ -69,6 +72,23 @@ TEST_F(MainMenuTest, TheFirstMainMenuKeepsTheConnectionAndTheNextOnesDropIt) {
     NetworkRoomPresence::Get().inRoom = [&connected] { return connected; };
     Reopen(*ui.MainMenuWindow);
     EXPECT_FALSE(LobbyController::InRoom()) << "and so does every one after";
+}
+
+TEST_F(MainMenuTest, PvPMakesTheLobbyScreenOnceFromItsTemplateAndOpensIt) {
+    EXPECT_EQ(LobbyController::GetPvPManagerUI(), nullptr) << "no template, no screen";
+    ASSERT_FALSE(app().log().captured().empty());
+    EXPECT_NE(app().log().captured().back().message.find("PvPManagerUI"), std::string::npos);
+    app().templates().Register(PvPManagerUI::kTemplate,
+                               [](engine::SceneObject& root) { root.AddComponent<PvPManagerUI>(); });
+    ui.MainMenuWindow->OpenWindow();
+    app().Step();
+    ui.MainMenuWindow->Button_PvP();
+    app().Step();
+    EXPECT_FALSE(IsOpen(ui.MainMenuWindow));
+    PvPManagerUI* lobby = engine::FindObjectOfType<PvPManagerUI>(true);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->IsOpenWindow());
+    EXPECT_EQ(LobbyController::GetPvPManagerUI(), lobby) << "the scene's screen is reused";
 }
 
 TEST_F(MainMenuTest, ASlotWithoutFilesShowsAsEmptyAndASavedOneShowsItsSummary) {
