@@ -1,6 +1,5 @@
 #include "game/devices/bigwatermaker/BigWatermakerInteractionTrigger.hpp"
 
-#include "game/core/sound/AudioManager.hpp"
 #include "game/devices/use/DeviceUse.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/modules/StatsManager.hpp"
@@ -9,7 +8,6 @@
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
-#include "game/weapons/Bucket.hpp"
 
 using Torvane::ItemType;
 
@@ -122,19 +120,11 @@ void BigWatermakerInteractionTrigger::PlaceCoil(Player& instigator) {
 }
 
 void BigWatermakerInteractionTrigger::Animation_Bucket(Player& instigator, bool lockInput) {
-    if (!instigator.Interactions) return;
-    engine::Ref<Bucket> bucket = instigator.bucket;
     engine::Ref<BigWatermaker> model = _building;
-    Interactions::BucketPour pour;
-    pour.lookAt = bucketAnimTarget ? bucketAnimTarget->position() : transform().position();
-    pour.lockInput = lockInput;
-    pour.play = [bucket] {
-        if (bucket) bucket->PourWater_WaterMaker();
-        DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_pl_pour_water);
-    };
-    pour.complete = [model] {
-        if (model) model->AddWater();
-        UpdateBigWatermakers();
-    };
-    instigator.Interactions->StartBucketSequence(std::move(pour));
+    DeviceUse::PourBucketIntoMaker(instigator,
+                                   bucketAnimTarget ? bucketAnimTarget->position() : transform().position(),
+                                   lockInput, [model] {
+                                       if (model) model->AddWater();
+                                       UpdateBigWatermakers();
+                                   });
 }

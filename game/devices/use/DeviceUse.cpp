@@ -16,6 +16,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
+#include "game/weapons/Bucket.hpp"
 #include "game/world/WeatherManager.hpp"
 
 using Torvane::ItemType;
@@ -124,6 +125,21 @@ void RedrawHotbar(const Player& instigator) {
     if (!instigator.IsLocal()) return;
     if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->BottomPanelWindow)
         ui->BottomPanelWindow->UpdateViewAllSlots();
+}
+
+void PourBucketIntoMaker(Player& instigator, const engine::Vector3& lookAt, bool lockInput,
+                         std::function<void()> filled) {
+    if (!instigator.Interactions) return;
+    engine::Ref<Bucket> bucket = instigator.bucket;
+    Interactions::BucketPour pour;
+    pour.lookAt = lookAt;
+    pour.lockInput = lockInput;
+    pour.play = [bucket] {
+        if (bucket) bucket->PourWater_WaterMaker();
+        PlaySound(z_SoundConst::Event::Character_Items_pl_pour_water);
+    };
+    pour.complete = std::move(filled);
+    instigator.Interactions->StartBucketSequence(std::move(pour));
 }
 
 void PlaySound(const engine::Guid& event) {

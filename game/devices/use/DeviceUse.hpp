@@ -47,6 +47,10 @@ void TakeOneFromHand(Player& instigator);
 // becomes one unit of `into` with its condition kept.
 void WearAndTurnHand(Player& instigator, Torvane::ItemType into, int32_t maxStack);
 void RedrawHotbar(const Player& instigator);
+// The user pours the held bucket into a water maker, facing `lookAt`, with the pour sound;
+// `filled` runs once the water is in.
+void PourBucketIntoMaker(Player& instigator, const engine::Vector3& lookAt, bool lockInput,
+                         std::function<void()> filled);
 
 void PlaySound(const engine::Guid& event);
 // The shared instances of the fire sounds (the hiss and the furnace's burning) pause or resume.

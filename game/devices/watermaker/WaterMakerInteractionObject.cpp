@@ -2,17 +2,14 @@
 
 #include <functional>
 
-#include "game/core/GameManager.hpp"
-#include "game/core/input/InputController.hpp"
-#include "game/core/sound/AudioManager.hpp"
 #include "game/devices/use/DeviceUse.hpp"
+#include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/modules/StatsManager.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
-#include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
@@ -28,25 +25,20 @@ void UpdateWatermakers() {
 
 void WaterMakerInteractionObject::Interact(Player& instigator, bool forceAction) {
     if (!wmScript) return;
-    const bool local = instigator.IsLocal();
-    const bool eating = local && instigator.armsAnimator && instigator.armsAnimator->EatAnimNow;
-    const auto holding = [&](ItemType item) {
-        return instigator.Inventory && instigator.Inventory->HasItemInHand(item);
-    };
-    const auto* input = Torvane::InputSystem::InputController::Instance();
-    const bool act = forceAction || (input && input->InteractionPressed());
+    const bool eating = instigator.IsLocal() && DeviceUse::Eating(instigator);
+    const ItemType held = DeviceUse::Held(instigator);
     const auto offer = [&](const std::function<void()>& use) {
         DeviceUse::Show(instigator);
-        if (act) use();
+        if (DeviceUse::Act(forceAction)) use();
     };
     if (!eating && wmScript->ready) {
         offer([&] { TakeCupFull(instigator); });
-    } else if (holding(ItemType::Planks) && !wmScript->HasWood()) {
+    } else if (held == ItemType::Planks && !wmScript->HasWood()) {
         offer([&] { PlacePlanks(instigator, false); });
-    } else if (!eating && holding(ItemType::Cup) && !wmScript->HasCup() && !wmScript->ready) {
+    } else if (!eating && held == ItemType::Cup && !wmScript->HasCup() && !wmScript->ready) {
         offer([&] { PlaceCup(instigator); });
-    } else if (!holding(ItemType::BucketFull) || wmScript->HasWater()) {
-        if (instigator.Interactions) instigator.Interactions->ButtonDisableIteract();
+    } else if (held != ItemType::BucketFull || wmScript->HasWater()) {
+        DeviceUse::HideAll(instigator);
     } else {
         offer([&] {
             if (Interactions::BucketSequenceRuns()) return;
@@ -70,9 +62,7 @@ void WaterMakerInteractionObject::TakeCupFull(Player& instigator) {
                     toasts->ShowMessage_InventoryFull();
                 return;
             }
-            if (user->IsLocal())
-                if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->BottomPanelWindow)
-                    ui->BottomPanelWindow->UpdateViewAllSlots();
+            DeviceUse::RedrawHotbar(*user);
             model->TakeFullCup();
             StatsManager::AddStat(StatisticsId::WatermakerDone, 1);
             UpdateWatermakers();
@@ -135,20 +125,11 @@ void WaterMakerInteractionObject::PlacePlanks(Player& instigator, bool fromInven
 }
 
 void WaterMakerInteractionObject::Animation_Bucket_WaterMaker(Player& instigator, bool lockInput) {
-    if (!instigator.Interactions) return;
-    engine::Ref<Bucket> bucket = instigator.bucket;
     engine::Ref<WaterMaker> model = wmScript;
-    Interactions::BucketPour pour;
-    pour.lookAt = bucketAnimTarget ? bucketAnimTarget->position() : transform().position();
-    pour.lockInput = lockInput;
-    pour.play = [bucket] {
-        if (bucket) bucket->PourWater_WaterMaker();
-        if (AudioManager* audio = AudioManager::Instance())
-            audio->Play(z_SoundConst::Event::Character_Items_pl_pour_water);
-    };
-    pour.complete = [model] {
-        if (model) model->AddWater();
-        UpdateWatermakers();
-    };
-    instigator.Interactions->StartBucketSequence(std::move(pour));
+    DeviceUse::PourBucketIntoMaker(instigator,
+                                   bucketAnimTarget ? bucketAnimTarget->position() : transform().position(),
+                                   lockInput, [model] {
+                                       if (model) model->AddWater();
+                                       UpdateWatermakers();
+                                   });
 }
