@@ -7,10 +7,12 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "engine/physics/LayerMask.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/WorldText.hpp"
 #include "game/devices/lift/LiftDisplayBaseBuilding.hpp"
 #include "game/devices/lift/LiftInteractionObjects.hpp"
+#include "game/devices/lift/LiftPlayerTrigger.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 
 namespace content {
@@ -23,6 +25,7 @@ const engine::Vector3 kPlatformSize{1.8f, 0.1f, 1.8f};
 const engine::Color kDisplayColor{1.0f, 0.55f, 0.1f, 1.0f};
 constexpr float kDisplayCharacterSize = 0.25f;
 const engine::Vector3 kCommandBoxSize{0.15f, 0.15f, 0.15f};  // apart, so each is aimed at alone
+const engine::Vector3 kRiderAreaSize{1.8f, 2.0f, 1.8f};      // over the platform, where riders stand
 
 struct CommandPoint {
     const char* name;
@@ -49,6 +52,13 @@ void AddPlatform(engine::SceneObject& root, Torvane::Building::LiftBaseBuilding&
     deck.SetCenter(engine::Vector3{0.0f, kPlatformSize.y * 0.5f, 0.0f});
     lift.movablePart = body;
     lift.speedMove = kSpeedMove;
+    engine::SceneObject& area = Part(platform, "RiderArea", engine::Vector3{0.0f});
+    area.SetLayer(engine::kIgnoreRaycastLayer);
+    auto& areaBox = area.AddComponent<engine::BoxCollider>();
+    areaBox.SetSize(kRiderAreaSize);
+    areaBox.SetCenter(engine::Vector3{0.0f, kPlatformSize.y + kRiderAreaSize.y * 0.5f, 0.0f});
+    areaBox.SetIsTrigger(true);
+    area.AddComponent<LiftPlayerTrigger>().liftRef = lift.transform();
     for (const CommandPoint& point : kCommandPoints) {
         engine::SceneObject& object = UsePoint(platform, point.name, point.at);
         auto* box = object.GetComponent<engine::BoxCollider>();

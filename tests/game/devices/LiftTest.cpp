@@ -11,6 +11,7 @@
 #include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/devices/lift/LiftDisplayBaseBuilding.hpp"
 #include "game/devices/lift/LiftInteractionObjects.hpp"
+#include "game/devices/lift/LiftPlayerTrigger.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "tests/game/devices/DeviceUses.hpp"
@@ -80,6 +81,9 @@ protected:
 TEST_F(LiftTest, ALoneBaseLiftRunsBetweenTheBottomAndTheTopAndItsDisplayShowsTheFloor) {
     LiftBaseBuilding& lift = BaseLift(*host_);
     auto& display = HostPiece<LiftDisplayBaseBuilding>(BuildItemId::LiftDisplay, {2.0f, kDeck + 1.5f, 0.0f});
+    const auto* marker = lift.movablePart->GetComponentInChildren<LiftPlayerTrigger>(true);
+    ASSERT_NE(marker, nullptr) << "the riders' area rides with the platform";
+    EXPECT_EQ(marker->liftRef.get(), &lift.transform());
     ASSERT_EQ(display.liftControl.get(), &lift);
     EXPECT_EQ(display.displayText->text(), "1");
     struct Step {
