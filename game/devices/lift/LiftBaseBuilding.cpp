@@ -89,13 +89,7 @@ void LiftBaseBuilding::OnDeactivated() {
     IsStoped = false;
     StopLoopSound();
     SetPlatformShown(true);
-    if (movablePart) {
-        engine::Transform& platform = movablePart->transform();
-        engine::Vector3 at = platform.localPosition();
-        at.y = 0.0f;
-        platform.SetLocalPosition(at);
-        movablePart->MovePosition(platform.position());
-    }
+    if (movablePart) PlacePlatform(0.0f);
     lastFloorIndex = 0;
 }
 

@@ -84,8 +84,10 @@ private:
     void SetPlatformShown(bool shown);
     // The world height of the platform at the height, its x and z kept.
     float WorldHeightAt(float height) const;
-    void OnMoveStep(engine::Tweener<float>& move);
-    void OnMoveComplete(float endWorldY);
+    // The platform at the height at once.
+    void PlacePlatform(float height);
+    void OnMoveStep(engine::Tweener<float>& move, float& aim);
+    void OnMoveComplete(float height);
     void StopLoopSound();
 
     engine::EventInstance loopSound_;

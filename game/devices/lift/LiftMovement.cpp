@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -23,12 +24,7 @@ void LiftBaseBuilding::MoveToFloor(float newY, bool immediately) {
     newY = std::clamp(newY, 0.0f, maxY);
     if (std::abs(PlatformHeight() - newY) <= EPS_HEIGHT) return;
     if (immediately) {
-        engine::Transform& platform = movablePart->transform();
-        engine::Vector3 at = platform.localPosition();
-        at.y = newY;
-        platform.SetLocalPosition(at);
-        // A move's last step may still be on its way to the body.
-        movablePart->MovePosition(platform.position());
+        PlacePlatform(newY);
         lastFloorIndex = GetCurrentFloorIndex();
         LiftFloorChanged().Raise(lastFloorIndex);
         return;
@@ -39,19 +35,28 @@ void LiftBaseBuilding::MoveToFloor(float newY, bool immediately) {
     lastPos = movablePart->position();
     moveTween = engine::DOMoveY(*movablePart, WorldHeightAt(newY), speedMove);
     const std::weak_ptr<engine::TweenCore> move = moveTween.core();
+    // The height the move is aimed at in the lift's frame, which sways with the raft.
+    const auto aim = std::make_shared<float>(newY);
     moveTween.SetSpeedBased()
         .SetEase(engine::Ease::Linear)
         .SetUpdate(engine::UpdateType::Fixed)
-        .OnUpdate([this, move] {
-            if (auto* tween = dynamic_cast<engine::Tweener<float>*>(move.lock().get())) OnMoveStep(*tween);
+        .OnUpdate([this, move, aim] {
+            if (auto* tween = dynamic_cast<engine::Tweener<float>*>(move.lock().get()))
+                OnMoveStep(*tween, *aim);
         })
-        .OnComplete([this, move] {
-            if (const auto* tween = dynamic_cast<const engine::Tweener<float>*>(move.lock().get()))
-                OnMoveComplete(tween->endValue());
-        });
+        .OnComplete([this, aim] { OnMoveComplete(*aim); });
 }
 
-void LiftBaseBuilding::OnMoveStep(engine::Tweener<float>& move) {
+void LiftBaseBuilding::PlacePlatform(float height) {
+    engine::Transform& platform = movablePart->transform();
+    engine::Vector3 at = platform.localPosition();
+    at.y = height;
+    platform.SetLocalPosition(at);
+    // A move's last step may still be on its way to the body.
+    movablePart->MovePosition(platform.position());
+}
+
+void LiftBaseBuilding::OnMoveStep(engine::Tweener<float>& move, float& aim) {
     if (!movablePart) return;
     AudioManager::Update3DAttributes(loopSound_, movablePart->gameObject());
     const int32_t index = GetCurrentFloorIndex();
@@ -60,17 +65,18 @@ void LiftBaseBuilding::OnMoveStep(engine::Tweener<float>& move) {
         const int32_t next = at.y < lastPos.y ? index - 1 : index + 1;
         const float height = std::clamp(static_cast<float>(next) * FLOOR_HEIGHT, 0.0f, maxY);
         move.ChangeEndValue(WorldHeightAt(height), true);
+        aim = height;
         IsStoped = false;
     }
     lastPos = at;
     if (index != lastFloorIndex) LiftFloorChanged().Raise(index);
 }
 
-void LiftBaseBuilding::OnMoveComplete(float endWorldY) {
-    // The last step's height is still on its way to the body: the platform takes it now.
-    engine::Vector3 at = movablePart->position();
-    at.y = endWorldY;
-    movablePart->SetPosition(at);
+void LiftBaseBuilding::OnMoveComplete(float height) {
+    // The last step is still on its way to the body, and the raft swayed on the way: the platform
+    // takes the height it was aimed at now.
+    if (!movablePart) return;
+    PlacePlatform(height);
     // So the floor reached at the very end is told as well.
     const int32_t index = GetCurrentFloorIndex();
     if (index != lastFloorIndex) LiftFloorChanged().Raise(index);

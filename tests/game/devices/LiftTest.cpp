@@ -134,6 +134,20 @@ TEST_F(LiftTest, AStopDuringAMoveEndsItAtTheNextFloorOnItsWay) {
     }
 }
 
+TEST_F(LiftTest, AMoveEndsOnItsFloorOfTheLiftWhileTheRaftSwaysOnTheWay) {
+    for (const float sway : {0.3f, -0.3f}) {
+        SCOPED_TRACE(sway);
+        LiftBaseBuilding& lift = BaseLift(*host_, 10.0f * sway);
+        lift.MoveToFloor(2.5f, false);
+        StepBoth(3);
+        engine::Transform& raft = lift.transform();
+        raft.SetPosition(raft.position() + engine::Vector3{0.0f, sway, 0.0f});
+        ASSERT_TRUE(Settle(lift));
+        EXPECT_NEAR(lift.PlatformHeight(), 2.5f, 1e-4f);
+        EXPECT_EQ(lift.lastFloorIndex, 1);
+    }
+}
+
 TEST_F(LiftTest, UpDuringAMoveChangesNothingAndACallButtonStartsASecondMove) {
     LiftBaseBuilding& lift = BaseLift(*host_);
     lift.maxY = 10.0f;
