@@ -11,6 +11,7 @@
 #include "content/building/DeviceParts.hpp"
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/FloorParts.hpp"
+#include "content/building/LiftParts.hpp"
 #include "content/building/PieceShapes.hpp"
 #include "content/building/ShellParts.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -37,7 +38,6 @@
 #include "game/building/snapping/ExpandTriggerColliders.hpp"
 #include "game/building/snapping/PlacedTriggerColliders.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
-#include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/devices/storage/Chest.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 #include "game/weapons/repaint/RepaintTrigger.hpp"
@@ -288,9 +288,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     AddWaveMover(root, piece.buildItemId);
     AddDeckParts(root, piece);
     if (const int32_t cells = StorageCells(piece.buildItemId)) AddStorage(root, cells);
-    if (auto* lift = dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&piece)) {
-        lift->movingPlatform = &Child(root, "MovingPlatform");
-    }
+    AddLiftParts(root, piece);
     AddDeviceParts(root, piece);
     AddShellParts(root, piece);
     AddCourseParts(root, piece);

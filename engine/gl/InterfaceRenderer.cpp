@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/gl/RadialFill.hpp"
+#include "engine/gl/TextPlacement.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -234,28 +235,14 @@ void InterfaceRenderer::DrawText(const ui::Text& text, float alpha) {
 void InterfaceRenderer::DrawGlyphs(const std::vector<ui::PlacedGlyph>& glyphs, const ui::TextMetrics& metrics,
                                    const Rect& area, ui::TextAnchor alignment, const Matrix4x4& toWorld,
                                    float pixelScale, const Color& color, const std::string& defaultSheet) {
-    const int anchor = static_cast<int>(alignment);
-    const int column = anchor % 3;  // left, centre, right
-    const int row = anchor / 3;     // upper, middle, lower
-    float top = row == 0   ? area.yMax()
-                : row == 1 ? area.center().y + metrics.height * 0.5f
-                           : area.yMin() + metrics.height;
-    std::vector<float> lineTops;
-    for (const ui::TextLine& line : metrics.lines) {
-        lineTops.push_back(top);
-        top -= line.height;
-    }
-    const auto lineStart = [&](size_t line) {
-        const float width = line < metrics.lines.size() ? metrics.lines[line].width : 0.0f;
-        return column == 0 ? area.xMin() : column == 1 ? area.center().x - width * 0.5f : area.xMax() - width;
-    };
+    const LinePlacement lines = PlaceLines(metrics, area, alignment);
     const auto flush = [this] { batch_.Flush(); };
     for (const ui::PlacedGlyph& g : glyphs) {
-        if (g.line >= lineTops.size()) continue;
-        const float x = lineStart(g.line) + g.x;
+        if (g.line >= lines.tops.size()) continue;
+        const float x = lines.starts[g.line] + g.x;
         const ui::FontFace& baseFace =
             g.face ? *g.face : ui::Fonts::Face(ui::kDefaultFontFamily, ui::FontStyle::Normal);
-        const float baseline = lineTops[g.line] - baseFace.Ascent(g.size);
+        const float baseline = lines.tops[g.line] - baseFace.Ascent(g.size);
         if (g.sprite) {
             const std::string& sheet = g.sprite->sheet.empty() ? defaultSheet : g.sprite->sheet;
             const std::shared_ptr<Sprite> sprite =
@@ -271,13 +258,8 @@ void InterfaceRenderer::DrawGlyphs(const std::vector<ui::PlacedGlyph>& glyphs, c
         Color shade = g.run && g.run->color ? *g.run->color : color;
         if (g.run && g.run->color) shade.a *= color.a;
         batch_.SetTexture(atlas_.texture());
-        const float left = x + picture.left / pixelScale;
-        const float glyphTop = baseline - picture.top / pixelScale;
-        const float height = picture.height / pixelScale;
-        const Rect box{left, glyphTop - height, picture.width / pixelScale, height};
-        // The atlas holds rows top first: the glyph's top is its lower texture coordinate.
-        const Rect uv{picture.uv.x, picture.uv.yMax(), picture.uv.width, -picture.uv.height};
-        Fill(box, toWorld, uv, shade);
+        const GlyphQuad quad = QuadOf(picture, x, baseline, pixelScale);
+        Fill(quad.box, toWorld, quad.uv, shade);
     }
 }
 

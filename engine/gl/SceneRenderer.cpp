@@ -12,6 +12,7 @@
 #include "engine/effects/StrokeRenderer.hpp"
 #include "engine/effects/TrailRenderer.hpp"
 #include "engine/gl/ShaderSources.hpp"
+#include "engine/gl/WorldTextDrawing.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraOverrides.hpp"
 #include "engine/render/Light.hpp"
@@ -21,6 +22,7 @@
 #include "engine/render/RendererVisibility.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
 
 namespace engine::gl {
 namespace {
@@ -108,11 +110,12 @@ void DrawBand(ImmediateBatch& batch, const StrokeRenderer& stroke, const std::ve
     }
 }
 
-// What a camera sees, sorted for drawing: mesh batches (opaque first), sprites and strokes.
+// What a camera sees, sorted for drawing: mesh batches (opaque first), sprites, strokes and texts.
 struct SceneContents {
     std::vector<MeshBatch> batches;
     std::vector<const SpriteRenderer*> sprites;
     std::vector<const StrokeRenderer*> strokes;
+    std::vector<const WorldText*> texts;
 };
 
 SceneContents Gather(const Camera& camera, GpuResources& resources) {
@@ -126,6 +129,10 @@ SceneContents Gather(const Camera& camera, GpuResources& resources) {
         }
         if (const auto* stroke = dynamic_cast<const StrokeRenderer*>(renderer)) {
             contents.strokes.push_back(stroke);
+            continue;
+        }
+        if (const auto* text = dynamic_cast<const WorldText*>(renderer)) {
+            contents.texts.push_back(text);
             continue;
         }
         if (!dynamic_cast<const MeshRenderer*>(renderer)) continue;
@@ -257,7 +264,7 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     SetLighting(camera);
     DrawMeshBatches(contents.batches, drawCalls);
 
-    // Sprites, particles and strokes blend over the meshes without writing depth.
+    // Sprites, particles, strokes and texts blend over the meshes without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -265,6 +272,7 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     for (const SpriteRenderer* sprite : contents.sprites) DrawSprite(batch_, resources_, *sprite);
     DrawParticles(batch_, resources_, camera);
     for (const StrokeRenderer* stroke : contents.strokes) DrawStroke(batch_, resources_, *stroke, camera);
+    for (const WorldText* text : contents.texts) DrawWorldText(batch_, atlas_, *text);
     batch_.Flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gl/GlyphAtlas.hpp"
 #include "engine/gl/GpuResources.hpp"
 #include "engine/gl/ImmediateBatch.hpp"
 #include "engine/gl/Program.hpp"
@@ -24,7 +25,7 @@ struct MeshBatch {
 // Draws what one camera sees into the bound target and viewport: mesh renderers in instanced
 // batches of one mesh, material and texture each, lit by one directional light plus ambient light
 // and fog from the render settings; then sprites, particles as camera-facing quads, and line and
-// trail renderers as camera-facing strips.
+// trail renderers as camera-facing strips, then texts in the world.
 class SceneRenderer {
 public:
     SceneRenderer(GpuResources& resources, ImmediateBatch& batch);
@@ -45,6 +46,7 @@ private:
     Program meshProgram_;
     Program skyProgram_;
     VertexArray emptyVertexArray_;
+    GlyphAtlas atlas_;  // of the texts in the world
 };
 
 }  // namespace engine::gl

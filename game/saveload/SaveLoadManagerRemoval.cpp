@@ -43,7 +43,7 @@ void SaveLoadManager::OnRemoveBuildable(const Torvane::Building::DovoGraph& grap
     auto* liftSection = removeBuilding.buildItemId == Torvane::Building::Enums::BuildItemId::LiftExpand
                             ? dynamic_cast<Torvane::Building::LiftBaseBuilding*>(&removeBuilding)
                             : nullptr;
-    const float sectionHeight = removeBuilding.transform().position().y;
+    const engine::Vector3 sectionPosition = removeBuilding.transform().position();
     Player* local = Player::Instance();
     bool first = true;
     for (const auto& [type, pieces] : groups) {
@@ -56,7 +56,7 @@ void SaveLoadManager::OnRemoveBuildable(const Torvane::Building::DovoGraph& grap
             Burst(*piece);
             piece->OnRemove();
         }
-        if (liftSection) liftSection->AssignLiftNewFloorRemove(sectionHeight);
+        if (liftSection) liftSection->AssignLiftNewFloorRemove(sectionPosition);
         if (first && returnResources && local && local->Inventory && !pieces.empty())
             local->Inventory->OnRestoreResourcesAfterDestroy(type, static_cast<int32_t>(pieces.size()),
                                                              dropAt);

@@ -152,10 +152,6 @@ class WelcomeCarpetBaseBuilding : public PoolingPiece<Enums::BuildItemId::Welcom
                                                       &SavingDataLists::welcomeCarpets> {};
 class CallboardBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Callboard, SBICallboard, &SavingDataLists::callboards> {};
-class LiftButtonBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::LiftButton, SBILiftButton, &SavingDataLists::liftButtons> {};
-class LiftDisplayBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::LiftDisplay, SBILiftDisplay, &SavingDataLists::liftDisplays> {};
 class MillBaseBuilding : public PoolingPiece<Enums::BuildItemId::Mill, SBIMill, &SavingDataLists::mills> {};
 class BakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Baker, SBIBaker, &SavingDataLists::bakers> {
 };

@@ -21,6 +21,8 @@
 #include "game/devices/fireplace/FireplaceBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
+#include "game/devices/lift/LiftButtonBaseBuilding.hpp"
+#include "game/devices/lift/LiftDisplayBaseBuilding.hpp"
 #include "game/devices/sanitary/RunningWaterBuilding.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/devices/waterbarrel/WaterBarrelBaseBuilding.hpp"

@@ -1,38 +1,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/AppStatics.hpp"
-#include "engine/core/Transform.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 
 namespace Torvane::Building {
 
-namespace {
-
-struct LiftEvents {
-    engine::Event<> remove;
-};
-
-}  // namespace
-
-engine::Event<>& LiftBaseBuilding::Remove() {
-    return engine::AppStatic<LiftEvents>::Get().remove;
-}
-
-void LiftBaseBuilding::AssignLiftNewFloorRemove(float sectionHeight) {
+void LiftBaseBuilding::AssignLiftNewFloorRemove(const engine::Vector3& sectionPosition) {
     const SaveLoadManager* save = SaveLoadManager::Instance();
-    LiftBaseBuilding* base = parentLiftId != -1 && save ? save->GetLiftById(parentLiftId) : nullptr;
+    LiftBaseBuilding* base = parenLiftId != -1 && save ? save->GetLiftById(parenLiftId) : nullptr;
     if (base) {
         // Halves go to the even floor under the default rounding mode.
-        const float top = std::nearbyint(sectionHeight / FLOOR_HEIGHT) * FLOOR_HEIGHT - FLOOR_HEIGHT;
+        const float top =
+            std::nearbyint(base->HeightOf(sectionPosition) / FLOOR_HEIGHT) * FLOOR_HEIGHT - FLOOR_HEIGHT;
         base->maxY = std::max(top, FLOOR_HEIGHT);
-        if (base->movingPlatform) {
-            engine::Transform& platform = base->movingPlatform->transform();
-            engine::Vector3 at = platform.localPosition();
-            at.y = std::clamp(top, 0.0f, base->maxY);
-            platform.SetLocalPosition(at);
-        }
+        base->moveTween.Complete();
+        if (base->IsMoving()) base->IsStoped = true;
+        // The section's own hidden platform rests at its bottom, floor 0.
+        if (base->GetCurrentFloorIndex() >= GetCurrentFloorIndex() ||
+            base->HeightOf(base->lastPos) > base->maxY)
+            base->MoveToFloor(top, true);
     }
     Remove().Raise();
 }

@@ -10,6 +10,8 @@
 #include "game/building/snapping/BaseBuildTriggerCollider.hpp"
 #include "game/building/snapping/BuildTrigger.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/devices/lift/LiftBaseBuilding.hpp"
+#include "game/devices/lift/LiftInteractionObjects.hpp"
 #include "game/items/BuildingReceipt.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/items/PlayerInventory.hpp"
@@ -122,6 +124,30 @@ TEST_F(BootedBuildingTest, WallsADoorARoofAndAnArmchairBuiltFromTheWindowAreBack
     app().Step(5);
     ASSERT_EQ(GameManager::Instance()->gameState(), GameState::InGame);
     EXPECT_EQ(StandingPieces(), built);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BootedBuildingTest, ALiftWithASectionBuiltOnTheSwayingRaftCarriesItsPlatformToTheTopAndBack) {
+    using Torvane::Building::LiftBaseBuilding;
+    using Torvane::Building::LiftBaseCommand;
+    SaveLoadManager& saves = *SaveLoadManager::Instance();
+    BasePoolingBuilding& floor = *saves.SavingData.floors->front().baseBuilding;
+    auto& lift = dynamic_cast<LiftBaseBuilding&>(
+        BuildFromWindow(BuildItemId::Lift, booted_test::SnapFor(floor, BuildItemId::Lift)));
+    BuildFromWindow(BuildItemId::LiftExpand, booted_test::SnapFor(lift, BuildItemId::LiftExpand));
+    ASSERT_FLOAT_EQ(lift.maxY, 5.0f);
+    const auto press = [&](LiftBaseCommand command) {
+        for (LiftInteractionObject* use : lift.GetComponentsInChildren<LiftInteractionObject>(true))
+            if (use->command == command) use->Interact(*Player::Instance(), true);
+        app().StepSeconds(0.5f);
+        return StepUntil([&] { return !lift.IsMoving(); }, 400);
+    };
+    ASSERT_TRUE(press(LiftBaseCommand::MoveUp));
+    EXPECT_NEAR(lift.PlatformHeight(), 5.0f, 1e-3f);
+    EXPECT_EQ(lift.lastFloorIndex, 2);
+    ASSERT_TRUE(press(LiftBaseCommand::MoveDown));
+    EXPECT_NEAR(lift.PlatformHeight(), 0.0f, 1e-3f);
+    EXPECT_EQ(lift.lastFloorIndex, 0);
     EXPECT_EQ(Errors(), "");
 }
 

@@ -21,16 +21,16 @@ protected:
         base.SetAsParent();
         return base;
     }
-    // A section whose world height is `height`, standing on the one below it.
+    // A section at `height` above the base lift, standing on the one below it.
     LiftBaseBuilding& Section(LiftBaseBuilding& base, BasePoolingBuilding& below, float height) {
-        const float up = height - below.transform().position().y;
+        const float up = height + base.transform().position().y - below.transform().position().y;
         auto& section = static_cast<LiftBaseBuilding&>(
             Built(BuildItemId::LiftExpand, {0.0f, up, 0.0f}, &below.transform()));
         section.SetParentId(base);
         return section;
     }
     static float PlatformHeight(const LiftBaseBuilding& lift) {
-        return lift.movingPlatform->transform().localPosition().y;
+        return lift.movablePart->transform().localPosition().y;
     }
 };
 
@@ -43,12 +43,12 @@ TEST_F(LiftSectionRemovalTest, RemovingASectionLowersItsBaseLiftsTopAndPlatformA
     // The top is one floor below the section's rounded floor, at least one floor; 6.25 / 2.5 = 2.5
     // rounds to the even floor 2.
     for (const Case& c : std::vector<Case>{
-             {5.0f, 2.5f, 2.5f}, {3.5f, 2.5f, 0.0f}, {10.0f, 7.5f, 7.5f}, {6.25f, 2.5f, 2.5f}}) {
+             {5.0f, 2.5f, 2.5f}, {2.5f, 2.5f, 0.0f}, {10.0f, 7.5f, 7.5f}, {6.25f, 2.5f, 2.5f}}) {
         SCOPED_TRACE(c.sectionHeight);
         LiftBaseBuilding& base = BaseLift();
         LiftBaseBuilding& lower = Section(base, base, c.sectionHeight - 2.5f);
         LiftBaseBuilding& removed = Section(base, lower, c.sectionHeight);
-        base.movingPlatform->transform().SetLocalPosition(engine::Vector3{0.0f, base.maxY, 0.0f});
+        base.MoveToFloor(base.maxY, true);
         int raised = 0;
         const auto subscription = LiftBaseBuilding::Remove().Subscribe([&] { ++raised; });
         Torvane::Building::RemoveWithStanding(removed, world(), false);
@@ -57,6 +57,33 @@ TEST_F(LiftSectionRemovalTest, RemovingASectionLowersItsBaseLiftsTopAndPlatformA
         EXPECT_FLOAT_EQ(PlatformHeight(base), c.platform) << "the platform moves at once";
         EXPECT_EQ(raised, 1) << "one group, one removal event";
         EXPECT_NE(saves_.GetLiftById(base.id), nullptr) << "the base lift stays";
+        Torvane::Building::RemoveWithStanding(base, world(), false);
+    }
+}
+
+TEST_F(LiftSectionRemovalTest, RemovingTheSectionAtFivePutsThePlatformAtTheNewTopFromAnyFloorOrMove) {
+    struct Case {
+        float from;
+        bool moving;  // toward the top, a few steps under way
+    };
+    for (const Case& c : std::vector<Case>{{0.0f, false}, {2.5f, false}, {7.5f, false}, {0.0f, true}}) {
+        SCOPED_TRACE(c.from + (c.moving ? 100.0f : 0.0f));
+        LiftBaseBuilding& base = BaseLift();
+        LiftBaseBuilding& lower = Section(base, base, 2.5f);
+        LiftBaseBuilding& removed = Section(base, lower, 5.0f);
+        ASSERT_FLOAT_EQ(base.maxY, 7.5f);
+        base.MoveToFloor(c.from, true);
+        if (c.moving) {
+            base.MoveToMaxFloor();
+            for (int frame = 0; frame < 3; ++frame) app().Step();
+            ASSERT_TRUE(base.IsMoving());
+        }
+        Torvane::Building::RemoveWithStanding(removed, world(), false);
+        EXPECT_FLOAT_EQ(base.maxY, 2.5f);
+        EXPECT_FALSE(base.IsMoving());
+        EXPECT_NEAR(PlatformHeight(base), 2.5f, 1e-4f);
+        for (int frame = 0; frame < 3; ++frame) app().Step();
+        EXPECT_NEAR(PlatformHeight(base), 2.5f, 1e-4f) << "no step of the ended move lands later";
         Torvane::Building::RemoveWithStanding(base, world(), false);
     }
 }
@@ -71,7 +98,7 @@ TEST_F(LiftSectionRemovalTest, RemovingTheBaseLiftOrAnOrphanSectionChangesNoOthe
     Torvane::Building::RemoveWithStanding(base, world(), false);
     EXPECT_EQ(raised, 0) << "a base lift raises no section removal";
 
-    otherSection.parentLiftId = 9999;  // its base lift is gone
+    otherSection.parenLiftId = 9999;  // its base lift is gone
     Torvane::Building::RemoveWithStanding(otherSection, world(), false);
     LiftBaseBuilding::Remove().Unsubscribe(subscription);
     EXPECT_EQ(raised, 1) << "raised in every case";
