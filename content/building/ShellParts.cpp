@@ -68,7 +68,7 @@ void AddClimbingZone(engine::SceneObject& root) {
     box.SetSize(kClimbingZoneSize);
     box.SetCenter(kClimbingZoneCenter);
     box.SetIsTrigger(true);
-    zone.AddComponent<ClimbingTrigger>();
+    zone.AddComponent<ClimbingTrigger>().boxCollider = box;
 }
 
 }  // namespace

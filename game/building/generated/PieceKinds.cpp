@@ -16,16 +16,18 @@
 #include "game/building/pieces/LadderBaseBuilding.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"
 #include "game/building/pieces/StairBaseBuilding.hpp"
-#include "game/devices/ZipLineBaseBuilding.hpp"
 #include "game/devices/bigwatermaker/BigWatermakerBaseBuilding.hpp"
 #include "game/devices/fireplace/FireplaceBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/devices/sanitary/RunningWaterBuilding.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
+#include "game/devices/traps/LavaBaseBuilding.hpp"
+#include "game/devices/traps/TrapThornsBaseBuilding.hpp"
 #include "game/devices/waterbarrel/WaterBarrelBaseBuilding.hpp"
 #include "game/devices/watercollector/WaterCollectorBaseBuilding.hpp"
 #include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
+#include "game/devices/zipline/ZipLineBaseBuilding.hpp"
 
 namespace Torvane::Building {
 
