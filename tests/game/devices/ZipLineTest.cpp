@@ -277,9 +277,13 @@ TEST_F(ZipLineTest, MalformedOrForeignZipLineMessagesChangeNothing) {
     hostCopy.GetComponent<engine::NetworkView>()->RPC("RPC_UpdateZipLineAnimation", engine::RpcTarget::Others,
                                                       hostHigh.id, hostLow.id, false);
     guest_->player().AdditionalRPCs->UpdateZipLineAnimation(hostLow.id, hostHigh.id, false);
+    guest_->player().GetComponent<engine::NetworkView>()->RPC(
+        "RPC_UpdateZipLineAnimation", engine::RpcTarget::Others, hostHigh.id, hostLow.id);
     StepBoth(5);
     EXPECT_TRUE(hostRide.player2zip.empty())
-        << "from a player who does not own the channel, or the wrong way";
+        << "from a player who does not own the channel, the wrong way or short";
+    EXPECT_TRUE(host_->log().Contains("the sender may not send it", engine::LogLevel::Warning));
+    EXPECT_TRUE(host_->log().Contains("wrong arguments", engine::LogLevel::Warning));
 }
 
 }  // namespace
