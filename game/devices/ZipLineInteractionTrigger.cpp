@@ -1,6 +1,7 @@
 #include "game/devices/ZipLineInteractionTrigger.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -10,7 +11,6 @@
 #include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/Rounding.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "game/core/input/InputController.hpp"
@@ -23,6 +23,7 @@
 #include "game/player/Player.hpp"
 #include "game/player/PlayerCameraControl.hpp"
 #include "game/utils/extensions/z_EntityExtension.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 
 using Torvane::Building::ZipLineBaseBuilding;
 
@@ -31,6 +32,12 @@ namespace {
 // Where a hook copy hangs in its rider's frame, and how far it slides forward per degree of pitch.
 const engine::Vector3 kCopyOffset{0.0f, 1.13f, 0.2f};
 constexpr float kCopyForwardPerDegree = 0.0143f;
+
+// The hook model's layer: the first-person hand layer while its own rider looks through the camera.
+int HookLayer(bool isFpsCamera) {
+    return std::countr_zero(
+        static_cast<uint32_t>(isFpsCamera ? z_Layers::lmHandWeapon : z_Layers::lmDefault));
+}
 
 bool InteractionPressed() {
     const auto* input = Torvane::InputSystem::InputController::Instance();
@@ -157,8 +164,7 @@ void ZipLineInteractionTrigger::UpdateViewHookedObject(bool isFpsCamera) {
     rider.SetLocalPosition(engine::Vector3{0.0f});
     rider.SetLocalRotation(engine::kIdentityRotation);
     if (_zipHookObject->model)
-        z_EntityExtension::SetLayerRecursively(
-            *_zipHookObject->model, engine::LayerMask::NameToLayer(isFpsCamera ? "HandWeapon" : "Default"));
+        z_EntityExtension::SetLayerRecursively(*_zipHookObject->model, HookLayer(isFpsCamera));
     if (!isFpsCamera) return;
     Player* player = _playerFpsController->PlayerOwner();
     PlayerCameraControl* camera = player ? player->cameraControll.get() : nullptr;
@@ -250,7 +256,7 @@ void ZipLineInteractionTrigger::SpawnZipline(Player& player, const engine::Vecto
     if (!hook) return;
     controller.SetIsZipping(true);
     if (auto* parts = hook->GetComponent<ZipLineHook>(); parts && parts->model)
-        z_EntityExtension::SetLayerRecursively(*parts->model, engine::LayerMask::NameToLayer("Default"));
+        z_EntityExtension::SetLayerRecursively(*parts->model, HookLayer(false));
     hook->transform().SetParent(&controller.transform(), false);
     hook->transform().SetLocalRotation(engine::Euler(std::fabs(SignedPitch(rotation)), 0.0f, 0.0f));
     hook->transform().SetLocalScale(engine::Vector3{1.0f});

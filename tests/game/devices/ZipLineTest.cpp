@@ -14,8 +14,10 @@
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/player/PlayerCameraControl.hpp"
 #include "game/saveload/WorldCreatorHelper.hpp"
 #include "game/utils/assets/GameplayConst.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
 
 namespace devices_test {
@@ -97,6 +99,30 @@ TEST_F(ZipLineTest, ARideBetweenRoundedHeightsFiveAndThreeArrivesAtThree) {
         EXPECT_FALSE(hook) << "the hook goes at the arrival";
         EXPECT_EQ(&body.transform().parent()->gameObject(), &host_->player().gameObject());
         EXPECT_FALSE(host_->player().Interactions->lastInteractionObject);
+    }
+}
+
+TEST_F(ZipLineTest, TheRiderHangsFromTheAttachPointOfTheCurrentView) {
+    host_->app();
+    ZipLineBaseBuilding& high = Post(*host_, 0.0f, 5.2f);
+    ZipLineBaseBuilding& low = Post(*host_, 6.0f, 2.8f);
+    ZipLineInteractionTrigger& line = Cable(high, low);
+    FirstPersonController& body = StandAt(*host_, engine::Vector3{1.0f, 5.0f, 0.0f});
+    line.Interact(host_->player(), true);
+    ASSERT_TRUE(line._zipHookObject);
+    ZipLineHook& hook = *line._zipHookObject;
+    const struct {
+        CameraViewType view;
+        engine::Transform* container;
+        int32_t layerMask;
+    } cases[]{{CameraViewType::TPS, hook.tpsContainer.get(), z_Layers::lmDefault},
+              {CameraViewType::FPS, hook.fpsContainer.get(), z_Layers::lmHandWeapon}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.view));
+        PlayerCameraControl::PlayerCameraChanged().Raise(c.view);
+        EXPECT_EQ(body.transform().parent(), c.container);
+        EXPECT_EQ(body.transform().localPosition(), engine::Vector3{0.0f});
+        EXPECT_EQ(1 << hook.model->layer(), c.layerMask);
     }
 }
 
