@@ -14,6 +14,7 @@
 #include "content/building/LiftParts.hpp"
 #include "content/building/PieceShapes.hpp"
 #include "content/building/ShellParts.hpp"
+#include "content/building/ZipTrapParts.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/AppStatics.hpp"
@@ -292,6 +293,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     AddDeviceParts(root, piece);
     AddShellParts(root, piece);
     AddCourseParts(root, piece);
+    AddZipTrapParts(root, piece);
     if (auto* kamin = dynamic_cast<Torvane::Building::KaminBaseBuilding*>(&piece)) {
         engine::SceneObject& steam = Child(root, "Steam");
         steam.transform().SetLocalPosition(engine::Vector3{0.0f, 1.0f, 0.0f});
@@ -397,6 +399,7 @@ void RegisterBuilding(engine::App& app) {
     RegisterBurstEffects(app);
     RegisterFireDovo(app);
     RegisterTrapArrow(app);
+    RegisterZipLineHook(app);
 }
 
 void SetUpEntitiesManager(Torvane::EntitiesManager& entities) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Colliders.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/building/pieces/EdgePieces.hpp"
+#include "game/building/pieces/LadderBaseBuilding.hpp"
 #include "game/building/preview/TransformScaleExpandByRotation.hpp"
 #include "game/devices/climbing/ClimbingTrigger.hpp"
 #include "game/devices/doors/DoorBoxInteractionObject.hpp"
@@ -62,13 +63,15 @@ void AddPierGate(engine::SceneObject& root, Torvane::Building::PierBaseBuilding&
     pier._waveObjectMover = root.GetComponent<WaveObjectMover>();
 }
 
-void AddClimbingZone(engine::SceneObject& root) {
+void AddClimbingZone(engine::SceneObject& root, Torvane::Building::LadderBaseBuilding& ladder) {
     engine::SceneObject& zone = engine::SceneObject::Create("ClimbingZone", &root.transform());
     auto& box = zone.AddComponent<engine::BoxCollider>();
     box.SetSize(kClimbingZoneSize);
     box.SetCenter(kClimbingZoneCenter);
     box.SetIsTrigger(true);
-    zone.AddComponent<ClimbingTrigger>();
+    auto& climbing = zone.AddComponent<ClimbingTrigger>();
+    climbing.boxCollider = box;
+    ladder.climbingTrigger = climbing;
 }
 
 }  // namespace
@@ -77,7 +80,8 @@ void AddShellParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuil
     const BuildItemId type = piece.buildItemId;
     if (IsOneOf(kRescaledTypes, type)) AddScaleByYaw(root);
     if (IsOneOf(kLeafDoors, type)) AddDoorLeaf(root);
-    if (type == BuildItemId::Ladder) AddClimbingZone(root);
+    if (auto* ladder = dynamic_cast<Torvane::Building::LadderBaseBuilding*>(&piece))
+        AddClimbingZone(root, *ladder);
     if (auto* pier = dynamic_cast<Torvane::Building::PierBaseBuilding*>(&piece)) AddPierGate(root, *pier);
 }
 

@@ -53,7 +53,9 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                  &AdditionalRPCs::RPC_ReadinessCheckAccept)
             .Add("RPC_ReadinessCheckCancel", engine::RpcSender::Owner,
                  &AdditionalRPCs::RPC_ReadinessCheckCancel)
-            .Add("RPC_UpdateBuilding", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateBuilding);
+            .Add("RPC_UpdateBuilding", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateBuilding)
+            .Add("RPC_UpdateZipLineAnimation", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_UpdateZipLineAnimation);
     return table;
 }
 

@@ -68,6 +68,13 @@ public:
     // From the channel's owner: the first enabled use object with the id takes the state.
     void RPC_UpdateInteractionObject(int32_t id, engine::ObjectArray data);
 
+    // A zip-line ride of this channel's player on the cable from the first post to the second
+    // began (false) or ended (true), to every other peer.
+    void UpdateZipLineAnimation(int32_t fromBuildingId, int32_t toBuildingId, bool zipping);
+    // From the channel's owner: every cable joining the two live posts in that order shows the
+    // player's hook copy, or takes it away.
+    void RPC_UpdateZipLineAnimation(int32_t fromBuildingId, int32_t toBuildingId, bool zipping);
+
     // Up to eight flags in one byte, the first in bit 0.
     template <class... Flags>
     requires(sizeof...(Flags) <= 8 && (std::is_same_v<Flags, bool> && ...)) static uint8_t

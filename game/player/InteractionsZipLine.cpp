@@ -2,7 +2,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/effects/LineRenderer.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/devices/ZipLineBaseBuilding.hpp"
+#include "game/devices/zipline/ZipLineBaseBuilding.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"

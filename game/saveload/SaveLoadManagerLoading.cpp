@@ -22,6 +22,8 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/hud/FireDovoIndicator.hpp"
 #include "game/ui/popups/SmallPopups.hpp"
+#include "game/utils/assets/GameplayConst.hpp"
+#include "game/utils/assets/z_AssetRegistry.hpp"
 #include "game/world/EnemyManager.hpp"
 #include "game/world/PropsController.hpp"
 #include "game/world/WaveObjectMover.hpp"
@@ -142,6 +144,10 @@ void SaveLoadManager::RebuildWorld(bool updateIds) {
     WorldCreatorHelper builder(SavingData, updateIds);
     builder.Fix_0_idFloorDelete();
     builder.Build();
+    z_AssetRegistry* registry = z_AssetRegistry::Instance();
+    const GameplayConst* loaded = registry ? registry->GetSync<GameplayConst>("") : nullptr;
+    const GameplayConst defaults;
+    builder.ConnectZipLines(loaded ? *loaded : defaults);
 }
 
 void SaveLoadManager::UpdateRaftBounds() {

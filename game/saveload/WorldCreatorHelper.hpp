@@ -37,10 +37,15 @@ public:
 
     // An empty world-space line named "ZipLine" with the rope material, 0.13 wide at both ends.
     static engine::LineRenderer& CreateRope(const GameplayConst& gameplayConst);
-    // A two-point rope between the posts' attachment points; none when a post is missing. The
-    // cable's mesh and ride come with the zip line.
-    static engine::Transform* CreateRope(const Torvane::Building::ZipLineBaseBuilding* from,
-                                         const Torvane::Building::ZipLineBaseBuilding* to,
+    // Every connection of the document gets its cable between its two live posts.
+    void ConnectZipLines(const GameplayConst& gameplayConst);
+    // The live post of the first post record with the id; none without one.
+    Torvane::Building::ZipLineBaseBuilding* FindZipLineBuilding(int32_t id) const;
+
+    // A two-point rope between the posts' cable points, with its trigger capsule and ride; none
+    // when a post is missing.
+    static engine::Transform* CreateRope(Torvane::Building::ZipLineBaseBuilding* from,
+                                         Torvane::Building::ZipLineBaseBuilding* to,
                                          const GameplayConst& gameplayConst);
 
 private:

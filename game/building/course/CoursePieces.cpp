@@ -16,11 +16,11 @@
 
 namespace Torvane::Building {
 
-namespace {
-
 void StopSoundsOn(engine::SceneObject& object) {
     if (AudioManager* sounds = AudioManager::Instance()) sounds->StopAll(object, engine::StopMode::Immediate);
 }
+
+namespace {
 
 bool Shows(const PlatformStopTrigger& stop) {
     return stop.gameObject().activeInHierarchy() && stop.enabled();
@@ -88,36 +88,6 @@ void SawBaseBuilding::OnBuildHammer() {
 void SawBaseBuilding::OnRemove() {
     PoolingPiece::OnRemove();
     UpdateLimiters();
-}
-
-void TrapThornsMoveBaseBuilding::StopSounds() {
-    StopSoundsOn(gameObject());
-}
-
-void TrapThornsMoveBaseBuilding::OnActivated() {
-    PoolingPiece::OnActivated();
-    if (_thornsMove) _thornsMove->Init();
-}
-
-void TrapThornsMoveBaseBuilding::OnDeactivated() {
-    PoolingPiece::OnDeactivated();
-    if (_thornsMove) _thornsMove->OnDeactivate();
-    StopSounds();
-}
-
-void TrapThornsMoveBaseBuilding::OnTravelIsland() {
-    PoolingPiece::OnTravelIsland();
-    StopSounds();
-}
-
-void TrapThornsMoveBaseBuilding::OnBuildHammer() {
-    StopSounds();
-    PoolingPiece::OnBuildHammer();
-}
-
-void TrapThornsMoveBaseBuilding::OnRemove() {
-    StopSounds();
-    PoolingPiece::OnRemove();
 }
 
 void PressBaseBuilding::OnActivated() {

@@ -8,10 +8,11 @@
 #include "engine/math/Vector.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/building/PoolingPiece.hpp"
+#include "game/building/course/TrapParts.hpp"
+#include "game/building/course/ZoneTrapPiece.hpp"
 
 class MovePlatform;
 class PlatformStopTrigger;
-class TrapThornsMove;
 class PressTrapDamageTrigger;
 class ArrowSpawner;
 namespace engine {
@@ -82,19 +83,14 @@ private:
 };
 
 // Thorns that rise under players who stay on them.
-class TrapThornsMoveBaseBuilding : public PoolingPiece<Enums::BuildItemId::TrapThornsMove, SBITrapsThornsMove,
-                                                       &SavingDataLists::trapThornsMoves> {
+class TrapThornsMoveBaseBuilding
+    : public ZoneTrapPiece<Enums::BuildItemId::TrapThornsMove, SBITrapsThornsMove,
+                           &SavingDataLists::trapThornsMoves, TrapThornsMove> {
 public:
     engine::Ref<TrapThornsMove> _thornsMove;
 
-    void OnActivated() override;
-    void OnDeactivated() override;
-    void OnTravelIsland() override;
-    void OnBuildHammer() override;
-    void OnRemove() override;
-
-private:
-    void StopSounds();
+protected:
+    TrapThornsMove* DamageZone() const override { return _thornsMove.get(); }
 };
 
 // A press whose head falls and rises without end.

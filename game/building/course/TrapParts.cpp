@@ -20,27 +20,49 @@ namespace {
 
 constexpr float kDamageScale = 100.0f;
 
-// The damagable of a player's collider entering or leaving a trap's zone.
-PlayerDamagable* PlayerIn(engine::Collider& other) {
+}  // namespace
+
+PlayerDamagable* PlayerTrapZone::PlayerIn(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return nullptr;
     return other.GetComponentInParent<PlayerDamagable>();
 }
 
-}  // namespace
+void PlayerTrapZone::SubscribePlayerDisabled() {
+    if (!subscribed_)
+        DisablePlayerScript::OnPlayerDisabled().Subscribe(this, &PlayerTrapZone::OnPlayerDisabled);
+    subscribed_ = true;
+}
+
+void PlayerTrapZone::OnDeactivate() {
+    if (subscribed_) DisablePlayerScript::OnPlayerDisabled().UnsubscribeOwner(this);
+    subscribed_ = false;
+}
+
+void PlayerTrapZone::OnTriggerExit(engine::Collider& other) {
+    PlayerDamagable* player = PlayerIn(other);
+    if (!player) return;
+    const auto first = std::find(_players.begin(), _players.end(), engine::Ref<PlayerDamagable>(player));
+    if (first != _players.end()) _players.erase(first);
+    if (_players.empty()) ResetTimer();
+}
+
+void PlayerTrapZone::OnPlayerDisabled(Player& player) {
+    if (auto* damagable = player.GetComponentInChildren<PlayerDamagable>(true))
+        std::erase(_players, engine::Ref<PlayerDamagable>(damagable));
+}
+
+void PlayerTrapZone::DamagePlayers() {
+    const std::vector<engine::Ref<PlayerDamagable>> hurt = _players;
+    for (const engine::Ref<PlayerDamagable>& player : hurt)
+        if (player) player->TakeFlatDamage(_flatDamage * kDamageScale, AbstractDamagable::DamageType::Thorns);
+}
 
 void TrapThornsMove::Init() {
     _players.clear();
     _canActivate = true;
     ResetScale();
     ResetTimer();
-    if (!subscribed_)
-        DisablePlayerScript::OnPlayerDisabled().Subscribe(this, &TrapThornsMove::OnPlayerDisabled);
-    subscribed_ = true;
-}
-
-void TrapThornsMove::OnDeactivate() {
-    if (subscribed_) DisablePlayerScript::OnPlayerDisabled().UnsubscribeOwner(this);
-    subscribed_ = false;
+    SubscribePlayerDisabled();
 }
 
 void TrapThornsMove::ResetScale() {
@@ -49,19 +71,6 @@ void TrapThornsMove::ResetScale() {
 
 void TrapThornsMove::OnTriggerEnter(engine::Collider& other) {
     if (PlayerDamagable* player = PlayerIn(other)) _players.emplace_back(player);
-}
-
-void TrapThornsMove::OnTriggerExit(engine::Collider& other) {
-    PlayerDamagable* player = PlayerIn(other);
-    if (!player) return;
-    const auto first = std::find(_players.begin(), _players.end(), engine::Ref<PlayerDamagable>(player));
-    if (first != _players.end()) _players.erase(first);
-    if (_players.empty()) ResetTimer();
-}
-
-void TrapThornsMove::OnPlayerDisabled(Player& player) {
-    if (auto* damagable = player.GetComponentInChildren<PlayerDamagable>(true))
-        std::erase(_players, engine::Ref<PlayerDamagable>(damagable));
 }
 
 void TrapThornsMove::Update() {
@@ -91,12 +100,6 @@ void TrapThornsMove::Activate() {
         .OnComplete([this] { _canActivate = true; });
 }
 
-void TrapThornsMove::DamagePlayers() {
-    const std::vector<engine::Ref<PlayerDamagable>> hurt = _players;
-    for (const engine::Ref<PlayerDamagable>& player : hurt)
-        if (player) player->TakeFlatDamage(_flatDamage * kDamageScale, AbstractDamagable::DamageType::Thorns);
-}
-
 void PressTrapDamageTrigger::Init() {
     if (!_press) return;
     engine::Transform& head = *_press;
@@ -122,7 +125,7 @@ void PressTrapDamageTrigger::OnTravelIsland() {
 }
 
 void TrapDamageTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (PlayerDamagable* player = PlayerIn(other))
+    if (PlayerDamagable* player = PlayerTrapZone::PlayerIn(other))
         player->TakeFlatDamage(_flatDamage * kDamageScale, AbstractDamagable::DamageType::Trap);
 }
 

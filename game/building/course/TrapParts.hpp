@@ -14,9 +14,35 @@
 class Player;
 class PlayerDamagable;
 
+// A trap's zone that keeps the player damage receivers inside it and, while the trap is active,
+// lets go of players whose object is disabled. Leaving it empty restarts its timer.
+class PlayerTrapZone : public engine::Behaviour {
+public:
+    float _flatDamage = 0.25f;  // health fraction per hit
+    std::vector<engine::Ref<PlayerDamagable>> _players;
+
+    virtual void ResetTimer() = 0;
+    // Every receiver inside takes a flat thorn hit.
+    void DamagePlayers();
+    void OnDeactivate();
+
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // The receiver of a player's collider, none for anything else.
+    static PlayerDamagable* PlayerIn(engine::Collider& other);
+
+protected:
+    void SubscribePlayerDisabled();
+
+private:
+    void OnPlayerDisabled(Player& player);
+
+    bool subscribed_ = false;
+};
+
 // The rising thorns: players who stay in the zone for the delay are hurt, then the spikes rise
 // and fall back before the delay counts again.
-class TrapThornsMove : public engine::Behaviour {
+class TrapThornsMove : public PlayerTrapZone {
 public:
     engine::Ref<engine::Transform> _spikes;
     engine::Vector3 _spikesStartScale{1.0f, 0.1f, 1.0f};
@@ -24,32 +50,25 @@ public:
     float _upSpeed = 10.0f;  // scale units per second
     float _downSpeed = 10.0f;
     float _delayActivate = 2.0f;
-    float _flatDamage = 0.25f;
-    std::vector<engine::Ref<PlayerDamagable>> _players;  // an entry per entry into the zone
 
     // At the piece's activation: no players, the timer full, the spikes down, the trap ready.
     void Init();
-    void OnDeactivate();
     // The spikes stand up at once and the damage-then-rise-and-fall sequence starts.
     void Activate();
-    void DamagePlayers();
     void ResetScale();
-    void ResetTimer() { _innerTimer = _delayActivate; }
+    void ResetTimer() override { _innerTimer = _delayActivate; }
     void CanActivate(bool can) { _canActivate = can; }
     bool IsReady() const { return _canActivate; }
 
+    // An entry per entry into the zone.
     void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
 protected:
     void Update() override;
 
 private:
-    void OnPlayerDisabled(Player& player);
-
     float _innerTimer = 0.0f;
     bool _canActivate = false;
-    bool subscribed_ = false;
 };
 
 // The press head's endless fall and rise.

@@ -178,9 +178,6 @@ class SmelterBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Smelter, SBISmelter, &SavingDataLists::smelters> {};
 class AxeSawBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::AxeSaw, SBIAxeSaw, &SavingDataLists::axeSaws> {};
-class TrapThornsBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::TrapThorns, SBITrapsThorns, &SavingDataLists::trapThorns> {};
-class LavaBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lava, SBILava, &SavingDataLists::lavas> {};
 class FinishBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Finish, SBIFinish, &SavingDataLists::finishes> {};
 class LockBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lock, SBILock, &SavingDataLists::locks> {};

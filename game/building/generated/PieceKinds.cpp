@@ -16,7 +16,6 @@
 #include "game/building/pieces/LadderBaseBuilding.hpp"
 #include "game/building/pieces/RoofBaseBuilding.hpp"
 #include "game/building/pieces/StairBaseBuilding.hpp"
-#include "game/devices/ZipLineBaseBuilding.hpp"
 #include "game/devices/bigwatermaker/BigWatermakerBaseBuilding.hpp"
 #include "game/devices/fireplace/FireplaceBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
@@ -25,9 +24,12 @@
 #include "game/devices/lift/LiftDisplayBaseBuilding.hpp"
 #include "game/devices/sanitary/RunningWaterBuilding.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
+#include "game/devices/traps/LavaBaseBuilding.hpp"
+#include "game/devices/traps/TrapThornsBaseBuilding.hpp"
 #include "game/devices/waterbarrel/WaterBarrelBaseBuilding.hpp"
 #include "game/devices/watercollector/WaterCollectorBaseBuilding.hpp"
 #include "game/devices/watermaker/WaterMakerBaseBuilding.hpp"
+#include "game/devices/zipline/ZipLineBaseBuilding.hpp"
 
 namespace Torvane::Building {
 

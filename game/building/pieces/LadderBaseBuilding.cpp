@@ -2,6 +2,7 @@
 
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/building/preview/PhantomScript.hpp"
+#include "game/devices/climbing/ClimbingTrigger.hpp"
 
 namespace Torvane::Building {
 
@@ -9,6 +10,10 @@ void LadderBaseBuilding::OnActivated() {
     PoolingPiece::OnActivated();
     const PhantomManager* previews = PhantomManager::Instance();
     ladderPhantom = previews ? previews->CachedPhantom(Enums::BuildItemId::Ladder) : nullptr;
+}
+
+void LadderBaseBuilding::OnStartMove() {
+    if (climbingTrigger) climbingTrigger->OnRemoveLadder();
 }
 
 bool LadderBaseBuilding::CanBuildHere() const {

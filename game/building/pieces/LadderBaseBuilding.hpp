@@ -3,6 +3,8 @@
 #include "engine/core/Object.hpp"
 #include "game/building/PoolingPiece.hpp"
 
+class ClimbingTrigger;
+
 namespace Torvane::Building {
 
 class PhantomScript;
@@ -11,10 +13,13 @@ class PhantomScript;
 class LadderBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Ladder, SBILadder, &SavingDataLists::ladders> {
 public:
+    engine::Ref<ClimbingTrigger> climbingTrigger;  // the zone players climb in
     engine::Ref<PhantomScript> ladderPhantom;
 
     // Looks the ladder preview up again.
     void OnActivated() override;
+    // Everyone on the ladder stops climbing when it is picked up.
+    void OnStartMove() override;
     // True when the preview's box at the ladder's place touches a wall that is not being removed.
     bool CanBuildHere() const;
 };

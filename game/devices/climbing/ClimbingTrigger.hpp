@@ -1,46 +1,29 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/SceneObject.hpp"
-#include "engine/physics/Collider.hpp"
-#include "game/player/FirstPersonController.hpp"
+
+namespace engine {
+class BoxCollider;
+}
+class FirstPersonController;
 
 // A ladder's climbing zone: a player who enters climbs until leaving it or the ladder goes.
 class ClimbingTrigger : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<FirstPersonController>> controllers;
+    engine::Ref<engine::BoxCollider> boxCollider;
+    std::vector<engine::Ref<FirstPersonController>> playersOnLadder;  // each controller once
 
-    // Everyone inside stops climbing.
-    void OnRemoveLadder() {
-        for (const engine::Ref<FirstPersonController>& controller : controllers)
-            if (controller) controller->SetClimbing(false);
-        controllers.clear();
-    }
+    // Every listed controller climbs, or stops climbing.
+    void UpdatePlayersClimbing(bool value);
+    // Everyone inside stops climbing and the zone forgets them.
+    void OnRemoveLadder();
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 protected:
-    void Awake() override { controllers.reserve(5); }
-    void OnTriggerEnter(engine::Collider& other) override {
-        FirstPersonController* controller = ControllerOf(other);
-        if (!controller) return;
-        const engine::Ref<FirstPersonController> entry(controller);
-        if (std::find(controllers.begin(), controllers.end(), entry) == controllers.end())
-            controllers.push_back(entry);
-        controller->SetClimbing(true);
-    }
-    void OnTriggerExit(engine::Collider& other) override {
-        FirstPersonController* controller = ControllerOf(other);
-        if (!controller) return;
-        controller->SetClimbing(false);
-        std::erase(controllers, engine::Ref<FirstPersonController>(controller));
-    }
-
-private:
-    static FirstPersonController* ControllerOf(engine::Collider& other) {
-        if (!other.gameObject().CompareTag("Player")) return nullptr;
-        return other.GetComponentInParent<FirstPersonController>();
-    }
+    void Awake() override { playersOnLadder.reserve(5); }
 };

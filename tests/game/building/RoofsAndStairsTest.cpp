@@ -74,7 +74,7 @@ TEST_F(RoofsAndStairsTest, PickingUpOrMovingALadderEndsEveryonesClimbing) {
         for (const char* name : {"A", "B"}) {
             auto& climber = engine::SceneObject::Create(name).AddComponent<FirstPersonController>();
             climber.SetClimbing(true);
-            zone->controllers.emplace_back(&climber);
+            zone->playersOnLadder.emplace_back(&climber);
             climbers.push_back(&climber);
         }
         if (moved)
@@ -82,7 +82,7 @@ TEST_F(RoofsAndStairsTest, PickingUpOrMovingALadderEndsEveryonesClimbing) {
         else
             Torvane::Building::RemoveWithStanding(ladder, world(), false);
         for (FirstPersonController* climber : climbers) EXPECT_FALSE(climber->isClimbing);
-        EXPECT_TRUE(zone->controllers.empty());
+        EXPECT_TRUE(zone->playersOnLadder.empty());
         if (moved) Torvane::Building::RemoveWithStanding(ladder, world(), false);
     }
 }

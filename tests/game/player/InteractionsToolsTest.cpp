@@ -10,7 +10,7 @@
 #include "engine/physics/Colliders.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/building/fire/FireDovo.hpp"
-#include "game/devices/ZipLineBaseBuilding.hpp"
+#include "game/devices/zipline/ZipLineBaseBuilding.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"

@@ -313,14 +313,17 @@ TEST_F(PlayerStateTest, PausingStandsUpAndPutsTheToolsAway) {
 TEST_F(PlayerStateTest, PausingOnAZipLineDetachesThePlayerFromTheLineItRides) {
     auto& line = engine::SceneObject::Create("ZipLine").AddComponent<ZipLineInteractionTrigger>();
     auto& other = engine::SceneObject::Create("OtherLine").AddComponent<ZipLineInteractionTrigger>();
-    line.ridingPlayer = player_;
-    other.ridingPlayer = player_;
+    for (ZipLineInteractionTrigger* ride : {&line, &other}) {
+        ride->_playerFpsController = player_.fpsController;
+        ride->SetZipping(true);
+    }
     player_.Interactions->lastInteractionObject = line;
     player_.fpsController->SetIsZipping(true);
     Torvane::GameManager::GamePauseChanged().Raise(true);
     EXPECT_FALSE(player_.fpsController->IsZipping());
-    EXPECT_FALSE(line.ridingPlayer);
-    EXPECT_TRUE(other.ridingPlayer) << "only the last used line";
+    EXPECT_FALSE(line._playerFpsController);
+    EXPECT_FALSE(line._zipping);
+    EXPECT_TRUE(other._playerFpsController) << "only the last used line";
     Torvane::GameManager::GamePauseChanged().Raise(false);
 }
 
