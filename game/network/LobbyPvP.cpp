@@ -14,8 +14,6 @@ PvPManagerUI* LobbyController::GetPvPManagerUI() {
     engine::SceneObject* made =
         engine::App::Current().templates().Instantiate(PvPManagerUI::kTemplate, canvas);
     PvPManagerUI* screen = made ? made->GetComponent<PvPManagerUI>() : nullptr;
-    if (!screen)
-        engine::LogError(std::string("No PvP lobby screen can be made from '") + PvPManagerUI::kTemplate +
-                         "'");
+    if (!screen) engine::LogError("No PvP lobby screen can be made from 'PvPManagerUI'");
     return screen;
 }
