@@ -91,6 +91,8 @@ const std::vector<ParameterRow>& ParameterRows() {
         {"PhotoModeChangedTrigger", Kind::Trigger, Kind::Trigger},
         {"ZipLineAttached", Kind::Bool, Kind::Bool},
         {"ZipLineAttachedTrigger", Kind::Trigger, Kind::Trigger},
+        {"MeleeAttackType", Kind::Float, Kind::Float},
+        {"Crossbow_HasAmmo", Kind::Float, Kind::Float},
     };
     return rows;
 }

@@ -16,6 +16,7 @@
 #include "game/core/input/labels/CrossplatformInputCameraBridge.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/MobileButton.hpp"
+#include "game/ui/buttons/ButtonSwitchArrowType.hpp"
 
 namespace content {
 namespace {
@@ -118,6 +119,20 @@ void AddSnappingButton(engine::SceneObject& hud) {
     hud.AddComponent<Torvane::Building::ui_SnappingButtonManager>().snappingPositionButton = button;
 }
 
+// The bow's and crossbow's arrow-kind switch: its icon shows the loaded kind, its label the count.
+void AddArrowTypeButton(BaseUIManager& ui, engine::SceneObject& hud) {
+    ui.buttonArrowTypeSwitch = AddButton(hud, "SwitchArrow", 2, 1, false);
+    auto& look = ui.buttonArrowTypeSwitch->AddComponent<Torvane::UI::ButtonActions::ButtonSwitchArrowType>();
+    look.imageIcons = {
+        engine::Ref<engine::ui::Image>(ui.buttonArrowTypeSwitch->GetComponent<engine::ui::Image>())};
+    look.normalArrowSprite = "button_ArrowNormal";
+    look.poisonArrowSprite = "button_ArrowPoison";
+    DefaultToDisc(look.normalArrowSprite);
+    DefaultToDisc(look.poisonArrowSprite);
+    look.countArrowTexts = {engine::Ref<engine::ui::Text>(
+        ui.buttonArrowTypeSwitch->transform().Find("Label")->GetComponent<engine::ui::Text>())};
+}
+
 // A button of the top right corner's row, column `column` from the edge, so it shows on any screen
 // height.
 void AddTopButton(engine::SceneObject& hud, const std::string& virtualButton, int column) {
@@ -167,6 +182,7 @@ void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
     ui.buttonShot = AddButton(hud, "Shoot", 1, 2, false);
     ui.buttonReload = AddButton(hud, "Reload", 2, 2, false);
     ui.buttonBowAttack = AddButton(hud, "Action", 0, 1, false);
+    AddArrowTypeButton(ui, hud);
     ui.fishingStart = AddButton(hud, "StartFishing", 1, 3, false);
     ui.fishingFinish = AddButton(hud, "FinishFishing", 2, 3, false);
     ui.rotateButtons = AddButton(hud, "RotateLeft", 1, 4, false);

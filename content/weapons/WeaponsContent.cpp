@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/weapons/WeaponAnimators.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/effects/ParticleSystem.hpp"
 #include "engine/net/NetworkTransformView.hpp"
@@ -103,6 +104,7 @@ void SetUpMelee(Player& player) {
     AddPvPTrigger(*player.whip);
     AddPvPTrigger(*player.spear);
     AddPvPTrigger(*player.metalSpear);
+    player.whip->animator = AddWhipAnimator(player.whip->gameObject(), kWhipSwing.attackSpeed);
 }
 
 void SetUpThrowingAxe(ThrowingAxe& axe) {
@@ -123,6 +125,8 @@ void SetUpCrossbow(Crossbow& crossbow) {
     crossbow.shootAnimationClip.name = "Crossbow_Shoot";
     crossbow.shootAnimationClip.length = kCrossbowShotSeconds;
     crossbow.reloadTime = kCrossbowReloadSeconds;
+    crossbow.animator =
+        AddCrossbowAnimator(crossbow.gameObject(), kCrossbowShotSeconds, kCrossbowReloadSeconds);
     crossbow.arrowTemplate = kCrossbowBoltTemplate;
     crossbow.arrowPoisonTemplate = kCrossbowBoltPoisonTemplate;
     crossbow.spawnArrowPoints = {Child(crossbow.transform(), "SpawnArrowPoint", kMuzzle).transform()};

@@ -127,6 +127,7 @@ void AddSenses(engine::SceneObject& root, Shark& shark) {
 
 void BuildShark(engine::SceneObject& root) {
     root.SetLayer(kSharkLayer);
+    root.SetTag("Shark");  // projectiles deal their hit to what carries it
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
     body.SetIsKinematic(true);

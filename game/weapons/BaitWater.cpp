@@ -24,6 +24,7 @@ namespace {
 constexpr float kWaveScale = 0.2f;
 constexpr float kWaveSpeed = 4.0f;
 constexpr float kAttackPointDepth = 0.4f;
+constexpr const char* kSeaZoneTag = "Water/SwminingZone";
 
 }  // namespace
 
@@ -65,7 +66,14 @@ void BaitWater::Float() {
 }
 
 void BaitWater::OnCollisionEnter(const engine::Collision& collision) {
-    if (onWater || !collision.collider().transform().gameObject().CompareTag("Water")) return;
+    if (!onWater && collision.collider().transform().gameObject().CompareTag("Water")) LandOnWater();
+}
+
+void BaitWater::OnTriggerEnter(engine::Collider& other) {
+    if (!onWater && other.gameObject().CompareTag(kSeaZoneTag)) LandOnWater();
+}
+
+void BaitWater::LandOnWater() {
     if (const int layer = engine::LayerMask::NameToLayer("Props"); layer >= 0) gameObject().SetLayer(layer);
     if (cachedRB) {
         cachedRB->SetVelocity(engine::Vector3(0.0f));

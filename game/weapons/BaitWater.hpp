@@ -7,6 +7,7 @@
 #include "engine/net/RpcTable.hpp"
 
 namespace engine {
+class Collider;
 class NetworkView;
 class Rigidbody;
 struct Collision;
@@ -50,8 +51,11 @@ protected:
     void Awake() override;
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    // The sea is a trigger zone: entering it is landing on the water.
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    void LandOnWater();
     void Float();
     engine::Ref<engine::NetworkView> netView;
 };

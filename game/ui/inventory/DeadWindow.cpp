@@ -18,6 +18,7 @@
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/world/EnemyManager.hpp"
+#include "game/world/IslandManager.hpp"
 #include "game/world/WeatherManager.hpp"
 
 namespace {
@@ -25,6 +26,22 @@ namespace {
 using Torvane::GameManager;
 using Torvane::GameState;
 using Torvane::UI::Slots::PlayUiClick;
+
+// Places the local player at once at the spawn point, when there is one.
+void SpawnAt(const engine::Transform* spawn) {
+    PlayerSpawner* spawner = PlayerSpawner::Instance();
+    if (!spawn || !spawner) {
+        engine::LogWarning("Respawning found no spawn point");
+        return;
+    }
+    spawner->SpawnPlayerImmidiatly(spawn->position(), spawn->rotation());
+}
+
+const engine::Transform* IslandSpawnPoint() {
+    const IslandManager* islands = IslandManager::Instance();
+    const IslandData* island = islands ? islands->CurrentIslandData.get() : nullptr;
+    return island ? island->playerSpawner.get() : nullptr;
+}
 
 void ShowAd(const z_AdPlacement& placement, const std::function<void(bool)>& callback) {
     if (z_AdManager* ads = z_AdManager::Instance())
@@ -134,14 +151,14 @@ void DeadWindow::AfterDeathActions(bool resetInventory) {
         }
         if (hotbar) hotbar->UpdateViewAllSlots();
         PvPGameMode* match = PvPGameMode::Instance();
-        const engine::Transform* spawn =
-            match ? match->GetSpawnPoint(engine::RoomService::Get().localPlayer()) : nullptr;
-        PlayerSpawner* spawner = PlayerSpawner::Instance();
-        if (spawn && spawner) spawner->SpawnPlayerImmidiatly(spawn->position(), spawn->rotation());
+        SpawnAt(match ? match->GetSpawnPoint(engine::RoomService::Get().localPlayer()) : nullptr);
         return;
     }
     GameManager* game = GameManager::Instance();
-    if (game && game->IsIsland) return;  // the island's own spawn point places the player
+    if (game && game->IsIsland) {
+        SpawnAt(IslandSpawnPoint());
+        return;
+    }
     if (save) save->CreateFloorIfNeed();
     if (EnemyManager* enemies = EnemyManager::Instance()) {
         enemies->ResurrectShark();

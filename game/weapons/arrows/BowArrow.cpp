@@ -273,7 +273,8 @@ void BowArrow::DamageRay() {
     canPickup = false;
     // A copy another peer created only shows the flight: its creator's copy deals the hit.
     const bool dealsDamage = !IsOnline() || netView->IsMine();
-    if (auto* target = hit.collider->GetComponent<AbstractDamagable>(); target && dealsDamage)
+    // A player's body carries its collider, the player's root its damagable.
+    if (auto* target = hit.collider->GetComponentInParent<AbstractDamagable>(true); target && dealsDamage)
         target->TakeDamage(GetDamageType(), whosShoot.get(), hit.point, hit.normal);
     DestroyArrow();
 }

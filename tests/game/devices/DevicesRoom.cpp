@@ -31,6 +31,11 @@ namespace {
 
 constexpr float kFrameSeconds = 0.1f;
 
+size_t PlayersSeen(Peer& peer) {
+    peer.app();
+    return engine::FindObjectsOfType<Player>().size();
+}
+
 }  // namespace
 
 Peer::Peer(const std::shared_ptr<engine::LoopbackNetwork>& network, const std::string& user, bool master) {
@@ -127,14 +132,25 @@ void DevicesRoomTest::SetUp() {
     if (HasFatalFailure()) return;
     host_->Enter();
     guest_->Enter();
-    const auto players = [](Peer& peer) {
-        peer.app();
-        return engine::FindObjectsOfType<Player>().size();
-    };
-    ASSERT_TRUE(StepUntil([&] { return players(*host_) == 2 && players(*guest_) == 2; }));
+    ASSERT_TRUE(StepUntil([&] { return PlayersSeen(*host_) == 2 && PlayersSeen(*guest_) == 2; }));
+}
+
+void DevicesRoomTest::AddSecondGuest() {
+    secondGuest_ = std::make_unique<Peer>(network_, "guest2", false);
+    secondGuest_->app();
+    ASSERT_TRUE(engine::RoomService::Get().JoinRoom("raft"));
+    ASSERT_TRUE(StepUntil([&] {
+        secondGuest_->app();
+        return engine::RoomService::Get().InRoom();
+    }));
+    secondGuest_->Enter();
+    ASSERT_TRUE(StepUntil([&] {
+        return PlayersSeen(*host_) == 3 && PlayersSeen(*guest_) == 3 && PlayersSeen(*secondGuest_) == 3;
+    }));
 }
 
 void DevicesRoomTest::TearDown() {
+    secondGuest_.reset();
     guest_.reset();
     host_.reset();
 }
@@ -143,6 +159,7 @@ bool DevicesRoomTest::StepUntil(const std::function<bool()>& done, int frames) {
     for (int frame = 0; frame < frames && !done(); ++frame) {
         host_->app().Step();
         guest_->app().Step();
+        if (secondGuest_) secondGuest_->app().Step();
     }
     return done();
 }

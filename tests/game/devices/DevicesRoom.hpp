@@ -54,21 +54,24 @@ private:
     engine::Ref<Player> player_;
 };
 
-// A host (the master) and a guest in one loopback room, both entered.
+// A host (the master) and a guest in one loopback room, both entered; a second guest when asked.
 class DevicesRoomTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps both apps until done, at most `frames` frames; whether it came true.
+    // A second guest joins the room and enters; every peer then sees the three players.
+    void AddSecondGuest();
+    // Steps every app until done, at most `frames` frames; whether it came true.
     bool StepUntil(const std::function<bool()>& done, int frames = 200);
     void StepBoth(int frames);
-    // Steps both apps through that much simulated time.
+    // Steps every app through that much simulated time.
     void StepSeconds(float seconds);
 
     std::shared_ptr<engine::LoopbackNetwork> network_;
     std::unique_ptr<Peer> host_;
     std::unique_ptr<Peer> guest_;
+    std::unique_ptr<Peer> secondGuest_;
 };
 
 }  // namespace devices_test

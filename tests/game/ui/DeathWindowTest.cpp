@@ -8,11 +8,14 @@
 #include "game/monetization/ShopWindow.hpp"
 #include "game/monetization/z_AdManager.hpp"
 #include "game/monetization/z_EconomyManager.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/inventory/BuyCreativeModeWindow.hpp"
 #include "game/ui/inventory/DeadWindow.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
+#include "game/world/IslandManager.hpp"
 #include "tests/game/ui/UiTestWorld.hpp"
 
 namespace ui_test {
@@ -85,6 +88,35 @@ TEST_F(DeathWindowTest, TheMenuRemovesTheSlotsFolderAndOpensTheMainMenuEvenWitho
         EXPECT_FALSE(engine::files::DirectoryExists(folder));
         EXPECT_EQ(game.gameState(), GameState::MainMenu) << "with a folder: " << hadFolder;
         EXPECT_FALSE(WindowOpen());
+        game.ChangeState(GameState::Dead);
+        app().Step(2);
+    }
+}
+
+TEST_F(DeathWindowTest, OnAnIslandTheRespawnIsAtTheIslandsSpawnPointAndOnTheRaftWhereThePlayerIs) {
+    engine::SceneObject::Create("Spawner").AddComponent<PlayerSpawner>();
+    auto& islands = engine::SceneObject::Create("Islands").AddComponent<IslandManager>();
+    islands.CurrentIslandData = engine::SceneObject::Create("Island").AddComponent<IslandData>();
+    engine::SceneObject& point = engine::SceneObject::Create("PlayerSpawner");
+    point.transform().SetPosition({40.0f, 3.0f, -12.0f});
+    islands.CurrentIslandData->playerSpawner = point.transform();
+    engine::Transform& body = player.fpsController->transform();
+    struct Case {
+        bool onIsland;
+        engine::Vector3 expected;
+    };
+    const engine::Vector3 before{2.0f, 1.5f, 5.0f};
+    for (const Case& c : {Case{false, before}, Case{true, point.transform().position()}}) {
+        SCOPED_TRACE(c.onIsland ? "island" : "raft");
+        game.IsIsland = c.onIsland;
+        body.SetPosition(before);
+        ASSERT_TRUE(WindowOpen());
+        ui.DeadWindow->Button_Continue();
+        EXPECT_FALSE(WindowOpen());
+        EXPECT_NEAR(body.position().x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(body.position().y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(body.position().z, c.expected.z, 1e-3f);
+        EXPECT_EQ(game.gameState(), GameState::InGame);
         game.ChangeState(GameState::Dead);
         app().Step(2);
     }
