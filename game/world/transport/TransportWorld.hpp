@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/Vector.hpp"
+#include "engine/physics/Bounds.hpp"
+
+// What the passing transports ask of the world. Downstream is +x, the raft's left side +z; a
+// scene without a raft answers the origin.
+namespace transport_world {
+
+engine::Bounds RaftBounds();
+engine::Vector3 RaftLeftSide();
+engine::Vector3 RaftDownstreamSide();
+bool ChristmasEventActive();
+// The unit direction from `from` to `to` on the water plane; zero when they nearly meet.
+engine::Vector3 HorizontalDirection(const engine::Vector3& from, const engine::Vector3& to);
+// Within 1 unit of the end of a course along `heading`, or already past it, so that a long frame
+// cannot carry a transport beyond its end for good.
+bool ReachedEnd(const engine::Vector3& position, const engine::Vector3& end, const engine::Vector3& heading);
+
+}  // namespace transport_world
