@@ -70,6 +70,12 @@ public:
     void OnPlayerSpawn(Player& player);
     void OnStart();
 
+    // Developer commands, not called by the game flow.
+    void SpawnIcebergImmidiate();
+    void DropAirPlaneImmidiate();
+    // A trawler crate from (0, 10, 0) to 10 units downstream of the raft, at height 1.
+    void DropTraulerImmidiate();
+
 protected:
     void Start() override;
     void OnEnable() override;

@@ -15,8 +15,13 @@
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/world/WeatherManager.hpp"
+#include "game/world/transport/AirPlane.hpp"
+#include "game/world/transport/AirplaneDropSpawner.hpp"
 #include "game/world/transport/BaseTransport.hpp"
 #include "game/world/transport/IcebergShedule.hpp"
+#include "game/world/transport/TransportDropPickable.hpp"
+#include "game/world/transport/TransportWorld.hpp"
+#include "game/world/transport/Trauler.hpp"
 
 namespace Torvane::AI::Transport {
 
@@ -195,6 +200,27 @@ void TransportManager::ResetVars() {
 void TransportManager::OnInteractPlayer(const engine::Vector3& position) {
     for (const PValueTransportSpawn& entry : allTransport)
         if (entry.Transport && entry.Transport->IsMoving()) entry.Transport->CheckInteract(position);
+}
+
+void TransportManager::SpawnIcebergImmidiate() {
+    if (icebergSchedule && icebergSchedule->Iceberg) icebergSchedule->Iceberg->StartMovement();
+}
+
+void TransportManager::DropAirPlaneImmidiate() {
+    if (auto* plane = dynamic_cast<AirPlane*>(GetTransport(::TransportType::Airplane));
+        plane && plane->AirplaneDropSpawner)
+        plane->AirplaneDropSpawner->SpawnDrop();
+}
+
+void TransportManager::DropTraulerImmidiate() {
+    auto* trawler = dynamic_cast<Trauler*>(GetTransport(::TransportType::Ship));
+    if (!trawler) return;
+    TransportDropPickable* drop =
+        transport_world::MakeDrop(trawler->traulerDropTemplate, {0.0f, 10.0f, 0.0f});
+    if (!drop) return;
+    engine::Vector3 target = transport_world::DownstreamOfRaft(10.0f);
+    target.y = 1.0f;
+    drop->Spawn(target);
 }
 
 }  // namespace Torvane::AI::Transport

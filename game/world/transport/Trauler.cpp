@@ -4,13 +4,11 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/VectorMath.hpp"
-#include "engine/net/RoomService.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/modules/StatsManager.hpp"
-#include "game/network/LobbyController.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
+#include "game/world/transport/TransportDropPickable.hpp"
 #include "game/world/transport/TransportWorld.hpp"
-#include "game/world/transport/TraulerDrop.hpp"
 
 const engine::RpcTableBase& Trauler::rpcTable() const {
     static const auto table = SidewaysRpcTable<Trauler>();
@@ -18,9 +16,8 @@ const engine::RpcTableBase& Trauler::rpcTable() const {
 }
 
 void Trauler::StartMovement() {
-    const engine::Vector3 downstream = transport_world::RaftDownstreamSide();
     checkSpawnCargoPoint = PathEnd();
-    dropSpawnPoint = downstream + engine::Vector3{distanceFromDovoCargo, 0.0f, 0.0f};
+    dropSpawnPoint = transport_world::DownstreamOfRaft(distanceFromDovoCargo);
     needDrop = false;
     countSpawnedDrops = 0;
     SidewaysTransport::StartMovement();
@@ -49,17 +46,8 @@ void Trauler::SpawnCargo() {
         audio->PlayAtPosition(z_SoundConst::Event::Environment_env_ship_horn, gameObject());
     needDrop = false;
     ++countSpawnedDrops;
-    engine::SceneObject* made = LobbyController::InRoom() && LobbyController::IsMasterClient()
-                                    ? engine::RoomService::Get().Instantiate(
-                                          traulerDropTemplate, dropSpawnPoint, engine::kIdentityRotation)
-                                    : engine::App::Current().templates().Instantiate(
-                                          traulerDropTemplate, dropSpawnPoint, engine::kIdentityRotation);
-    TraulerDrop* drop = made ? made->GetComponent<TraulerDrop>() : nullptr;
-    if (!drop) {
-        engine::LogError("The trawler's crate template \"" + traulerDropTemplate + "\" makes no crate");
-        return;
-    }
-    drop->Spawn(transport_world::RaftDownstreamSide() + engine::Vector3{distanceFromDovoCargo, 0.0f, 0.0f});
+    if (TransportDropPickable* drop = transport_world::MakeDrop(traulerDropTemplate, dropSpawnPoint))
+        drop->Spawn(transport_world::DownstreamOfRaft(distanceFromDovoCargo));
 }
 
 void Trauler::OnStopMovement() {

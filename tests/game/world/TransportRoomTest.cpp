@@ -199,6 +199,15 @@ TEST_F(TransportOfflineTest, ACrateFillsOneCellPerCargoEntryNeverRollsTheMaximum
     EXPECT_EQ(PropsController::Instance()->spawnedObjects.back().get(), crate.waterFloating.get());
 }
 
+TEST_F(TransportOfflineTest, TheDeveloperTrawlerDropSendsACrateTenUnitsDownstreamOfTheRaftAtHeightOne) {
+    world.manager->DropTraulerImmidiate();
+    const std::vector<TraulerDrop*> crates = engine::FindObjectsOfType<TraulerDrop>();
+    ASSERT_EQ(crates.size(), 1u);
+    EXPECT_EQ(crates.front()->transform().position(),
+              (engine::Vector3{kRaftDownstream.x + 10.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(Quantities(*crates.front()).size(), 4u) << "the trawler's cargo table";
+}
+
 // A master and a guest in one room, each with the transports of the raft scene.
 class TransportRoomTest : public shark_test::SharkRoomTest {
 protected:
