@@ -199,6 +199,24 @@ TEST_F(TransportOfflineTest, ACrateFillsOneCellPerCargoEntryNeverRollsTheMaximum
     EXPECT_EQ(PropsController::Instance()->spawnedObjects.back().get(), crate.waterFloating.get());
 }
 
+TEST_F(TransportOfflineTest, TheAirplanesCrateWearsTheSeasonsLookAndComesDownOnItsParachuteToFloat) {
+    for (const bool christmas : {false, true}) {
+        world.christmas->model().active = christmas;
+        engine::SceneObject* made = world_->app().templates().Instantiate(content::kAirplaneDropTemplate);
+        ASSERT_NE(made, nullptr);
+        made->transform().SetPosition({10.0f, 60.0f, 5.0f});
+        AirplaneDrop& crate = *made->GetComponent<AirplaneDrop>();
+        crate.Spawn({35.0f, 0.0f, -4.0f});
+        EXPECT_EQ(crate.christmasView->activeSelf(), christmas);
+        EXPECT_EQ(crate.normalView->activeSelf(), !christmas);
+        EXPECT_FALSE(crate.waterFloating->enabled()) << "still in the air";
+        ASSERT_TRUE(StepUntil([&] { return !crate.IsFalling(); }, 30.0f)) << christmas;
+        EXPECT_EQ(crate.transform().position(), (engine::Vector3{35.0f, 1.0f, -4.0f}));
+        EXPECT_TRUE(crate.waterFloating->enabled());
+        EXPECT_EQ((christmas ? crate.parachuteChristmas : crate.parachute)->localScale(), engine::vec3::zero);
+    }
+}
+
 TEST_F(TransportOfflineTest, TheDeveloperTrawlerDropSendsACrateTenUnitsDownstreamOfTheRaftAtHeightOne) {
     world.manager->DropTraulerImmidiate();
     const std::vector<TraulerDrop*> crates = engine::FindObjectsOfType<TraulerDrop>();
