@@ -10,6 +10,7 @@
 #include "content/scenes/GameScenes.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
+#include "content/transport/TransportContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
 #include "content/world/OceanEffects.hpp"
@@ -31,6 +32,7 @@ void RegisterAll(engine::App& app) {
     RegisterBootScene(app);
     RegisterGameScenes(app);
     RegisterSharks(app);
+    RegisterTransports(app);
     RegisterIslands(app);
 }
 

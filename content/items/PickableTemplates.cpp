@@ -46,40 +46,6 @@ int LayerOf(int32_t mask) {
     return std::countr_zero(static_cast<uint32_t>(mask));
 }
 
-// The pickable's body, view and contents: a trigger sphere the take ray finds, a body moved by
-// the floating batch, a network view streaming the smoothed position.
-Torvane::UI::Slots::SlotModel& AddFloatingBody(engine::SceneObject& root, float radius) {
-    root.SetLayer(LayerOf(z_Layers::lmPickable));
-    root.SetTag("Pickable");
-    auto& sphere = root.AddComponent<engine::SphereCollider>();
-    sphere.SetRadius(radius);
-    sphere.SetIsTrigger(true);
-    root.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-    root.AddComponent<engine::NetworkView>();
-    root.AddComponent<SmoothPositionView>();
-    auto& cells = root.AddComponent<Torvane::UI::Slots::SlotModel>();
-    cells.Init(0);
-    return cells;
-}
-
-// The hook point and the trigger the thrown hook catches.
-WaterFloating& AddFloating(engine::SceneObject& root, float radius, float targetDepth, bool activeOnStart) {
-    engine::SceneObject& center = engine::SceneObject::Create("Center");
-    center.transform().SetParent(&root.transform(), false);
-    engine::SceneObject& hookable = engine::SceneObject::Create("HookableTrigger");
-    hookable.transform().SetParent(&root.transform(), false);
-    hookable.SetLayer(LayerOf(z_Layers::lmHookableTrigger));
-    auto& trigger = hookable.AddComponent<engine::SphereCollider>();
-    trigger.SetRadius(radius + 0.1f);
-    trigger.SetIsTrigger(true);
-    auto& floating = root.AddComponent<WaterFloating>();
-    floating.activeOnStart = activeOnStart;
-    floating.targetDepth = targetDepth;
-    floating.center = &center.transform();
-    hookable.AddComponent<HookableTrigger>().waterFloating = &floating;
-    return floating;
-}
-
 void BuildDebris(const DebrisShape& shape, engine::SceneObject& root) {
     auto& cells = AddFloatingBody(root, shape.radius);
     auto& pickable = root.AddComponent<WaterPickable>();
@@ -103,6 +69,37 @@ void BuildSharkCarcass(engine::SceneObject& root) {
 }
 
 }  // namespace
+
+Torvane::UI::Slots::SlotModel& AddFloatingBody(engine::SceneObject& root, float radius) {
+    root.SetLayer(LayerOf(z_Layers::lmPickable));
+    root.SetTag("Pickable");
+    auto& sphere = root.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(radius);
+    sphere.SetIsTrigger(true);
+    root.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+    root.AddComponent<engine::NetworkView>();
+    root.AddComponent<SmoothPositionView>();
+    auto& cells = root.AddComponent<Torvane::UI::Slots::SlotModel>();
+    cells.Init(0);
+    return cells;
+}
+
+WaterFloating& AddFloating(engine::SceneObject& root, float radius, float targetDepth, bool activeOnStart) {
+    engine::SceneObject& center = engine::SceneObject::Create("Center");
+    center.transform().SetParent(&root.transform(), false);
+    engine::SceneObject& hookable = engine::SceneObject::Create("HookableTrigger");
+    hookable.transform().SetParent(&root.transform(), false);
+    hookable.SetLayer(LayerOf(z_Layers::lmHookableTrigger));
+    auto& trigger = hookable.AddComponent<engine::SphereCollider>();
+    trigger.SetRadius(radius + 0.1f);
+    trigger.SetIsTrigger(true);
+    auto& floating = root.AddComponent<WaterFloating>();
+    floating.activeOnStart = activeOnStart;
+    floating.targetDepth = targetDepth;
+    floating.center = &center.transform();
+    hookable.AddComponent<HookableTrigger>().waterFloating = &floating;
+    return floating;
+}
 
 std::string DebrisTemplateName(WaterPickableType kind) {
     return "Debris/" + engine::EnumName(kind);

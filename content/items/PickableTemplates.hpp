@@ -5,10 +5,16 @@
 
 #include "game/items/WaterPickableType.hpp"
 
+class WaterFloating;
+
 namespace engine {
 class App;
 class SceneObject;
 }  // namespace engine
+
+namespace Torvane::UI::Slots {
+class SlotModel;
+}
 
 namespace content {
 
@@ -18,6 +24,12 @@ inline constexpr const char* kSharkCarcassTemplate = "SharkCarcass";
 std::string DebrisTemplateName(WaterPickableType kind);
 // The debris kinds that have a template.
 const std::vector<WaterPickableType>& DebrisKinds();
+
+// A floating pickable's body, view and contents: a trigger sphere the take ray finds, a body moved
+// by the floating batch, a network view streaming the smoothed position.
+Torvane::UI::Slots::SlotModel& AddFloatingBody(engine::SceneObject& root, float radius);
+// The hook point and the trigger the thrown hook catches.
+WaterFloating& AddFloating(engine::SceneObject& root, float radius, float targetDepth, bool activeOnStart);
 
 // Registers the debris and carcass templates.
 void RegisterPickables(engine::App& app);

@@ -151,14 +151,17 @@ std::unique_ptr<engine::Object> MakePoisonConfig(const std::filesystem::path& fo
     return config;
 }
 
-std::unique_ptr<engine::Object> MakeGenItemInfo(const std::filesystem::path& folder) {
+}  // namespace
+
+std::unique_ptr<engine::Object> MakeGenItemInfo(const std::filesystem::path& file) {
     auto info = std::make_unique<GenItemInfo>();
-    const auto file = folder / "gen-item-info.json";
     for (const GenItemRecord& entry : ReadRecord<std::vector<GenItemRecord>>(file))
         if (const auto item = Named<ItemType>(entry.itemType, file))
             info->ItemsGenInfos.push_back({*item, entry.minCount, entry.maxCount});
     return info;
 }
+
+namespace {
 
 std::unique_ptr<engine::Object> MakeUIColors(const std::filesystem::path& folder) {
     auto colors = std::make_unique<UIColors>();
@@ -204,7 +207,7 @@ void RegisterPlayerAssets(engine::App& app) {
     assets.Register(kFoodBalance, [folder] { return MakeFoodBalance(folder); });
     assets.Register(kPoisonConfig, [folder] { return MakePoisonConfig(folder, false); });
     assets.Register(kPoisonConfigPvP, [folder] { return MakePoisonConfig(folder, true); });
-    assets.Register(kGenItemInfo, [folder] { return MakeGenItemInfo(folder); });
+    assets.Register(kGenItemInfo, [folder] { return MakeGenItemInfo(folder / "gen-item-info.json"); });
     assets.Register(kUIColors, [folder] { return MakeUIColors(folder); });
 }
 

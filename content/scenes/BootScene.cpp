@@ -8,6 +8,7 @@
 #include "content/items/ItemContent.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/text/LocalizationContent.hpp"
+#include "content/transport/TransportContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
 #include "engine/core/App.hpp"
@@ -107,7 +108,7 @@ void RegisterBootScene(engine::App& app) {
         SetUpIslandManager(AddKeptManager<IslandManager>("IslandManager"));
         AddKeptManager<RateUsManager>("RateUsManager");
         AddKeptManager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
-        AddKeptManager<PlayerSpawner>("PlayerSpawner");
+        AddKeptManager<PlayerSpawner>("PlayerSpawner").NetTransportTemplates = NetTransportTemplates();
         // Here before the game manager wakes, which switches it on.
         AddKeptManager<FPSMeterContoller>("FPSMeter");
         SetUpEntitiesManager(AddKeptService<Torvane::EntitiesManager>("EntitiesManager"));

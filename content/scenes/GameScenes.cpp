@@ -24,8 +24,9 @@
 #include "content/scenes/StatBars.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
-#include "content/ui/IslandTripWindows.hpp"
+#include "content/transport/TransportContent.hpp"
 #include "content/ui/ColorBrushWindowContent.hpp"
+#include "content/ui/IslandTripWindows.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
@@ -72,7 +73,6 @@
 #include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/windows/ColorBrushPicker.hpp"
 #include "game/world/EnemyManager.hpp"
-#include "game/world/TransportManager.hpp"
 #include "game/world/WaveObjectMover.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "game/world/effects/ParticleManager.hpp"
@@ -228,7 +228,7 @@ Torvane::GameManager& AddWorldScene() {
     managers.AddComponent<TutorialManager>();
     SetUpSharks(managers.AddComponent<EnemyManager>());
     AddEffects();
-    managers.AddComponent<TransportManager>();
+    AddTransportManager(managers);
     AddBuildingServices();
     return managers.AddComponent<Torvane::GameManager>();
 }

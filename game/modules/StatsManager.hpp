@@ -5,18 +5,20 @@
 #include "engine/core/Enum.hpp"
 #include "engine/tasks/Task.hpp"
 
-#define STATISTICS_IDS(X)    \
-    X(FishCatch, 1)          \
-    X(DaysSurvived, 2)       \
-    X(ItemCreated, 3)        \
-    X(FoodCoocked, 4)        \
-    X(WatermakerDone, 5)     \
-    X(SharkKilled, 7)        \
-    X(LevelReached, 6)       \
-    X(DieFromShark, 8)       \
-    X(SignalPistolEarned, 9) \
-    X(SharkMeatEated, 12)    \
-    X(TraveledIsland, 13)    \
+#define STATISTICS_IDS(X)       \
+    X(FishCatch, 1)             \
+    X(DaysSurvived, 2)          \
+    X(ItemCreated, 3)           \
+    X(FoodCoocked, 4)           \
+    X(WatermakerDone, 5)        \
+    X(SharkKilled, 7)           \
+    X(LevelReached, 6)          \
+    X(DieFromShark, 8)          \
+    X(SignalPistolEarned, 9)    \
+    X(SosSignals, 10)           \
+    X(LootedTransportCargo, 11) \
+    X(SharkMeatEated, 12)       \
+    X(TraveledIsland, 13)       \
     X(FireExtinguish, 16)
 DRIFTWOOD_ENUM(StatisticsId, int32_t, STATISTICS_IDS)
 #undef STATISTICS_IDS

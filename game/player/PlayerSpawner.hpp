@@ -32,6 +32,7 @@ public:
     std::string PlayerNetTemplate = kPlayerNetTemplate;
     std::string PlayerTemplate = kPlayerTemplate;
     std::vector<AdditionalObject> AdditionalObjects;
+    std::vector<std::string> NetTransportTemplates;  // the passing transports the room's master makes
     std::string CustomizationTemplate;
     engine::Ref<Player> LocalPlayer;
 

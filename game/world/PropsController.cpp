@@ -202,3 +202,7 @@ void PropsController::RemoveRemoteSpawnedObject(WaterFloating& floating) {
     std::erase_if(RemoteSpawnedObjects,
                   [&](const engine::Ref<WaterFloating>& o) { return !o || o.get() == &floating; });
 }
+
+void PropsController::RegisterSpawnProp(WaterFloating& floating) {
+    spawnedObjects.emplace_back(floating);
+}

@@ -76,6 +76,8 @@ public:
     // Over the network on the master for a networked object, else a plain destroy.
     static void DestroyWaterFloating(WaterFloating* floating);
 
+    // A floating object made elsewhere (a transport's crate), cleared with the props.
+    void RegisterSpawnProp(WaterFloating& floating);
     void AddRemoteSpawnedObject(WaterFloating& floating);
     void RemoveRemoteSpawnedObject(WaterFloating& floating);
 

@@ -16,6 +16,7 @@
 #include "game/weapons/SignalPistolBullet.hpp"
 #include "game/weapons/arrows/BowArrow.hpp"
 #include "game/world/TransportManager.hpp"
+#include "game/world/transport/AirPlane.hpp"
 #include "tests/game/weapons/WeaponsTestWorld.hpp"
 
 namespace weapons_test {
@@ -162,6 +163,10 @@ TEST_F(RangedWeaponsTest, ABaitHeldForAThirdOfASecondIsThrownWeaklyAQuarterSecon
 
 TEST_F(RangedWeaponsTest, AFlarePistolReloadWithOneAmmoItemLoadsOneFlareAndItsShotTellsTheTransports) {
     auto& transports = engine::SceneObject::Create("Transports").AddComponent<TransportManager>();
+    auto& plane = engine::SceneObject::Create("Airplane").AddComponent<AirPlane>();
+    plane.transform().SetPosition(player.fpsController->transform().position());
+    plane.isMove = plane.canDrop = true;
+    transports.allTransport = {{TransportType::Airplane, plane, 1}};
     player.Inventory->AddItem(ItemType::SignalPistolAmmo, 1, false);
     TakeOut(ItemType::SignalPistol);
     SignalPistol& pistol = *player.signalPistol;
@@ -178,7 +183,7 @@ TEST_F(RangedWeaponsTest, AFlarePistolReloadWithOneAmmoItemLoadsOneFlareAndItsSh
     pistol.Shoot();
     StepSeconds(1.3f);
     EXPECT_EQ(engine::FindObjectsOfType<SignalPistolBullet>().size(), 1u);
-    EXPECT_EQ(transports.flaresSeen, 1);
+    EXPECT_FALSE(plane.canDrop) << "the moving airplane saw the flare";
     EXPECT_EQ(pistol.CurrentAmmo(), 0);
 }
 
