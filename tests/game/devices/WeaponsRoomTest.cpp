@@ -31,6 +31,7 @@
 #include "game/world/EnemyManager.hpp"
 #include "game/world/Shark.hpp"
 #include "game/world/TransportManager.hpp"
+#include "game/world/transport/BaseTransport.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
 
 namespace devices_test {
@@ -52,6 +53,14 @@ bool Near(const engine::Vector3& a, const engine::Vector3& b, float within = kNe
 }
 
 // The room's peers with the content's damage layers, in a world with friendly fire.
+// A moving transport that counts the flares it is told of.
+class FlareWitness : public BaseTransport {
+public:
+    int told = 0;
+    bool IsMoving() const override { return true; }
+    void CheckInteract(const engine::Vector3& /*position*/) override { ++told; }
+};
+
 class WeaponsRoomTest : public DevicesRoomTest {
 protected:
     void SetUp() override {
@@ -244,10 +253,12 @@ TEST_F(WeaponsRoomTest, AGuestsBaitLiesOnTheMastersSeaWhereItWasThrown) {
 TEST_F(WeaponsRoomTest, AFlareShowsOnceOnEveryPeerAndEveryPeersTransportsAreTold) {
     AddSecondGuest();
     if (HasFatalFailure()) return;
-    std::vector<TransportManager*> transports;
+    std::vector<FlareWitness*> witnesses;
     for (Peer* peer : Peers()) {
         peer->app();
-        transports.push_back(&engine::SceneObject::Create("Transports").AddComponent<TransportManager>());
+        auto& transports = engine::SceneObject::Create("Transports").AddComponent<TransportManager>();
+        witnesses.push_back(&engine::SceneObject::Create("Witness").AddComponent<FlareWitness>());
+        transports.allTransport = {{TransportType::Airplane, *witnesses.back(), 1}};
     }
     guest_->app();
     guest_->player().Inventory->AddItem(ItemType::SignalPistolAmmo, 1, false);
@@ -267,11 +278,11 @@ TEST_F(WeaponsRoomTest, AFlareShowsOnceOnEveryPeerAndEveryPeersTransportsAreTold
     ASSERT_EQ(pistol.CurrentAmmo(), 1);
     pistol.Shoot();
     StepSeconds(1.5f);
-    for (size_t i = 0; i < transports.size(); ++i) {
+    for (size_t i = 0; i < witnesses.size(); ++i) {
         SCOPED_TRACE(i);
         Peers()[i]->app();
         EXPECT_EQ(engine::FindObjectsOfType<SignalPistolBullet>().size(), 1u);
-        EXPECT_EQ(transports[i]->flaresSeen, 1);
+        EXPECT_EQ(witnesses[i]->told, 1);
     }
 }
 
