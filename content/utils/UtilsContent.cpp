@@ -33,7 +33,8 @@ void SetLayerMasks(LayerManager& layers) {
     layers.bowArrowLayerMask = L::lmDefault | L::lmDamagable | L::lmPlayer | L::lmShark |
                                L::lmUnderwaterShark | L::lmDovo | L::lmProps;
     layers.buildTriggerMask = L::lmBuildTrigger;
-    layers.fishingCheckMask = L::lmDefault | L::lmDovo | L::lmProps;  // what blocks a cast, never the sea
+    // What blocks a cast: raft pieces and props, never the sea's swimming zone on the default layer.
+    layers.fishingCheckMask = L::lmDovo | L::lmProps;
     layers.sharkObstacle = L::lmSharkObstacle;
 }
 

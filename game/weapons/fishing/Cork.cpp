@@ -9,6 +9,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SpringJoint.hpp"
@@ -28,6 +29,7 @@ namespace {
 constexpr const char* kRpcReset = "RPC_ResetImmidiatly";
 constexpr const char* kRpcStartCatch = "RPC_FishingRod_StartCatch";
 constexpr float kCatchReach = 3.0f;
+constexpr const char* kSeaZoneTag = "Water/SwminingZone";
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -155,6 +157,14 @@ void Cork::OnCollisionEnter(const engine::Collision& collision) {
     OnTouched(collision.gameObject());
 }
 
+void Cork::OnTriggerEnter(engine::Collider& other) {
+    OnEntered(other.gameObject());
+}
+
+void Cork::OnEntered(const engine::SceneObject& zone) {
+    if ((zone.CompareTag("Water") || zone.CompareTag(kSeaZoneTag)) && isFreeFromRod) LandOnWater();
+}
+
 void Cork::OnTouched(const engine::SceneObject& surface) {
     if (surface.CompareTag("Dovo")) onWater = true;
     if (surface.CompareTag("Water") && isFreeFromRod) LandOnWater();
@@ -176,7 +186,8 @@ void Cork::LandOnWater() {
     if (joint) joint->SetMaxDistance(DistanceToRod());
     Show(idleWaves, true);
     if (fishZone) fishZone->OnCorkCollisionWater();
-    ChangeState(CorkState::WaitFishAttack);
+    // A copy on another peer rests where the replayed flight put it; only the owner waits for a bite.
+    if (IsOwnCopy()) ChangeState(CorkState::WaitFishAttack);
     thisLocalPosition = self.localPosition();
     rnd = randomizeHeight ? (2.0f * Uniform(0.0f, 1.0f) - 1.0f) * 0.2f : -0.025f;
     thisTransformPosition = thisLocalPosition;

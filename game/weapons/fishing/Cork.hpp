@@ -84,6 +84,8 @@ public:
     void RPC_FishingRod_StartCatch();
     // The float touched this object: a raft piece ends the rod's wait, the sea starts the bob.
     void OnTouched(const engine::SceneObject& surface);
+    // The float entered this trigger: the sea's swimming zone is water as a water surface is.
+    void OnEntered(const engine::SceneObject& zone);
     // The line keeps its current length.
     void LockLine();
     float DistanceToRod() const;
@@ -96,6 +98,7 @@ protected:
     void OnDisable() override;
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     bool IsOwnCopy() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.hpp"
@@ -99,6 +100,26 @@ TEST_F(FishingRodTest, AStartPressOnAFreeMarkerDrawsTheFishAndThrowsTheFloat) {
     StepSeconds(0.6f);
     EXPECT_TRUE(cork().isFreeFromRod);
     EXPECT_EQ(cork().transform().parent(), nullptr);
+}
+
+TEST_F(FishingRodTest, AThrownFloatEnteringTheSeaOrItsSwimmingZoneLandsAndWaitsForABite) {
+    struct Case {
+        const char* tag;
+        bool thrown;
+        bool lands;
+    };
+    for (const Case& c : {Case{"Water", true, true}, Case{"Water/SwminingZone", true, true},
+                          Case{"Water/SwminingZone", false, false}, Case{"Dovo", true, false}}) {
+        SCOPED_TRACE(std::string(c.tag) + (c.thrown ? " thrown" : " on the rod"));
+        cork().isFreeFromRod = c.thrown;
+        engine::SceneObject& zone = engine::SceneObject::Create("Zone");
+        zone.SetTag(c.tag);
+        cork().OnEntered(zone);
+        EXPECT_EQ(cork().onWater, c.lands);
+        EXPECT_EQ(cork().currentState == Cork::CorkState::WaitFishAttack, c.lands);
+        cork().ResetImmidiatly();
+        engine::DestroyImmediate(zone);
+    }
 }
 
 TEST_F(FishingRodTest, ACatchCountsTheStatisticAndOnlyARealFishReachesTheInventory) {
