@@ -187,7 +187,6 @@ class TrapThornsBaseBuilding
 class LavaBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lava, SBILava, &SavingDataLists::lavas> {};
 class FinishBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Finish, SBIFinish, &SavingDataLists::finishes> {};
-class LockBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lock, SBILock, &SavingDataLists::locks> {};
 class BarrelBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Barrel, SBIBarrel, &SavingDataLists::barrels> {};
 class BasketBaseBuilding
