@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/building/DeviceParts.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Colliders.hpp"
@@ -12,6 +13,8 @@
 #include "game/building/preview/TransformScaleExpandByRotation.hpp"
 #include "game/devices/climbing/ClimbingTrigger.hpp"
 #include "game/devices/doors/DoorBoxInteractionObject.hpp"
+#include "game/devices/doors/LockBaseBuilding.hpp"
+#include "game/devices/doors/LockInteractionTrigger.hpp"
 #include "game/devices/pier/PierInteractionObject.hpp"
 #include "game/world/WaveObjectMover.hpp"
 
@@ -48,9 +51,17 @@ void AddScaleByYaw(engine::SceneObject& root) {
 }
 
 void AddDoorLeaf(engine::SceneObject& root) {
-    engine::SceneObject& leaf = engine::SceneObject::Create("DoorLeaf", &root.transform());
-    leaf.transform().SetLocalPosition(engine::Vector3{0.0f, 1.1f, 0.0f});
-    leaf.AddComponent<DoorBoxInteractionObject>().Reset();
+    UsePoint(root, "DoorLeaf", engine::Vector3{0.0f, 1.1f, 0.0f})
+        .AddComponent<DoorBoxInteractionObject>()
+        .Reset();
+}
+
+// The lock's two lamps side by side on its face and its use point.
+void AddLockParts(engine::SceneObject& root, Torvane::Building::LockBaseBuilding& lock) {
+    lock._green = Shown(root, "LampGreen", engine::Vector3{-0.05f, 0.1f, 0.02f});
+    lock._red = Shown(root, "LampRed", engine::Vector3{0.05f, 0.1f, 0.02f});
+    lock.UpdateView();
+    UsePoint(root, "Use", engine::Vector3{0.0f}).AddComponent<LockInteractionTrigger>()._locker = lock;
 }
 
 void AddPierGate(engine::SceneObject& root, Torvane::Building::PierBaseBuilding& pier) {
@@ -83,6 +94,7 @@ void AddShellParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuil
     if (auto* ladder = dynamic_cast<Torvane::Building::LadderBaseBuilding*>(&piece))
         AddClimbingZone(root, *ladder);
     if (auto* pier = dynamic_cast<Torvane::Building::PierBaseBuilding*>(&piece)) AddPierGate(root, *pier);
+    if (auto* lock = dynamic_cast<Torvane::Building::LockBaseBuilding*>(&piece)) AddLockParts(root, *lock);
 }
 
 }  // namespace content

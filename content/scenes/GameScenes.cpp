@@ -25,6 +25,7 @@
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/transport/TransportContent.hpp"
+#include "content/ui/CodeKeypadContent.hpp"
 #include "content/ui/ColorBrushWindowContent.hpp"
 #include "content/ui/IslandTripWindows.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
@@ -172,6 +173,9 @@ void AddInterface() {
     auto& colorPicker = AddWindowObject<ColorBrushPicker>(canvas, "ColorBrushWindow");
     AddColorBrushWindowLayout(colorPicker);
     ui.ColorBrushWindow = engine::Ref<ColorBrushWindow>(colorPicker);
+    auto& keypad = AddWindowObject<UnlockCodeChestWindow>(canvas, "UnlockCodeChestWindow");
+    AddCodeKeypadLayout(keypad);
+    ui.UnlockCodeChestWindow = engine::Ref<UnlockCodeChestWindow>(keypad);
     ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
     ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/building/generated/PieceClasses.hpp"
+#include "game/devices/doors/LockBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/saveload/SaveLoadManager.hpp"

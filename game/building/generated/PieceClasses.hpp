@@ -180,7 +180,6 @@ class AxeSawBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::AxeSaw, SBIAxeSaw, &SavingDataLists::axeSaws> {};
 class FinishBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Finish, SBIFinish, &SavingDataLists::finishes> {};
-class LockBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lock, SBILock, &SavingDataLists::locks> {};
 class BarrelBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Barrel, SBIBarrel, &SavingDataLists::barrels> {};
 class BasketBaseBuilding

@@ -17,6 +17,7 @@
 #include "game/building/pieces/RoofBaseBuilding.hpp"
 #include "game/building/pieces/StairBaseBuilding.hpp"
 #include "game/devices/bigwatermaker/BigWatermakerBaseBuilding.hpp"
+#include "game/devices/doors/LockBaseBuilding.hpp"
 #include "game/devices/fireplace/FireplaceBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
