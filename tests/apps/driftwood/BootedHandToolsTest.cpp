@@ -145,8 +145,16 @@ TEST_F(BootedHandToolsTest, FishesLightsSpraysHoldsTheCompassAndPaintsOnceWithNo
         aimed = Shown(Ui().repaintButton);
     }
     ASSERT_TRUE(aimed) << "no paintable part under the view";
+    // The raft sways under the view, so the part can slip out of aim for a frame; a player presses
+    // again while the paint button shows.
     const int32_t tins = self.Inventory->GetCountAtInventory(ItemType::BankPaint);
-    Press("Action");
+    for (int frame = 0; frame < 120 && self.Inventory->GetCountAtInventory(ItemType::BankPaint) == tins;
+         ++frame) {
+        if (Shown(Ui().repaintButton))
+            Press("Action");
+        else
+            app().Step();
+    }
     EXPECT_EQ(self.Inventory->GetCountAtInventory(ItemType::BankPaint), tins - 1);
     Press("CancelAction");
     app().Step(30);
