@@ -17,6 +17,7 @@ namespace engine {
 class NetworkView;
 }
 class Player;
+class WaterFloating;
 
 // Something in the world that can be taken into the inventory: its contents and how they are
 // taken. In a room a guest takes at once and claims what it took from the master, which replays
@@ -84,6 +85,11 @@ protected:
     // Marks this as the player's pickup in progress and runs the take animation: `start` at once,
     // `middle` halfway (both at once without arms).
     void TakeWithAnimation(Player& player, std::function<void()> start, std::function<void()> middle);
+    // The take of something floating: with the gesture the interact button goes, the hook lets it go
+    // and its cells are taken (experience and the pickup sound when every unit went); then `taken`
+    // runs and the hotbar and the taker's record are refreshed.
+    void TakeFloating(Player& player, const engine::Ref<WaterFloating>& floating,
+                      std::function<void()> taken);
     // After a take: the hotbar redrawn; the local player's save record refreshed.
     static void RedrawHotbar();
     static void RefreshSaveRecord(Player& player);

@@ -4,10 +4,8 @@
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/network/LobbyController.hpp"
-#include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/stats/CharacterStats.hpp"
-#include "game/ui/BaseUIManager.hpp"
 
 DebrisRollContext WaterPickable::LocalRollContext() {
     DebrisRollContext context;
@@ -44,29 +42,7 @@ void WaterPickable::RollContents() {
 }
 
 void WaterPickable::OnPickUp(Player& player) {
-    engine::Ref<Player> taker(player);
-    engine::Ref<WaterPickable> self(*this);
-    TakeWithAnimation(
-        player,
-        [self, taker] {
-            if (!self) return;
-            BaseUIManager* ui = BaseUIManager::Instance();
-            if (ui && ui->buttonInteract) ui->buttonInteract->SetActive(false);
-            if (self->waterFloating && self->waterFloating->isHooked) {
-                self->waterFloating->SetHookedState(false);
-                self->waterFloating->UnHook(true);
-            }
-            const bool allTaken = self->PickupSlotModel(true, true);
-            if (allTaken) {
-                if (taker && taker->Stats) taker->Stats->AddExp(AddExpType::WaterPickupItem, 1);
-                PlayPickupSound();
-            }
-            RedrawHotbar();
-            if (taker) RefreshSaveRecord(*taker);
-        },
-        [taker] {
-            if (taker && taker->Interactions) taker->Interactions->lastPickup = nullptr;
-        });
+    TakeFloating(player, waterFloating, {});
 }
 
 void WaterPickable::CallDestroy() {

@@ -10,11 +10,8 @@
 #include "game/items/WaterFloating.hpp"
 #include "game/modules/StatsManager.hpp"
 #include "game/network/LobbyController.hpp"
-#include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
-#include "game/player/stats/CharacterStats.hpp"
 #include "game/player/stats/GenItemInfo.hpp"
-#include "game/ui/BaseUIManager.hpp"
 #include "game/world/PropsController.hpp"
 #include "game/world/transport/ChainedRpcTable.hpp"
 
@@ -70,27 +67,5 @@ void TransportDropPickable::StartFloating() {
 }
 
 void TransportDropPickable::OnPickUp(Player& player) {
-    engine::Ref<Player> taker(player);
-    engine::Ref<TransportDropPickable> self(*this);
-    TakeWithAnimation(
-        player,
-        [self, taker] {
-            if (!self) return;
-            BaseUIManager* ui = BaseUIManager::Instance();
-            if (ui && ui->buttonInteract) ui->buttonInteract->SetActive(false);
-            if (self->waterFloating && self->waterFloating->isHooked) {
-                self->waterFloating->SetHookedState(false);
-                self->waterFloating->UnHook(true);
-            }
-            if (self->PickupSlotModel(true, true)) {
-                if (taker && taker->Stats) taker->Stats->AddExp(AddExpType::WaterPickupItem, 1);
-                PlayPickupSound();
-            }
-            StatsManager::AddStat(StatisticsId::LootedTransportCargo, 1);
-            RedrawHotbar();
-            if (taker) RefreshSaveRecord(*taker);
-        },
-        [taker] {
-            if (taker && taker->Interactions) taker->Interactions->lastPickup = nullptr;
-        });
+    TakeFloating(player, waterFloating, [] { StatsManager::AddStat(StatisticsId::LootedTransportCargo, 1); });
 }
