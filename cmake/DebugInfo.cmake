@@ -8,3 +8,8 @@ foreach(format zstd zlib)
     break()
   endif()
 endforeach()
+
+# Each such link takes a few GiB, so a pool keeps links from all running at once where the memory
+# holds fewer of them than there are compile jobs.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS link_jobs=4)
+set(CMAKE_JOB_POOL_LINK link_jobs)
