@@ -8,7 +8,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/popups/SmallPopups.hpp"
 #include "game/ui/slots/ExtraCellOfferWindow.hpp"
+#include "game/ui/windows/GiftWindows.hpp"
 
 namespace content {
 namespace {

@@ -125,7 +125,8 @@ void BasePoolingBuilding::DropResourceIfCan(const UI::Slots::SlotModel_t& cell) 
                              random.RotationUniform());
 }
 
-void BasePoolingBuilding::RPC_Update(const engine::ObjectArray& /*data*/) {
+void BasePoolingBuilding::RPC_Update(const engine::ObjectArray& /*data*/,
+                                     const engine::MessageInfo& /*info*/) {
     engine::LogWarning("Warning." + gameObject().name() + " not implemented method RPC_Update", this);
 }
 

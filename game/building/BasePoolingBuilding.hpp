@@ -9,6 +9,9 @@
 #include "game/items/ItemType.hpp"
 #include "game/items/SlotModel_t.hpp"
 
+namespace engine {
+struct MessageInfo;
+}
 struct SavingBuildableItem;
 struct SavingData;
 class InteractionObject;
@@ -47,7 +50,8 @@ public:
     virtual void DropResources();
     virtual void OnStartMove() {}
     virtual void OnCancelMove() {}
-    virtual void RPC_Update(const engine::ObjectArray& data);
+    // A state message from another peer ("RPC_UpdateBuilding"); `info` names its sender.
+    virtual void RPC_Update(const engine::ObjectArray& data, const engine::MessageInfo& info);
     virtual void OnSuccessMove() {}
     // A piece rebuilt from its record takes the record's id.
     virtual void Load(const SavingBuildableItem& record);

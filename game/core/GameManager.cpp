@@ -3,12 +3,15 @@
 #include "engine/core/App.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/scenes/SceneController.hpp"
+#include "game/guided/GuidedWindows.hpp"
 #include "game/guided/PhotoMode.hpp"
 #include "game/monetization/z_EconomyManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
+#include "game/ui/windows/TrasherInventoryWindow.hpp"
 #include "game/utils/debug/FPSMeterContoller.hpp"
 
 namespace Torvane {

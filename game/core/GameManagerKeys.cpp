@@ -7,6 +7,9 @@
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
+#include "game/ui/windows/TrasherInventoryWindow.hpp"
+#include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 
 namespace Torvane {
 namespace {

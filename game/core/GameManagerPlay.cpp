@@ -14,6 +14,7 @@
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/guided/QuestWindows.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 #include "game/world/EnemyManager.hpp"
 #include "game/world/IslandManager.hpp"

@@ -98,9 +98,12 @@ public:
     // A piece's new colour, as four floats, to every other peer; nothing without the piece's
     // repaint part or the channel's view.
     void RepaintBuilding(const Torvane::Building::BasePoolingBuilding& piece, const engine::Color& color);
+    // A piece's state values to every other peer, where the live piece with its id runs
+    // `RPC_Update`; nothing without the channel's view.
+    void UpdateBuilding(const Torvane::Building::BasePoolingBuilding& piece, engine::ObjectArray data);
     // From the channel's owner: four finite floats repaint the live piece with the id as a received
-    // stroke; other data go to the piece's own update. Unknown ids are ignored.
-    void RPC_UpdateBuilding(int32_t id, engine::ObjectArray data);
+    // stroke; other data go, with the sender, to the piece's own update. Unknown ids are ignored.
+    void RPC_UpdateBuilding(int32_t id, engine::ObjectArray data, const engine::MessageInfo& info);
 
     // Sends the storage's cells changed since it was opened to the other peers and forgets the
     // opening's snapshot; an unchanged storage sends empty arrays, which still releases it there.

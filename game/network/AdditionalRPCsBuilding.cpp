@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -36,12 +37,19 @@ void AdditionalRPCs::RepaintBuilding(const Torvane::Building::BasePoolingBuildin
                   engine::ObjectArray{color.r, color.g, color.b, color.a});
 }
 
-void AdditionalRPCs::RPC_UpdateBuilding(int32_t id, engine::ObjectArray data) {
+void AdditionalRPCs::UpdateBuilding(const Torvane::Building::BasePoolingBuilding& piece,
+                                    engine::ObjectArray data) {
+    if (auto* view = GetComponent<engine::NetworkView>())
+        view->RPC(kUpdateBuilding, engine::RpcTarget::Others, piece.id, std::move(data));
+}
+
+void AdditionalRPCs::RPC_UpdateBuilding(int32_t id, engine::ObjectArray data,
+                                        const engine::MessageInfo& info) {
     Torvane::Building::BasePoolingBuilding* piece = Torvane::Building::BasePoolingBuilding::GetById(id);
     if (!piece) return;
     const auto channels = FourFloats(data);
     if (!piece->repaintComponent || !channels) {
-        piece->RPC_Update(data);
+        piece->RPC_Update(data, info);
         return;
     }
     for (const float channel : *channels)

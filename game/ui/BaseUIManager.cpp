@@ -5,9 +5,13 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/guided/GuidedWindows.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
+#include "game/ui/windows/TrasherInventoryWindow.hpp"
+#include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "game/core/rateus/RateUsPopup.hpp"
 #include "game/core/settings/SettingsPopups.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
-#include "game/guided/GuidedWindows.hpp"
 #include "game/items/BuyAdditionalSlotWindow.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/monetization/MonetizationWindows.hpp"
@@ -34,10 +33,8 @@
 #include "game/ui/IndicatorController.hpp"
 #include "game/ui/PopupWindow.hpp"
 #include "game/ui/WindowPopup.hpp"
-#include "game/ui/guided/QuestWindows.hpp"
 #include "game/ui/hud/InGameWindow.hpp"
 #include "game/ui/inventory/BuyCreativeModeWindow.hpp"
-#include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/inventory/DeadWindow.hpp"
 #include "game/ui/inventory/InventoryWindow.hpp"
 #include "game/ui/menu/CreativeSettingsWindow.hpp"
@@ -45,15 +42,35 @@
 #include "game/ui/menu/NewGameConfigWindow.hpp"
 #include "game/ui/menu/PauseWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
-#include "game/ui/popups/SmallPopups.hpp"
 #include "game/ui/windows/ColorBrushWindow.hpp"
-#include "game/ui/windows/GiftWindows.hpp"
 #include "game/ui/windows/RouteListWindows.hpp"
-#include "game/ui/windows/TextInputWindow.hpp"
-#include "game/ui/windows/TrasherInventoryWindow.hpp"
-#include "game/ui/windows/TreasureChestInventoryWindow.hpp"
-#include "game/ui/windows/UnlockCodeChestWindow.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
+
+// Windows that change often are declared only; users include their own headers.
+class BarelyBreakPuzzleWindow;
+class BasePuzzleWindow;
+class ChestInventoryWindow;
+class ChristmasRouteListWindow;
+class DamagableSavedGameWindow;
+class DestroyBuildingConfirmWindow;
+class GiftExpBoosterWindow;
+class JigsawPuzzleWindow;
+class LetterWindow;
+class NewGameAcceptWindow;
+class NotEnoughShellWindow;
+class OneLinePuzzleWindow;
+class PhotoModeWindow;
+class QuestInfoWindow;
+class QuestRestoreTaskWindow;
+class ScreenshotCapturedWindow;
+class ShareDovoInfoWindow;
+class ShareDovoWindow;
+class ShellCounterInGameWindow;
+class TextInputWindow;
+class TrasherInventoryWindow;
+class TreasureChestInventoryWindow;
+class UnlockCodeChestWindow;
+class ui_TutorialFocusWindow;
 
 #define CHEST_PUZZLE_TYPES(X) \
     X(None, 0)                \

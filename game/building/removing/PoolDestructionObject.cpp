@@ -19,6 +19,7 @@
 #include "game/saveload/SavingData.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/PopupWindow.hpp"
+#include "game/ui/popups/SmallPopups.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 
 namespace Torvane::Building {

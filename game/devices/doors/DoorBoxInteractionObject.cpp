@@ -12,6 +12,7 @@
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/windows/UnlockCodeChestWindow.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 using Torvane::Building::LockBaseBuilding;

@@ -8,6 +8,7 @@
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/windows/UnlockCodeChestWindow.hpp"
 
 using Torvane::Building::LockBaseBuilding;
 

@@ -10,6 +10,7 @@
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
 
 namespace {
 

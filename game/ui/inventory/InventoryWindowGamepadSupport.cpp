@@ -11,6 +11,7 @@
 #include "game/player/PlayerDraftController.hpp"
 #include "game/player/food/PlayerFoodController.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/windows/TrasherInventoryWindow.hpp"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "game/guided/TutorialManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/guided/QuestWindows.hpp"
 #include "game/world/WeatherManager.hpp"
 
 void HideGameInterface() {

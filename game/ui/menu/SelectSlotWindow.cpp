@@ -23,6 +23,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/menu/NewGameConfigWindow.hpp"
 #include "game/ui/menu/OnlineInvites.hpp"
+#include "game/ui/popups/SmallPopups.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 #include "game/utils/extensions/z_DebugExtension.hpp"

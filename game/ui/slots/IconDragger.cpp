@@ -6,6 +6,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/slots/SlotServices.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
+#include "game/ui/windows/TrasherInventoryWindow.hpp"
 
 namespace Torvane::UI {
 

@@ -11,6 +11,7 @@
 #include "game/monetization/ShopWindow.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/slots/SlotCreators.hpp"

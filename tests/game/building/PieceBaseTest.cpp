@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "engine/net/MessageInfo.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "game/building/PieceKinds.hpp"
@@ -176,7 +177,7 @@ TEST_F(PieceBaseTest, UseObjectsOfPiecesStandingOnAPieceAreNotItsOwn) {
 
 TEST_F(PieceBaseTest, AnUpdateThePieceDoesNotHandleIsOnlyLogged) {
     BasePoolingBuilding& floor = Built(BuildItemId::Floor);
-    floor.RPC_Update({});
+    floor.RPC_Update({}, engine::MessageInfo{});
     EXPECT_TRUE(log().Contains("not implemented method RPC_Update", engine::LogLevel::Warning));
 }
 

@@ -1,5 +1,9 @@
 #include "tests/game/core/CoreTestWorld.hpp"
 
+#include "game/guided/GuidedWindows.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
+#include "game/ui/windows/TrasherInventoryWindow.hpp"
+
 namespace core_test {
 
 using Torvane::GameState;

@@ -10,6 +10,7 @@
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
 

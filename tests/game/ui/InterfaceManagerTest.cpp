@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Image.hpp"
+#include "game/guided/GuidedWindows.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/ui/BaseUIManager.hpp"

@@ -14,6 +14,7 @@
 #include "game/core/settings/SettingsDropdowns.hpp"
 #include "game/core/settings/SettingsGameManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "tests/game/ui/UiTestWorld.hpp"
 
 namespace ui_test {
