@@ -163,10 +163,12 @@ engine::Routine Interactions::BucketSequence(BucketPour pour) {
     sequence.Play();
 
     if (local) {
-        co_await engine::WaitUntil([player, startedAt = engine::CurrentTime().time()] {
+        // Named first: g++ 12 would destroy the owning capture twice inside the co_await expression.
+        engine::Wait useWindow = engine::WaitUntil([player, startedAt = engine::CurrentTime().time()] {
             return !player || (player->armsAnimator && player->armsAnimator->canUse) ||
                    engine::CurrentTime().time() - startedAt >= kLocalBucketTimeoutSeconds;
         });
+        co_await useWindow;
     } else {
         co_await engine::WaitForSeconds(kRemoteBucketSeconds);
     }

@@ -340,7 +340,9 @@ engine::Routine FishingRod::FlyCorkScript(engine::Vector3 target) {
                        engine::ForceMode::VelocityChange);
     }
     const engine::Ref<Cork> watched(*float_);
-    co_await engine::WaitUntil([watched] { return !watched || watched->onWater; });
+    // Named first: g++ 12 would destroy the owning capture twice inside the co_await expression.
+    engine::Wait landed = engine::WaitUntil([watched] { return !watched || watched->onWater; });
+    co_await landed;
     if (!watched) co_return;
     watched->transform().SetPosition(target);
     fishing = true;
