@@ -12,6 +12,7 @@
 #include "engine/math/VectorMath.hpp"
 #include "engine/net/NetworkTransformView.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/NavMesh.hpp"
 #include "engine/physics/NavMeshAgent.hpp"
@@ -219,9 +220,13 @@ bool AICharacter::OnNavMesh() const {
 
 engine::Vector3 AICharacter::TargetPosition() const {
     const auto* player = dynamic_cast<const PlayerDamagable*>(chaseTarget.get());
-    if (player && player->player && player->player->fpsController)
-        return player->player->fpsController->transform().position();
-    return chaseTarget->transform().position();
+    if (!player || !player->player || !player->player->fpsController)
+        return chaseTarget->transform().position();
+    // The body's transform is the middle of its capsule; the animal measures to its feet.
+    const FirstPersonController& body = *player->player->fpsController;
+    const auto* capsule = body.GetComponent<engine::CharacterController>();
+    return body.transform().position() -
+           engine::Vector3{0.0f, capsule ? capsule->height() * 0.5f : 0.0f, 0.0f};
 }
 
 float AICharacter::DistanceToTarget() const {

@@ -105,8 +105,8 @@ public:
     // The agent is enabled and stands on the navigation mesh.
     bool OnNavMesh() const;
     bool HasAliveTarget() const { return chaseTarget && !chaseTarget->IsDead(); }
-    // Where the chase target stands: a player's moving body, else the damagable's object (call only
-    // with a target).
+    // Where the chase target stands: the feet of a player's moving body, else the damagable's object
+    // (call only with a target).
     engine::Vector3 TargetPosition() const;
     // Straight-line distance to the chase target (call only with one).
     float DistanceToTarget() const;

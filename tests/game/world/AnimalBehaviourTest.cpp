@@ -3,6 +3,7 @@
 #include "content/world/LandAnimals.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/math/VectorMath.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/world/animals/AnimalActions.hpp"
 #include "game/world/animals/AnimalDecisions.hpp"
@@ -128,6 +129,34 @@ TEST_F(AnimalBehaviourTest, ABiteFiresOnlyOnceMoreThanTheAttackRateHasPassed) {
         EXPECT_NEAR(Health(player), c.fires ? 0.95f : 1.0f, 1e-4f);
         EXPECT_NEAR(boar.attackTime, c.fires ? 0.0f : c.before + shark_test::kFrameSeconds, 1e-4f);
     }
+}
+
+TEST_F(AnimalBehaviourTest, ABoarThatSeesAPlayerAngersChasesItAndBites) {
+    AICharacter& boar = Animal(content::kCabanTemplate, {0.0f, 0.0f, 0.0f});
+    Player& player = PlayerAt({0.0f, 0.9f, 4.0f});
+    StepSeconds(1.0f);
+    EXPECT_EQ(boar.currentState->name, "Angry");
+    EXPECT_EQ(boar.chaseTarget.get(), &DamagableOf(player));
+    StepSeconds(6.0f);
+    EXPECT_EQ(boar.currentState->name, "Bite");
+    EXPECT_NEAR(boar.transform().position().z, 4.0f, 1.0f) << "ran up to the player";
+    EXPECT_LT(Health(player), 1.0f) << "and bit";
+}
+
+TEST_F(AnimalBehaviourTest, AHitDeerRunsToAReachablePointAndCalmsDownThere) {
+    AICharacter& deer = Animal(content::kDeerTemplate, {0.0f, 0.0f, 0.0f});
+    Player& player = PlayerAt({0.0f, 0.9f, 3.0f});
+    deer.Damagable->TakeDamage(DamageType::Spear, &DamagableOf(player), {}, {});
+    StepSeconds(0.7f);  // the think that notes the hit, then the first one of fleeing
+    EXPECT_EQ(deer.currentState->name, "Flee");
+    ASSERT_TRUE(deer.HasFollowTarget());
+    EXPECT_EQ(deer.newSpeed, deer.stats.runSpeed) << "it runs";
+    const engine::Vector3 goal = deer.followTransform->position();
+    StepSeconds(30.0f);
+    EXPECT_EQ(deer.currentState->name, "Idle") << "arrived";
+    EXPECT_LE(engine::Distance(deer.transform().position(), goal), 0.6f);
+    EXPECT_FALSE(deer.chaseTarget);
+    EXPECT_FLOAT_EQ(Health(player), 1.0f);
 }
 
 }  // namespace
