@@ -13,6 +13,7 @@
 #include "content/transport/TransportContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
+#include "content/world/LandAnimals.hpp"
 #include "content/world/OceanEffects.hpp"
 #include "content/world/SharkContent.hpp"
 
@@ -34,6 +35,7 @@ void RegisterAll(engine::App& app) {
     RegisterSharks(app);
     RegisterTransports(app);
     RegisterIslands(app);
+    RegisterLandAnimals(app);
 }
 
 }  // namespace content

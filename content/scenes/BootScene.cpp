@@ -11,6 +11,7 @@
 #include "content/transport/TransportContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
+#include "content/world/LandAnimals.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/GameInfo.hpp"
@@ -95,6 +96,7 @@ void RegisterBootScene(engine::App& app) {
         auto& preloader = AddKeptManager<AssetsPreloader>("AssetsPreloader");
         preloader.registry->customizationObjects = PlayerBodyAssets();
         AddIslandAssets(preloader);
+        AddLandAnimalAssets(preloader);
         AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
         AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         AddKeptManager<ChristmasManager>("ChristmasManager");

@@ -3,10 +3,12 @@
 #include <array>
 #include <span>
 
+#include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/VectorMath.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/NavMesh.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace Torvane::AI {
@@ -14,6 +16,8 @@ namespace Torvane::AI {
 namespace {
 
 constexpr int kSightColliders = 10;
+constexpr float kNearMeshDistance = 20.0f;
+constexpr float kRandomMeshDistance = 50.0f;
 
 // Whether `object` is `target` or lies below it, or `target` lies below `object`.
 bool SameBranch(const engine::Transform& object, const engine::Transform& target) {
@@ -26,7 +30,22 @@ float AngleTo(const engine::Transform& transform, const engine::Vector3& positio
                          transform.forward());
 }
 
+engine::Vector3 NearestOnMesh(const engine::Vector3& point, float maxDistance, int32_t area) {
+    engine::NavMeshHit hit;
+    return engine::NavMesh::SamplePosition(point, hit, maxDistance, area) ? hit.position : point;
+}
+
 }  // namespace
+
+engine::Vector3 AIUtility::GetPosOnNavigationMesh(const engine::Vector3& worldPos, int32_t area) {
+    return NearestOnMesh(worldPos, kNearMeshDistance, area);
+}
+
+engine::Vector3 AIUtility::GetRandomPosOnNavigationMeshInSphere(const engine::Vector3& fromPos, float radius,
+                                                                int32_t area) {
+    const engine::Vector3 point = fromPos + engine::SharedRandom().InsideUnitSphere() * radius;
+    return NearestOnMesh(point, kRandomMeshDistance, area);
+}
 
 engine::SceneObject* AIUtility::WithinSight(const engine::Transform& transform,
                                             const engine::Vector3& positionOffset, float fieldOfViewAngle,

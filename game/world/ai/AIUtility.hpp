@@ -11,9 +11,15 @@ class Transform;
 
 namespace Torvane::AI {
 
-// Sight tests of the creatures.
+// Sight tests of the creatures and points on the navigation mesh.
 class AIUtility {
 public:
+    // The nearest navigation-mesh point within 20 units in the area mask (-1: all), else the point.
+    static engine::Vector3 GetPosOnNavigationMesh(const engine::Vector3& worldPos, int32_t area);
+    // A uniformly random point inside the sphere, moved to the nearest navigation-mesh point within
+    // 50 units; the random point itself when there is none.
+    static engine::Vector3 GetRandomPosOnNavigationMeshInSphere(const engine::Vector3& fromPos, float radius,
+                                                                int32_t area);
     // Of the objects of at most 10 colliders on `objectLayerMask` within `viewDistance` that pass the
     // single-target test, the one at the smallest angle (the first of equals); none otherwise.
     static engine::SceneObject* WithinSight(const engine::Transform& transform,

@@ -202,7 +202,7 @@ TEST_F(CreatureDamageTest, AnimalsKeepStuckBoltsAndTheirAttackerAndAreNotClamped
     animal.hp = 10;
     damagable.TakeDamage(DamageType::CrossbowBoltPoison, &mine_, kHitPoint, kNormal);
     EXPECT_EQ(animal.hp, 2);
-    EXPECT_EQ(animal.attacker.get(), &mine_);
+    EXPECT_EQ(animal.takenDamageFrom.get(), &mine_);
     EXPECT_EQ(animal.GetComponent<BowArrowContainer>()->bowArrowData[ItemType::CrossbowBoltPoison], 1);
     damagable.TakeFlatDamage(7.9f, DamageType::PoisonTick);
     EXPECT_EQ(animal.hp, -5) << "truncated toward zero, no clamp";
