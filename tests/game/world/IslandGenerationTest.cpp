@@ -12,11 +12,15 @@
 #include "engine/core/Templates.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/core/assets/ContentCatalog.hpp"
+#include "game/items/ChristmasSockPickable.hpp"
+#include "game/items/ChristmasTreePickable.hpp"
 #include "game/items/DatabaseItem.hpp"
+#include "game/items/KeyDoorPickable.hpp"
 #include "game/items/MineralPickable.hpp"
 #include "game/world/IslandData.hpp"
 #include "game/world/IslandManager.hpp"
 #include "game/world/generation/AnimalGenerator.hpp"
+#include "game/world/generation/ChristmasGenerator.hpp"
 #include "game/world/generation/PlaceGenerators.hpp"
 #include "tests/support/TestApp.hpp"
 
@@ -153,6 +157,65 @@ TEST_F(IslandGenerationTest, RespawnMakesEachSpawnedAnimalAgainWhereItWasLastOnc
         EXPECT_EQ(spawner->animal->transform().position(), wandered);
     }
     EXPECT_EQ(respawned, 2);
+}
+
+TEST_F(IslandGenerationTest, ChristmasHousesShowTwoOrThreeSocksAndOneKeyIsShownWithItsParticles) {
+    using Torvane::Island::ItemRandomReward;
+    auto item = std::make_shared<Torvane::UI::Database::BaseItem>();
+    item->itemType = ItemType::Rope;
+    ItemRandomReward twoRopes;
+    twoRopes.item = item;
+    twoRopes.minCount = twoRopes.maxCount = 2;
+    for (int32_t seed : {3, 11, 29, 57}) {
+        SCOPED_TRACE(seed);
+        IslandData& island = Root(Size::Medium);
+        auto& christmas = island.gameObject().AddComponent<Torvane::Island::ChristmasGenerator>();
+        for (int socks : {1, 4}) {
+            Torvane::Island::ChristmasHouseContainer house;
+            for (int index = 0; index < socks; ++index) {
+                auto& sock = engine::SceneObject::Create("Sock").AddComponent<ChristmasSockPickable>();
+                sock.InputItems = {twoRopes};
+                house.christmasSockPickables.emplace_back(sock);
+            }
+            christmas.ChristmasHouseContainers.push_back(house);
+        }
+        for (int index = 0; index < 3; ++index) {
+            christmas.keysChristmas.emplace_back(
+                engine::SceneObject::Create("Key").AddComponent<KeyDoorPickable>());
+            christmas.keyParticles.emplace_back(engine::SceneObject::Create("KeyParticle"));
+        }
+        auto& gift = engine::SceneObject::Create("Gift").AddComponent<ChristmasTreePickable>();
+        gift.gift.spawnedItems = {twoRopes};
+        christmas.ChristmasTreePickables.emplace_back(gift);
+        publications_ = 0;
+        ASSERT_TRUE(Generate(island, seed));
+
+        std::vector<int> shown;
+        for (const auto& house : christmas.ChristmasHouseContainers) {
+            int active = 0;
+            for (const auto& sock : house.christmasSockPickables)
+                active += sock->gameObject().activeSelf() ? 1 : 0;
+            shown.push_back(active);
+        }
+        EXPECT_EQ(shown[0], 1) << "a house with one sock shows it";
+        EXPECT_TRUE(shown[1] == 2 || shown[1] == 3) << shown[1];
+        int keys = 0;
+        for (size_t index = 0; index < christmas.keysChristmas.size(); ++index) {
+            const bool key = christmas.keysChristmas[index]->gameObject().activeSelf();
+            EXPECT_EQ(christmas.keyParticles[index]->activeSelf(), key);
+            keys += key ? 1 : 0;
+        }
+        EXPECT_EQ(keys, 1);
+        ASSERT_EQ(gift.slotModel->length(), 1);
+        EXPECT_EQ(gift.slotModel->GetSlotModelAt(0)->quantity, 2);
+        const auto ropes = island._islandResourceCollector->Find(ItemType::Rope);
+        ASSERT_TRUE(ropes);
+        EXPECT_EQ(ropes->Total, 2 * (shown[0] + shown[1]) + 2) << "socks and the present";
+        EXPECT_EQ(island._islandResourceCollector->Find(ItemType::KeyDoor1)->Total, 1) << "the shown key";
+        engine::DestroyImmediate(island.gameObject());
+        for (auto* key : engine::FindObjectsOfType<KeyDoorPickable>(true))
+            engine::DestroyImmediate(key->gameObject());
+    }
 }
 
 struct RockCase {
