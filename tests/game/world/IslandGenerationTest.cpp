@@ -15,6 +15,7 @@
 #include "game/items/ChristmasSockPickable.hpp"
 #include "game/items/ChristmasTreePickable.hpp"
 #include "game/items/DatabaseItem.hpp"
+#include "game/items/IslandResourcePickable.hpp"
 #include "game/items/KeyDoorPickable.hpp"
 #include "game/items/MineralPickable.hpp"
 #include "game/world/IslandData.hpp"
@@ -22,6 +23,7 @@
 #include "game/world/generation/AnimalGenerator.hpp"
 #include "game/world/generation/ChristmasGenerator.hpp"
 #include "game/world/generation/PlaceGenerators.hpp"
+#include "game/world/generation/TreeGenerator.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace island_generation_test {
@@ -215,6 +217,35 @@ TEST_F(IslandGenerationTest, ChristmasHousesShowTwoOrThreeSocksAndOneKeyIsShownW
         engine::DestroyImmediate(island.gameObject());
         for (auto* key : engine::FindObjectsOfType<KeyDoorPickable>(true))
             engine::DestroyImmediate(key->gameObject());
+    }
+}
+
+TEST_F(IslandGenerationTest, TreesGetLootUpToTheIslandsLimitAndTheOthersStayEmpty) {
+    struct Case {
+        int trees;
+        int32_t limit;
+        int withLoot;
+    };
+    for (const Case& c : {Case{30, 25, 25}, Case{10, 25, 10}, Case{4, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.trees) + " trees, limit " + std::to_string(c.limit));
+        IslandData& island = Root(Size::Small);
+        auto& generator = island.gameObject().AddComponent<Torvane::Island::TreeGenerator>();
+        generator.limitTreePerIsland = c.limit;
+        for (int index = 0; index < c.trees; ++index) {
+            auto& tree = engine::SceneObject::Create("Tree").AddComponent<IslandResourcePickable>();
+            tree.resourceItemType = ItemType::Planks;
+            generator.trees.emplace_back(tree);
+        }
+        island.FillGenerators();
+        publications_ = 0;
+        ASSERT_TRUE(Generate(island));
+        int withLoot = 0;
+        for (const auto& tree : generator.trees) withLoot += tree->slotModel->IsQuantityItemZero() ? 0 : 1;
+        EXPECT_EQ(withLoot, c.withLoot);
+        const auto planks = island._islandResourceCollector->Find(ItemType::Planks);
+        EXPECT_EQ(planks ? planks->Total : 0, c.withLoot);
+        for (const auto& tree : generator.trees) engine::DestroyImmediate(tree->gameObject());
+        engine::DestroyImmediate(island.gameObject());
     }
 }
 
