@@ -27,6 +27,7 @@
 #include "content/transport/TransportContent.hpp"
 #include "content/ui/CodeKeypadContent.hpp"
 #include "content/ui/ColorBrushWindowContent.hpp"
+#include "content/ui/IslandResourceWindows.hpp"
 #include "content/ui/IslandTripWindows.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/ToastContent.hpp"
@@ -278,6 +279,7 @@ void BuildIslandScene(engine::Scene&) {
     shore._count = kShorePlacements;
     shore._beachOffset = kBeachOffset;
     AddIslandSounds();
+    AddIslandResourceJournal();
 }
 
 // A held tool or hand item on its own child of the arms, put away until taken.
@@ -417,6 +419,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterMenuTemplates(app);
     RegisterRemapRows(app);
     RegisterIslandTripTemplates(app);
+    RegisterIslandResourceTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/world/IslandGenerators.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
@@ -40,6 +41,8 @@ constexpr float kBeachWidth = 6.0f;
 constexpr float kPlayerAboveGround = 1.0f;
 // The kayak waits beyond the beach where the sea is deep, at this normalised distance.
 constexpr float kKayakRadius = 0.8f;
+// The share of the hill's radius over which the generators' places are spread.
+constexpr float kLandShare = 0.85f;
 
 struct CatalogueEntry {
     IslandType type;
@@ -134,6 +137,12 @@ void BuildIsland(engine::SceneObject& root, const CatalogueEntry& entry) {
     Child(spawners, "PlayerSpawner", {0.0f, kTerrainBase + ground + kPlayerAboveGround, -inland});
     island.Fill();
     island.FillAllChestIsland();
+    AddIslandGenerators(island, shore * kLandShare, [data, width](float x, float z) {
+        float height = 0.0f;
+        engine::Vector3 slope{};
+        data->SampleLocal(x + width / 2.0f, z + width / 2.0f, height, slope);
+        return kTerrainBase + height;
+    });
 }
 
 std::shared_ptr<const Torvane::UI::Database::BaseItem> Item(ItemType type) {
@@ -194,6 +203,7 @@ void RegisterIslands(engine::App& app) {
         app.templates().Register(name, [entry](engine::SceneObject& root) { BuildIsland(root, entry); });
         catalog.Register(IslandAddress(entry.type), std::make_shared<GameTemplate>(name));
     }
+    RegisterIslandPlaceTemplates(app);
 }
 
 void SetUpIslandManager(IslandManager& islands) {
@@ -214,6 +224,7 @@ void AddIslandAssets(AssetsPreloader& preloader) {
         asset.assetName = IslandTemplateName(entry.type);
         preloader.registry->entities.push_back(asset);
     }
+    AddIslandPlaceAssets(preloader);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/items/ChristmasTreeGift.hpp"
 #include "game/items/ItemPickable.hpp"
 
 // A gift under a Christmas tree: filled by its owner, hidden once emptied and filled again later.
@@ -10,6 +11,7 @@ class ChristmasTreePickable : public ItemPickable {
 public:
     using OnPickup = std::function<void(bool allTaken, const std::vector<SlotModel_t>& remaining)>;
 
+    ChristmasTreeGift gift;  // set on the template
     OnPickup onPickup;
     bool IsTakenShellPearl = false;  // kept for the gift's owner
 

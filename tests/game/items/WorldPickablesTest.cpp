@@ -9,6 +9,7 @@
 #include "game/items/MineralPickable.hpp"
 #include "game/items/PvPItemPickable.hpp"
 #include "game/world/IslandPickableUIListener.hpp"
+#include "game/world/generation/IslandResourceCollector.hpp"
 #include "tests/game/items/ItemsTest.hpp"
 
 namespace items_test {
@@ -18,7 +19,16 @@ class WorldPickablesTest : public ItemsTest {
 protected:
     WorldPickablesTest() {
         Player::SetInstance(player_);
-        counter_.trackedItems = {ItemType::KeyDoor1, ItemType::KeyDoor2, ItemType::Stone};
+        Torvane::Island::IslandResourceCollector tally;
+        for (ItemType item : {ItemType::KeyDoor1, ItemType::KeyDoor2, ItemType::Stone})
+            tally.AddCollectedItem(item, kOffered);
+        counter_.OnGenerationCompleted(tally);
+    }
+    static constexpr int32_t kOffered = 10;
+    int32_t Counted(ItemType item) const {
+        for (const auto& [listed, counter] : counter_.SortedItems())
+            if (listed == item) return counter->Current;
+        return -1;
     }
     IslandPickableUIListener& counter_ =
         engine::SceneObject::Create("Counter").AddComponent<IslandPickableUIListener>();
@@ -34,8 +44,8 @@ TEST_F(WorldPickablesTest, AKeyReportsTheFirstKeyAndItsActionsRunAgainWhenEmptie
     key.onPickupSuccessEvent.Subscribe([&actions] { ++actions; });
     key.OnPickUp(*player_);
     EXPECT_EQ(inventory().GetCountAtInventory(ItemType::KeyDoor2), 1);
-    EXPECT_EQ(counter_.counts[ItemType::KeyDoor1], 1) << "whatever its key type";
-    EXPECT_EQ(counter_.counts[ItemType::KeyDoor2], 0);
+    EXPECT_EQ(Counted(ItemType::KeyDoor1), 1) << "whatever its key type";
+    EXPECT_EQ(Counted(ItemType::KeyDoor2), 0);
     EXPECT_EQ(actions, 1);
     key.ApplyContents(PickableWire{{static_cast<int16_t>(ItemType::KeyDoor2)}, {0}, {0}, {""}});
     EXPECT_EQ(actions, 2);
@@ -69,7 +79,7 @@ TEST_F(WorldPickablesTest, AMineralYieldsItsRangeAndIsTakenWithoutAnimationWhenI
     EXPECT_EQ(inventory().GetCountAtInventory(ItemType::Stone), 0);
     mineral.OnTakenDamage(25, true);
     EXPECT_EQ(inventory().GetCountAtInventory(ItemType::Stone), 3);
-    EXPECT_EQ(counter_.counts[ItemType::Stone], 3);
+    EXPECT_EQ(Counted(ItemType::Stone), 3);
 }
 
 TEST_F(WorldPickablesTest, AnArenaBowHoldsAFullStackOfArrowsFirstAndShowsTheBow) {
@@ -104,7 +114,7 @@ TEST_F(WorldPickablesTest, ATreeGiftReportsWhatWasTakenAndHidesWhenEmptiedToBeFi
     Put(Inv(0), ItemType::Stone, 7, 10);
     gift.OnPickUp(*player_);
     EXPECT_EQ(calls, "part:1 ");
-    EXPECT_EQ(counter_.counts[ItemType::Stone], 3) << "the quantities taken";
+    EXPECT_EQ(Counted(ItemType::Stone), 3) << "the quantities taken";
     EXPECT_TRUE(object.activeSelf());
     gift.ApplyContents(PickableWire{{static_cast<int16_t>(ItemType::Stone)}, {0}, {0}, {""}});
     EXPECT_FALSE(object.activeSelf()) << "emptied elsewhere: hidden";
