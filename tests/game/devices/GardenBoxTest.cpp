@@ -216,5 +216,21 @@ TEST_F(GardenBoxTest, TheRecordHoldsTheLiveCellsAndAShortRecordLeavesTheRestEmpt
     EXPECT_FLOAT_EQ(Box().wetTimer, 12.0f);
 }
 
+TEST_F(GardenBoxTest, AReplayedUseFillsAndSowsTheGuestsCopyOfTheBox) {
+    guest_->app();
+    auto& guestBox = static_cast<GardenBoxBaseBuilding&>(
+        guest_->Built(BuildItemId::GardenBox, engine::Vector3{0.0f, 0.0f, 2.0f}));
+    ASSERT_EQ(guestBox.id, box_->id);
+    for (ItemType held : {ItemType::Dirt, ItemType::RawPotato}) {
+        host_->app();
+        UseHolding(*host_, *box_->GetComponentInChildren<GardenBoxInteractionObject>(true), held, true);
+        StepSeconds(1.0f);
+    }
+    GardenBoxController& copy = *guestBox.gardenBoxController;
+    EXPECT_TRUE(copy.hasDirt);
+    EXPECT_EQ(copy.cells[0].model->gardenCellType, GardenCellType::Potato);
+    EXPECT_FALSE(copy.cells[1].model->hasSeeds);
+}
+
 }  // namespace
 }  // namespace devices_test
