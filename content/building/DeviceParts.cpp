@@ -1,5 +1,6 @@
 #include "content/building/DeviceParts.hpp"
 
+#include "content/building/FarmingParts.hpp"
 #include "content/building/WaterDeviceParts.hpp"
 
 #include <bit>
@@ -122,7 +123,7 @@ void AddDeviceParts(engine::SceneObject& root, Torvane::Building::BasePoolingBui
         AddWaterMaker(root, *waterMaker);
         return;
     }
-    if (AddWaterDeviceParts(root, piece)) return;
+    if (AddWaterDeviceParts(root, piece) || AddFarmingParts(root, piece)) return;
     if (auto* storage = root.GetComponentInChildren<::Chest>(true)) AddStorageUse(root, *storage);
     AddPieceUseParts(root, piece);
     switch (piece.buildItemId) {

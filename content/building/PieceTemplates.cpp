@@ -9,6 +9,7 @@
 #include "content/building/BurstEffects.hpp"
 #include "content/building/CourseParts.hpp"
 #include "content/building/DeviceParts.hpp"
+#include "content/building/FarmingParts.hpp"
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/FloorParts.hpp"
 #include "content/building/LiftParts.hpp"
@@ -400,6 +401,7 @@ void RegisterBuilding(engine::App& app) {
     RegisterFireDovo(app);
     RegisterTrapArrow(app);
     RegisterZipLineHook(app);
+    RegisterFarmingTemplates(app);
 }
 
 void SetUpEntitiesManager(Torvane::EntitiesManager& entities) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ContentFolder.hpp"
+#include "content/building/FarmingParts.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/utils/assets/GameplayConst.hpp"
@@ -65,7 +66,11 @@ void RegisterUtils(engine::App& app) {
         SetLayerMasks(root.AddComponent<LayerManager>());
     });
     z_BuiltInAssets& assets = app.statics().Get<z_BuiltInAssets>();
-    assets.Register(kGameplayConstAsset, [] { return std::make_unique<GameplayConst>(); });
+    assets.Register(kGameplayConstAsset, [] {
+        auto constants = std::make_unique<GameplayConst>();
+        FillFarmingConstants(*constants);
+        return constants;
+    });
     assets.Register(kBuildInfoAsset, [] { return std::make_unique<z_BuildInfo>(); });
     assets.Register(z_AssetRegistry::kResourceName, MakeAssetRegistry);
     z_AssetCatalogs::Set(app, std::make_unique<z_FolderAssetCatalogs>(std::vector{UtilsCatalogFolder(app)}));

@@ -17,6 +17,7 @@
 #include "game/building/ZaduDevudid.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/devices/nets/ResourceNet.hpp"
 #include "game/items/BasePickable.hpp"
 #include "game/items/WaterFloatingSystem.hpp"
 #include "game/network/LobbyController.hpp"
@@ -397,6 +398,12 @@ engine::Routine WaterFloating::LeaveDovoLater() {
 }
 
 void WaterFloating::OnTriggerEnter(engine::Collider& other) {
+    if (isActive && other.gameObject().CompareTag("Net")) {
+        const engine::Transform* holder = other.transform().parent();
+        auto* net = holder ? holder->gameObject().GetComponent<Torvane::Building::ResourceNet>() : nullptr;
+        if (net) net->Catch(*this);
+        return;
+    }
     if (!isActive || !IsRaftTrigger(other)) return;
     if (!reachedDovo && targetDepth < currentDepth) {
         goDown = true;

@@ -73,6 +73,7 @@ void SaveLoadManager::UpdateSaveModel() {
     ThunderTargetUpdate();
     UpdateIslandScanners();
     UpdateKayaks();
+    RefreshRecords(SavingData.mills);
 }
 
 void SaveLoadManager::FloorTorchUpdate() {

@@ -14,16 +14,12 @@ class WindowBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Window, SBIWindow, &SavingDataLists::windows> {};
 class ColumnBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Column, SBIColumn, &SavingDataLists::columns> {};
-class PalmBoxBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::PalmBox, SBIPalmBox, &SavingDataLists::palmBoxs> {};
 class SpikesBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Spikes, SBISpike, &SavingDataLists::spikes> {};
 class FloorTourchBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::TorchFloor, SBIFloorTorch, &SavingDataLists::floorTorches> {};
 class TorchBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::TorchWall, SBITorch, &SavingDataLists::torches> {};
-class ResourceNetBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::ResourceNet, SBINet, &SavingDataLists::nets> {};
 class BedBaseBuilding : public PoolingPiece<Enums::BuildItemId::Bed, SBIBed, &SavingDataLists::beds> {};
 class TableBaseBuilding : public PoolingPiece<Enums::BuildItemId::Table, SBITable, &SavingDataLists::tables> {
 };
@@ -38,16 +34,10 @@ class SharkHeadTrophyBaseBuilding
                           &SavingDataLists::sharkHeadTrophies> {};
 class FishTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::FishTrophy, SBIFishTrophy, &SavingDataLists::fishTrophies> {};
-class GardenBoxBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::GardenBox, SBIGardenBox, &SavingDataLists::gardenBoxes> {};
-class GardenBoxBigBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::GardenBoxBig, SBIGardenBox, &SavingDataLists::gardenBoxes> {};
 class RailsBaseBuilding : public PoolingPiece<Enums::BuildItemId::Rails, SBIRails, &SavingDataLists::rails> {
 };
 class ClockBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Clocks, SBIClock, &SavingDataLists::clocks> {};
-class AquariumBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Aquarium, SBIAquarium, &SavingDataLists::aquariums> {};
 class CabanHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CabanHeadTrophy, SBICabanHeadTrophy,
                           &SavingDataLists::cabanHeadTrophies> {};
@@ -59,8 +49,6 @@ class BowTargetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BowTarget, SBIBowTarget, &SavingDataLists::bowTargets> {};
 class DoorWoodBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::DoorBox, SBIDoorWood, &SavingDataLists::doorWoods> {};
-class FishNetBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::FishNet, SBIFishNet, &SavingDataLists::fishNets> {};
 class PumpkinTorchFloorBaseBuilding : public PoolingPiece<Enums::BuildItemId::PumpkinTorchFloor,
                                                           SBIPumpkinTorch, &SavingDataLists::pumpkinTorches> {
 };
@@ -92,7 +80,6 @@ class CofeeTableBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CoffeeTable, SBICofeeTable, &SavingDataLists::cofeeTables> {};
 class CommodeBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Commode, SBICommode, &SavingDataLists::commodes> {};
-class PotBaseBuilding : public PoolingPiece<Enums::BuildItemId::Pot, SBIPot, &SavingDataLists::pots> {};
 class BoomboxBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Boombox, SBIBoombox, &SavingDataLists::boomboxes> {};
 class CurtainsBaseBuilding
@@ -102,7 +89,6 @@ class FrameBaseBuilding : public PoolingPiece<Enums::BuildItemId::Frame, SBIFram
 class GramaphoneBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Gramophone, SBIGramaphone, &SavingDataLists::gramaphones> {};
 class LampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lamp, SBILamp, &SavingDataLists::lamps> {};
-class VaseBaseBuilding : public PoolingPiece<Enums::BuildItemId::Vase, SBIVase, &SavingDataLists::vases> {};
 class RefrigeratorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Refrigerator, SBIRefrigerator,
                                                      &SavingDataLists::refrigerators> {};
 class FenceBaseBuilding : public PoolingPiece<Enums::BuildItemId::Fence, SBIFence, &SavingDataLists::fences> {
@@ -152,7 +138,6 @@ class WelcomeCarpetBaseBuilding : public PoolingPiece<Enums::BuildItemId::Welcom
                                                       &SavingDataLists::welcomeCarpets> {};
 class CallboardBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Callboard, SBICallboard, &SavingDataLists::callboards> {};
-class MillBaseBuilding : public PoolingPiece<Enums::BuildItemId::Mill, SBIMill, &SavingDataLists::mills> {};
 class BakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Baker, SBIBaker, &SavingDataLists::bakers> {
 };
 class ArmchairSmallBaseBuilding : public PoolingPiece<Enums::BuildItemId::ArmchairSmall, SBIArmchairSmall,
