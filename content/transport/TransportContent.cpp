@@ -3,6 +3,7 @@
 #include "content/ContentFolder.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/player/PlayerContent.hpp"
+#include "content/trade/TradeContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -120,6 +121,7 @@ void RegisterTransports(engine::App& app) {
     app.templates().Register(kIcebergTemplate, BuildIceberg);
     app.templates().Register(kAirplaneDropTemplate, BuildAirplaneDrop);
     app.templates().Register(kTraulerDropTemplate, BuildTraulerDrop);
+    RegisterTrade(app);
 }
 
 std::vector<std::string> NetTransportTemplates() {

@@ -16,7 +16,7 @@ inline constexpr const char* kIcebergTemplate = "Transport/Iceberg";
 inline constexpr const char* kAirplaneDropTemplate = "Transport/AirplaneDrop";
 inline constexpr const char* kTraulerDropTemplate = "Transport/TraulerDrop";
 
-// The transports, their crates and the cargo tables "AirplaneDropCargo" and "TraulerDropCargo"
+// The transports (the trader's raft among them), their crates and the cargo tables "AirplaneDropCargo" and "TraulerDropCargo"
 // (data/transport/).
 void RegisterTransports(engine::App& app);
 // The transports the room's master re-creates over the network when a player spawns.
