@@ -1,6 +1,7 @@
 #include "content/trade/TradeContent.hpp"
 
 #include <array>
+#include <vector>
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
+#include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/WelcomeDovoTrigger.hpp"
 
 namespace content {
@@ -26,6 +28,16 @@ constexpr std::array<engine::Vector3, 6> kStandPlaces{{
     {0.0f, 1.0f, -1.5f},
     {2.0f, 1.0f, -1.5f},
 }};
+// The items the trader may like or dislike, with the shell pearls he pays per unit when neutral,
+// when he dislikes it and when he likes it.
+const std::vector<TradeDovoMentionItem>& MentionItems() {
+    using enum Torvane::ItemType;
+    static const std::vector<TradeDovoMentionItem> items{
+        {Planks, 1, 1, 3},  {Scrap, 2, 1, 4},   {Rope, 2, 1, 4}, {Stone, 1, 1, 2},
+        {Seaweed, 1, 1, 3}, {RawFish, 2, 1, 4}, {Rags, 1, 1, 3}, {Coconut_Closed, 2, 1, 4},
+    };
+    return items;
+}
 constexpr engine::Vector3 kDeckSize{8.0f, 0.5f, 6.0f};
 constexpr engine::Vector3 kBoardingSize{8.0f, 4.0f, 6.0f};
 
@@ -40,6 +52,10 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
     root.AddComponent<engine::NetworkTransformView>();
     TradeShipDovo& raft = root.AddComponent<TradeShipDovo>();
+    TraderOnDovo& trader = root.AddComponent<TraderOnDovo>();
+    trader.tradeItemTemplate = kTradeGoodsTemplate;
+    trader.tradeDovoMentionItems = MentionItems();
+    raft.TraderOnDovo = trader;
     raft.yMovememnt = 0.0f;
     raft.howLongFromDovoLeft = 30.0f;
     engine::SceneObject& body = Child(root, "Body");
@@ -47,7 +63,7 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     Child(body, "Deck").AddComponent<engine::BoxCollider>().SetSize(kDeckSize);
     engine::SceneObject& stands = Child(body, "Stands");
     for (const engine::Vector3& place : kStandPlaces)
-        Child(stands, "Place", place).AddComponent<TradeItemPlace>();
+        trader.tradePlaces.emplace_back(Child(stands, "Place", place).AddComponent<TradeItemPlace>());
     engine::SceneObject& boarding = Child(body, "Boarding", {0.0f, 2.0f, 0.0f});
     auto& box = boarding.AddComponent<engine::BoxCollider>();
     box.SetSize(kBoardingSize);

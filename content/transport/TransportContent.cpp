@@ -11,6 +11,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/player/stats/GenItemInfo.hpp"
+#include "game/trade/TradeDovoSchedule.hpp"
+#include "game/trade/TradeShipDovo.hpp"
 #include "game/utils/assets/z_BuiltInAssets.hpp"
 #include "game/world/TransportManager.hpp"
 #include "game/world/transport/AirPlane.hpp"
@@ -125,7 +127,7 @@ void RegisterTransports(engine::App& app) {
 }
 
 std::vector<std::string> NetTransportTemplates() {
-    return {kAirplaneTemplate, kTraulerTemplate, kIcebergTemplate};
+    return {kAirplaneTemplate, kTraulerTemplate, kIcebergTemplate, kTradeShipDovoTemplate};
 }
 
 void AddTransportManager(engine::SceneObject& managers) {
@@ -136,6 +138,10 @@ void AddTransportManager(engine::SceneObject& managers) {
     IcebergShedule& icebergs = managers.AddComponent<IcebergShedule>();
     icebergs.Iceberg = SceneTransport(kIcebergTemplate);
     manager.icebergSchedule = icebergs;
+    TradeDovoSchedule& trader = managers.AddComponent<TradeDovoSchedule>();
+    trader.tradeShipDovo = engine::Ref<TradeShipDovo>(
+        dynamic_cast<TradeShipDovo*>(SceneTransport(kTradeShipDovoTemplate).get()));
+    manager.tradeDovoSchedule = trader;
 }
 
 }  // namespace content

@@ -22,7 +22,7 @@ void RegisterTransports(engine::App& app);
 // The transports the room's master re-creates over the network when a player spawns.
 std::vector<std::string> NetTransportTemplates();
 // The scene's transport manager on `managers`, with its day windows, its weighted transports and
-// the iceberg's timer; the transports themselves are scene objects.
+// the trader's and the iceberg's schedules; the transports themselves are scene objects.
 void AddTransportManager(engine::SceneObject& managers);
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
+#include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/WelcomeDovoTrigger.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/IndicatorController.hpp"
@@ -104,6 +105,7 @@ bool TradeShipDovo::IsMoving() const {
 
 void TradeShipDovo::StartMovement() {
     SetActive(true);
+    if (TraderOnDovo) TraderOnDovo->OnStartMovement();
     const float half = pathLength * 0.5f;
     const engine::Vector3 left = transport_world::RaftLeftSide();
     const engine::Vector3 right = RaftRightSide();
@@ -283,7 +285,7 @@ void TradeShipDovo::ShowIndicator(bool shown) {
 
 void TradeShipDovo::Update() {
     if (!IsActive()) return;
-    ShowIndicator(canMoveToDovo);
+    if (canMoveToDovo) ShowIndicator(true);
     if (!OwnsView() || !currentPath) return;
     const float step = kSpeed * engine::CurrentTime().deltaTime();
     switch (currentState) {
