@@ -128,4 +128,26 @@ TEST_F(TradeDovoScheduleTest, TheCountdownWaitsOutsidePlayAndThenSendsTheRaftMar
     EXPECT_FALSE(w.indicator->IsActive());
 }
 
+TEST_F(TradeDovoScheduleTest, ContinuingOrLeavingTheWorldCallsOffTheVisit) {
+    struct Case {
+        const char* name;
+        std::function<void(TransportManager&)> leave;
+    };
+    const Case cases[] = {
+        {"a slot continued", [](TransportManager& manager) { manager.OnContinueSaveGame(); }},
+        {"the trader disabled", [](TransportManager& manager) { manager.DisableTradeDovo(); }},
+    };
+    for (const Case& c : cases) {
+        ScheduleWorld& w = Fresh(12, 9.0f, 4);
+        w.schedule->SetSpawnTraderAfter(0.5f);
+        StepSeconds(1.0f);
+        ASSERT_TRUE(w.schedule->tradeShipDovo->IsMoving()) << c.name;
+        c.leave(*w.manager);
+        EXPECT_FALSE(w.schedule->tradeShipDovo->IsMoving()) << c.name;
+        EXPECT_FALSE(w.schedule->tradeShipDovo->IsActive()) << c.name;
+        EXPECT_FALSE(w.schedule->timeSpawnedSetup || w.schedule->spawned) << c.name;
+        EXPECT_FALSE(w.indicator->IsActive()) << c.name;
+    }
+}
+
 }  // namespace trade_schedule_test
