@@ -3,6 +3,7 @@
 #include "content/ContentFolder.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/player/PlayerContent.hpp"
+#include "content/trade/TradeContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -10,6 +11,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/player/stats/GenItemInfo.hpp"
+#include "game/trade/TradeDovoSchedule.hpp"
+#include "game/trade/TradeShipDovo.hpp"
 #include "game/utils/assets/z_BuiltInAssets.hpp"
 #include "game/world/TransportManager.hpp"
 #include "game/world/transport/AirPlane.hpp"
@@ -120,10 +123,11 @@ void RegisterTransports(engine::App& app) {
     app.templates().Register(kIcebergTemplate, BuildIceberg);
     app.templates().Register(kAirplaneDropTemplate, BuildAirplaneDrop);
     app.templates().Register(kTraulerDropTemplate, BuildTraulerDrop);
+    RegisterTrade(app);
 }
 
 std::vector<std::string> NetTransportTemplates() {
-    return {kAirplaneTemplate, kTraulerTemplate, kIcebergTemplate};
+    return {kAirplaneTemplate, kTraulerTemplate, kIcebergTemplate, kTradeShipDovoTemplate};
 }
 
 void AddTransportManager(engine::SceneObject& managers) {
@@ -134,6 +138,10 @@ void AddTransportManager(engine::SceneObject& managers) {
     IcebergShedule& icebergs = managers.AddComponent<IcebergShedule>();
     icebergs.Iceberg = SceneTransport(kIcebergTemplate);
     manager.icebergSchedule = icebergs;
+    TradeDovoSchedule& trader = managers.AddComponent<TradeDovoSchedule>();
+    trader.tradeShipDovo = engine::Ref<TradeShipDovo>(
+        dynamic_cast<TradeShipDovo*>(SceneTransport(kTradeShipDovoTemplate).get()));
+    manager.tradeDovoSchedule = trader;
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 class BaseTransport;
 class IcebergShedule;
 class Player;
+class TradeDovoSchedule;
 
 // One day window, in hours of the clock, both ends included.
 struct WindowTransportMovement {
@@ -30,14 +31,15 @@ struct PValueTransportSpawn {
 namespace Torvane::AI::Transport {
 
 // Sends one weighted-random passing transport per visit of the clock to a day window and runs
-// the iceberg's timer, on the room's master or offline; hands every fired flare to the moving
-// transports on every peer.
+// the trader's and the iceberg's schedules, on the room's master or offline; hands every fired flare to the
+// moving transports on every peer.
 class TransportManager : public Kestrix::Utils::SimpleSingleton<TransportManager> {
 public:
     static constexpr int32_t PlayerLevelCanSpawnTransport = 10;
 
     std::vector<WindowTransportMovement> windowTransportMovements;
     std::vector<PValueTransportSpawn> allTransport;
+    engine::Ref<TradeDovoSchedule> tradeDovoSchedule;
     engine::Ref<IcebergShedule> icebergSchedule;
     std::optional<WeightedRandomizer<TransportType>> pValueTransportSpawnsWeight;
     TransportType nextSpawnType = TransportType::None;
@@ -61,8 +63,9 @@ public:
     void ResetWindowTimeIndex() { lastWindowTimeIndex = -1; }
     // A flare was fired from `position`: each moving transport decides whether it reacts.
     void OnInteractPlayer(const engine::Vector3& position);
-    void OnContinueSaveGame() { lastWindowTimeIndex = -1; }
-    void DisableTradeDovo() { lastWindowTimeIndex = -1; }
+    // A world is started or continued: the trader's raft is reloaded for the slot.
+    void OnContinueSaveGame();
+    void DisableTradeDovo();
     // On the master: every network transport of the table is destroyed over the network.
     void ClearNetTransport();
     // A scene trip starts.

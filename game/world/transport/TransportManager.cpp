@@ -14,6 +14,8 @@
 #include "game/player/PlayerSpawner.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
+#include "game/trade/TradeDovoSchedule.hpp"
+#include "game/trade/TradeShipDovo.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "game/world/transport/AirPlane.hpp"
 #include "game/world/transport/AirplaneDropSpawner.hpp"
@@ -71,6 +73,8 @@ void TransportManager::OnPlayerSpawn(Player&) {
             transport->SetActive(false);
             if (transport->type == ::TransportType::Iceberg && icebergSchedule)
                 icebergSchedule->SetIceberg(*transport);
+            if (auto* raft = dynamic_cast<TradeShipDovo*>(transport); raft && tradeDovoSchedule)
+                tradeDovoSchedule->SetTradeShipDovo(*raft);
             for (PValueTransportSpawn& entry : allTransport) {
                 if (entry.TransportType != transport->type) continue;
                 if (entry.Transport) entry.Transport->SetActive(false);
@@ -82,6 +86,7 @@ void TransportManager::OnPlayerSpawn(Player&) {
 }
 
 void TransportManager::OnStart() {
+    if (tradeDovoSchedule) tradeDovoSchedule->ResetSpawned();
     if (icebergSchedule) icebergSchedule->ResetSpawned();
     lastWindowTimeIndex = -1;
     std::map<::TransportType, int32_t> weights;
@@ -96,6 +101,19 @@ void TransportManager::ClearNetTransport() {
             engine::RoomService::Get().Destroy(entry.Transport->gameObject());
     if (icebergSchedule && icebergSchedule->Iceberg && IsNetworkObject(*icebergSchedule->Iceberg))
         engine::RoomService::Get().Destroy(icebergSchedule->Iceberg->gameObject());
+    if (tradeDovoSchedule && tradeDovoSchedule->tradeShipDovo &&
+        IsNetworkObject(*tradeDovoSchedule->tradeShipDovo))
+        engine::RoomService::Get().Destroy(tradeDovoSchedule->tradeShipDovo->gameObject());
+}
+
+void TransportManager::OnContinueSaveGame() {
+    lastWindowTimeIndex = -1;
+    if (tradeDovoSchedule) tradeDovoSchedule->ReloadGame();
+}
+
+void TransportManager::DisableTradeDovo() {
+    lastWindowTimeIndex = -1;
+    if (tradeDovoSchedule) tradeDovoSchedule->DespawnTradeDovo();
 }
 
 bool TransportManager::RunsSchedules() {
@@ -114,6 +132,7 @@ bool TransportManager::MayChooseTransport() const {
 void TransportManager::Update() {
     if (!RunsSchedules()) return;
     const float deltaTime = engine::CurrentTime().deltaTime();
+    if (tradeDovoSchedule) tradeDovoSchedule->OnUpdate(deltaTime);
     if (icebergSchedule) icebergSchedule->OnUpdate(deltaTime);
     if (!MayChooseTransport()) return;
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) {

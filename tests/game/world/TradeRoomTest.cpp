@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "content/transport/TransportContent.hpp"
+#include "engine/core/Find.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "game/player/PlayerSpawner.hpp"
+#include "game/trade/TradeShipDovo.hpp"
+#include "tests/game/world/SharkWorld.hpp"
+
+namespace trade_room_test {
+
+using shark_test::BuildItemId;
+using shark_test::SharkPeer;
+
+// The trader's raft made over the network (view id above 0), on the current peer.
+TradeShipDovo* NetworkRaft() {
+    for (TradeShipDovo* found : engine::FindObjectsOfType<TradeShipDovo>())
+        if (found->NetViewId() > 0) return found;
+    return nullptr;
+}
+
+// A master and a guest in one room, each with the raft scene's transports and two floor pieces.
+class TradeRoomTest : public shark_test::SharkRoomTest {
+protected:
+    void SetUp() override {
+        SharkRoomTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (SharkPeer* peer : {host_.get(), guest_.get()}) {
+            engine::App& app = peer->app();
+            content::RegisterTransports(app);
+            engine::SceneObject::Create("PlayerSpawner").AddComponent<PlayerSpawner>().NetTransportTemplates =
+                content::NetTransportTemplates();
+            peer->Swimmer({0.0f, 0.0f, 0.0f}, true);
+            content::AddTransportManager(engine::SceneObject::Create("Transports"));
+            peer->Built(BuildItemId::Floor, {0.0f, 0.0f, 8.0f});
+            peer->Built(BuildItemId::Floor, {0.0f, 0.0f, -8.0f});
+        }
+        StepBoth(5);
+    }
+};
+
+TEST_F(TradeRoomTest, AGuestsCallReachesTheOwnerWhoseRaftHeadsForTheRaftOnBothPeers) {
+    host_->app();
+    TradeShipDovo* raft = NetworkRaft();
+    ASSERT_NE(raft, nullptr);
+    raft->StartMovement();
+    guest_->app();
+    TradeShipDovo* copy = NetworkRaft();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return copy->canMoveToDovo; }, 40)) << "the stream brings the call flag";
+    host_->app();
+    const engine::Vector3 ahead = raft->transform().position() + raft->transform().forward() * 20.0f;
+    guest_->app();
+    copy->CheckInteract(ahead);
+    EXPECT_TRUE(StepUntil([&] { return copy->currentState == TradeShipDovoState::MoveToDovo; }, 40));
+    host_->app();
+    EXPECT_EQ(raft->currentState, TradeShipDovoState::MoveToDovo);
+    EXPECT_FALSE(raft->canMoveToDovo);
+}
+
+}  // namespace trade_room_test

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "content/trade/TradeContent.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "game/items/PlayerInventory.hpp"
+#include "game/items/SlotModel.hpp"
+#include "game/trade/TradeItemInteractionObject.hpp"
+#include "game/trade/TradeShipDovo.hpp"
+#include "game/trade/TraderOnDovo.hpp"
+#include "tests/game/world/SharkWorld.hpp"
+
+namespace trader_test {
+
+using enum Torvane::ItemType;
+using Torvane::ItemType;
+
+// The trader's raft from its template, with a local player.
+class TraderOnDovoTest : public shark_test::SharkWorldTest {
+protected:
+    TraderOnDovoTest() {
+        engine::App& app = world_->app();
+        content::RegisterTrade(app);
+        player = world_->Swimmer({0.0f, 0.0f, 0.0f}, true);
+        trader = app.templates().Instantiate(content::kTradeShipDovoTemplate)->GetComponent<TraderOnDovo>();
+    }
+
+    engine::Ref<Player> player;
+    engine::Ref<TraderOnDovo> trader;
+};
+
+TEST_F(TraderOnDovoTest, TheFirstThreeShuffledMentionEntriesAreLikedAndTheRestUpToSixDisliked) {
+    struct Case {
+        size_t entries;
+        size_t liked;
+        size_t disliked;
+    };
+    const ItemType pool[] = {Planks, Scrap, Rope, Stone, Seaweed, RawFish, Rags, Coconut_Closed};
+    for (const Case& c : {Case{2, 2, 0}, Case{4, 3, 1}, Case{8, 3, 3}}) {
+        trader->tradeDovoMentionItems.clear();
+        for (size_t i = 0; i < c.entries; ++i) trader->tradeDovoMentionItems.push_back({pool[i], 1, 1, 1});
+        const TradeMentionData mention = trader->GetRandomMentionItem(7);
+        EXPECT_EQ(mention.positiveTradeItems.size(), c.liked) << c.entries;
+        EXPECT_EQ(mention.negativeTradeItems.size(), c.disliked) << c.entries;
+    }
+}
+
+TEST_F(TraderOnDovoTest, TheFlyersRecordBecomesTheNextVisitsLikes) {
+    trader->generateSeed = 11;
+    trader->ClearMentionItems();
+    trader->GenerateMentionForItems();
+    ASSERT_TRUE(trader->nextMention);
+    const TradeMentionData printed = *trader->nextMention;
+    trader->generateSeed = 12;
+    trader->GenerateMentionForItems();
+    ASSERT_TRUE(trader->currentMention);
+    EXPECT_EQ(trader->currentMention->positiveTradeItems, printed.positiveTradeItems);
+    EXPECT_EQ(trader->currentMention->negativeTradeItems, printed.negativeTradeItems);
+}
+
+TEST_F(TraderOnDovoTest, SoldItemsArePricedByTheTradersMood) {
+    trader->tradeDovoMentionItems = {{Rope, 2, 1, 3}, {Stone, 2, 1, 3}, {Planks, 2, 1, 3}};
+    struct Case {
+        const char* name;
+        bool withMention;
+        ItemType item;
+        int32_t count;
+        int32_t paid;
+    };
+    const Case cases[] = {
+        {"liked", true, Rope, 5, 15},
+        {"disliked", true, Stone, 5, 5},
+        {"neither", true, Planks, 5, 10},
+        {"without an entry", true, Scrap, 5, 5},
+        {"without a current record", false, Rope, 5, 10},
+    };
+    for (const Case& c : cases) {
+        if (c.withMention)
+            trader->currentMention = TradeMentionData{{Rope}, {Stone}};
+        else
+            trader->currentMention.reset();
+        EXPECT_EQ(trader->GetPealShellFor(c.item, c.count), c.paid) << c.name;
+    }
+}
+
+TEST_F(TraderOnDovoTest, SavedGoodsGoBackOnTheirPlacesAndUntrustedOnesAreSkipped) {
+    trader->LoadItems({
+        {Rope, 40, 4, 2, "{\"kept\":1}"},
+        {Planks, 10, 5, 9, ""},
+        {static_cast<ItemType>(4242), 10, 5, 0, ""},
+        {Stone, 10, -1, 1, ""},
+        {Stone, -3, 2, 3, ""},
+    });
+    const std::vector<TradeItemModel> goods = trader->GetTradeItems();
+    ASSERT_EQ(goods.size(), 1u);
+    EXPECT_EQ(goods[0].itemType, Rope);
+    EXPECT_EQ(goods[0].indexPlace, 2);
+    EXPECT_EQ(goods[0].price, 40);
+    EXPECT_EQ(goods[0].data, "{\"kept\":1}");
+    EXPECT_EQ(static_cast<int32_t>(trader->tradePlaces[2]->currentItem->id),
+              TraderOnDovo::kFirstStaticId + 2);
+    for (const char* skipped : {"on place 9", "4242", "count -1", "price -3"})
+        EXPECT_TRUE(world_->log().Contains(skipped, engine::LogLevel::Error)) << skipped;
+}
+
+TEST_F(TraderOnDovoTest, ANewVisitUsesUpOneFlyer) {
+    const auto cells = player->Inventory->AllInventoryCells();
+    cells[0]->SetSlotModelAt(0, static_cast<int32_t>(Flyer), 0, 5, 2, {});
+    trader->Init(3);
+    EXPECT_EQ(cells[0]->GetCount(), 1);
+    trader->Init(4);
+    trader->Init(5);
+    EXPECT_FALSE(player->Inventory->HasItemForPlayer(Flyer));
+}
+
+}  // namespace trader_test
