@@ -27,6 +27,7 @@
 #include "content/transport/TransportContent.hpp"
 #include "content/ui/CodeKeypadContent.hpp"
 #include "content/ui/ColorBrushWindowContent.hpp"
+#include "content/ui/EnvironmentTextsContent.hpp"
 #include "content/ui/IslandTripWindows.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
 #include "content/ui/TextInputWindowContent.hpp"
@@ -163,6 +164,7 @@ void AddInterface() {
     AddHudIndicators(ui, hud);
     AddCreativeSettingsButton(root, hud);
     AddStatBars(ui, hud);
+    AddEnvironmentTexts(hud);
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
     AddHotbarLayout(*ui.BottomPanelWindow);
     AddBlackScreen(ui, canvas);

@@ -53,8 +53,6 @@ class CabanHeadTrophyBaseBuilding
                           &SavingDataLists::cabanHeadTrophies> {};
 class DeerHeadTrophyBaseBuilding : public PoolingPiece<Enums::BuildItemId::DeerHeadTrophy, SBIDeerHeadTrophy,
                                                        &SavingDataLists::deerHeadTrophies> {};
-class IslandScannerBaseBuilding : public PoolingPiece<Enums::BuildItemId::IslandScanner, SBIIslandScanner,
-                                                      &SavingDataLists::islandScanners> {};
 class BowTargetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BowTarget, SBIBowTarget, &SavingDataLists::bowTargets> {};
 class DoorWoodBaseBuilding
@@ -93,14 +91,10 @@ class CofeeTableBaseBuilding
 class CommodeBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Commode, SBICommode, &SavingDataLists::commodes> {};
 class PotBaseBuilding : public PoolingPiece<Enums::BuildItemId::Pot, SBIPot, &SavingDataLists::pots> {};
-class BoomboxBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Boombox, SBIBoombox, &SavingDataLists::boomboxes> {};
 class CurtainsBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Curtains, SBICurtains, &SavingDataLists::curtains> {};
 class FrameBaseBuilding : public PoolingPiece<Enums::BuildItemId::Frame, SBIFrame, &SavingDataLists::frames> {
 };
-class GramaphoneBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Gramophone, SBIGramaphone, &SavingDataLists::gramaphones> {};
 class LampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lamp, SBILamp, &SavingDataLists::lamps> {};
 class VaseBaseBuilding : public PoolingPiece<Enums::BuildItemId::Vase, SBIVase, &SavingDataLists::vases> {};
 class RefrigeratorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Refrigerator, SBIRefrigerator,
@@ -138,8 +132,6 @@ class WindowSmallLogBaseBuilding : public PoolingPiece<Enums::BuildItemId::Windo
 class BellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Bell, SBIBell, &SavingDataLists::bells> {};
 class MirrorBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Mirror, SBIMirror, &SavingDataLists::mirrors> {};
-class PointerBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Pointer, SBIPointer, &SavingDataLists::pointers> {};
 class ToiletBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Toilet, SBIToilet, &SavingDataLists::toilets> {};
 class ToiletPaperBaseBuilding
@@ -150,8 +142,6 @@ class TVSetBaseBuilding : public PoolingPiece<Enums::BuildItemId::TvSet, SBITvSe
 };
 class WelcomeCarpetBaseBuilding : public PoolingPiece<Enums::BuildItemId::WelcomeCarpet, SBIWelcomeCarpet,
                                                       &SavingDataLists::welcomeCarpets> {};
-class CallboardBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Callboard, SBICallboard, &SavingDataLists::callboards> {};
 class MillBaseBuilding : public PoolingPiece<Enums::BuildItemId::Mill, SBIMill, &SavingDataLists::mills> {};
 class BakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Baker, SBIBaker, &SavingDataLists::bakers> {
 };
@@ -172,8 +162,6 @@ class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Kerosen
                                                      &SavingDataLists::keroseneLamps> {};
 class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShell, &SavingDataLists::shells> {
 };
-class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderCharger, SBIThunderCharger,
-                                                       &SavingDataLists::thunderChargers> {};
 class SmelterBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Smelter, SBISmelter, &SavingDataLists::smelters> {};
 class AxeSawBaseBuilding
