@@ -1,5 +1,8 @@
 #include "game/devices/signs/SignInteractionObjects.hpp"
 
+#include <string>
+
+#include "engine/core/Log.hpp"
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
@@ -83,7 +86,10 @@ void SignInteractionObject::CancelRename() {
 void SignInteractionObject::RPC_Interact(const engine::ObjectArray& data) {
     InteractionObject::RPC_Interact(data);
     const std::optional<std::string> caption = SignCaption::Decode(data);
-    if (!caption) return;
+    if (!caption) {
+        engine::LogWarning("A caption for use object " + std::to_string(id) + " without bytes; dropped");
+        return;
+    }
     ShowCaption(*caption);
     RefreshRecords();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/devices/signs/SignCaption.hpp"
 #include "game/devices/signs/SignInteractionObjects.hpp"
@@ -71,8 +72,10 @@ TEST_F(SignsTest, AMessageWithoutBytesChangesNothing) {
     } cases[] = {{"empty", {}}, {"a string", {std::string("South")}}, {"an int", {5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        host_->log().ClearCapture();
         use.RPC_Interact(c.data);
         EXPECT_EQ(pointer.CurrentCaption(), "North");
+        EXPECT_TRUE(host_->log().Contains("without bytes; dropped", engine::LogLevel::Warning));
     }
 }
 
