@@ -14,6 +14,7 @@
 #include "content/building/FloorParts.hpp"
 #include "content/building/LiftParts.hpp"
 #include "content/building/PieceShapes.hpp"
+#include "content/building/RaftMechanicsParts.hpp"
 #include "content/building/ShellParts.hpp"
 #include "content/building/ZipTrapParts.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -295,6 +296,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     AddShellParts(root, piece);
     AddCourseParts(root, piece);
     AddZipTrapParts(root, piece);
+    AddRaftMechanicsParts(root, piece);
     if (auto* kamin = dynamic_cast<Torvane::Building::KaminBaseBuilding*>(&piece)) {
         engine::SceneObject& steam = Child(root, "Steam");
         steam.transform().SetLocalPosition(engine::Vector3{0.0f, 1.0f, 0.0f});

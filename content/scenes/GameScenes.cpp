@@ -27,9 +27,11 @@
 #include "content/transport/TransportContent.hpp"
 #include "content/ui/CodeKeypadContent.hpp"
 #include "content/ui/ColorBrushWindowContent.hpp"
+#include "content/ui/EnvironmentTextsContent.hpp"
 #include "content/ui/IslandResourceWindows.hpp"
 #include "content/ui/IslandTripWindows.hpp"
 #include "content/ui/RecipeWindowsContent.hpp"
+#include "content/ui/TextInputWindowContent.hpp"
 #include "content/ui/ToastContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/weapons/HandToolsContent.hpp"
@@ -77,6 +79,7 @@
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/windows/ColorBrushPicker.hpp"
+#include "game/ui/windows/TextInputWindow.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 #include "game/ui/windows/UnlockCodeChestWindow.hpp"
@@ -162,6 +165,7 @@ void AddInterface() {
     AddHudIndicators(ui, hud);
     AddCreativeSettingsButton(root, hud);
     AddStatBars(ui, hud);
+    AddEnvironmentTexts(hud);
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
     AddHotbarLayout(*ui.BottomPanelWindow);
     AddBlackScreen(ui, canvas);
@@ -184,6 +188,9 @@ void AddInterface() {
     AddCodeKeypadLayout(keypad);
     ui.UnlockCodeChestWindow = engine::Ref<UnlockCodeChestWindow>(keypad);
     ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
+    auto& textInput = AddWindowObject<TextInputWindow>(canvas, "TextInputWindow");
+    AddTextInputWindowLayout(textInput);
+    ui.TextInputWindow = engine::Ref<TextInputWindow>(textInput);
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
     ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
     AddIslandTripWindows(ui, canvas);

@@ -57,7 +57,7 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, co
 }
 
 // The window's own rectangle as a panel in the middle of the screen, with its title at the top.
-void Panel(WindowPopup& window, const std::string& title) {
+engine::ui::Text& Panel(WindowPopup& window, const std::string& title) {
     engine::SceneObject& object = window.gameObject();
     RectTransform& rect = RectOf(object);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -66,7 +66,7 @@ void Panel(WindowPopup& window, const std::string& title) {
     object.AddComponent<engine::ui::Image>().SetColor(kPanelColor);
     engine::SceneObject& titleObject = engine::ui::CreateUiObject("Title", &rect);
     Row(titleObject, 0.0f, {kPanelSize.x, kTitleHeight});
-    Label(titleObject, "TitleText", title, kTitleFontSize, kTitleColor);
+    return Label(titleObject, "TitleText", title, kTitleFontSize, kTitleColor);
 }
 
 engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::string& name, const Vector2& size,
@@ -83,15 +83,17 @@ engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::stri
 }
 
 // A button in row `row` under the title; the click runs `onClick` when set.
-void TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
-                std::function<void()> onClick) {
+engine::ui::Button& TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
+                               std::function<void()> onClick) {
     engine::SceneObject& object =
         LabelledButton(window.gameObject(), name, kButtonSize, text, std::move(onClick));
     Row(object, kTitleHeight + kRowStep * static_cast<float>(row), kButtonSize);
+    return *object.GetComponent<engine::ui::Button>();
 }
 
 // A one-line text entry in row `row`, showing `hint` while empty.
-void TextEntry(WindowPopup& window, const std::string& name, int row, const std::string& hint) {
+engine::ui::InputField& TextEntry(WindowPopup& window, const std::string& name, int row,
+                                  const std::string& hint) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(window));
     Row(object, kTitleHeight + kRowStep * static_cast<float>(row), kButtonSize);
     engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
@@ -102,6 +104,7 @@ void TextEntry(WindowPopup& window, const std::string& name, int row, const std:
         &Label(object, "Text", "", kLabelFontSize, kFieldTextColor, TextAnchor::MiddleLeft));
     field.SetPlaceholder(
         &Label(object, "Placeholder", hint, kLabelFontSize, kPlaceholderColor, TextAnchor::MiddleLeft));
+    return field;
 }
 
 }  // namespace content

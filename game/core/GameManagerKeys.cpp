@@ -8,6 +8,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
+#include "game/ui/windows/TextInputWindow.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 
@@ -137,6 +138,9 @@ void GameManager::HandleKeys() {
             if ((in.escapeDown || in.cancelActionDown) && !InputController::IsClickDownUI() &&
                 IsOpen(ui->ChatManagerUI))
                 ui->ChatManagerUI->CloseWindow();
+            break;
+        case GameState::RenameChest:
+            if (closeUp && ui->TextInputWindow) ui->TextInputWindow->Button_No();
             break;
         case GameState::RepaintMenu:
             if (closeUp || in.buildMenuUp) PressClose(ui->ColorBrushWindow);

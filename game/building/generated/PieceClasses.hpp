@@ -43,8 +43,6 @@ class CabanHeadTrophyBaseBuilding
                           &SavingDataLists::cabanHeadTrophies> {};
 class DeerHeadTrophyBaseBuilding : public PoolingPiece<Enums::BuildItemId::DeerHeadTrophy, SBIDeerHeadTrophy,
                                                        &SavingDataLists::deerHeadTrophies> {};
-class IslandScannerBaseBuilding : public PoolingPiece<Enums::BuildItemId::IslandScanner, SBIIslandScanner,
-                                                      &SavingDataLists::islandScanners> {};
 class BowTargetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BowTarget, SBIBowTarget, &SavingDataLists::bowTargets> {};
 class DoorWoodBaseBuilding
@@ -80,14 +78,10 @@ class CofeeTableBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CoffeeTable, SBICofeeTable, &SavingDataLists::cofeeTables> {};
 class CommodeBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Commode, SBICommode, &SavingDataLists::commodes> {};
-class BoomboxBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Boombox, SBIBoombox, &SavingDataLists::boomboxes> {};
 class CurtainsBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Curtains, SBICurtains, &SavingDataLists::curtains> {};
 class FrameBaseBuilding : public PoolingPiece<Enums::BuildItemId::Frame, SBIFrame, &SavingDataLists::frames> {
 };
-class GramaphoneBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Gramophone, SBIGramaphone, &SavingDataLists::gramaphones> {};
 class LampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lamp, SBILamp, &SavingDataLists::lamps> {};
 class RefrigeratorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Refrigerator, SBIRefrigerator,
                                                      &SavingDataLists::refrigerators> {};
@@ -124,8 +118,6 @@ class WindowSmallLogBaseBuilding : public PoolingPiece<Enums::BuildItemId::Windo
 class BellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Bell, SBIBell, &SavingDataLists::bells> {};
 class MirrorBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Mirror, SBIMirror, &SavingDataLists::mirrors> {};
-class PointerBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Pointer, SBIPointer, &SavingDataLists::pointers> {};
 class ToiletBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Toilet, SBIToilet, &SavingDataLists::toilets> {};
 class ToiletPaperBaseBuilding
@@ -136,8 +128,6 @@ class TVSetBaseBuilding : public PoolingPiece<Enums::BuildItemId::TvSet, SBITvSe
 };
 class WelcomeCarpetBaseBuilding : public PoolingPiece<Enums::BuildItemId::WelcomeCarpet, SBIWelcomeCarpet,
                                                       &SavingDataLists::welcomeCarpets> {};
-class CallboardBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Callboard, SBICallboard, &SavingDataLists::callboards> {};
 class BakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Baker, SBIBaker, &SavingDataLists::bakers> {
 };
 class ArmchairSmallBaseBuilding : public PoolingPiece<Enums::BuildItemId::ArmchairSmall, SBIArmchairSmall,
@@ -157,8 +147,6 @@ class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Kerosen
                                                      &SavingDataLists::keroseneLamps> {};
 class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShell, &SavingDataLists::shells> {
 };
-class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderCharger, SBIThunderCharger,
-                                                       &SavingDataLists::thunderChargers> {};
 class SmelterBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Smelter, SBISmelter, &SavingDataLists::smelters> {};
 class AxeSawBaseBuilding

@@ -1,6 +1,7 @@
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 
 #include "game/core/sound/AudioManager.hpp"
+#include "game/devices/thunder/ThunderChargerBaseBuilding.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
@@ -30,11 +31,14 @@ void ThunderTargetBaseBuilding::OnThunderHit() {
 void ThunderTargetBaseBuilding::UpdateView() {
     if (fullModel) fullModel->SetActive(!isBroken);
     if (brokenModel) brokenModel->SetActive(isBroken);
+    const std::shared_ptr<engine::Mesh>& mesh = isBroken ? _brokenMesh : _fullMesh;
+    if (_meshCollider && mesh) _meshCollider->SetMeshBounds(mesh->bounds());
 }
 
 void ThunderTargetBaseBuilding::FillConnectedChargers() const {
-    ForEachChargerOn(id, [](SBIThunderCharger& charger) {
-        if (charger.baseBuilding && charger.hasBattery) charger.batteryCapacity = charger.batterMaxCapacity;
+    ForEachChargerOn(id, [](SBIThunderCharger& record) {
+        if (auto* charger = dynamic_cast<ThunderChargerBaseBuilding*>(record.baseBuilding.get()))
+            charger->FillBatteryEnergy();
     });
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "engine/render/Mesh.hpp"
 #include "game/building/PoolingPiece.hpp"
 
 namespace Torvane::Building {
@@ -16,14 +18,18 @@ public:
     engine::Ref<engine::SceneObject> brokenModel;
     engine::Ref<engine::Transform> thunderTransform;  // where the bolt aims
     bool isBroken = false;
+    // The collision shape follows the state.
+    engine::Ref<engine::MeshCollider> _meshCollider;
+    std::shared_ptr<engine::Mesh> _fullMesh;
+    std::shared_ptr<engine::Mesh> _brokenMesh;
 
     // A strike on this rod, on every peer: the sound, the rod broken and saved, its chargers filled.
     void OnThunderHit();
-    // Shows the whole or the broken model.
+    // Shows the whole or the broken model and its collision shape.
     void UpdateView();
-    // Every charger record on this rod that holds a battery gets it full.
+    // Every live charger whose record stands on this rod fills its battery.
     void FillConnectedChargers() const;
-    // Some charger record on this rod with its live charger holds a battery.
+    // Some charger record on this rod, with its live charger, holds a battery.
     bool HasChargerWithBattery() const;
 
     void Load(const SavingBuildableItem& record) override;

@@ -16,7 +16,11 @@
 namespace devices_test {
 
 void UseHolding(Peer& peer, InteractionObject& use, ItemType held, bool replay) {
-    peer.Hold(held);
+    UseHoldingData(peer, use, held, "", replay);
+}
+
+void UseHoldingData(Peer& peer, InteractionObject& use, ItemType held, const std::string& data, bool replay) {
+    peer.Hold(held, 1, 100, data);
     Player& player = peer.player();
     const auto cell = player.Inventory->activeSlot->slotModel->GetSlotModelAt(0);
     use.Interact(player, true);

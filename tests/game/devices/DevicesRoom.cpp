@@ -108,13 +108,13 @@ BasePoolingBuilding& Peer::Built(BuildItemId type, const engine::Vector3& positi
     return piece;
 }
 
-void Peer::Hold(ItemType item, int32_t quantity, int32_t condition) {
+void Peer::Hold(ItemType item, int32_t quantity, int32_t condition, const std::string& data) {
     app();
     Torvane::UI::Slots::SlotModel& hand = *player_->Inventory->activeSlot->slotModel;
     if (item == ItemType::None)
         hand.ResetSlotAt(0);
     else
-        hand.SetSlotModelAt(0, static_cast<int32_t>(item), condition, 1, quantity, "");
+        hand.SetSlotModelAt(0, static_cast<int32_t>(item), condition, 1, quantity, data);
 }
 
 ItemType Peer::Held() {

@@ -42,8 +42,8 @@ public:
     Player& CopyOf(const Player& other);
     // A new piece of the type built at the place, with its id and record.
     BasePoolingBuilding& Built(BuildItemId type, const engine::Vector3& position);
-    // The local player's hand holds the item.
-    void Hold(ItemType item, int32_t quantity = 1, int32_t condition = 100);
+    // The local player's hand holds the item, with `data` as its data text.
+    void Hold(ItemType item, int32_t quantity = 1, int32_t condition = 100, const std::string& data = "");
     ItemType Held();
 
 private:

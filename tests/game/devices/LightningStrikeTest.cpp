@@ -6,6 +6,8 @@
 #include "content/building/FireDovoTemplate.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "game/devices/thunder/BatteryData.hpp"
+#include "game/devices/thunder/ThunderChargerBaseBuilding.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
 #include "game/world/WeatherManager.hpp"
@@ -15,6 +17,7 @@
 namespace devices_test {
 namespace {
 
+using Torvane::Building::ThunderChargerBaseBuilding;
 using Torvane::Building::ThunderTargetBaseBuilding;
 
 // A storm over a floor on both peers; the weather carries its scene view, owned by the host.
@@ -40,12 +43,12 @@ protected:
         for (Peer* peer : {host_.get(), guest_.get()}) {
             auto& rod = static_cast<ThunderTargetBaseBuilding&>(
                 peer->Built(BuildItemId::ThunderTarget, engine::Vector3{0.0f, 1.0f, 0.0f}));
-            peer->Built(BuildItemId::ThunderCharger, engine::Vector3{0.0f, 1.0f, 0.5f});
-            SBIThunderCharger& charger = peer->saves().SavingData.thunderChargers.back();
-            charger.pid = rod.id;
-            charger.hasBattery = chargerHoldsBattery;
-            charger.batterMaxCapacity = 3;
+            auto& charger = static_cast<ThunderChargerBaseBuilding&>(
+                peer->Built(BuildItemId::ThunderCharger, engine::Vector3{0.0f, 1.0f, 0.5f}));
+            peer->saves().SavingData.thunderChargers.back().pid = rod.id;
+            if (chargerHoldsBattery) charger.AddBattery(BatteryData::Write(SupplyPowerSaveData{0, 3}));
             (peer == host_.get() ? hostRod_ : guestRod_) = rod;
+            (peer == host_.get() ? hostCharger_ : guestCharger_) = charger;
         }
         ASSERT_EQ(hostRod_->id, guestRod_->id);
     }
@@ -63,6 +66,8 @@ protected:
 
     engine::Ref<ThunderTargetBaseBuilding> hostRod_;
     engine::Ref<ThunderTargetBaseBuilding> guestRod_;
+    engine::Ref<ThunderChargerBaseBuilding> hostCharger_;
+    engine::Ref<ThunderChargerBaseBuilding> guestCharger_;
 };
 
 TEST_F(LightningStrikeTest, ARaftRollTakesTheChargedRodsBoundsAndChanceElseThePlainOnes) {
@@ -105,7 +110,10 @@ TEST_F(LightningStrikeTest, TheMastersStrikeBreaksTheRodOnEveryPeerAndFillsItsCh
         const ThunderTargetBaseBuilding& rod = peer == host_.get() ? *hostRod_ : *guestRod_;
         EXPECT_TRUE(rod.isBroken);
         EXPECT_TRUE(peer->saves().SavingData.thunderTargets.back().isBroken) << "the record follows";
-        EXPECT_EQ(peer->saves().SavingData.thunderChargers.back().batteryCapacity, 3);
+        const ThunderChargerBaseBuilding& charger = peer == host_.get() ? *hostCharger_ : *guestCharger_;
+        EXPECT_EQ(charger.BatteryCapacity(), 3);
+        EXPECT_EQ(peer->saves().SavingData.thunderChargers.back().batteryCapacity, 0)
+            << "the record follows at the next battery move";
         EXPECT_FALSE(peer->saves().SavingData.dovoFires && !peer->saves().SavingData.dovoFires->empty());
     }
 }
