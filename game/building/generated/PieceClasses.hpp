@@ -29,8 +29,6 @@ class TableBaseBuilding : public PoolingPiece<Enums::BuildItemId::Table, SBITabl
 };
 class RagSmallBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::RagSmall, SBIRagSmall, &SavingDataLists::ragSmalls> {};
-class FurnaceBigBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::FurnaceBig, SBIFurnaceBig, &SavingDataLists::furnacesBig> {};
 class BigChestBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BigChest, SBIBigChest, &SavingDataLists::bigChests> {};
 class SharkHeadTrophyBaseBuilding

@@ -19,6 +19,7 @@
 #include "game/devices/bigwatermaker/BigWatermakerBaseBuilding.hpp"
 #include "game/devices/doors/LockBaseBuilding.hpp"
 #include "game/devices/fireplace/FireplaceBaseBuilding.hpp"
+#include "game/devices/furnace/FurnaceBigBaseBuilding.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/lift/LiftBaseBuilding.hpp"
 #include "game/devices/lift/LiftButtonBaseBuilding.hpp"
