@@ -7,20 +7,29 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/building/pieces/KaminExpandBaseBuilding.hpp"
+#include "game/devices/doors/DoorInteractionObject.hpp"
 #include "game/devices/furnace/FurnaceBigBaseBuilding.hpp"
 #include "game/devices/furnace/FurnaceBigInteractionObject.hpp"
 #include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/kamin/KaminInteractionObject.hpp"
+#include "game/devices/oven/BakerBaseBuilding.hpp"
+#include "game/devices/oven/BakerInteractionObject.hpp"
+#include "game/devices/smelter/SmelterBaseBuilding.hpp"
+#include "game/devices/smelter/SmelterInteractions.hpp"
 
 namespace content {
 namespace {
 
+using Torvane::ItemType;
 namespace B = Torvane::Building;
 
 constexpr int kFurnaceBurners = 4;
 constexpr int kFurnaceMaxFat = 3;
 constexpr int kFireLogs = 3;
 constexpr int kStoveLogs = 8;
+constexpr int kOvenBurners = 2;
+constexpr int kOvenDoors = 2;
+constexpr float kSmeltingSeconds = 60.0f;
 const engine::Vector3 kSteamPoint{0.0f, 1.0f, 0.0f};
 
 B::BurnerFire::Objects Row(engine::SceneObject& parent, const std::string& name, int count, float height) {
@@ -70,6 +79,74 @@ void AddKamin(engine::SceneObject& root, B::KaminBaseBuilding& kamin) {
     UsePoint(root, "Use", engine::Vector3{0.0f}).AddComponent<KaminInteractionObject>().kamin = model;
 }
 
+// The oven's own food lists: dough bakes into bread and leaves no fat.
+std::shared_ptr<const Torvane::FireplaceFood> MakeOvenFood() {
+    auto food = std::make_shared<Torvane::FireplaceFood>();
+    food->rawFood = {ItemType::Dough};
+    food->Fill();
+    return food;
+}
+
+void AddBaker(engine::SceneObject& root, B::BakerBaseBuilding& piece) {
+    engine::SceneObject& body = Part(root, "Baker", engine::Vector3{0.0f, 0.3f, 0.0f});
+    auto& model = body.AddComponent<B::Baker>();
+    model._possibleFoods = MakeOvenFood();
+    model.woods = Row(body, "Log", kFireLogs, 0.0f);
+    model.fireParticles = Row(body, "Flame", kFireLogs, 0.1f);
+    model.fireplaceSteam = Shown(body, "Steam", kSteamPoint);
+    model.BurnerFurnaces = Burners(body, kOvenBurners, model._possibleFoods);
+    const engine::Ref<B::Baker> oven = model;
+    for (int i = 0; i < kOvenDoors; ++i) {
+        auto& door = UsePoint(root, "Door" + std::to_string(i),
+                              engine::Vector3{-0.3f + 0.6f * static_cast<float>(i), 0.4f, 0.5f})
+                         .AddComponent<DoorInteractionObject>();
+        door.doorTransform = door.transform();
+        door.changeState.Subscribe([oven](bool onInitState) {
+            if (oven) oven->OnChangeStateDoor(onInitState);
+        });
+        model.doors.emplace_back(door);
+    }
+    piece.baker = model;
+    UsePoint(root, "Use", engine::Vector3{0.0f}).AddComponent<BakerInteractionObject>()._baker = model;
+}
+
+// Ore and copper smelt one unit to a plate, scrap three; coal is the fuel.
+std::shared_ptr<const SmelterReceiptStore> MakeSmelterReceipts() {
+    auto store = std::make_shared<SmelterReceiptStore>();
+    store->receipts = {{ItemType::Ore, 1, ItemType::OrePlate, 1},
+                       {ItemType::Copper, 1, ItemType::CopperPlate, 1},
+                       {ItemType::Scrap, 3, ItemType::OrePlate, 1}};
+    return store;
+}
+
+void AddSmelter(engine::SceneObject& root, B::SmelterBaseBuilding& smelter) {
+    smelter._receiptStore = MakeSmelterReceipts();
+    smelter._totalTimer = kSmeltingSeconds;
+    smelter._scraps = Shown(root, "Scrap", engine::Vector3{0.0f, 0.8f, 0.0f});
+    smelter._ore = Shown(root, "Ore", engine::Vector3{0.0f, 0.8f, 0.0f});
+    smelter._copper = Shown(root, "Copper", engine::Vector3{0.0f, 0.8f, 0.0f});
+    smelter._fuel = Shown(root, "Fuel", engine::Vector3{0.0f, 0.2f, 0.3f});
+    smelter._fireSteam = Shown(root, "Smoke", kSteamPoint);
+    smelter._ironPlate = Shown(root, "Plate", engine::Vector3{0.4f, 0.3f, 0.3f});
+    engine::SceneObject& crucible = Part(root, "Crucible", engine::Vector3{0.0f, 0.5f, 0.0f});
+    auto& lava = crucible.AddComponent<SmelterLavaAnimation>();
+    lava._lava1 = Shown(crucible, "Lava1", engine::Vector3{0.0f, lava._lava1YStart, 0.0f})->transform();
+    lava._lava2 = Shown(crucible, "Lava2", engine::Vector3{0.0f, lava._lava2YStart, 0.0f})->transform();
+    lava.UpdateProgress(0.0f);
+    smelter._lavaAnimation = lava;
+    const engine::Ref<B::SmelterBaseBuilding> link = smelter;
+    auto& fuel =
+        UsePoint(root, "FuelDoor", engine::Vector3{0.0f, 0.0f, 0.4f}).AddComponent<SmelterFuelInteraction>();
+    fuel._smelter = link;
+    fuel._fuelType = ItemType::Coal;
+    UsePoint(root, "Input", engine::Vector3{0.0f, 0.8f, 0.0f})
+        .AddComponent<SmelterInputInteraction>()
+        ._smelter = link;
+    UsePoint(root, "Output", engine::Vector3{0.4f, 0.0f, 0.0f})
+        .AddComponent<SmelterOutputInteraction>()
+        ._smelter = link;
+}
+
 }  // namespace
 
 void AddFireDeviceParts(engine::SceneObject& root, B::BasePoolingBuilding& piece) {
@@ -79,6 +156,10 @@ void AddFireDeviceParts(engine::SceneObject& root, B::BasePoolingBuilding& piece
         AddKamin(root, *kamin);
     else if (auto* expand = dynamic_cast<B::KaminExpandBaseBuilding*>(&piece))
         expand->steam = Part(root, "Steam", kSteamPoint);
+    else if (auto* oven = dynamic_cast<B::BakerBaseBuilding*>(&piece))
+        AddBaker(root, *oven);
+    else if (auto* smelter = dynamic_cast<B::SmelterBaseBuilding*>(&piece))
+        AddSmelter(root, *smelter);
 }
 
 }  // namespace content

@@ -151,8 +151,6 @@ class WelcomeCarpetBaseBuilding : public PoolingPiece<Enums::BuildItemId::Welcom
 class CallboardBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Callboard, SBICallboard, &SavingDataLists::callboards> {};
 class MillBaseBuilding : public PoolingPiece<Enums::BuildItemId::Mill, SBIMill, &SavingDataLists::mills> {};
-class BakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Baker, SBIBaker, &SavingDataLists::bakers> {
-};
 class ArmchairSmallBaseBuilding : public PoolingPiece<Enums::BuildItemId::ArmchairSmall, SBIArmchairSmall,
                                                       &SavingDataLists::armchairSmalls> {};
 class WasherBaseBuilding
@@ -172,8 +170,6 @@ class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShel
 };
 class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderCharger, SBIThunderCharger,
                                                        &SavingDataLists::thunderChargers> {};
-class SmelterBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Smelter, SBISmelter, &SavingDataLists::smelters> {};
 class AxeSawBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::AxeSaw, SBIAxeSaw, &SavingDataLists::axeSaws> {};
 class FinishBaseBuilding
