@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/building/DeviceParts.hpp"
+#include "content/building/LightParts.hpp"
 #include "content/building/WaterDeviceParts.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -150,6 +151,7 @@ void AddSmelter(engine::SceneObject& root, B::SmelterBaseBuilding& smelter) {
 }  // namespace
 
 void AddFireDeviceParts(engine::SceneObject& root, B::BasePoolingBuilding& piece) {
+    if (AddLightParts(root, piece)) return;
     if (auto* furnace = dynamic_cast<B::FurnaceBigBaseBuilding*>(&piece))
         AddFurnaceBig(root, *furnace);
     else if (auto* kamin = dynamic_cast<B::KaminBaseBuilding*>(&piece))

@@ -18,10 +18,6 @@ class PalmBoxBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::PalmBox, SBIPalmBox, &SavingDataLists::palmBoxs> {};
 class SpikesBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Spikes, SBISpike, &SavingDataLists::spikes> {};
-class FloorTourchBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::TorchFloor, SBIFloorTorch, &SavingDataLists::floorTorches> {};
-class TorchBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::TorchWall, SBITorch, &SavingDataLists::torches> {};
 class ResourceNetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ResourceNet, SBINet, &SavingDataLists::nets> {};
 class BedBaseBuilding : public PoolingPiece<Enums::BuildItemId::Bed, SBIBed, &SavingDataLists::beds> {};
@@ -59,9 +55,6 @@ class DoorWoodBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::DoorBox, SBIDoorWood, &SavingDataLists::doorWoods> {};
 class FishNetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::FishNet, SBIFishNet, &SavingDataLists::fishNets> {};
-class PumpkinTorchFloorBaseBuilding : public PoolingPiece<Enums::BuildItemId::PumpkinTorchFloor,
-                                                          SBIPumpkinTorch, &SavingDataLists::pumpkinTorches> {
-};
 class SharkHeadZombieTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::SharkHeadTrophyZombie, SBISharkHeadZombieTrophy,
                           &SavingDataLists::sharkZombieTrophies> {};
@@ -71,9 +64,6 @@ class SantaDeerHeadTrophyBaseBuilding
 class ChristmasWreathBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ChristmasWreath, SBIChristmasWreath,
                           &SavingDataLists::christmasWreaths> {};
-class ChristmasGarlandBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::ChristmasGarland, SBIChristmasGarland,
-                          &SavingDataLists::christmasGarlands> {};
 class ChristmasSharkHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ChristmasSharkHeadTrophy, SBIChristmasSharkHeadTrophy,
                           &SavingDataLists::christmasSharkHeadTrophies> {};
@@ -99,7 +89,6 @@ class FrameBaseBuilding : public PoolingPiece<Enums::BuildItemId::Frame, SBIFram
 };
 class GramaphoneBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Gramophone, SBIGramaphone, &SavingDataLists::gramaphones> {};
-class LampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lamp, SBILamp, &SavingDataLists::lamps> {};
 class VaseBaseBuilding : public PoolingPiece<Enums::BuildItemId::Vase, SBIVase, &SavingDataLists::vases> {};
 class RefrigeratorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Refrigerator, SBIRefrigerator,
                                                      &SavingDataLists::refrigerators> {};
@@ -107,8 +96,6 @@ class FenceBaseBuilding : public PoolingPiece<Enums::BuildItemId::Fence, SBIFenc
 };
 class WoodPlatformBaseBuilding : public PoolingPiece<Enums::BuildItemId::WoodPlatform, SBIWoodPlatform,
                                                      &SavingDataLists::woodPlatfroms> {};
-class CeilingFanBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::CeilingFan, SBICeilingFan, &SavingDataLists::ceilingFans> {};
 class GlobusBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::GlobusDecor, SBIGlobus, &SavingDataLists::globuses> {};
 class ConsoleBaseBuilding
@@ -157,15 +144,11 @@ class WasherBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Washer, SBIWasher, &SavingDataLists::washers> {};
 class RoofTriangleBaseBuilding : public PoolingPiece<Enums::BuildItemId::RoofTriangle, SBIRoofTriangle,
                                                      &SavingDataLists::roofTriangles> {};
-class CandleBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Candle, SBICandle, &SavingDataLists::candles> {};
 class ColumnBeautifulBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ColumnBeautiful, SBIColumnBeautiful,
                           &SavingDataLists::columnBeautiful> {};
 class HammockBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Hammock, SBIHammock, &SavingDataLists::hammocks> {};
-class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::KeroseneLamp, SBIKeroseneLamp,
-                                                     &SavingDataLists::keroseneLamps> {};
 class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShell, &SavingDataLists::shells> {
 };
 class ThunderChargerBaseBuilding : public PoolingPiece<Enums::BuildItemId::ThunderCharger, SBIThunderCharger,
