@@ -10,6 +10,7 @@
 #include "content/building/CourseParts.hpp"
 #include "content/building/DeviceParts.hpp"
 #include "content/building/FarmingParts.hpp"
+#include "content/building/FireDeviceParts.hpp"
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/FloorParts.hpp"
 #include "content/building/LiftParts.hpp"
@@ -40,7 +41,6 @@
 #include "game/building/snapping/BuildTrigger.hpp"
 #include "game/building/snapping/ExpandTriggerColliders.hpp"
 #include "game/building/snapping/PlacedTriggerColliders.hpp"
-#include "game/devices/kamin/KaminBaseBuilding.hpp"
 #include "game/devices/storage/Chest.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 #include "game/weapons/repaint/RepaintTrigger.hpp"
@@ -297,11 +297,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     AddCourseParts(root, piece);
     AddZipTrapParts(root, piece);
     AddRaftMechanicsParts(root, piece);
-    if (auto* kamin = dynamic_cast<Torvane::Building::KaminBaseBuilding*>(&piece)) {
-        engine::SceneObject& steam = Child(root, "Steam");
-        steam.transform().SetLocalPosition(engine::Vector3{0.0f, 1.0f, 0.0f});
-        kamin->steam = &steam;
-    }
+    AddFireDeviceParts(root, piece);
 }
 
 // The burst a removed piece shows: dust for carpets, stone for metal pieces, wood for the rest.

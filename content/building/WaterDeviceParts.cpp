@@ -110,20 +110,6 @@ void AddToilet(engine::SceneObject& root) {
     use._vfx = Part(root, "Flush", engine::Vector3{0.0f, 0.5f, 0.0f});
 }
 
-// One raw and one cooked model per food the fire takes.
-std::vector<B::FoodWorldView> FoodViews(engine::SceneObject& parent, const Torvane::FireplaceFood& food) {
-    std::vector<B::FoodWorldView> views;
-    for (ItemType raw : food.rawFood) {
-        const std::string name = engine::EnumName(raw);
-        B::FoodWorldView view;
-        view.itemType = raw;
-        view.raw = Shown(parent, name, engine::Vector3{0.0f, 0.3f, 0.0f});
-        view.cooked = Shown(parent, name + "Cooked", engine::Vector3{0.0f, 0.3f, 0.0f});
-        views.push_back(view);
-    }
-    return views;
-}
-
 void AddFireplace(engine::SceneObject& root, B::FireplaceBaseBuilding& piece) {
     engine::SceneObject& body = Part(root, "FirePlace", engine::Vector3{0.0f, 0.2f, 0.0f});
     B::FirePlace& model = body.AddComponent<B::FirePlace>();
@@ -138,6 +124,19 @@ void AddFireplace(engine::SceneObject& root, B::FireplaceBaseBuilding& piece) {
 }
 
 }  // namespace
+
+std::vector<B::FoodWorldView> FoodViews(engine::SceneObject& parent, const Torvane::FireplaceFood& food) {
+    std::vector<B::FoodWorldView> views;
+    for (ItemType raw : food.rawFood) {
+        const std::string name = engine::EnumName(raw);
+        B::FoodWorldView view;
+        view.itemType = raw;
+        view.raw = Shown(parent, name, engine::Vector3{0.0f, 0.3f, 0.0f});
+        view.cooked = Shown(parent, name + "Cooked", engine::Vector3{0.0f, 0.3f, 0.0f});
+        views.push_back(view);
+    }
+    return views;
+}
 
 std::shared_ptr<const Torvane::FireplaceFood> MakeFireplaceFood() {
     auto food = std::make_shared<Torvane::FireplaceFood>();

@@ -39,6 +39,16 @@ void SetLayerMasks(LayerManager& layers) {
     layers.sharkObstacle = L::lmSharkObstacle;
 }
 
+// The built-in constants with the torch head colours: wood, fat and burnt wood.
+std::unique_ptr<engine::Object> MakeGameplayConst() {
+    auto constants = std::make_unique<GameplayConst>();
+    constants->torchNormalColor = engine::Color{0.55f, 0.4f, 0.25f, 1.0f};
+    constants->torchFatColor = engine::Color{0.95f, 0.85f, 0.45f, 1.0f};
+    constants->torchFiredColor = engine::Color{0.2f, 0.15f, 0.1f, 1.0f};
+    FillFarmingConstants(*constants);
+    return constants;
+}
+
 std::unique_ptr<engine::Object> MakeAssetRegistry() {
     auto registry = std::make_unique<z_AssetRegistry>();
     auto gameplayConst = std::make_shared<z_AssetLink>();
@@ -66,11 +76,7 @@ void RegisterUtils(engine::App& app) {
         SetLayerMasks(root.AddComponent<LayerManager>());
     });
     z_BuiltInAssets& assets = app.statics().Get<z_BuiltInAssets>();
-    assets.Register(kGameplayConstAsset, [] {
-        auto constants = std::make_unique<GameplayConst>();
-        FillFarmingConstants(*constants);
-        return constants;
-    });
+    assets.Register(kGameplayConstAsset, MakeGameplayConst);
     assets.Register(kBuildInfoAsset, [] { return std::make_unique<z_BuildInfo>(); });
     assets.Register(z_AssetRegistry::kResourceName, MakeAssetRegistry);
     z_AssetCatalogs::Set(app, std::make_unique<z_FolderAssetCatalogs>(std::vector{UtilsCatalogFolder(app)}));

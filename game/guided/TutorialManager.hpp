@@ -34,6 +34,11 @@ public:
         if (TutorialManager* tutorial = Instance()) tutorial->*step = false;
     }
 
+    // The floor-torch tutorial window opens (nothing without one).
+    void OpenFloorTorchTutorial() {
+        if (floorTorchTutor) floorTorchTutor->OpenWindow();
+    }
+
     int32_t TutorialStage() const { return stage_; }
     void SetTutorialStage(int32_t stage) { stage_ = stage; }
     bool IsTutor() const { return stage_ != -1; }

@@ -16,17 +16,11 @@ class ColumnBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Column, SBIColumn, &SavingDataLists::columns> {};
 class SpikesBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Spikes, SBISpike, &SavingDataLists::spikes> {};
-class FloorTourchBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::TorchFloor, SBIFloorTorch, &SavingDataLists::floorTorches> {};
-class TorchBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::TorchWall, SBITorch, &SavingDataLists::torches> {};
 class BedBaseBuilding : public PoolingPiece<Enums::BuildItemId::Bed, SBIBed, &SavingDataLists::beds> {};
 class TableBaseBuilding : public PoolingPiece<Enums::BuildItemId::Table, SBITable, &SavingDataLists::tables> {
 };
 class RagSmallBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::RagSmall, SBIRagSmall, &SavingDataLists::ragSmalls> {};
-class FurnaceBigBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::FurnaceBig, SBIFurnaceBig, &SavingDataLists::furnacesBig> {};
 class BigChestBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BigChest, SBIBigChest, &SavingDataLists::bigChests> {};
 class SharkHeadTrophyBaseBuilding
@@ -47,9 +41,6 @@ class BowTargetBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BowTarget, SBIBowTarget, &SavingDataLists::bowTargets> {};
 class DoorWoodBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::DoorBox, SBIDoorWood, &SavingDataLists::doorWoods> {};
-class PumpkinTorchFloorBaseBuilding : public PoolingPiece<Enums::BuildItemId::PumpkinTorchFloor,
-                                                          SBIPumpkinTorch, &SavingDataLists::pumpkinTorches> {
-};
 class SharkHeadZombieTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::SharkHeadTrophyZombie, SBISharkHeadZombieTrophy,
                           &SavingDataLists::sharkZombieTrophies> {};
@@ -59,9 +50,6 @@ class SantaDeerHeadTrophyBaseBuilding
 class ChristmasWreathBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ChristmasWreath, SBIChristmasWreath,
                           &SavingDataLists::christmasWreaths> {};
-class ChristmasGarlandBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::ChristmasGarland, SBIChristmasGarland,
-                          &SavingDataLists::christmasGarlands> {};
 class ChristmasSharkHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ChristmasSharkHeadTrophy, SBIChristmasSharkHeadTrophy,
                           &SavingDataLists::christmasSharkHeadTrophies> {};
@@ -82,15 +70,12 @@ class CurtainsBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Curtains, SBICurtains, &SavingDataLists::curtains> {};
 class FrameBaseBuilding : public PoolingPiece<Enums::BuildItemId::Frame, SBIFrame, &SavingDataLists::frames> {
 };
-class LampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lamp, SBILamp, &SavingDataLists::lamps> {};
 class RefrigeratorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Refrigerator, SBIRefrigerator,
                                                      &SavingDataLists::refrigerators> {};
 class FenceBaseBuilding : public PoolingPiece<Enums::BuildItemId::Fence, SBIFence, &SavingDataLists::fences> {
 };
 class WoodPlatformBaseBuilding : public PoolingPiece<Enums::BuildItemId::WoodPlatform, SBIWoodPlatform,
                                                      &SavingDataLists::woodPlatfroms> {};
-class CeilingFanBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::CeilingFan, SBICeilingFan, &SavingDataLists::ceilingFans> {};
 class GlobusBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::GlobusDecor, SBIGlobus, &SavingDataLists::globuses> {};
 class ConsoleBaseBuilding
@@ -128,27 +113,19 @@ class TVSetBaseBuilding : public PoolingPiece<Enums::BuildItemId::TvSet, SBITvSe
 };
 class WelcomeCarpetBaseBuilding : public PoolingPiece<Enums::BuildItemId::WelcomeCarpet, SBIWelcomeCarpet,
                                                       &SavingDataLists::welcomeCarpets> {};
-class BakerBaseBuilding : public PoolingPiece<Enums::BuildItemId::Baker, SBIBaker, &SavingDataLists::bakers> {
-};
 class ArmchairSmallBaseBuilding : public PoolingPiece<Enums::BuildItemId::ArmchairSmall, SBIArmchairSmall,
                                                       &SavingDataLists::armchairSmalls> {};
 class WasherBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Washer, SBIWasher, &SavingDataLists::washers> {};
 class RoofTriangleBaseBuilding : public PoolingPiece<Enums::BuildItemId::RoofTriangle, SBIRoofTriangle,
                                                      &SavingDataLists::roofTriangles> {};
-class CandleBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Candle, SBICandle, &SavingDataLists::candles> {};
 class ColumnBeautifulBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ColumnBeautiful, SBIColumnBeautiful,
                           &SavingDataLists::columnBeautiful> {};
 class HammockBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Hammock, SBIHammock, &SavingDataLists::hammocks> {};
-class KeroseneLampBaseBuilding : public PoolingPiece<Enums::BuildItemId::KeroseneLamp, SBIKeroseneLamp,
-                                                     &SavingDataLists::keroseneLamps> {};
 class ShellBaseBuilding : public PoolingPiece<Enums::BuildItemId::Shell, SBIShell, &SavingDataLists::shells> {
 };
-class SmelterBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Smelter, SBISmelter, &SavingDataLists::smelters> {};
 class AxeSawBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::AxeSaw, SBIAxeSaw, &SavingDataLists::axeSaws> {};
 class FinishBaseBuilding

@@ -11,7 +11,8 @@ namespace Torvane::Building {
 
 class KaminBaseBuilding;
 
-// An extension of a stove: built onto one, its record names the stove.
+// An extension of a stove: built onto one, its record names the stove and the stove's smoke
+// outlet moves up to it; removed, the outlet goes to the top extension left.
 class KaminExpandBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::KaminExpand, SBIKaminExpand, &SavingDataLists::kaminExpands> {
 public:
@@ -19,7 +20,7 @@ public:
     engine::Ref<engine::SceneObject> steam;
 
     using PoolingPiece::OnBuildHammer;
-    // The build step onto a stove (none builds it without one).
+    // The build step onto a stove (none builds it without one): the outlet moves here first.
     void OnBuildHammer(KaminBaseBuilding* parentKamin);
     void SetParentKaminId(int32_t value) { parentKaminId = value; }
     engine::Vector3 FireSteamPos() const {
@@ -30,6 +31,8 @@ public:
 
 protected:
     void FillOwnFields(SBIKaminExpand& record) override { record.parentKaminId = parentKaminId; }
+    // The stove of the first stove record with the parent id finds its outlet's new place.
+    void OnRecordRemoved() override;
 };
 
 }  // namespace Torvane::Building
