@@ -8,8 +8,6 @@ namespace Torvane::Building {
 // The building types whose pieces are exactly the piece pattern.
 class WallBaseBuilding : public PoolingPiece<Enums::BuildItemId::Wall, SBIWall, &SavingDataLists::walls> {};
 class DoorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Door, SBIDoor, &SavingDataLists::doors> {};
-class ChestBaseBuilding : public PoolingPiece<Enums::BuildItemId::Chest, SBIChest, &SavingDataLists::chests> {
-};
 class WindowBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Window, SBIWindow, &SavingDataLists::windows> {};
 class ColumnBaseBuilding
@@ -31,8 +29,6 @@ class RagSmallBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::RagSmall, SBIRagSmall, &SavingDataLists::ragSmalls> {};
 class FurnaceBigBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::FurnaceBig, SBIFurnaceBig, &SavingDataLists::furnacesBig> {};
-class BigChestBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::BigChest, SBIBigChest, &SavingDataLists::bigChests> {};
 class SharkHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::SharkHeadTrophy, SBISharkHeadTrophy,
                           &SavingDataLists::sharkHeadTrophies> {};
@@ -90,8 +86,6 @@ class BookCaseBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BookCase, SBIBookCase, &SavingDataLists::bookCases> {};
 class CofeeTableBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CoffeeTable, SBICofeeTable, &SavingDataLists::cofeeTables> {};
-class CommodeBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Commode, SBICommode, &SavingDataLists::commodes> {};
 class PotBaseBuilding : public PoolingPiece<Enums::BuildItemId::Pot, SBIPot, &SavingDataLists::pots> {};
 class BoomboxBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Boombox, SBIBoombox, &SavingDataLists::boomboxes> {};
@@ -103,8 +97,6 @@ class GramaphoneBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Gramophone, SBIGramaphone, &SavingDataLists::gramaphones> {};
 class LampBaseBuilding : public PoolingPiece<Enums::BuildItemId::Lamp, SBILamp, &SavingDataLists::lamps> {};
 class VaseBaseBuilding : public PoolingPiece<Enums::BuildItemId::Vase, SBIVase, &SavingDataLists::vases> {};
-class RefrigeratorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Refrigerator, SBIRefrigerator,
-                                                     &SavingDataLists::refrigerators> {};
 class FenceBaseBuilding : public PoolingPiece<Enums::BuildItemId::Fence, SBIFence, &SavingDataLists::fences> {
 };
 class WoodPlatformBaseBuilding : public PoolingPiece<Enums::BuildItemId::WoodPlatform, SBIWoodPlatform,

@@ -24,6 +24,7 @@
 #include "game/devices/lift/LiftButtonBaseBuilding.hpp"
 #include "game/devices/lift/LiftDisplayBaseBuilding.hpp"
 #include "game/devices/sanitary/RunningWaterBuilding.hpp"
+#include "game/devices/storage/ChestBaseBuilding.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/devices/traps/LavaBaseBuilding.hpp"
 #include "game/devices/traps/TrapThornsBaseBuilding.hpp"
