@@ -3,6 +3,7 @@
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ui/windows/GiftWindows.hpp"
@@ -36,6 +37,8 @@ void AddLetterWindowLayout(LetterWindow& window) {
     engine::SceneObject& background = Centred(window, "Background", kLetterSize);
     engine::ui::Image& paper = background.AddComponent<engine::ui::Image>();
     paper.SetColor(kPaper);
+    // The paper's own height, which a taller text outgrows.
+    background.AddComponent<engine::ui::LayoutElement>().SetPreferredHeight(kLetterSize.y);
     window.bgLetter = engine::Ref<engine::ui::Image>(paper);
     window.type1 = "Letter1";
     window.type2 = "Letter2";

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/scenes/LetterPopups.hpp"
+#include "engine/text/Localization.hpp"
+#include "engine/text/TextFormat.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutElement.hpp"
@@ -80,8 +82,10 @@ TEST_F(LetterPopupsTest, TheGiftShowsThePictureOfItsMultiplier) {
             c.multiplier, [] {}, [] {});
         EXPECT_EQ(gift._experienceImage->spriteName(), c.x5 ? gift._x5ExpSprite : gift._x2ExpSprite)
             << c.multiplier;
-        EXPECT_NE(gift._descriptionText->text().find(std::to_string(c.multiplier)), std::string::npos)
-            << gift._descriptionText->text();
+        EXPECT_EQ(
+            gift._descriptionText->text(),
+            engine::FormatText(engine::Localization::Current().GetText("GiftExpBoosterWindow/Description"),
+                               std::to_string(c.multiplier)));
         gift.Button_No();
         app().Step();
     }
