@@ -100,16 +100,14 @@ void AddStorageUse(engine::SceneObject& root, ::Chest& storage) {
         engine::Ref<::Chest>(storage);
 }
 
-// The pieces' own use parts: the kayak's use object, the letter's reading zone, the nightstand's
-// storage and which deer carpet a template is.
+// The pieces' own use parts: the kayak's use object, the letter's reading zone and which deer
+// carpet a template is.
 void AddPieceUseParts(engine::SceneObject& root, Torvane::Building::BasePoolingBuilding& piece) {
     if (auto* kayak = dynamic_cast<Torvane::Building::KayakBaseBuilding*>(&piece))
         UsePoint(root, "Kayak", engine::Vector3{0.0f}).AddComponent<KayakInteractionObject>().kayak = kayak;
     if (auto* letter = dynamic_cast<Torvane::Building::LetterBaseBuilding*>(&piece))
         letter->_interactionTrigger =
             UsePoint(root, "Letter", engine::Vector3{0.0f}).AddComponent<LetterInteractionTrigger>();
-    if (auto* nightstand = dynamic_cast<Torvane::Building::NightstandBaseBuilding*>(&piece))
-        nightstand->nightstand = root.GetComponentInChildren<::Chest>(true);
     if (auto* carpet = dynamic_cast<Torvane::Building::DeerCarpetBaseBuilding*>(&piece))
         carpet->isSantaDeerCarpet = piece.buildItemId == BuildItemId::SantaDeerCarpet;
 }

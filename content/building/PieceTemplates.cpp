@@ -17,6 +17,7 @@
 #include "content/building/PieceShapes.hpp"
 #include "content/building/RaftMechanicsParts.hpp"
 #include "content/building/ShellParts.hpp"
+#include "content/building/StorageParts.hpp"
 #include "content/building/ZipTrapParts.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "engine/core/App.hpp"
@@ -41,7 +42,6 @@
 #include "game/building/snapping/BuildTrigger.hpp"
 #include "game/building/snapping/ExpandTriggerColliders.hpp"
 #include "game/building/snapping/PlacedTriggerColliders.hpp"
-#include "game/devices/storage/Chest.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 #include "game/weapons/repaint/RepaintTrigger.hpp"
 #include "game/world/WaveObjectMover.hpp"
@@ -86,23 +86,6 @@ engine::BoxCollider& TriggerBox(engine::SceneObject& object, const engine::Vecto
     box.SetCenter(center);
     box.SetIsTrigger(true);
     return box;
-}
-
-int32_t StorageCells(BuildItemId type) {
-    switch (type) {
-        case Chest:
-            return 12;
-        case BigChest:
-            return 20;
-        case Commode:
-            return 25;
-        case Nightstand:
-            return 15;
-        case Refrigerator:
-            return 15;
-        default:
-            return 0;
-    }
 }
 
 // How the pieces on the water ride the waves: the sway's scale, and whether each piece takes a
@@ -277,20 +260,10 @@ void AddSnapSet(engine::SceneObject& root, const ShapeSpec& shape, BasePoolingBu
     AddFreeSurfaces(snaps, shape, set);
 }
 
-void AddStorage(engine::SceneObject& root, int32_t cells) {
-    engine::SceneObject& object = Child(root, "Storage");
-    auto& storage = object.AddComponent<::Chest>();
-    for (int32_t i = 0; i < cells; ++i) {
-        auto& cell = Child(object, "Cell" + std::to_string(i)).AddComponent<Torvane::UI::Slots::SlotModel>();
-        cell.Init(1);
-        storage.slots.emplace_back(&cell);
-    }
-}
-
 void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     AddWaveMover(root, piece.buildItemId);
     AddDeckParts(root, piece);
-    if (const int32_t cells = StorageCells(piece.buildItemId)) AddStorage(root, cells);
+    AddStorageParts(root, piece);
     AddLiftParts(root, piece);
     AddDeviceParts(root, piece);
     AddShellParts(root, piece);

@@ -64,6 +64,7 @@
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/network/AdditionalRPCs.hpp"
+#include "game/network/ChestNameRPCs.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
@@ -77,7 +78,6 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/guided/QuestWindows.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
-#include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/windows/ColorBrushPicker.hpp"
 #include "game/ui/windows/TextInputWindow.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
@@ -172,10 +172,8 @@ void AddInterface() {
     ui.MainMenuWindow = AddWindow<MainMenuWindow>(canvas, "MainMenuWindow");
     ui.InventoryWindow = AddWindow<InventoryWindow>(canvas, "InventoryWindow");
     AddInventoryLayout(*ui.InventoryWindow);
-    auto& chestWindow = AddWindowObject<OpenedChestWindow>(canvas, "ChestInventoryWindow");
-    AddChestInventoryLayout(chestWindow);
-    ui.ChestInventoryWindow =
-        engine::Ref<ChestInventoryWindow>(static_cast<ChestInventoryWindow&>(chestWindow));
+    ui.ChestInventoryWindow = AddWindow<ChestInventoryWindow>(canvas, "ChestInventoryWindow");
+    AddChestInventoryLayout(*ui.ChestInventoryWindow);
     ui.TreasureChestInventoryWindow =
         AddWindow<TreasureChestInventoryWindow>(canvas, "TreasureChestInventoryWindow");
     ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow");
@@ -383,6 +381,7 @@ void BuildPlayer(engine::SceneObject& root) {
 void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
     root.AddComponent<AdditionalRPCs>();
+    root.AddComponent<ChestNameRPCs>();
     root.AddComponent<PlayerDataView>();
     BuildPlayer(root);
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ToggleGroup.hpp"
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/inventory/InventoryWindow.hpp"
 #include "game/ui/inventory/InventoryWindowGamepadSupport.hpp"
-#include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/slots/SlotViews.hpp"
 
 namespace content {
@@ -23,6 +23,9 @@ using engine::ui::RectOf;
 constexpr const char* kBuySlotTemplate = "BuyAdditionalSlot";
 constexpr const char* kChestSlotTemplate = "ChestSlotUI";
 constexpr int kChestRows = 4;  // the largest storage holds 25 cells
+constexpr int kInventoryRows = 2;
+constexpr float kSideGap = 24.0f;
+constexpr int kNameFontSize = 24;
 constexpr float kCellSide = 72.0f;
 constexpr float kCellSpacing = 6.0f;
 constexpr int kColumns = 7;
@@ -97,15 +100,43 @@ void RegisterInventoryTemplates(engine::App& app) {
     app.templates().Register(kChestSlotTemplate, BuildChestSlot);
 }
 
-void AddChestInventoryLayout(OpenedChestWindow& window) {
+void AddChestInventoryLayout(ChestInventoryWindow& window) {
     Panel(window, "Chest");
-    engine::SceneObject& grid = CellGrid(window, kChestRows);
-    auto& creator = window.gameObject().AddComponent<Torvane::UI::Slots::ChestCellsCreator>();
-    creator.slotTemplate = kChestSlotTemplate;
-    creator.container = engine::Ref<engine::SceneObject>(grid);
-    creator.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(*grid.GetComponent<engine::ui::ToggleGroup>());
-    window.chestCellsCreator = engine::Ref<Torvane::UI::Slots::ChestCellsCreator>(creator);
-    const engine::Ref<OpenedChestWindow> ref(window);
+    engine::SceneObject& chestGrid = CellGrid(window, kChestRows);
+    auto& toggles = *chestGrid.GetComponent<engine::ui::ToggleGroup>();
+    window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
+    auto& chestCells = window.gameObject().AddComponent<Torvane::UI::Slots::ChestCellsCreator>();
+    chestCells.slotTemplate = kChestSlotTemplate;
+    chestCells.container = engine::Ref<engine::SceneObject>(chestGrid);
+    chestCells.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
+    window.ChestCells = engine::Ref<Torvane::UI::Slots::ChestCellsCreator>(chestCells);
+
+    engine::SceneObject& inventoryGrid = CellGrid(window, kInventoryRows);
+    RectOf(inventoryGrid)
+        .SetAnchoredPosition({0.0f, -(kGridTop + kChestRows * (kCellSide + kCellSpacing) + kSideGap)});
+    auto& inventoryCells = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
+    inventoryCells.slotTemplate = kInventorySlotTemplate;
+    inventoryCells.buyButtonTemplate = kBuySlotTemplate;
+    inventoryCells.container = engine::Ref<engine::SceneObject>(inventoryGrid);
+    inventoryCells.toggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
+    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(inventoryCells);
+
+    // Names come from other players: shown as they are, never as markup.
+    engine::ui::Text& name =
+        Label(window.gameObject(), "ChestName", "", kNameFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
+    name.SetSupportRichText(false);
+    window.chestNameText = engine::Ref<engine::ui::Text>(name);
+
+    const engine::Ref<ChestInventoryWindow> ref(window);
+    TextButton(window, "DropButton", 1, "Drop", [ref] {
+        if (ref) ref->Button_DropItem();
+    });
+    TextButton(window, "DeleteButton", 2, "Destroy", [ref] {
+        if (ref) ref->Button_DeleteItem();
+    });
+    TextButton(window, "RenameButton", 3, "Rename", [ref] {
+        if (ref) ref->Button_RenameChestName();
+    });
     TextButton(window, "CloseButton", 4, "Close", [ref] {
         if (ref) ref->Button_Close();
     });

@@ -4,7 +4,7 @@ namespace engine {
 class App;
 }
 
-class OpenedChestWindow;
+class ChestInventoryWindow;
 class InventoryWindow;
 
 namespace content {
@@ -16,7 +16,8 @@ void RegisterInventoryTemplates(engine::App& app);
 // The inventory window: its grid of cells made at each opening, the drop and delete zones beside it
 // ("UI/ItemDropZone" and "UI/ItemDestroyZone", which take dragged cells) and its buttons.
 void AddInventoryLayout(InventoryWindow& window);
-// The chest window: the grid of the opened chest's cells, made at each opening, and its close button.
-void AddChestInventoryLayout(OpenedChestWindow& window);
+// The chest window: the grids of the opened chest's cells and of the inventory, made at each opening
+// in one toggle group, the chest's name and the drop, delete, rename and close buttons.
+void AddChestInventoryLayout(ChestInventoryWindow& window);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/LetterPopups.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/ui/Button.hpp"
@@ -80,7 +81,11 @@ void AddPopupWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.notEnoughShellWindow =
         AddYesNoPopup<NotEnoughShellWindow>(canvas, "NotEnoughShellWindow", "Not enough shells");
     ui.ConfirmDeleteItemWindow = AddYesNoPopup<PopupWindow>(canvas, "ConfirmDeleteItemWindow", "Destroy it?");
-    ui.GiftExpBoosterWindow = AddYesNoPopup<GiftExpBoosterWindow>(canvas, "GiftExpBoosterWindow", "A gift");
+    ui.GiftExpBoosterWindow = engine::Ref<GiftExpBoosterWindow>(
+        AddWindowObject<GiftExpBoosterWindow>(canvas, "GiftExpBoosterWindow"));
+    AddGiftExpBoosterLayout(*ui.GiftExpBoosterWindow);
+    ui.LetterWindow = engine::Ref<LetterWindow>(AddWindowObject<LetterWindow>(canvas, "LetterWindow"));
+    AddLetterWindowLayout(*ui.LetterWindow);
     ui.HalloweenGiftWindow = AddYesNoPopup<PopupWindow>(canvas, "HalloweenGiftWindow", "A gift");
     ui.BuyAdditionalSlotWindow = AddBuyAdditionalSlotWindow(canvas);
     ui.UnlockSaveSlotWindow = AddYesNoPopup<UnlockSaveSlotWindow>(canvas, "UnlockSaveSlotWindow", "");

@@ -66,6 +66,8 @@ public:
     virtual void InteractOut() {}
     // The payload of a state message for this object.
     virtual void RPC_Interact(const engine::ObjectArray& /*data*/) {}
+    // The same, arrived on the room-message channel of `sender`'s player.
+    virtual void RPC_Interact(const engine::ObjectArray& data, Player& /*sender*/) { RPC_Interact(data); }
     // Sends the object's state to the other peers; a kind without state to send says so.
     virtual void UpdateRemoteInteractionObject();
 

@@ -184,5 +184,10 @@ void AdditionalRPCs::UpdateInteractionObject(int32_t id, engine::ObjectArray dat
 }
 
 void AdditionalRPCs::RPC_UpdateInteractionObject(int32_t id, engine::ObjectArray data) {
-    if (InteractionObject* use = InteractionObject::FindById(id)) use->RPC_Interact(data);
+    InteractionObject* use = InteractionObject::FindById(id);
+    if (!use) return;
+    if (Player* sender = GetComponent<Player>())
+        use->RPC_Interact(data, *sender);
+    else
+        use->RPC_Interact(data);
 }

@@ -45,13 +45,12 @@ void AdditionalRPCs::RPC_UpdateQuestChest(int32_t chestId, engine::Bytes indexes
 
 void AdditionalRPCs::ReceiveChest(const char* method, Chest* chest, bool save, const engine::Bytes& indexes,
                                   const PickableWire& wire) {
-    if (!SaveLoadManager::Instance()) return;
+    if (!SaveLoadManager::Instance() || !chest) return;
+    chest->ActiveUser = nullptr;
     if (!wire.IsEven() || indexes.size() != wire.ids.size()) {
         engine::LogWarning(std::string(method) + " whose arrays differ in length; refused", this);
         return;
     }
-    if (!chest) return;
-    chest->ActiveUser = nullptr;
     const std::vector<Torvane::UI::Slots::SlotModel_t> cells = wire.ToRecords();
     std::vector<Chest::ChangedCell> changed;
     for (size_t i = 0; i < cells.size(); ++i) changed.push_back({indexes[i], cells[i]});

@@ -8,8 +8,6 @@ namespace Torvane::Building {
 // The building types whose pieces are exactly the piece pattern.
 class WallBaseBuilding : public PoolingPiece<Enums::BuildItemId::Wall, SBIWall, &SavingDataLists::walls> {};
 class DoorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Door, SBIDoor, &SavingDataLists::doors> {};
-class ChestBaseBuilding : public PoolingPiece<Enums::BuildItemId::Chest, SBIChest, &SavingDataLists::chests> {
-};
 class WindowBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Window, SBIWindow, &SavingDataLists::windows> {};
 class ColumnBaseBuilding
@@ -21,8 +19,6 @@ class TableBaseBuilding : public PoolingPiece<Enums::BuildItemId::Table, SBITabl
 };
 class RagSmallBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::RagSmall, SBIRagSmall, &SavingDataLists::ragSmalls> {};
-class BigChestBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::BigChest, SBIBigChest, &SavingDataLists::bigChests> {};
 class SharkHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::SharkHeadTrophy, SBISharkHeadTrophy,
                           &SavingDataLists::sharkHeadTrophies> {};
@@ -64,14 +60,10 @@ class BookCaseBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BookCase, SBIBookCase, &SavingDataLists::bookCases> {};
 class CofeeTableBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::CoffeeTable, SBICofeeTable, &SavingDataLists::cofeeTables> {};
-class CommodeBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Commode, SBICommode, &SavingDataLists::commodes> {};
 class CurtainsBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::Curtains, SBICurtains, &SavingDataLists::curtains> {};
 class FrameBaseBuilding : public PoolingPiece<Enums::BuildItemId::Frame, SBIFrame, &SavingDataLists::frames> {
 };
-class RefrigeratorBaseBuilding : public PoolingPiece<Enums::BuildItemId::Refrigerator, SBIRefrigerator,
-                                                     &SavingDataLists::refrigerators> {};
 class FenceBaseBuilding : public PoolingPiece<Enums::BuildItemId::Fence, SBIFence, &SavingDataLists::fences> {
 };
 class WoodPlatformBaseBuilding : public PoolingPiece<Enums::BuildItemId::WoodPlatform, SBIWoodPlatform,

@@ -41,6 +41,7 @@
 #include "game/devices/scanner/IslandScannerBaseBuilding.hpp"
 #include "game/devices/signs/SignPieces.hpp"
 #include "game/devices/smelter/SmelterBaseBuilding.hpp"
+#include "game/devices/storage/ChestBaseBuilding.hpp"
 #include "game/devices/thunder/ThunderChargerBaseBuilding.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
 #include "game/devices/traps/LavaBaseBuilding.hpp"

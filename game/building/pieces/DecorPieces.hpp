@@ -5,7 +5,6 @@
 #include "engine/math/Vector.hpp"
 #include "game/building/PoolingPiece.hpp"
 
-class Chest;
 class LetterInteractionTrigger;
 
 namespace Torvane::Building {
@@ -65,20 +64,6 @@ public:
 
 protected:
     void FillOwnFields(SBILetter& record) override;
-};
-
-// The nightstand's storage, named from the world's storage counter when built.
-class NightstandBaseBuilding
-    : public PoolingPiece<Enums::BuildItemId::Nightstand, SBINightstand, &SavingDataLists::nightstands> {
-public:
-    engine::Ref<::Chest> nightstand;
-
-    void Load(const SavingBuildableItem& record) override;
-    // Back in the pool the storage is empty.
-    void OnDeactivated() override;
-
-protected:
-    void FillOwnFields(SBINightstand& record) override;
 };
 
 }  // namespace Torvane::Building

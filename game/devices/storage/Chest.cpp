@@ -1,12 +1,13 @@
 #include "game/devices/storage/Chest.hpp"
 
 #include <string>
-#include <type_traits>
 
 #include "engine/core/Find.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/text/TextFormat.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/devices/InteractionObject.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 
 namespace {
@@ -16,28 +17,34 @@ bool SameCell(const Chest::Cell& a, const Chest::Cell& b) {
            a.quantity == b.quantity && a.data.value_or("") == b.data.value_or("");
 }
 
-// The storage record with the id in the world document, or null.
-SBIBaseChest* StorageRecord(SavingData& world, int32_t id) {
-    SBIBaseChest* found = nullptr;
-    world.ForEachGraphList([&](auto* list, GraphRule rule, int32_t) {
-        using Record = std::decay_t<decltype(*list->data())>;
-        if constexpr (std::is_base_of_v<SBIBaseChest, Record>) {
-            if (!list || rule != GraphRule::Storage || found) return;
-            for (Record& record : *list)
-                if (record.id == id) {
-                    found = &record;
-                    return;
-                }
-        }
-    });
-    return found;
+template <class List>
+SBIBaseChest* FirstWithId(List& member, int32_t id) {
+    auto* list = SavingData::ListOf(member);
+    if (!list) return nullptr;
+    for (auto& record : *list)
+        if (record.id == id) return &record;
+    return nullptr;
+}
+
+template <class T>
+bool Covers(const std::optional<std::vector<T>>& list, size_t cells) {
+    return list && list->size() >= cells;
+}
+
+template <class T>
+void Put(std::vector<T>& list, size_t index, T value) {
+    if (list.size() <= index) list.resize(index + 1);
+    list[index] = std::move(value);
 }
 
 }  // namespace
 
-int32_t Chest::Id() const {
-    const auto* piece = GetComponentInParent<Torvane::Building::BasePoolingBuilding>(true);
-    return piece ? piece->id : -1;
+int32_t Chest::Id() {
+    if (const auto* piece = GetComponentInParent<Torvane::Building::BasePoolingBuilding>(true))
+        return piece->id;
+    if (auto* use = GetComponent<InteractionObject>()) return use->Id();
+    engine::LogError("Where is id???", this);
+    return -1;
 }
 
 Chest* Chest::FindById(int32_t id) {
@@ -46,24 +53,96 @@ Chest* Chest::FindById(int32_t id) {
     return nullptr;
 }
 
-std::vector<Chest::Cell> Chest::Cells() const {
+Chest::Cell Chest::CellAt(size_t index) const {
+    const auto& holder = slots[index];
+    return holder ? holder->GetSlotModelAt(0).value_or(Cell{}) : Cell{};
+}
+
+void Chest::Load(const SBIBaseChest& record) {
+    humanName = record.humanName.value_or("");
+    const size_t cells = slots.size();
+    if (!Covers(record.IDs, cells) || !Covers(record.conds, cells) || !Covers(record.quants, cells) ||
+        !Covers(record.stacks, cells) || !Covers(record.data, cells)) {
+        engine::LogError("Storage " + std::to_string(Id()) + " has a record with fewer cells than its " +
+                             std::to_string(cells) + "; its cells stay empty",
+                         this);
+        UpdateData();
+        return;
+    }
+    for (size_t i = 0; i < cells; ++i)
+        if (slots[i])
+            slots[i]->SetSlotModelAt(0, (*record.IDs)[i], (*record.conds)[i], (*record.stacks)[i],
+                                     (*record.quants)[i], (*record.data)[i]);
+    UpdateData();
+}
+
+void Chest::Reset() {
+    for (auto& holder : slots)
+        if (holder) holder->ResetSlotAt(0);
+    for (auto* list : {&IDs, &conds, &quants, &stacks}) list->assign(slots.size(), 0);
+    data.assign(slots.size(), std::string());
+    humanName.clear();
+}
+
+void Chest::UpdateData() {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Cell cell = CellAt(i);
+        Put(IDs, i, cell.propID);
+        Put(conds, i, cell.propCond);
+        Put(quants, i, cell.quantity);
+        Put(stacks, i, cell.maxStack);
+        Put(data, i, cell.data.value_or(""));
+    }
+}
+
+SBIBaseChest* Chest::GetChestSaveModel() {
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    if (!saves) return nullptr;
+    SavingData& world = saves->SavingData;
+    const int32_t id = Id();
+    if (SBIBaseChest* found = FirstWithId(world.chests, id)) return found;
+    if (SBIBaseChest* found = FirstWithId(world.bigChests, id)) return found;
+    if (SBIBaseChest* found = FirstWithId(world.commodes, id)) return found;
+    if (SBIBaseChest* found = FirstWithId(world.nightstands, id)) return found;
+    return FirstWithId(world.refrigerators, id);
+}
+
+void Chest::WriteTo(SBIBaseChest& record) {
+    record.IDs = IDs;
+    record.conds = conds;
+    record.quants = quants;
+    record.stacks = stacks;
+    record.data = data;
+    record.humanName = humanName;
+}
+
+void Chest::SaveData() {
+    UpdateData();
+    SBIBaseChest* record = GetChestSaveModel();
+    if (!record) {
+        engine::LogError(engine::FormatText("Chest with id {0} not found in save data", std::to_string(Id())),
+                         this);
+        return;
+    }
+    WriteTo(*record);
+}
+
+void Chest::SaveCurrentData() {
+    UpdateData();
     std::vector<Cell> cells;
     cells.reserve(slots.size());
-    for (const auto& holder : slots)
-        cells.push_back(holder ? holder->GetSlotModelAt(0).value_or(Cell{}) : Cell{});
-    return cells;
+    for (size_t i = 0; i < slots.size(); ++i) cells.push_back(CellAt(i));
+    snapshot_ = std::move(cells);
 }
 
-void Chest::TakeSnapshot() {
-    snapshot_ = Cells();
-}
-
-std::vector<Chest::ChangedCell> Chest::GetDiff() const {
-    const std::vector<Cell> cells = Cells();
+std::vector<Chest::ChangedCell> Chest::GetDiff() {
+    UpdateData();
     std::vector<ChangedCell> changed;
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (!snapshot_ || i >= snapshot_->size() || !SameCell(cells[i], (*snapshot_)[i]))
-            changed.push_back({static_cast<int32_t>(i), cells[i]});
+    if (!snapshot_) return changed;
+    for (size_t i = 0; i < slots.size() && i < snapshot_->size(); ++i) {
+        Cell cell = CellAt(i);
+        if (!SameCell(cell, (*snapshot_)[i])) changed.push_back({static_cast<int32_t>(i), std::move(cell)});
+    }
     return changed;
 }
 
@@ -79,27 +158,4 @@ void Chest::LoadData(const std::vector<ChangedCell>& cells) {
         slots[changed.index]->SetSlotModelAt(0, cell.propID, cell.propCond, cell.maxStack, cell.quantity,
                                              cell.data.value_or(""));
     }
-}
-
-void Chest::SaveData() const {
-    SaveLoadManager* saves = SaveLoadManager::Instance();
-    SBIBaseChest* record = saves ? StorageRecord(saves->SavingData, Id()) : nullptr;
-    if (!record) {
-        engine::LogError("No record of storage " + std::to_string(Id()) + " to save its cells into", this);
-        return;
-    }
-    std::vector<int32_t> ids, conds, quants, stacks;
-    std::vector<std::string> data;
-    for (const Cell& cell : Cells()) {
-        ids.push_back(cell.propID);
-        conds.push_back(cell.propCond);
-        quants.push_back(cell.quantity);
-        stacks.push_back(cell.maxStack);
-        data.push_back(cell.data.value_or(""));
-    }
-    record->IDs = std::move(ids);
-    record->conds = std::move(conds);
-    record->quants = std::move(quants);
-    record->stacks = std::move(stacks);
-    record->data = std::move(data);
 }

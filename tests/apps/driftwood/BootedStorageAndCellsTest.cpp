@@ -12,7 +12,6 @@
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
-#include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/slots/SlotCreators.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
@@ -59,7 +58,7 @@ TEST_F(BootedStorageAndCellsTest, AStoragesUsePointOpensTheChestWindowOnItsCells
     use.Interact(*Player::Instance(), true);
     app().Step();
     EXPECT_EQ(State(), GameState::ChestInventory);
-    auto* window = dynamic_cast<OpenedChestWindow*>(Ui().ChestInventoryWindow.get());
+    auto* window = dynamic_cast<ChestInventoryWindow*>(Ui().ChestInventoryWindow.get());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->IsOpenWindow());
     EXPECT_EQ(window->chestSlots.size(), 3u);

@@ -8,6 +8,7 @@
 #include "game/building/pieces/DecorPieces.hpp"
 #include "game/devices/LetterInteractionTrigger.hpp"
 #include "game/devices/storage/Chest.hpp"
+#include "game/devices/storage/ChestBaseBuilding.hpp"
 #include "tests/game/building/BuildingTestWorld.hpp"
 
 namespace building_test {

@@ -63,7 +63,7 @@ TEST_F(ChestSaveTest, ACellMovedInAnOpenChestIsSavedAndReachesThePeers) {
     guest_->app();
     guest_->player().Interactions->OpenedChest = *guestChest_;
     guestChest_->ActiveUser = guest_->player();
-    guestChest_->TakeSnapshot();
+    guestChest_->SaveCurrentData();
     Torvane::UI::IconDragger& from = ChestView(*guestChest_, 0);
     Torvane::UI::IconDragger& to = ChestView(*guestChest_, 2);
     from.isDragAvailable = true;
@@ -96,7 +96,7 @@ TEST_F(ChestSaveTest, ACellMovedInAnOpenChestIsSavedAndReachesThePeers) {
 
 TEST_F(ChestSaveTest, OnlyChangedCellsAreSentAndUnevenMessagesAreRefused) {
     guest_->app();
-    guestChest_->TakeSnapshot();
+    guestChest_->SaveCurrentData();
     EXPECT_TRUE(guestChest_->GetDiff().empty());
     guestChest_->slots[3]->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Rope), 0, 20, 2, "");
     const std::vector<Chest::ChangedCell> changed = guestChest_->GetDiff();

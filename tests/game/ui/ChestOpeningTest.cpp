@@ -11,7 +11,6 @@
 #include "game/player/Interactions.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
-#include "game/ui/inventory/OpenedChestWindow.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
 
 namespace ui_test {
@@ -41,13 +40,13 @@ protected:
         use.Chest = engine::Ref<::Chest>(storage);
         app().Step();
     }
-    OpenedChestWindow& window() { return chestWindow; }
+    ChestInventoryWindow& window() { return chestWindow; }
     Interactions& actions() { return *player->Interactions; }
 
     Torvane::GameManager& manager =
         engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
     BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
-    OpenedChestWindow& chestWindow = Window<OpenedChestWindow>("ChestInventoryWindow");
+    ChestInventoryWindow& chestWindow = Window<ChestInventoryWindow>("ChestInventoryWindow");
     engine::SceneObject& storageObject = engine::SceneObject::Create("Storage");
     ::Chest& storage = storageObject.AddComponent<::Chest>();
     ChestInteractionObject& use = engine::SceneObject::Create("Open").AddComponent<ChestInteractionObject>();

@@ -1,0 +1,270 @@
+#include "game/ui/inventory/ChestInventoryWindow.hpp"
+
+#include "engine/tasks/Routine.hpp"
+#include "engine/tasks/Waits.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/devices/storage/Chest.hpp"
+#include "game/items/ItemType.hpp"
+#include "game/items/PlayerInventory.hpp"
+#include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/ShopWindow.hpp"
+#include "game/network/ChestNameRPCs.hpp"
+#include "game/player/Interactions.hpp"
+#include "game/player/Player.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/BottomPanelWindow.hpp"
+#include "game/ui/ClosesToState.hpp"
+#include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/slots/ArtifactWindowTabUI.hpp"
+#include "game/ui/slots/SlotSounds.hpp"
+#include "game/ui/windows/TextInputWindow.hpp"
+#include "game/utils/events/z_GameEventManager.hpp"
+
+namespace {
+
+using Torvane::GameState;
+using Torvane::ItemType;
+using Torvane::UI::Slots::PlayUiClick;
+using Torvane::UI::Slots::PlayUiSound;
+
+Player* LocalPlayer() {
+    return Player::Instance();
+}
+
+Chest* OpenedChest() {
+    Player* player = LocalPlayer();
+    return player && player->Interactions ? player->Interactions->OpenedChest.get() : nullptr;
+}
+
+void SaveOpenedChest() {
+    if (Chest* chest = OpenedChest()) chest->SaveData();
+}
+
+bool ToggleOn(const ChestInventoryWindow::BaseSlotUI& slot) {
+    return slot.toggle && slot.toggle->isOn();
+}
+
+BottomPanelWindow* Hotbar() {
+    BaseUIManager* ui = BaseUIManager::Instance();
+    return ui && ui->BottomPanelWindow ? ui->BottomPanelWindow.get() : nullptr;
+}
+
+void Select(ChestInventoryWindow::BaseSlotUI& slot) {
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->SetSelectedGameObject(&slot.gameObject());
+}
+
+// A currency cell's amount is paid to the player, with its toast over the shop's messages.
+void PayOut(ItemType currency, int32_t amount) {
+    MoneyManager* money = MoneyManager::Instance();
+    if (!money) return;
+    TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
+    BaseUIManager* ui = BaseUIManager::Instance();
+    engine::ui::RectTransform* container =
+        ui && ui->shopWindow ? ui->shopWindow->gameObject().GetComponent<engine::ui::RectTransform>()
+                             : nullptr;
+    if (currency == ItemType::ShellPearl) {
+        money->AddMoneyShell(amount, false);
+        if (toasts && container) toasts->ShowMessage_Shop_AddShellPearl(amount, *container);
+    } else {
+        money->AddMoneyPearl(amount, false);
+        if (toasts && container) toasts->ShowMessage_Shop_AddPearl(amount, *container);
+    }
+}
+
+}  // namespace
+
+void ChestInventoryWindow::Awake() {
+    WindowPopup::Awake();
+    PlayerInventory::InventorySlotUnlocked().Subscribe(this, &ChestInventoryWindow::ReCreateInventorySlots);
+}
+
+void ChestInventoryWindow::OnDestroy() {
+    PlayerInventory::InventorySlotUnlocked().UnsubscribeOwner(this);
+}
+
+void ChestInventoryWindow::OnOpen() {
+    WindowPopup::OnOpen();
+    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_open);
+    inventorySlots.clear();
+    chestSlots.clear();
+    if (BottomPanelWindow* hotbar = Hotbar())
+        hotbar->SetDoubleClickAction([this](HotbarSlotUI& cell) { DoubleClickAction_HotBar(cell); });
+    ReCreateInventorySlots();
+    CreateChestSlots();
+    SelectFirstCell();
+    Torvane::UI::Slots::ShowRecipeBackdrop(true);
+}
+
+void ChestInventoryWindow::OnClose() {
+    WindowPopup::OnClose();
+    if (Player* player = LocalPlayer(); player && player->Interactions) player->Interactions->OnCloseChest();
+    if (BottomPanelWindow* hotbar = Hotbar()) hotbar->ClearDoubleClickActions();
+    if (ToggleGroup) ToggleGroup->SetAllTogglesOff();
+    Torvane::UI::Slots::ShowRecipeBackdrop(false);
+    inventorySlots.clear();
+    chestSlots.clear();
+    SetGameStateBack(GameState::InGame);
+}
+
+void ChestInventoryWindow::ReCreateInventorySlots() {
+    if (!IsOpenWindow() || !InventorySlotCreator) return;
+    InventorySlotCreator->CreateSlots(
+        inventorySlots, [](BaseSlotUI&) { Torvane::UI::Slots::PlaySlotClick(); },
+        [this](BaseSlotUI& slot) { DoubleClick_InventorySlot(slot); });
+}
+
+void ChestInventoryWindow::CreateChestSlots() {
+    Chest* chest = OpenedChest();
+    if (!chest) return;
+    if (chestNameText) chestNameText->SetText(chest->humanName);
+    AddRewardSaveCurrency(*chest);
+    if (ChestCells)
+        ChestCells->CreateSlots(*chest, chestSlots,
+                                [this](BaseSlotUI& slot) { DoubleClick_ChestSlot(slot); });
+}
+
+void ChestInventoryWindow::AddRewardSaveCurrency(Chest& chest) {
+    bool paid = false;
+    for (size_t i = 0; i < chest.slots.size(); ++i) {
+        const auto& cell = chest.slots[i];
+        if (!cell) continue;
+        const ItemType item = cell->GetItemType();
+        if (item != ItemType::ShellPearl && item != ItemType::Pearl) continue;
+        PayOut(item, cell->GetCount());
+        cell->ResetSlotAt(0);
+        paid = true;
+    }
+    if (paid) chest.SaveData();
+}
+
+void ChestInventoryWindow::SelectFirstCell() {
+    if (inventorySlots.empty() || !inventorySlots.front()) return;
+    BaseSlotUI& first = *inventorySlots.front();
+    if (first.toggle) first.toggle->SetIsOn(true);
+    Select(first);
+}
+
+ChestInventoryWindow::BaseSlotUI* ChestInventoryWindow::GetSelectedSlot() const {
+    for (const auto* side : {&inventorySlots, &chestSlots})
+        for (BaseSlotUI* slot : *side)
+            if (slot && ToggleOn(*slot)) return slot;
+    return nullptr;
+}
+
+bool ChestInventoryWindow::IsChestSlot(const BaseSlotUI& slot) const {
+    return std::find(chestSlots.begin(), chestSlots.end(), &slot) != chestSlots.end();
+}
+
+void ChestInventoryWindow::DoubleClick_InventorySlot(BaseSlotUI& slot) {
+    if (slot.IsEmpty()) return;
+    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
+    slot.TryPlaceInto(chestSlots);
+    SaveOpenedChest();
+}
+
+void ChestInventoryWindow::DoubleClick_ChestSlot(BaseSlotUI& slot) {
+    if (slot.IsEmpty()) return;
+    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
+    slot.TryPlaceInto(inventorySlots);
+    SaveOpenedChest();
+}
+
+void ChestInventoryWindow::DoubleClickAction_HotBar(HotbarSlotUI& hotbarSlot) {
+    if (hotbarSlot.IsEmpty()) return;
+    hotbarSlot.TryPlaceInto(chestSlots);
+    SaveOpenedChest();
+}
+
+void ChestInventoryWindow::ChangeSlots() {
+    for (BaseSlotUI* slot : inventorySlots)
+        if (slot && ToggleOn(*slot)) return DoubleClick_InventorySlot(*slot);
+    for (BaseSlotUI* slot : chestSlots)
+        if (slot && ToggleOn(*slot)) return DoubleClick_ChestSlot(*slot);
+}
+
+void ChestInventoryWindow::PutHotbar() {
+    BaseSlotUI* selected = GetSelectedSlot();
+    const BottomPanelWindow* hotbar = Hotbar();
+    HotbarSlotUI* cell = hotbar ? hotbar->SelectedHotbarCell() : nullptr;
+    if (!selected || !cell) return;
+    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
+    selected->SwapSlot(*cell);
+    if (IsChestSlot(*selected)) SaveOpenedChest();
+}
+
+void ChestInventoryWindow::Button_DropItem() {
+    BaseSlotUI* selected = GetSelectedSlot();
+    if (!selected || selected->IsEmpty()) return;
+    selected->DropItem();
+    if (IsChestSlot(*selected)) SaveOpenedChest();
+}
+
+void ChestInventoryWindow::Button_DeleteItem() {
+    BaseSlotUI* selected = GetSelectedSlot();
+    if (!selected || selected->IsEmpty()) return;
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if (!ui || !ui->ConfirmDeleteItemWindow) return;
+    SetGameStateBack(GameState::DialogWindow);
+    ui->ConfirmDeleteItemWindow->OpenWindow(
+        [slot = engine::Ref<BaseSlotUI>(*selected), fromChest = IsChestSlot(*selected)] {
+            SetGameStateBack(GameState::ChestInventory);
+            PlayUiSound(z_SoundConst::Event::Character_Items_pl_item_destroy);
+            if (slot) slot->DeleteItem();
+            if (fromChest) SaveOpenedChest();
+            // The cell's delete raised the event already; the ad listener counts both.
+            if (z_GameEventManager* events = z_GameEventManager::Instance())
+                events->Raise(z_GameEventId::DestroyInventoryItem);
+        },
+        [] {
+            SetGameStateBack(GameState::ChestInventory);
+            PlayUiClick();
+        });
+}
+
+void ChestInventoryWindow::Button_RenameChestName() {
+    if (!OpenedChest()) return;
+    PlayUiClick();
+    if (Torvane::GameManager* game = Torvane::GameManager::Instance())
+        game->ChangeState(GameState::RenameChest);
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if (ui && ui->TextInputWindow) ui->TextInputWindow->OpenWindow();
+}
+
+void ChestInventoryWindow::RenameChest_Ok(const std::string& newName) {
+    OnCloseRenameChestWindow();
+    SetGameStateBack(GameState::ChestInventory);
+    Chest* chest = OpenedChest();
+    if (!chest) return;
+    chest->SetNewName(newName);
+    chest->SaveData();
+    if (chestNameText) chestNameText->SetText(newName);
+    Player* player = LocalPlayer();
+    if (!player || !player->AdditionalRPCs) return;
+    if (auto* channel = player->GetComponent<ChestNameRPCs>()) channel->UpdateChestName(*chest);
+}
+
+void ChestInventoryWindow::RenameChest_Cancel() {
+    PlayUiClick();
+    OnCloseRenameChestWindow();
+    SetGameStateBack(GameState::ChestInventory);
+}
+
+void ChestInventoryWindow::OnCloseRenameChestWindow() {
+    StartRoutine([](engine::Ref<ChestInventoryWindow> self) -> engine::Routine {
+        co_await engine::WaitForEndOfFrame();
+        if (!self) co_return;
+        for (BaseSlotUI* slot : self->inventorySlots)
+            if (slot && ToggleOn(*slot)) {
+                Select(*slot);
+                co_return;
+            }
+    }(*this));
+}
+
+void ChestInventoryWindow::Button_Close() {
+    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_close);
+    CloseWindow();
+}
