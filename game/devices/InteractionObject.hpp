@@ -66,6 +66,10 @@ public:
     virtual void InteractOut() {}
     // The payload of a state message for this object.
     virtual void RPC_Interact(const engine::ObjectArray& /*data*/) {}
+    // The same from the sender's player object; kinds that check the sender override it.
+    virtual void RPC_InteractFrom(const engine::ObjectArray& data, const Player* /*sender*/) {
+        RPC_Interact(data);
+    }
     // Sends the object's state to the other peers; a kind without state to send says so.
     virtual void UpdateRemoteInteractionObject();
 

@@ -184,5 +184,7 @@ void AdditionalRPCs::UpdateInteractionObject(int32_t id, engine::ObjectArray dat
 }
 
 void AdditionalRPCs::RPC_UpdateInteractionObject(int32_t id, engine::ObjectArray data) {
-    if (InteractionObject* use = InteractionObject::FindById(id)) use->RPC_Interact(data);
+    // Only the owner of this player object sends it here.
+    if (InteractionObject* use = InteractionObject::FindById(id))
+        use->RPC_InteractFrom(data, GetComponent<Player>());
 }
