@@ -43,13 +43,17 @@ void SaveOpenedChest() {
     if (chest && chest->Id() >= 0) chest->SaveData();
 }
 
-// `count` icons fly from the source to the counter, together adding the amount; the counter then
-// shows the real balance.
+// `icons` icons fly from the source to the counter, together adding the amount already granted;
+// the counter then shows the real balance. Without the flight it shows it at once.
 void FlyCurrency(const engine::Ref<engine::ui::RectTransform>& source, CurrencyCounterUI* counter,
                  const std::string& iconTemplate, int32_t icons, int32_t amount,
                  engine::Transform& container) {
+    if (!counter || !counter->text) return;
     ParticleManager* particles = ParticleManager::Instance();
-    if (!particles || !source || !counter || !counter->text) return;
+    if (!particles || !source) {
+        counter->UpdateText();
+        return;
+    }
     const engine::Ref<CurrencyCounterUI> ref(*counter);
     particles->FlyItemUI(*source, *counter->text, icons, iconTemplate, amount / icons, container, [ref] {
         if (ref) ref->UpdateText();
@@ -116,21 +120,19 @@ void TreasureChestInventoryWindow::CreateInventorySlots() {
 void TreasureChestInventoryWindow::CreateFXCurrency(int32_t countPearl, int32_t countShellPearl) {
     MoneyManager* money = MoneyManager::Instance();
     TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
+    // The balance rises before the flight so that the counter's last redraw shows it.
     if (countPearl > 0) {
-        FlyCurrency(sourceFly, pearlCounter.get(), pearlIconTemplate, kPearlIcons, countPearl, transform());
         if (money) money->AddMoneyPearl(countPearl, false);
-        if (toasts) {
-            if (toasts->shopContainer)
-                toasts->ShowMessage_Shop_AddPearl(countPearl, *toasts->shopContainer);
-            else if (toasts->container)
-                toasts->ShowMessage_Shop_AddPearl(countPearl, *toasts->container);
-        }
+        FlyCurrency(sourceFly, pearlCounter.get(), pearlIconTemplate, kPearlIcons, countPearl, transform());
+        if (toasts && toasts->shopContainer)
+            toasts->ShowMessage_Shop_AddPearl(countPearl, *toasts->shopContainer);
     }
     if (countShellPearl > 0) {
+        if (money) money->AddMoneyShell(countShellPearl, false);
         FlyCurrency(sourceFly, shellPearlCounter.get(), shellPearlIconTemplate, kShellPearlIcons,
                     countShellPearl, transform());
-        if (money) money->AddMoneyShell(countShellPearl, false);
-        if (toasts) toasts->ShowMessage_Shop_AddShellPearl(countShellPearl);
+        if (toasts && toasts->container)
+            toasts->ShowMessage_Shop_AddShellPearl(countShellPearl, *toasts->container);
     }
 }
 
