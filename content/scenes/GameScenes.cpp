@@ -16,6 +16,7 @@
 #include "content/scenes/HudControls.hpp"
 #include "content/scenes/InterfaceHelpers.hpp"
 #include "content/scenes/InventoryLayout.hpp"
+#include "content/scenes/IslandChestWindows.hpp"
 #include "content/scenes/MenuWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
 #include "content/scenes/PopupWindows.hpp"
@@ -153,6 +154,9 @@ void AddInterface() {
     for (auto* button : {&ui.buttonEat, &ui.buttonHeal, &ui.buttonInteract, &ui.buttonSit, &ui.buttonSleep,
                          &ui.canBuilding, &ui.canNotBuilding})
         *button = AddHudObject(hud.transform(), "HudButton", false);
+    ui.QuestRestoreTaskWindow =
+        engine::Ref<QuestRestoreTaskWindow>(AddHudObject(hud.transform(), "QuestRestoreTaskWindow", false)
+                                                ->AddComponent<QuestRestoreTaskWindow>());
     // The creative fly toggle, shown by the player's fly mode in creative worlds.
     engine::SceneObject& flyToggle = engine::ui::CreateUiObject("flyModeToggle", &engine::ui::RectOf(hud));
     flyToggle.SetActive(false);
@@ -176,6 +180,8 @@ void AddInterface() {
     AddChestInventoryLayout(*ui.ChestInventoryWindow);
     ui.TreasureChestInventoryWindow =
         AddWindow<TreasureChestInventoryWindow>(canvas, "TreasureChestInventoryWindow");
+    AddTreasureChestLayout(*ui.TreasureChestInventoryWindow);
+    AddPuzzleWindows(ui, canvas);
     ui.CraftingWindow = AddWindow<CraftingWindow>(canvas, "CraftingWindow");
     ui.BuildingWindow = AddWindow<BuildingWindow>(canvas, "BuildingWindow");
     AddRecipeWindowContent(ui, canvas);

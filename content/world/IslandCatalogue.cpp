@@ -1,5 +1,7 @@
 #include "content/world/IslandCatalogue.hpp"
 
+#include "content/world/IslandChests.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -135,6 +137,8 @@ void BuildIsland(engine::SceneObject& root, const CatalogueEntry& entry) {
     const float inland = shore * 0.6f;
     data->SampleLocal(width / 2.0f, width / 2.0f - inland, ground, normal);
     Child(spawners, "PlayerSpawner", {0.0f, kTerrainBase + ground + kPlayerAboveGround, -inland});
+    AddIslandChests(root, entry.size);
+    AddQuestObjects(root, entry.size);
     island.Fill();
     island.FillAllChestIsland();
     AddIslandGenerators(island, shore * kLandShare, [data, width](float x, float z) {

@@ -19,6 +19,7 @@
     X(LootedTransportCargo, 11) \
     X(SharkMeatEated, 12)       \
     X(TraveledIsland, 13)       \
+    X(TreasureChestOpened, 14)  \
     X(BuyTrades, 15)            \
     X(FireExtinguish, 16)
 DRIFTWOOD_ENUM(StatisticsId, int32_t, STATISTICS_IDS)

@@ -70,8 +70,11 @@ engine::Routine IslandData::Init() {
         christmas->Init(islandSize, seed, tally);
         christmas->Generate();
     }
-    for (const engine::Ref<IslandChestInteractionObject>& chest : islandChests)
-        if (chest) tally->AddCollectedItem(ItemType::ChestIsland, 1);
+    for (const engine::Ref<IslandChestInteractionObject>& chest : islandChests) {
+        if (!chest) continue;
+        chest->Init();
+        tally->AddCollectedItem(ItemType::ChestIsland, 1);
+    }
     const auto keys = static_cast<int32_t>(engine::FindObjectsOfType<KeyDoorPickable>().size());
     if (keys > 0) tally->AddCollectedItem(ItemType::KeyDoor1, keys);
     tally->Initialize();

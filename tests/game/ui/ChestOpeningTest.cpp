@@ -87,7 +87,7 @@ TEST_F(ChestOpeningTest, AChestInUseOrAUseWithoutThePressOpensNothing) {
 
 TEST_F(ChestOpeningTest, AQuestChestsCellsArriveThroughItsUsePointsId) {
     auto& quest = storageObject.AddComponent<IslandChestInteractionObject>();
-    quest.chest = engine::Ref<::Chest>(storage);
+    quest.Chest = engine::Ref<::Chest>(storage);
     quest.isStaticId = true;
     quest.internalId = 4242;
     storage.ActiveUser = engine::Ref<Player>(*player);

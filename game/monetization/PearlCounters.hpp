@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Text.hpp"
+
+// A text showing one currency balance, redrawn on the balance's change event and on demand.
+class CurrencyCounterUI : public engine::Behaviour {
+public:
+    engine::Ref<engine::ui::Text> text;
+
+    void UpdateText();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual int32_t Balance() const = 0;
+    virtual engine::Event<int32_t>& Changed() const = 0;
+};
+
+class PearlCounterUI : public CurrencyCounterUI {
+protected:
+    int32_t Balance() const override;
+    engine::Event<int32_t>& Changed() const override;
+};
+
+class ShellPearlCounterUI : public CurrencyCounterUI {
+protected:
+    int32_t Balance() const override;
+    engine::Event<int32_t>& Changed() const override;
+};

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/InventoryLayout.hpp"
+#include "content/scenes/IslandChestWindows.hpp"
+#include "content/text/LocalizationContent.hpp"
+#include "content/ui/ToastContent.hpp"
+#include "engine/core/Find.hpp"
+#include "engine/pool/ObjectPool.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/monetization/MoneyManager.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/messages/MessageInfoKinds.hpp"
+#include "game/ui/windows/TreasureChestInventoryWindow.hpp"
+#include "game/world/rewards/Rewards.hpp"
+#include "tests/game/ui/SlotTestWorld.hpp"
+
+namespace ui_test {
+namespace {
+
+using Torvane::GameState;
+
+// The treasure window of the game's layout over the local player, with the currency store and the
+// toasts of the game's templates.
+class TreasureWindowTest : public SlotTestWorld {
+protected:
+    TreasureWindowTest() {
+        content::RegisterInventoryTemplates(app());
+        content::RegisterLocalization(app());
+        content::RegisterToastTemplates(app());
+        engine::ObjectPool& pool =
+            engine::SceneObject::Create("ObjectPool").AddComponent<engine::ObjectPool>();
+        pool.SetItems(content::ToastPoolItems());
+        pool.Initialize();
+        content::AddToastContainers(toasts, canvas());
+        content::AddTreasureChestLayout(window);
+        ui.TreasureChestInventoryWindow = engine::Ref<TreasureChestInventoryWindow>(window);
+        app().Step();
+    }
+    // The open toasts of unlocked items.
+    static size_t UnlockToasts() {
+        size_t count = 0;
+        for (const ClickableMessageInfoUI* toast : engine::FindObjectsOfType<ClickableMessageInfoUI>())
+            if (toast->isOpen()) ++count;
+        return count;
+    }
+    const std::string& PearlsShown() const { return window.pearlCounter->text->text(); }
+
+    Torvane::GameManager& manager =
+        engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
+    BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    MoneyManager& money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
+    TopMessagingInfoController& toasts =
+        engine::SceneObject::Create("Toasts").AddComponent<TopMessagingInfoController>();
+    TreasureChestInventoryWindow& window =
+        Window<TreasureChestInventoryWindow>("TreasureChestInventoryWindow");
+};
+
+TEST_F(TreasureWindowTest, NoAmountsAndTwoCosmeticItemsGrantNoCurrencyAndShowTwoUnlockToasts) {
+    const std::vector<CustomizationItem> items{{"HatStraw", false}, {"ShirtStriped", false}};
+    window.OpenWindow(0, 0, items);
+    EXPECT_TRUE(window.IsOpenWindow());
+    EXPECT_EQ(manager.gameState(), GameState::ChestTreasureInventory);
+    EXPECT_EQ(money.GetMoneyPearl(), 0);
+    EXPECT_EQ(money.GetMoneyShell(), 0);
+    EXPECT_EQ(UnlockToasts(), 2u);
+    EXPECT_EQ(toasts.registeredMessages.size(), 2u) << "no currency toast beside the two";
+}
+
+TEST_F(TreasureWindowTest, ADoubledRewardOfFiftyShowsAndAddsAHundredPearls) {
+    Torvane::Island::CurrencyReward reward;
+    reward.currencyType = Torvane::Island::CurrencyType::Money;
+    reward.count = 50;
+    reward.Double();
+    window.OpenWindow(reward.count, 0, {});
+    EXPECT_EQ(money.GetMoneyPearl(), 100);
+    StepSeconds(4.0f);
+    EXPECT_EQ(PearlsShown(), "100");
+    EXPECT_EQ(money.GetMoneyShell(), 0);
+}
+
+TEST_F(TreasureWindowTest, ClosingReturnsToPlayAndReleasesTheChest) {
+    window.OpenWindow(0, 25, {});
+    EXPECT_EQ(money.GetMoneyShell(), 25);
+    window.Button_Close();
+    app().Step();
+    EXPECT_FALSE(window.IsOpenWindow());
+    EXPECT_EQ(manager.gameState(), GameState::InGame);
+}
+
+}  // namespace
+}  // namespace ui_test
