@@ -52,7 +52,7 @@ void IslandChestInteractionObject::Interact(Player& instigator, bool forceAction
     DeviceUse::Show(instigator);
     if (!act) return;
     if (instigator.Interactions) instigator.Interactions->OpenedChest = Chest;
-    Chest->TakeSnapshot();
+    Chest->SaveCurrentData();
     InteractInner(instigator);
 }
 

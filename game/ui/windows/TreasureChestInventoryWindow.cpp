@@ -39,7 +39,7 @@ Chest* OpenedChest() {
 
 // Island chests have no record in the world document; a chest of a piece keeps its cells there.
 void SaveOpenedChest() {
-    const Chest* chest = OpenedChest();
+    Chest* chest = OpenedChest();
     if (chest && chest->Id() >= 0) chest->SaveData();
 }
 
