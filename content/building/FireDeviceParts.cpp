@@ -146,6 +146,7 @@ void AddSmelter(engine::SceneObject& root, B::SmelterBaseBuilding& smelter) {
     UsePoint(root, "Output", engine::Vector3{0.4f, 0.0f, 0.0f})
         .AddComponent<SmelterOutputInteraction>()
         ._smelter = link;
+    UsePoint(root, "Recipes", engine::Vector3{-0.4f, 0.6f, 0.0f}).AddComponent<SmelterShowHintInteraction>();
 }
 
 }  // namespace

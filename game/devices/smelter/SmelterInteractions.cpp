@@ -10,6 +10,7 @@
 #include "game/player/Player.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/hud/EnvironmentTextController.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 using Torvane::ItemType;
@@ -128,4 +129,10 @@ void SmelterOutputInteraction::Take(Player& instigator) {
             DeviceUse::StoreLocalRecord();
             FireUse::ShowGain(*user, plate);
         });
+}
+
+void SmelterShowHintInteraction::Interact(Player& instigator, bool /*forceAction*/) {
+    if (!instigator.IsLocal()) return;
+    if (EnvironmentTextController* texts = EnvironmentTextController::Instance())
+        texts->ShowSmelterReceipts();
 }

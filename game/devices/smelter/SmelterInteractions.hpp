@@ -33,3 +33,9 @@ public:
 private:
     void Take(Player& instigator);
 };
+
+// The smelter's recipe sign: a local player aiming at it sees the recipes on the HUD, without a press.
+class SmelterShowHintInteraction : public InteractionObject {
+public:
+    void Interact(Player& instigator, bool forceAction) override;
+};

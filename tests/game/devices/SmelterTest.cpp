@@ -3,13 +3,16 @@
 #include <memory>
 #include <string_view>
 
+#include "content/ui/EnvironmentTextsContent.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/devices/smelter/SmelterBaseBuilding.hpp"
 #include "game/devices/smelter/SmelterInteractions.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
+#include "game/ui/hud/EnvironmentTextController.hpp"
 #include "tests/game/devices/DeviceUses.hpp"
 #include "tests/game/devices/FireSounds.hpp"
 
@@ -134,6 +137,23 @@ TEST_F(SmelterTest, ALoadedBatchStartsItsFullTimeAgain) {
     StepSeconds(3.0f);
     EXPECT_FALSE(loaded.IsReady()) << "the nearly done batch restarted";
     EXPECT_NEAR(loaded.GetRemainingTime(), loaded._totalTimer - 3.0f, 0.3f);
+}
+
+TEST_F(SmelterTest, TheRecipeSignShowsTheRecipesToTheLocalAimerOnly) {
+    host_->app();
+    content::AddEnvironmentTexts(engine::ui::CreateUiObject("Hud"));
+    StepBoth(1);
+    host_->app();
+    EnvironmentTextController& texts = *EnvironmentTextController::Instance();
+    auto& sign = *smelter_->GetComponentInChildren<SmelterShowHintInteraction>(true);
+    const auto shown = [&] { return texts.SmelterReceiptsText->gameObject().activeSelf(); };
+
+    sign.Interact(host_->CopyOf(guest_->player()), false);
+    EXPECT_FALSE(shown()) << "another peer's aim shows nothing here";
+    texts.ShowTime();
+    sign.Interact(host_->player(), false);
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(texts.CycleTimeUi->gameObject().activeSelf()) << "one label at a time";
 }
 
 }  // namespace
