@@ -20,8 +20,11 @@
 #include "game/core/GameManager.hpp"
 #include "game/devices/clock/Clock.hpp"
 #include "game/devices/clock/ClockInteractionObject.hpp"
+#include "game/devices/scanner/IslandScannerBaseBuilding.hpp"
+#include "game/devices/scanner/IslandScannerInteractionObject.hpp"
 #include "game/devices/signs/SignInteractionObjects.hpp"
 #include "game/devices/signs/SignPieces.hpp"
+#include "game/devices/thunder/BatteryData.hpp"
 #include "game/items/BuildingReceipt.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/items/PlayerInventory.hpp"
@@ -164,10 +167,12 @@ protected:
         engine::VirtualInput::Current().ReleaseButton("Action");
         app().Step(2);
     }
-    // The hammer put away, which ends building.
-    void EmptyHands() {
+    // The hammer put away, which ends building; then `held` in hand when given.
+    void EmptyHands(Torvane::ItemType held = Torvane::ItemType::None, const std::string& data = {}) {
         ActiveItem& active = *LocalPlayer().Inventory->activeSlot;
         active.slotModel->ResetSlotAt(0);
+        if (held != Torvane::ItemType::None)
+            active.slotModel->SetSlotModelAt(0, static_cast<int32_t>(held), 100, 1, 1, data);
         active.ApplySlot();
         app().Step(2);
     }
@@ -220,6 +225,31 @@ TEST_F(BootedRaftMechanicsTest, AClockAndANoticeBoardHungOnAWallShowTheTimeAndTa
     ASSERT_TRUE(StepUntil([&] { return !window.IsOpenWindow(); }, 50));
     EXPECT_EQ(State(), GameState::InGame);
     EXPECT_EQ(board.caption->text(), "Fresh water aft");
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BootedRaftMechanicsTest, AScannerOnTheDeckTakesAChargedBatteryFromTheHandAndStartsSearching) {
+    using Torvane::Building::IslandScannerBaseBuilding;
+    BasePoolingBuilding& floor = *SaveLoadManager::Instance()->SavingData.floors->front().baseBuilding;
+    BaseBuildTriggerCollider& top = booted_test::FreeSurfaceOnTop(floor);
+    auto& scanner = dynamic_cast<IslandScannerBaseBuilding&>(
+        BuildFromWindow(BuildItemId::IslandScanner, top, booted_test::HitOn(top)));
+    ASSERT_FALSE(HasFailure());
+    EmptyHands(Torvane::ItemType::IslandScannerSupplyPower, BatteryData::Write({60, 100}));
+    ASSERT_FALSE(LocalPlayer().Interactions->buildMode);
+    EXPECT_TRUE(scanner.screenOff->activeSelf());
+
+    auto& use = *scanner.GetComponentInChildren<IslandScannerInteractionObject>(true);
+    LookAt(UseCenter(use));
+    EXPECT_EQ(LocalPlayer().Interactions->lastInteractionObject.get(), &use) << "the view is on the scanner";
+    EXPECT_TRUE(scanner.batteryPhantom->activeSelf()) << "the battery's preview while aiming with it";
+    PressUse();
+    ASSERT_TRUE(StepUntil([&] { return scanner.battery->activeSelf(); }, 200));
+    EXPECT_EQ(scanner.currentState, IslandScannerState::Activating);
+    EXPECT_TRUE(scanner.screenActive->activeSelf());
+    EXPECT_FALSE(scanner.screenOff->activeSelf());
+    EXPECT_EQ(LocalPlayer().Inventory->GetCountAtInventory(Torvane::ItemType::IslandScannerSupplyPower), 0)
+        << "the battery left the hand";
     EXPECT_EQ(Errors(), "");
 }
 
