@@ -44,6 +44,8 @@ template <class T>
 T& AddTriggerPart(engine::Transform& parent, const char* name, const engine::Vector3& localPosition,
                   const engine::Vector3& size) {
     engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
+    // Off the default layer, so the body's own triggers never block the use ray or other queries.
+    object.SetLayer(std::countr_zero(static_cast<uint32_t>(z_Layers::lmPlayerTrigger)));
     object.transform().SetLocalPosition(localPosition);
     engine::BoxCollider& box = object.AddComponent<engine::BoxCollider>();
     box.SetSize(size);

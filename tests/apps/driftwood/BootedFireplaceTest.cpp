@@ -1,114 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "content/Content.hpp"
 #include "engine/core/App.hpp"
-#include "engine/core/Enum.hpp"
-#include "engine/core/Transform.hpp"
-#include "engine/physics/Colliders.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
-#include "game/building/BuildItemId.hpp"
-#include "game/building/snapping/BaseBuildTriggerCollider.hpp"
-#include "game/building/snapping/BuildTrigger.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/devices/fireplace/FireplaceBaseBuilding.hpp"
 #include "game/devices/fireplace/FireplaceInteractionObject.hpp"
-#include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
-#include "game/items/SlotModel.hpp"
-#include "game/player/ActiveItem.hpp"
-#include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
-#include "game/ui/BuildingWindow.hpp"
-#include "game/ui/info/InfoPanelController.hpp"
-#include "game/ui/info/InfoWindows.hpp"
-#include "game/ui/slots/ArtifactSlotUI.hpp"
-#include "game/ui/slots/BuildSlotInfoUI.hpp"
 #include "game/world/WeatherManager.hpp"
-#include "tests/apps/driftwood/BootedGameTest.hpp"
+#include "tests/apps/driftwood/BootedWindowBuilding.hpp"
 
 namespace {
 
+using booted_test::LivePiece;
 using Torvane::GameManager;
 using Torvane::GameState;
 using Torvane::ItemType;
-using Torvane::Building::BaseBuildTriggerCollider;
 using Torvane::Building::BasePoolingBuilding;
 using Torvane::Building::FireplaceBaseBuilding;
 using Torvane::Building::Enums::BuildItemId;
 
-// The floor's top surface, where items are placed freely.
-BaseBuildTriggerCollider& TopOf(BasePoolingBuilding& floor) {
-    for (auto* collider : floor.GetComponentsInChildren<BaseBuildTriggerCollider>(true))
-        if (collider->allowFreePlacementHorizontal) return *collider;
-    throw std::runtime_error("the floor has no free surface");
-}
-
-BasePoolingBuilding* LivePiece(BuildItemId type) {
-    for (const auto& piece : BasePoolingBuilding::Cache())
-        if (piece && piece->buildItemId == type && piece->gameObject().activeInHierarchy())
-            return piece.get();
-    return nullptr;
-}
-
 // A fresh survival raft in the booted game, with the script granting what the recipes ask.
-class BootedFireplaceTest : public booted_test::BootedInGameTest {
+class BootedFireplaceTest : public booted_test::BootedWindowBuildingTest {
 protected:
-    static Player& LocalPlayer() { return *Player::Instance(); }
-    static SaveLoadManager& Saves() { return *SaveLoadManager::Instance(); }
-
-    // The recipe's level and materials, then its cell in the building window builds it onto the floor.
-    void BuildFromWindow(BuildItemId type, BasePoolingBuilding& floor) {
-        const auto& items = *Torvane::Database::DatabaseItem::Instance();
-        LocalPlayer().Stats->SetPlayerLevel(50, false);
-        for (const auto& input : items.GetBuildInputs(type))
-            LocalPlayer().Inventory->AddItem(input.itemType(), input.count, true);
-        Hold(ItemType::Hammer);  // the building window is the hammer's
-        app().StepSeconds(1.0f);
-        GameManager::Instance()->ChangeState(GameState::BuildingMenu);
-        app().Step();
-        BuildingWindow& window = *Ui().BuildingWindow;
-        Torvane::UI::Slots::BuildSlotUI* cell = nullptr;
-        for (const auto& slot : window.buildSlots)
-            if (slot && slot->receipt && slot->receipt->GetOutputBuildType() == type) cell = slot.get();
-        ASSERT_NE(cell, nullptr) << "no building cell for " << engine::EnumName(type);
-        cell->Select();
-        app().Step();
-        InfoPanelController* panels = InfoPanels(&ItemInfoPanelManager::building);
-        auto* panel = panels ? panels->GetInfoWindow<BuildingInfoWindow>(cell->GetOutputItemType()) : nullptr;
-        auto* body =
-            panel ? dynamic_cast<Torvane::UI::Slots::BuildSlotInfoUI*>(panel->SlotInfoUi.get()) : nullptr;
-        ASSERT_NE(body, nullptr) << "the cell's recipe panel";
-        body->UpdateView();
-        ASSERT_TRUE(body->CanBuild()) << "the granted level and materials";
-        window.TryBuildSelected(*cell);
-        ASSERT_TRUE(LocalPlayer().Interactions->buildMode) << "the window's build button";
-        ASSERT_EQ(LocalPlayer().Interactions->buildItemId, type);
-        ASSERT_FALSE(window.isOpen());
-        floor.GetComponent<Torvane::Building::BuildTrigger>()->Activate(type, true);
-        BaseBuildTriggerCollider& top = TopOf(floor);
-        engine::RaycastHit hit;
-        hit.point = top.transform().position();
-        hit.normal = engine::vec3::up;
-        hit.collider = top.GetComponent<engine::BoxCollider>();
-        top.HandleBuilding(type, hit, true, &LocalPlayer());
-        app().Step();
-        ASSERT_NE(LivePiece(type), nullptr) << engine::EnumName(type) << " was not built";
-        GameManager::Instance()->ChangeState(GameState::InGame);
-        app().Step();
-    }
-    static void Hold(ItemType held) {
-        ActiveItem& active = *LocalPlayer().Inventory->activeSlot;
-        if (held == ItemType::None)
-            active.slotModel->ResetSlotAt(0);
-        else
-            active.slotModel->SetSlotModelAt(0, static_cast<int32_t>(held), 100, 20, 1, "");
-        active.ApplySlot();
-    }
     void UseFireplaceHolding(FireplaceBaseBuilding& fireplace, ItemType held) {
         Hold(held);
         fireplace.GetComponentInChildren<FireplaceInteractionObject>(true)->Interact(LocalPlayer(), true);

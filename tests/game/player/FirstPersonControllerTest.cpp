@@ -6,6 +6,7 @@
 #include "engine/input/VirtualInput.hpp"
 #include "engine/net/ViewStream.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/building/ZaduDevudid.hpp"
@@ -15,6 +16,7 @@
 #include "game/player/movement/PlayerFlyMode.hpp"
 #include "game/player/movement/PlayerLiftStackCheker.hpp"
 #include "game/pvp/PvPGameMode.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "tests/game/player/PlayerTestWorld.hpp"
 
@@ -155,6 +157,20 @@ TEST_F(FirstPersonControllerTest, APlayerStuckInALiftIsLiftedTwoMetresWithinFive
         EXPECT_EQ(highest >= rest + 1.99f, isLift) << "highest " << highest << " from " << rest;
         engine::DestroyImmediate(lift.gameObject());
     }
+}
+
+TEST_F(FirstPersonControllerTest, TheUseRayLookingDownPassesThePlayersOwnPartsToTheFloor) {
+    app().StepSeconds(0.5f);
+    // The layers the use ray looks at.
+    constexpr int32_t kUseRay = z_Layers::lmDefault | z_Layers::lmPickable | z_Layers::lmInteractions |
+                                z_Layers::lmDovo | z_Layers::lmProps;
+    const engine::Vector3 head = body_.transform().position() + engine::Vector3{0.0f, 0.8f, 0.0f};
+    // Down and a little ahead, through where the body's triggers sit.
+    const engine::Ray ray(head, glm::normalize(body_.transform().forward() * 0.3f - engine::vec3::up));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(ray, hit, 5.0f, kUseRay));
+    EXPECT_EQ(hit.collider->gameObject().tag(), "Floor")
+        << "blocked by " << hit.collider->gameObject().name();
 }
 
 TEST_F(FirstPersonControllerTest, FlightStaysInsideTheRaftsFlyingBox) {
