@@ -30,9 +30,11 @@
 #include "game/devices/palm/CoconutReady.hpp"
 #include "game/devices/palm/PalmBoxBaseBuilding.hpp"
 #include "game/devices/palm/PalmBoxInteractionObject.hpp"
+#include "game/devices/palm/PalmDestructionObject.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/utils/assets/GameplayConst.hpp"
 #include "game/utils/generated/z_Layers.hpp"
+#include "game/world/effects/ParticleDestructionView.hpp"
 #include "game/world/scene/FishMovementZone.hpp"
 
 namespace content {
@@ -141,6 +143,18 @@ std::shared_ptr<const engine::AnimatorController> PalmController() {
     return engine::AnimatorControllers::Find(kName);
 }
 
+// The palm box's removable part harvests a grown palm: it takes the place of the plain one.
+void UsePalmDestruction(engine::SceneObject& root, PalmBox& box) {
+    auto* plain = root.GetComponentInChildren<B::PoolDestructionObject>(true);
+    if (!plain) return;
+    engine::SceneObject& holder = plain->gameObject();
+    engine::DestroyImmediate(*plain);
+    auto& palm = holder.AddComponent<B::PalmDestructionObject>();
+    palm.Fill();
+    palm.palmBox = box;
+    palm._particleDestructionView = root.GetComponentInChildren<ParticleDestructionView>(true);
+}
+
 void AddPalmBox(engine::SceneObject& root, B::PalmBoxBaseBuilding& piece) {
     engine::SceneObject& body = Part(root, "PalmBox", engine::Vector3{0.0f, kDirtHeight, 0.0f});
     PalmBox& box = body.AddComponent<PalmBox>();
@@ -167,6 +181,7 @@ void AddPalmBox(engine::SceneObject& root, B::PalmBoxBaseBuilding& piece) {
     }
     piece.palmBox = box;
     UsePoint(root, "Use", engine::Vector3{0.0f}).AddComponent<PalmBoxInteractionObject>().palmBox = box;
+    UsePalmDestruction(root, box);
 }
 
 void AddAquarium(engine::SceneObject& root, B::AquariumBaseBuilding& piece) {
