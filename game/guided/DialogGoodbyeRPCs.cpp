@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/trade/TradeDovoSchedule.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/world/TransportManager.hpp"
 
@@ -40,8 +41,10 @@ void DialogGoodbyeRPCs::RPC_SayGoodbayTradeDovo() {
 
 bool MarkTradeDovoGoodbye() {
     TransportManager* transports = TransportManager::Instance();
-    auto* raft = transports ? dynamic_cast<TradeShipDovo*>(transports->GetTransport(TransportType::TradeDovo))
-                            : nullptr;
+    if (!transports) return false;
+    auto* raft = dynamic_cast<TradeShipDovo*>(transports->GetTransport(TransportType::TradeDovo));
+    // The passing-transport table may leave the trader's raft to its own schedule.
+    if (!raft && transports->tradeDovoSchedule) raft = transports->tradeDovoSchedule->tradeShipDovo.get();
     if (!raft) return false;
     raft->sayGoodbayLater = true;
     return true;

@@ -15,5 +15,6 @@ public:
     const engine::RpcTableBase& rpcTable() const override;
 };
 
-// The trader's raft of this peer leaves once nobody is aboard; false without such a raft.
+// The trader's raft of this peer (the transport manager's, or its schedule's) leaves once nobody
+// is aboard; false without such a raft.
 bool MarkTradeDovoGoodbye();

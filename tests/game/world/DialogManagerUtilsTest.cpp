@@ -14,6 +14,7 @@
 #include "game/items/DropItemPickable.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/monetization/MoneyManager.hpp"
+#include "game/trade/TradeDovoSchedule.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
@@ -30,7 +31,7 @@ using Torvane::DialogSystem::DialogManagerUtils;
 using Torvane::DialogSystem::StartTraderConversation;
 
 // One offline game with the captain's conversation: a local player with shell pearls, the trader
-// with next visit's likes, his captain, the trade raft behind the transport manager and the toasts.
+// with next visit's likes, his captain, the trade raft with its schedule and the toasts.
 struct CaptainWorld {
     explicit CaptainWorld(SharkPeer& peer) : peer(peer) {
         content::RegisterDialogues(peer.app());
@@ -42,9 +43,11 @@ struct CaptainWorld {
         trader->nextMention = TradeMentionData{{ItemType::Rope, ItemType::Stone}, {ItemType::Planks}};
         captain = engine::SceneObject::Create("Captain").transform();
         raft = engine::SceneObject::Create("TradeRaft").AddComponent<TradeShipDovo>();
-        engine::SceneObject::Create("Transports")
-            .AddComponent<TransportManager>()
-            .allTransport.push_back({TransportType::TradeDovo, engine::Ref<BaseTransport>(raft.get()), 0});
+        // As in the raft scene: the passing-transport table leaves the raft to its schedule.
+        engine::SceneObject& transports = engine::SceneObject::Create("Transports");
+        TradeDovoSchedule& schedule = transports.AddComponent<TradeDovoSchedule>();
+        schedule.tradeShipDovo = raft;
+        transports.AddComponent<TransportManager>().tradeDovoSchedule = schedule;
         peer.app().Step();
     }
 
