@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundProjectContent.hpp"
 #include "content/building/PieceTemplates.hpp"
+#include "content/guided/SailmanDialogue.hpp"
 #include "content/input/InputContent.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -36,6 +37,7 @@ void RegisterAll(engine::App& app) {
     RegisterTransports(app);
     RegisterIslands(app);
     RegisterLandAnimals(app);
+    RegisterDialogues(app);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
+#include "content/guided/SailmanDialogue.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
@@ -60,6 +61,7 @@
 #include "game/core/localization/TranslationToolManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/guided/DialogGoodbyeRPCs.hpp"
 #include "game/guided/GuidedWindows.hpp"
 #include "game/guided/IntroCutscene.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
@@ -281,6 +283,7 @@ void BuildRaftScene(engine::Scene&) {
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
     AddRaftSounds();
+    AddDialogManager();
 }
 
 void BuildIslandScene(engine::Scene&) {
@@ -388,6 +391,7 @@ void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
     root.AddComponent<AdditionalRPCs>();
     root.AddComponent<ChestNameRPCs>();
+    root.AddComponent<DialogGoodbyeRPCs>();
     root.AddComponent<PlayerDataView>();
     BuildPlayer(root);
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();

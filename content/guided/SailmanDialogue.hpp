@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class App;
+}
+
+namespace content {
+
+// The captain's conversation, in the app's dialogue system.
+void RegisterDialogues(engine::App& app);
+// The scene object that provides the captain's dialogue functions.
+void AddDialogManager();
+
+}  // namespace content
