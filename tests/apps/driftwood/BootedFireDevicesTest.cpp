@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Transform.hpp"
@@ -19,9 +18,9 @@
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
-#include "game/player/PlayerCameraControl.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/world/WeatherManager.hpp"
+#include "tests/apps/driftwood/BootedView.hpp"
 #include "tests/apps/driftwood/BootedWindowBuilding.hpp"
 
 namespace {
@@ -77,17 +76,7 @@ protected:
     // The view on the use point with `held` in hand; true once the player's use ray picks it.
     bool AimAt(const InteractionObject& use, ItemType held) {
         Hold(held);
-        const engine::Vector3 target = use.GetComponent<engine::BoxCollider>()->bounds().center;
-        PlayerCameraControl& view = *LocalPlayer().cameraControll;
-        for (int pass = 0; pass < 3; ++pass) {
-            const engine::Vector3 toward = target - view.mainCamera->transform().position();
-            const float heading = std::atan2(toward.x, toward.z) * 180.0f / 3.14159265f;
-            view.rotateY->SetEulerAngles({0.0f, heading, 0.0f});
-            const float level = std::sqrt(toward.x * toward.x + toward.z * toward.z);
-            view.rotateX->SetLocalEulerAngles(
-                {-std::atan2(toward.y, level) * 180.0f / 3.14159265f, 0.0f, 0.0f});
-            app().Step();
-        }
+        booted_test::TurnViewOnto(app(), use.GetComponent<engine::BoxCollider>()->bounds().center);
         return LocalPlayer().Interactions->lastInteractionObject.get() == &use;
     }
     static ItemType HeldNow() { return LocalPlayer().Inventory->activeSlot->slotModel->GetItemType(); }
