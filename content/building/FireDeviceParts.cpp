@@ -7,6 +7,7 @@
 #include "content/building/WaterDeviceParts.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Colliders.hpp"
 #include "game/building/pieces/KaminExpandBaseBuilding.hpp"
 #include "game/devices/doors/DoorInteractionObject.hpp"
 #include "game/devices/furnace/FurnaceBigBaseBuilding.hpp"
@@ -120,13 +121,35 @@ std::shared_ptr<const SmelterReceiptStore> MakeSmelterReceipts() {
     return store;
 }
 
+// A smelter use point's place and its own use box, so that its four boxes do not overlap and
+// aiming at one opening does not find another's box first.
+struct SmelterOpening {
+    engine::Vector3 at;
+    engine::Vector3 size;
+    engine::Vector3 center;
+};
+// The fuel door and the plate's tray side by side on the front, the input on top.
+const SmelterOpening kSmelterFuelDoor{{-0.2f, 0.0f, 0.4f}, {0.4f, 0.5f, 0.2f}, {0.0f, 0.25f, 0.1f}};
+const SmelterOpening kSmelterOutput{{0.3f, 0.1f, 0.4f}, {0.4f, 0.4f, 0.2f}, {0.0f, 0.2f, 0.1f}};
+const SmelterOpening kSmelterInput{{0.0f, 0.8f, 0.0f}, {0.6f, 0.3f, 0.6f}, {0.0f, 0.15f, 0.0f}};
+const SmelterOpening kSmelterRecipes{{-0.4f, 0.6f, 0.0f}, {0.2f, 0.5f, 0.6f}, {-0.1f, 0.25f, 0.0f}};
+
+engine::SceneObject& SmelterUsePoint(engine::SceneObject& root, const std::string& name,
+                                     const SmelterOpening& opening) {
+    engine::SceneObject& use = UsePoint(root, name, opening.at);
+    auto* box = use.GetComponent<engine::BoxCollider>();
+    box->SetSize(opening.size);
+    box->SetCenter(opening.center);
+    return use;
+}
+
 void AddSmelter(engine::SceneObject& root, B::SmelterBaseBuilding& smelter) {
     smelter._receiptStore = MakeSmelterReceipts();
     smelter._totalTimer = kSmeltingSeconds;
     smelter._scraps = Shown(root, "Scrap", engine::Vector3{0.0f, 0.8f, 0.0f});
     smelter._ore = Shown(root, "Ore", engine::Vector3{0.0f, 0.8f, 0.0f});
     smelter._copper = Shown(root, "Copper", engine::Vector3{0.0f, 0.8f, 0.0f});
-    smelter._fuel = Shown(root, "Fuel", engine::Vector3{0.0f, 0.2f, 0.3f});
+    smelter._fuel = Shown(root, "Fuel", engine::Vector3{-0.2f, 0.2f, 0.3f});
     smelter._fireSteam = Shown(root, "Smoke", kSteamPoint);
     smelter._ironPlate = Shown(root, "Plate", engine::Vector3{0.4f, 0.3f, 0.3f});
     engine::SceneObject& crucible = Part(root, "Crucible", engine::Vector3{0.0f, 0.5f, 0.0f});
@@ -136,17 +159,12 @@ void AddSmelter(engine::SceneObject& root, B::SmelterBaseBuilding& smelter) {
     lava.UpdateProgress(0.0f);
     smelter._lavaAnimation = lava;
     const engine::Ref<B::SmelterBaseBuilding> link = smelter;
-    auto& fuel =
-        UsePoint(root, "FuelDoor", engine::Vector3{0.0f, 0.0f, 0.4f}).AddComponent<SmelterFuelInteraction>();
+    auto& fuel = SmelterUsePoint(root, "FuelDoor", kSmelterFuelDoor).AddComponent<SmelterFuelInteraction>();
     fuel._smelter = link;
     fuel._fuelType = ItemType::Coal;
-    UsePoint(root, "Input", engine::Vector3{0.0f, 0.8f, 0.0f})
-        .AddComponent<SmelterInputInteraction>()
-        ._smelter = link;
-    UsePoint(root, "Output", engine::Vector3{0.4f, 0.0f, 0.0f})
-        .AddComponent<SmelterOutputInteraction>()
-        ._smelter = link;
-    UsePoint(root, "Recipes", engine::Vector3{-0.4f, 0.6f, 0.0f}).AddComponent<SmelterShowHintInteraction>();
+    SmelterUsePoint(root, "Input", kSmelterInput).AddComponent<SmelterInputInteraction>()._smelter = link;
+    SmelterUsePoint(root, "Output", kSmelterOutput).AddComponent<SmelterOutputInteraction>()._smelter = link;
+    SmelterUsePoint(root, "Recipes", kSmelterRecipes).AddComponent<SmelterShowHintInteraction>();
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "game/devices/fireplace/FireplaceInteractionObject.hpp"
 
+#include <functional>
+
+#include "game/devices/furnace/FireUse.hpp"
 #include "game/devices/use/DeviceUse.hpp"
-#include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
-#include "game/items/SlotModel.hpp"
-#include "game/modules/StatsManager.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
-#include "game/ui/TopMessagingInfoController.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 using Torvane::ItemType;
@@ -18,28 +17,6 @@ namespace {
 
 void UpdateFireplaces() {
     if (SaveLoadManager* save = SaveLoadManager::Instance()) save->UpdateFireplaces();
-}
-
-void InteractSound(const Player& user) {
-    if (user.IsLocal()) DeviceUse::PlaySound(z_SoundConst::Event::UI_ui_object_interact);
-}
-
-// The place gesture's steps every placing shares, with `afterMiddle` at its end.
-void PlaceGesture(Player& instigator, std::function<void()> afterMiddle) {
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, false,
-        [user] {
-            if (!user) return;
-            DeviceUse::HideButton(*user);
-            DeviceUse::MarkActionFrame(*user);
-        },
-        [user, afterMiddle = std::move(afterMiddle)] {
-            if (!user) return;
-            InteractSound(*user);
-            DeviceUse::ClearCanTake(*user);
-            afterMiddle();
-        });
 }
 
 }  // namespace
@@ -77,14 +54,14 @@ void FireplaceInteractionObject::LayPlank(Player& instigator) {
     DeviceUse::TakeOneFromHand(instigator);
     DeviceUse::RedrawHand(instigator);
     DeviceUse::StoreLocalRecord();
-    PlaceGesture(instigator, [] {});
+    FireUse::PutInGesture(instigator, DeviceUse::HideButton, nullptr);
 }
 
 void FireplaceInteractionObject::PutFood(Player& instigator, ItemType food) {
     firePlace->AddFood(food);
     DeviceUse::TakeOneFromHand(instigator);
     DeviceUse::RedrawHand(instigator);
-    PlaceGesture(instigator, [] {
+    FireUse::PutInGesture(instigator, DeviceUse::HideButton, [](Player&) {
         UpdateFireplaces();
         DeviceUse::StoreLocalRecord();
     });
@@ -92,54 +69,23 @@ void FireplaceInteractionObject::PutFood(Player& instigator, ItemType food) {
 
 void FireplaceInteractionObject::ScoopFat(Player& instigator) {
     firePlace->ClaimFat();
-    if (auto* cell = DeviceUse::HandCell(instigator))
-        if (const auto cup = cell->GetSlotModelAt(0))
-            cell->SetSlotModelAt(0, static_cast<int32_t>(ItemType::CupFat), cup->propCond, cup->maxStack,
-                                 cup->quantity, cup->data.value_or(std::string()));
-    DeviceUse::RedrawHand(instigator);
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, true,
-        [user] {
-            if (!user) return;
-            if (user->IsLocal()) {
-                DeviceUse::PlaySound(z_SoundConst::Event::UI_ui_object_interact);
-                DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_pl_pour_fat);
-            }
-            DeviceUse::HideButton(*user);
-            DeviceUse::MarkActionFrame(*user);
+    FireUse::FillCupWithFat(instigator);
+    FireUse::ScoopFatGesture(
+        instigator,
+        {z_SoundConst::Event::UI_ui_object_interact, z_SoundConst::Event::Character_Items_pl_pour_fat}, [] {
             UpdateFireplaces();
             DeviceUse::StoreLocalRecord();
-        },
-        [] {});
+        });
 }
 
 void FireplaceInteractionObject::TakeFood(Player& instigator) {
     const ItemType food = firePlace->foodType;
     firePlace->FoodTaken();
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, true,
-        [user] {
-            if (!user) return;
-            DeviceUse::MarkActionFrame(*user);
-            DeviceUse::HideButton(*user);
-        },
-        [user, food] {
-            if (!user) return;
-            InteractSound(*user);
-            DeviceUse::ClearCanTake(*user);
-            if (user->Inventory) user->Inventory->AddItem(food, 1, true);
-            if (user->IsLocal()) {
-                const auto* items = Torvane::Database::DatabaseItem::Instance();
-                const auto* definition = items ? items->GetBaseItem(food) : nullptr;
-                TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
-                if (toasts && definition) toasts->ShowMessage_AddItem(*definition, 1);
-                DeviceUse::RedrawHotbar(*user);
-                StatsManager::AddStat(StatisticsId::FoodCoocked, 1);
-            }
-            UpdateFireplaces();
-            DeviceUse::StoreLocalRecord();
-            if (user->Interactions) user->Interactions->destroyMode = true;
-        });
+    FireUse::TakeOutGesture(instigator, DeviceUse::HideButton, [food](Player& user) {
+        FireUse::InteractSound(user);
+        FireUse::GiveCookedFood(user, food);
+        UpdateFireplaces();
+        DeviceUse::StoreLocalRecord();
+        if (user.Interactions) user.Interactions->destroyMode = true;
+    });
 }

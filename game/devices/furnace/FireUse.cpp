@@ -1,6 +1,7 @@
 #include "game/devices/furnace/FireUse.hpp"
 
 #include <string>
+#include <utility>
 
 #include "game/devices/furnace/BurnerFurnaceBig.hpp"
 #include "game/devices/use/DeviceUse.hpp"
@@ -15,6 +16,17 @@
 using Torvane::ItemType;
 
 namespace FireUse {
+namespace {
+
+// The step bound to the user, skipped once the user is gone; none for no step.
+std::function<void()> Bound(Player& instigator, Step step) {
+    if (!step) return nullptr;
+    return [user = engine::Ref<Player>(instigator), step = std::move(step)] {
+        if (user) step(*user);
+    };
+}
+
+}  // namespace
 
 void InteractSound(const Player& user) {
     if (user.IsLocal()) DeviceUse::PlaySound(z_SoundConst::Event::UI_ui_object_interact);
@@ -41,21 +53,56 @@ void ShowGain(const Player& user, ItemType item) {
     if (toasts && definition) toasts->ShowMessage_AddItem(*definition, 1);
 }
 
-void PlaceGesture(Player& instigator, std::function<void()> afterMiddle) {
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, false,
-        [user] {
-            if (!user) return;
-            DeviceUse::MarkActionFrame(*user);
-            DeviceUse::HideButton(*user);
-        },
-        [user, afterMiddle = std::move(afterMiddle)] {
-            if (!user) return;
-            InteractSound(*user);
-            DeviceUse::ClearCanTake(*user);
-            afterMiddle();
+void GiveCookedFood(Player& user, ItemType food) {
+    if (user.Inventory) user.Inventory->AddItem(food, 1, true);
+    if (!user.IsLocal()) return;
+    ShowGain(user, food);
+    StatsManager::AddStat(StatisticsId::FoodCoocked, 1);
+}
+
+void PutInGesture(Player& instigator, Step atStart, Step atMiddle) {
+    DeviceUse::Gesture(instigator, false,
+                       Bound(instigator,
+                             [atStart = std::move(atStart)](Player& user) {
+                                 DeviceUse::MarkActionFrame(user);
+                                 if (atStart) atStart(user);
+                             }),
+                       Bound(instigator, [atMiddle = std::move(atMiddle)](Player& user) {
+                           InteractSound(user);
+                           DeviceUse::ClearCanTake(user);
+                           if (atMiddle) atMiddle(user);
+                       }));
+}
+
+void TakeOutGesture(Player& instigator, Step atStart, Step atMiddle) {
+    std::function<void()> middle = [] {};
+    if (atMiddle)
+        middle = Bound(instigator, [atMiddle = std::move(atMiddle)](Player& user) {
+            DeviceUse::ClearCanTake(user);
+            atMiddle(user);
         });
+    DeviceUse::Gesture(instigator, true,
+                       Bound(instigator,
+                             [atStart = std::move(atStart)](Player& user) {
+                                 DeviceUse::MarkActionFrame(user);
+                                 if (atStart) atStart(user);
+                             }),
+                       std::move(middle));
+}
+
+void FillCupWithFat(Player& instigator) {
+    TurnHandInto(instigator, ItemType::CupFat);
+    DeviceUse::RedrawHand(instigator);
+}
+
+void ScoopFatGesture(Player& instigator, std::vector<engine::Guid> sounds, std::function<void()> records) {
+    TakeOutGesture(instigator, [sounds = std::move(sounds), records = std::move(records)](Player& user) {
+        FillCupWithFat(user);
+        if (user.IsLocal())
+            for (const engine::Guid& sound : sounds) DeviceUse::PlaySound(sound);
+        DeviceUse::HideButton(user);
+        if (records) records();
+    });
 }
 
 void TakeCookedFood(Player& instigator, Torvane::Building::BurnerFurnaceBig& burner, bool forceAction,
@@ -76,9 +123,7 @@ void TakeCookedFood(Player& instigator, Torvane::Building::BurnerFurnaceBig& bur
             if (user && user->IsLocal()) {
                 DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_env_pick_item);
                 DeviceUse::ClearCanTake(*user);
-                StatsManager::AddStat(StatisticsId::FoodCoocked, 1);
-                if (user->Inventory) user->Inventory->AddItem(food, 1, true);
-                ShowGain(*user, food);
+                GiveCookedFood(*user, food);
             }
             if (taken) taken->UpdateView();
             afterTake();

@@ -67,21 +67,11 @@ bool FurnaceBigInteractionObject::OfferCooked(Player& instigator, bool forceActi
 
 void FurnaceBigInteractionObject::ScoopFatOverCooked(Player& instigator) {
     furnaceBig->ClaimFat();
-    FireUse::TurnHandInto(instigator, ItemType::CupFat);
-    DeviceUse::RedrawHand(instigator);
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, true,
-        [user] {
-            if (!user) return;
-            if (user->IsLocal()) DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_pl_pour_fat);
-            DeviceUse::MarkActionFrame(*user);
-            FireUse::TurnHandInto(*user, ItemType::CupFat);
-            DeviceUse::HideButton(*user);
-            UpdateFurnaces();
-            DeviceUse::StoreLocalRecord();
-        },
-        [] {});
+    FireUse::FillCupWithFat(instigator);
+    FireUse::ScoopFatGesture(instigator, {z_SoundConst::Event::Character_Items_pl_pour_fat}, [] {
+        UpdateFurnaces();
+        DeviceUse::StoreLocalRecord();
+    });
 }
 
 void FurnaceBigInteractionObject::PutIn(Player& instigator, ItemType held) {
@@ -90,9 +80,8 @@ void FurnaceBigInteractionObject::PutIn(Player& instigator, ItemType held) {
     else if (BurnerFurnaceBig* burner = furnaceBig->GetEmptyBurner())
         furnaceBig->AddFood(held, *burner);
     DeviceUse::TakeOneFromHand(instigator);
-    engine::Ref<Player> user = instigator;
-    FireUse::PlaceGesture(instigator, [user] {
-        if (user) DeviceUse::RedrawHand(*user);
+    FireUse::PutInGesture(instigator, DeviceUse::HideButton, [](Player& user) {
+        DeviceUse::RedrawHand(user);
         UpdateFurnaces();
         DeviceUse::StoreLocalRecord();
     });
@@ -100,21 +89,11 @@ void FurnaceBigInteractionObject::PutIn(Player& instigator, ItemType held) {
 
 void FurnaceBigInteractionObject::ScoopFat(Player& instigator) {
     furnaceBig->ClaimFat();
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, true,
-        [user] {
-            if (!user) return;
-            DeviceUse::MarkActionFrame(*user);
-            FireUse::TurnHandInto(*user, ItemType::CupFat);
-            if (user->IsLocal()) {
-                DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_env_pick_item);
-                DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_pl_pour_fat);
-            }
-            DeviceUse::HideButton(*user);
-            DeviceUse::RedrawHand(*user);
-            UpdateFurnaces();
-            DeviceUse::StoreLocalRecord();
-        },
-        [] {});
+    FireUse::ScoopFatGesture(instigator,
+                             {z_SoundConst::Event::Character_Items_env_pick_item,
+                              z_SoundConst::Event::Character_Items_pl_pour_fat},
+                             [] {
+                                 UpdateFurnaces();
+                                 DeviceUse::StoreLocalRecord();
+                             });
 }

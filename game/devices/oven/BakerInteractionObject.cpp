@@ -31,7 +31,7 @@ void BakerInteractionObject::Feed(Player& instigator, ItemType held, bool forceA
         _baker->AddWood();
     DeviceUse::TakeOneFromHand(instigator);
     if (instigator.IsLocal()) DeviceUse::RedrawHand(instigator);
-    FireUse::PlaceGesture(instigator, [] {
+    FireUse::PutInGesture(instigator, DeviceUse::HideButton, [](Player&) {
         Baker::RefreshRecords();
         DeviceUse::StoreLocalRecord();
     });

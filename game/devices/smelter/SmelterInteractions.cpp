@@ -17,13 +17,6 @@ using Torvane::ItemType;
 
 namespace {
 
-// The middle of a put-in's place gesture.
-void PutInMiddle(Player& user) {
-    FireUse::InteractSound(user);
-    DeviceUse::ClearCanTake(user);
-    DeviceUse::StoreLocalRecord();
-}
-
 // `count` units of the item leave the hand cell first and then the rest of the inventory.
 void TakeFromHandFirst(Player& instigator, ItemType item, int32_t count) {
     auto* cell = DeviceUse::HandCell(instigator);
@@ -51,18 +44,13 @@ void SmelterFuelInteraction::Interact(Player& instigator, bool forceAction) {
     DeviceUse::Show(instigator);
     if (!DeviceUse::Act(forceAction)) return;
     _smelter->AddFuel();
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, false,
-        [user] {
-            if (!user) return;
-            DeviceUse::MarkActionFrame(*user);
-            DeviceUse::TakeOneFromHand(*user);
-            DeviceUse::RedrawHand(*user);
+    FireUse::PutInGesture(
+        instigator,
+        [](Player& user) {
+            DeviceUse::TakeOneFromHand(user);
+            DeviceUse::RedrawHand(user);
         },
-        [user] {
-            if (user) PutInMiddle(*user);
-        });
+        [](Player&) { DeviceUse::StoreLocalRecord(); });
 }
 
 void SmelterInputInteraction::Interact(Player& instigator, bool forceAction) {
@@ -80,18 +68,13 @@ void SmelterInputInteraction::Interact(Player& instigator, bool forceAction) {
     const ItemType input = receipt->inputItem;
     const int32_t count = receipt->countNeed;
     _smelter->AddInputType(input, count);
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, false,
-        [user, input, count] {
-            if (!user) return;
-            DeviceUse::MarkActionFrame(*user);
-            TakeFromHandFirst(*user, input, count);
-            DeviceUse::RedrawHand(*user);
+    FireUse::PutInGesture(
+        instigator,
+        [input, count](Player& user) {
+            TakeFromHandFirst(user, input, count);
+            DeviceUse::RedrawHand(user);
         },
-        [user] {
-            if (user) PutInMiddle(*user);
-        });
+        [](Player&) { DeviceUse::StoreLocalRecord(); });
 }
 
 void SmelterOutputInteraction::Interact(Player& instigator, bool forceAction) {
@@ -114,20 +97,15 @@ void SmelterOutputInteraction::Take(Player& instigator) {
     _smelter->SetIsReady(false);
     if (instigator.Inventory) instigator.Inventory->AddItem(plate, 1, true);
     if (instigator.Stats) instigator.Stats->AddExp(AddExpType::ItemGrowed, 1);
-    engine::Ref<Player> user = instigator;
-    DeviceUse::Gesture(
-        instigator, true,
-        [user] {
-            if (!user) return;
-            DeviceUse::MarkActionFrame(*user);
-            if (user->IsLocal()) DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_env_pick_item);
+    FireUse::TakeOutGesture(
+        instigator,
+        [](Player& user) {
+            if (user.IsLocal()) DeviceUse::PlaySound(z_SoundConst::Event::Character_Items_env_pick_item);
         },
-        [user, plate] {
-            if (!user) return;
-            DeviceUse::ClearCanTake(*user);
-            if (user->Interactions) user->Interactions->destroyMode = true;
+        [plate](Player& user) {
+            if (user.Interactions) user.Interactions->destroyMode = true;
             DeviceUse::StoreLocalRecord();
-            FireUse::ShowGain(*user, plate);
+            FireUse::ShowGain(user, plate);
         });
 }
 

@@ -46,6 +46,7 @@
 #include "game/world/WeatherManager.hpp"
 #include "tests/apps/driftwood/BootedBuilding.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
+#include "tests/apps/driftwood/BootedView.hpp"
 
 namespace {
 
@@ -145,19 +146,7 @@ protected:
     }
 
     static const engine::Camera& View() { return *LocalPlayer().cameraControll->mainCamera; }
-    // The player's view turned onto `target`: the body's heading, then the view's pitch.
-    void LookAt(const engine::Vector3& target) {
-        PlayerCameraControl& view = *LocalPlayer().cameraControll;
-        for (int pass = 0; pass < 3; ++pass) {
-            const engine::Vector3 toward = target - View().transform().position();
-            const float heading = std::atan2(toward.x, toward.z) * 180.0f / 3.14159265f;
-            view.rotateY->SetEulerAngles({0.0f, heading, 0.0f});
-            const float level = std::sqrt(toward.x * toward.x + toward.z * toward.z);
-            view.rotateX->SetLocalEulerAngles(
-                {-std::atan2(toward.y, level) * 180.0f / 3.14159265f, 0.0f, 0.0f});
-            app().Step();
-        }
-    }
+    void LookAt(const engine::Vector3& target) { booted_test::TurnViewOnto(app(), target); }
     static engine::Vector3 UseCenter(const engine::Component& use) {
         return use.GetComponent<engine::BoxCollider>()->bounds().center;
     }

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "content/ui/EnvironmentTextsContent.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Colliders.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/devices/smelter/SmelterBaseBuilding.hpp"
 #include "game/devices/smelter/SmelterInteractions.hpp"
@@ -137,6 +139,19 @@ TEST_F(SmelterTest, ALoadedBatchStartsItsFullTimeAgain) {
     StepSeconds(3.0f);
     EXPECT_FALSE(loaded.IsReady()) << "the nearly done batch restarted";
     EXPECT_NEAR(loaded.GetRemainingTime(), loaded._totalTimer - 3.0f, 0.3f);
+}
+
+TEST_F(SmelterTest, EachUsePointHasItsOwnUseBoxSoAimingAtOneNeverFindsAnother) {
+    host_->app();
+    std::vector<const InteractionObject*> uses;
+    for (const InteractionObject* use : smelter_->GetComponentsInChildren<InteractionObject>(true))
+        uses.push_back(use);
+    ASSERT_EQ(uses.size(), 4u) << "fuel door, input, output and recipe sign";
+    for (size_t a = 0; a < uses.size(); ++a)
+        for (size_t b = a + 1; b < uses.size(); ++b)
+            EXPECT_FALSE(uses[a]->GetComponent<engine::BoxCollider>()->bounds().Intersects(
+                uses[b]->GetComponent<engine::BoxCollider>()->bounds()))
+                << uses[a]->gameObject().name() << " and " << uses[b]->gameObject().name();
 }
 
 TEST_F(SmelterTest, TheRecipeSignShowsTheRecipesToTheLocalAimerOnly) {
