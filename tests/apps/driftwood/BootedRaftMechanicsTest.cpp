@@ -46,9 +46,14 @@
 #include "game/world/WeatherManager.hpp"
 #include "tests/apps/driftwood/BootedBuilding.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
+#include "tests/apps/driftwood/BootedUse.hpp"
 
 namespace {
 
+using booted_test::LookAt;
+using booted_test::PressUse;
+using booted_test::UseCenter;
+using booted_test::View;
 using Torvane::GameManager;
 using Torvane::GameState;
 using Torvane::Building::BaseBuildTriggerCollider;
@@ -144,29 +149,6 @@ protected:
         return hit;
     }
 
-    static const engine::Camera& View() { return *LocalPlayer().cameraControll->mainCamera; }
-    // The player's view turned onto `target`: the body's heading, then the view's pitch.
-    void LookAt(const engine::Vector3& target) {
-        PlayerCameraControl& view = *LocalPlayer().cameraControll;
-        for (int pass = 0; pass < 3; ++pass) {
-            const engine::Vector3 toward = target - View().transform().position();
-            const float heading = std::atan2(toward.x, toward.z) * 180.0f / 3.14159265f;
-            view.rotateY->SetEulerAngles({0.0f, heading, 0.0f});
-            const float level = std::sqrt(toward.x * toward.x + toward.z * toward.z);
-            view.rotateX->SetLocalEulerAngles(
-                {-std::atan2(toward.y, level) * 180.0f / 3.14159265f, 0.0f, 0.0f});
-            app().Step();
-        }
-    }
-    static engine::Vector3 UseCenter(const engine::Component& use) {
-        return use.GetComponent<engine::BoxCollider>()->bounds().center;
-    }
-    void PressUse() {
-        engine::VirtualInput::Current().PressButton("Action");
-        app().Step();
-        engine::VirtualInput::Current().ReleaseButton("Action");
-        app().Step(2);
-    }
     // The hammer put away, which ends building; then `held` in hand when given.
     void EmptyHands(Torvane::ItemType held = Torvane::ItemType::None, const std::string& data = {}) {
         ActiveItem& active = *LocalPlayer().Inventory->activeSlot;
