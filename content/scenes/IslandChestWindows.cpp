@@ -104,6 +104,7 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
         Grid(window, "InventoryCells", kChestTop + RowsHeight(kChestRows) + kCellSide / 2.0f, kInventoryRows);
     auto& inventory = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
     inventory.slotTemplate = kInventorySlotTemplate;
+    inventory.buyButtonTemplate = kBuySlotTemplate;
     inventory.container = engine::Ref<engine::SceneObject>(inventoryGrid);
     inventory.toggleGroup = window.ToggleGroup;
     window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(inventory);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "content/world/IslandGenerators.hpp"
+#include "content/world/QuestLetters.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
@@ -139,14 +140,16 @@ void BuildIsland(engine::SceneObject& root, const CatalogueEntry& entry) {
     Child(spawners, "PlayerSpawner", {0.0f, kTerrainBase + ground + kPlayerAboveGround, -inland});
     AddIslandChests(root, entry.size);
     AddQuestObjects(root, entry.size);
-    island.Fill();
-    island.FillAllChestIsland();
-    AddIslandGenerators(island, shore * kLandShare, [data, width](float x, float z) {
+    const GroundHeight groundAt = [data, width](float x, float z) {
         float height = 0.0f;
         engine::Vector3 slope{};
         data->SampleLocal(x + width / 2.0f, z + width / 2.0f, height, slope);
         return kTerrainBase + height;
-    });
+    };
+    AddQuestLetters(root, entry.type, {0.0f, 0.0f, -inland}, groundAt);
+    island.Fill();
+    island.FillAllChestIsland();
+    AddIslandGenerators(island, shore * kLandShare, groundAt);
 }
 
 std::shared_ptr<const Torvane::UI::Database::BaseItem> Item(ItemType type) {

@@ -12,6 +12,7 @@
 #include "game/world/generation/AnimalGenerator.hpp"
 #include "game/world/generation/ChristmasGenerator.hpp"
 #include "game/world/generation/IslandResourceCollector.hpp"
+#include "game/world/quests/QuestLetterInteractionObject.hpp"
 
 namespace {
 
@@ -77,6 +78,9 @@ engine::Routine IslandData::Init() {
     }
     const auto keys = static_cast<int32_t>(engine::FindObjectsOfType<KeyDoorPickable>().size());
     if (keys > 0) tally->AddCollectedItem(ItemType::KeyDoor1, keys);
+    const auto letters =
+        static_cast<int32_t>(engine::FindObjectsOfType<QuestLetterInteractionObject>().size());
+    if (letters > 0) tally->AddCollectedItem(ItemType::Letter, letters);
     tally->Initialize();
 }
 

@@ -20,7 +20,7 @@
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/world/WeatherManager.hpp"
-#include "tests/apps/driftwood/BootedView.hpp"
+#include "tests/apps/driftwood/BootedUse.hpp"
 #include "tests/apps/driftwood/BootedWindowBuilding.hpp"
 
 namespace {
@@ -76,15 +76,13 @@ protected:
     // The view on the use point with `held` in hand; true once the player's use ray picks it.
     bool AimAt(const InteractionObject& use, ItemType held) {
         Hold(held);
-        booted_test::TurnViewOnto(app(), use.GetComponent<engine::BoxCollider>()->bounds().center);
+        booted_test::LookAt(booted_test::UseCenter(use));
         return LocalPlayer().Interactions->lastInteractionObject.get() == &use;
     }
     static ItemType HeldNow() { return LocalPlayer().Inventory->activeSlot->slotModel->GetItemType(); }
     // One press of the use input, then the gesture's time.
     void PressUse() {
-        engine::VirtualInput::Current().PressButton("Action");
-        app().Step();
-        engine::VirtualInput::Current().ReleaseButton("Action");
+        booted_test::PressUse();
         app().StepSeconds(1.0f);
     }
     // What the use ray found, for a failed aim.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Enum.hpp"
@@ -8,7 +7,6 @@
 #include "engine/core/Transform.hpp"
 #include "engine/input/VirtualInput.hpp"
 #include "engine/physics/Colliders.hpp"
-#include "engine/render/Camera.hpp"
 #include "game/building/removing/PoolDestructionObject.hpp"
 #include "game/devices/garden/GardenBoxBaseBuilding.hpp"
 #include "game/devices/garden/GardenBoxInteractionObject.hpp"
@@ -19,9 +17,9 @@
 #include "game/devices/palm/PalmDestructionObject.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/FirstPersonController.hpp"
-#include "game/player/PlayerCameraControl.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/world/WeatherManager.hpp"
+#include "tests/apps/driftwood/BootedUse.hpp"
 #include "tests/apps/driftwood/BootedWindowBuilding.hpp"
 
 namespace {
@@ -50,19 +48,6 @@ protected:
         app().StepSeconds(1.0f);
         return piece;
     }
-    // The view turned onto the point: the body's heading, then the view's pitch.
-    void LookAt(const engine::Vector3& target) {
-        PlayerCameraControl& view = *LocalPlayer().cameraControll;
-        for (int pass = 0; pass < 3; ++pass) {
-            const engine::Vector3 toward = target - view.mainCamera->transform().position();
-            const float heading = std::atan2(toward.x, toward.z) * 180.0f / 3.14159265f;
-            view.rotateY->SetEulerAngles({0.0f, heading, 0.0f});
-            const float level = std::sqrt(toward.x * toward.x + toward.z * toward.z);
-            view.rotateX->SetLocalEulerAngles(
-                {-std::atan2(toward.y, level) * 180.0f / 3.14159265f, 0.0f, 0.0f});
-            app().Step();
-        }
-    }
     void Press(const char* button) {
         engine::VirtualInput::Current().PressButton(button);
         app().Step();
@@ -73,7 +58,7 @@ protected:
     // the gesture plays out.
     void UseHolding(ItemType held, const engine::Component& use) {
         Hold(held);
-        LookAt(use.GetComponent<engine::BoxCollider>()->bounds().center);
+        booted_test::LookAt(booted_test::UseCenter(use));
         ASSERT_TRUE(
             StepUntil([] { return Ui().buttonInteract && Ui().buttonInteract->activeInHierarchy(); }, 30))
             << "no use button for " << engine::EnumName(held);
@@ -128,7 +113,7 @@ TEST_F(BootedGardenTest, APalmGrownPastAQuarterIsChoppedWithTheAxeForPlanksAndTh
     Hold(ItemType::Axe);
     app().Step();
     const auto& chopped = *piece->GetComponentInChildren<Torvane::Building::PalmDestructionObject>(true);
-    LookAt(chopped.GetComponent<engine::BoxCollider>()->bounds().center);
+    booted_test::LookAt(booted_test::UseCenter(chopped));
     Press("Chop");
     app().StepSeconds(1.0f);
     EXPECT_EQ(Count(ItemType::Planks), planks + 5);

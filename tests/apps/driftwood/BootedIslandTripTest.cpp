@@ -2,6 +2,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/Scene.hpp"
@@ -13,16 +16,23 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
 #include "game/devices/KayakInteractionObject.hpp"
+#include "game/devices/storage/QuestLockKeyChestInteractionObject.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/player/FirstPersonController.hpp"
+#include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/windows/GiftWindows.hpp"
 #include "game/ui/windows/RouteChoiceWindow.hpp"
+#include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 #include "game/world/IslandManager.hpp"
+#include "game/world/IslandPickableUIListener.hpp"
 #include "game/world/PropsController.hpp"
+#include "game/world/quests/QuestLetterInteractionObject.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
+#include "tests/apps/driftwood/BootedUse.hpp"
 
 namespace {
 
@@ -31,6 +41,25 @@ using Torvane::GameState;
 using Torvane::ItemType;
 using Torvane::Building::KayakBaseBuilding;
 using Type = IslandRouteListData::IslandType;
+using booted_test::LookAt;
+using booted_test::PressUse;
+using booted_test::UseCenter;
+
+// The first live object of the type in the scene, or null.
+template <class T>
+T* First() {
+    const std::vector<T*> found = engine::FindObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
+}
+
+// The journal's count of an item, -1 when the island does not list it.
+int32_t Collected(ItemType item) {
+    const IslandPickableUIListener* journal = IslandPickableUIListener::Instance();
+    if (journal)
+        for (const auto& [listed, counter] : journal->SortedItems())
+            if (listed == item) return counter->Current;
+    return -1;
+}
 
 std::string ActiveScene() {
     return engine::App::Current().scenes().GetActiveScene().name();
@@ -132,6 +161,43 @@ TEST_F(BootedIslandTripTest, AFailedIslandDownloadOfflineReturnsToTheRaftWithThe
     ASSERT_NE(save, nullptr);
     ASSERT_EQ(save->SavingData.kayaks.size(), 1u) << "the world as saved before the trip";
     EXPECT_TRUE(save->SavingData.kayaks.front().isTraveled);
+}
+
+TEST_F(BootedIslandTripTest, OnTheIslandALetterIsReadAndAKeyChestOpensThroughTheUseInput) {
+    Use(*kayak_);
+    TravelFromTheWindow();
+    ASSERT_TRUE(StepUntil([this] { return OnIslandInPlay(); }, 3000)) << Errors();
+    ASSERT_TRUE(StepUntil([] { return Collected(ItemType::Letter) == 0; }, 200))
+        << "the island's journal lists its letter";
+    Interactions& hands = *Player::Instance()->Interactions;
+
+    QuestLetterInteractionObject* letter = First<QuestLetterInteractionObject>();
+    ASSERT_NE(letter, nullptr) << "the island's template has a letter near the landing place";
+    LookAt(UseCenter(*letter));
+    EXPECT_EQ(hands.lastInteractionObject.get(), letter) << "the view is on the letter";
+    PressUse();
+    LetterWindow& reading = *Ui().LetterWindow;
+    ASSERT_TRUE(StepUntil([&] { return reading.IsOpenWindow(); }, 50));
+    EXPECT_EQ(State(), GameState::DialogWindow);
+    EXPECT_FALSE(reading.letterText->text().empty());
+    EXPECT_EQ(Collected(ItemType::Letter), 1);
+    reading.Button_Yes();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::InGame; }, 50));
+
+    QuestLockKeyChestInteractionObject* chest = First<QuestLockKeyChestInteractionObject>();
+    ASSERT_NE(chest, nullptr);
+    Inventory().AddItem(chest->needItemPlayerInventory, 1, true);
+    LookAt(UseCenter(*chest));
+    EXPECT_EQ(hands.lastInteractionObject.get(), chest) << "the view is on the chest";
+    PressUse();
+    TreasureChestInventoryWindow& treasure = *Ui().TreasureChestInventoryWindow;
+    ASSERT_TRUE(StepUntil([&] { return treasure.IsOpenWindow(); }, 100));
+    EXPECT_EQ(State(), GameState::ChestTreasureInventory);
+    EXPECT_FALSE(chest->isLocked);
+    EXPECT_EQ(Collected(ItemType::ChestIsland), 1);
+    treasure.Button_Close();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::InGame; }, 50));
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

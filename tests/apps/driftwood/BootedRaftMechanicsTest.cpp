@@ -46,10 +46,14 @@
 #include "game/world/WeatherManager.hpp"
 #include "tests/apps/driftwood/BootedBuilding.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
-#include "tests/apps/driftwood/BootedView.hpp"
+#include "tests/apps/driftwood/BootedUse.hpp"
 
 namespace {
 
+using booted_test::LookAt;
+using booted_test::PressUse;
+using booted_test::UseCenter;
+using booted_test::View;
 using Torvane::GameManager;
 using Torvane::GameState;
 using Torvane::Building::BaseBuildTriggerCollider;
@@ -145,17 +149,6 @@ protected:
         return hit;
     }
 
-    static const engine::Camera& View() { return *LocalPlayer().cameraControll->mainCamera; }
-    void LookAt(const engine::Vector3& target) { booted_test::TurnViewOnto(app(), target); }
-    static engine::Vector3 UseCenter(const engine::Component& use) {
-        return use.GetComponent<engine::BoxCollider>()->bounds().center;
-    }
-    void PressUse() {
-        engine::VirtualInput::Current().PressButton("Action");
-        app().Step();
-        engine::VirtualInput::Current().ReleaseButton("Action");
-        app().Step(2);
-    }
     // The hammer put away, which ends building; then `held` in hand when given.
     void EmptyHands(Torvane::ItemType held = Torvane::ItemType::None, const std::string& data = {}) {
         ActiveItem& active = *LocalPlayer().Inventory->activeSlot;

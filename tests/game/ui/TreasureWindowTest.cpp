@@ -82,6 +82,15 @@ TEST_F(TreasureWindowTest, ADoubledRewardOfFiftyShowsAndAddsAHundredPearls) {
     EXPECT_EQ(money.GetMoneyShell(), 0);
 }
 
+TEST_F(TreasureWindowTest, TheInventorySideEndsWithTheOfferOfExtraCells) {
+    ASSERT_GT(inventory().GetAvailableToBuySlotsCount(), 0);
+    window.OpenWindow(0, 0, {});
+    const auto& views = window.InventorySlotCreator->container->transform().children();
+    ASSERT_FALSE(views.empty());
+    EXPECT_NE(views.back()->gameObject().GetComponent<Torvane::UI::Slots::BuyAdditionalSlot>(), nullptr);
+    EXPECT_FALSE(log().Contains("makes no", engine::LogLevel::Error));
+}
+
 TEST_F(TreasureWindowTest, ClosingReturnsToPlayAndReleasesTheChest) {
     window.OpenWindow(0, 25, {});
     EXPECT_EQ(money.GetMoneyShell(), 25);
