@@ -4,8 +4,13 @@
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/net/NetworkView.hpp"
+#include "engine/net/RoomService.hpp"
+#include "game/monetization/MoneyManager.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
+#include "game/trade/TraderOnDovo.hpp"
 #include "tests/game/world/SharkWorld.hpp"
 
 namespace trade_room_test {
@@ -57,6 +62,38 @@ TEST_F(TradeRoomTest, AGuestsCallReachesTheOwnerWhoseRaftHeadsForTheRaftOnBothPe
     host_->app();
     EXPECT_EQ(raft->currentState, TradeShipDovoState::MoveToDovo);
     EXPECT_FALSE(raft->canMoveToDovo);
+}
+
+TEST_F(TradeRoomTest, BuyingTheLastStackOnAStandRemovesItOnBothPeers) {
+    for (SharkPeer* peer : {host_.get(), guest_.get()}) {
+        peer->app();
+        ASSERT_NE(NetworkRaft(), nullptr);
+        NetworkRaft()->TraderOnDovo->LoadItems({{Torvane::ItemType::Rope, 30, 4, 1, ""}});
+    }
+    host_->app();
+    engine::Ref<MoneyManager> money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
+    money->model().MoneyTrade = 30;
+    Player& buyer =
+        *engine::RoomService::Get()
+             .Instantiate(PlayerSpawner::kPlayerNetTemplate, engine::vec3::zero, engine::kIdentityRotation)
+             ->GetComponent<Player>();
+    Player::SetInstance(&buyer);
+    StepBoth(5);
+    host_->app();
+    TradeItemInteractionObject& goods = *NetworkRaft()->TraderOnDovo->tradePlaces[1]->currentItem;
+    const int32_t goodsId = goods.id;
+    const int32_t childIndex = goods.ChildIndex();
+    goods.Interact(buyer, true);
+    buyer.GetComponent<engine::NetworkView>()->RPC("RPC_InteractWithObject", engine::RpcTarget::Others,
+                                                   goodsId, childIndex, 0, 0, 0, 0, std::string());
+    StepBoth(5);
+    for (SharkPeer* peer : {host_.get(), guest_.get()}) {
+        peer->app();
+        EXPECT_FALSE(NetworkRaft()->TraderOnDovo->tradePlaces[1]->currentItem) << (peer == host_.get());
+        EXPECT_TRUE(NetworkRaft()->TraderOnDovo->GetTradeItems().empty());
+    }
+    host_->app();
+    EXPECT_EQ(money->GetMoneyShell(), 0);
 }
 
 }  // namespace trade_room_test
