@@ -108,10 +108,11 @@ void AddCaptain(engine::SceneObject& body, WelcomeDovoTrigger& welcome) {
     welcome.captain = captain;
 }
 
-// The two mannequins' places at the bow; the mannequins come from the catalog.
+// The two mannequins' places at the bow; the mannequins come from the catalog. Their set-up lives
+// beside the trader, so it also runs while the raft is hidden.
 void AddMannequins(engine::SceneObject& body, TraderOnDovo& trader) {
     engine::SceneObject& dummiesObject = Child(body, "Mannequins", {-3.2f, 0.25f, 0.0f});
-    auto& dummies = dummiesObject.AddComponent<DummyTrade>();
+    auto& dummies = trader.gameObject().AddComponent<DummyTrade>();
     dummies.manRef = kMannequinManTemplate;
     dummies.womanRef = kMannequinWomanTemplate;
     dummies.pointSpawnMan = Child(dummiesObject, "PointSpawnMan", {0.0f, 0.0f, 1.0f}).transform();

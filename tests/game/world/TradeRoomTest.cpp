@@ -64,6 +64,26 @@ TEST_F(TradeRoomTest, AGuestsCallReachesTheOwnerWhoseRaftHeadsForTheRaftOnBothPe
     EXPECT_FALSE(raft->canMoveToDovo);
 }
 
+TEST_F(TradeRoomTest, AGuestGeneratesTheMastersLikesAndMannequinSexFromTheStreamedSeed) {
+    StepBoth(20);  // past the first second: a seed of 0 would shuffle by the clock
+    host_->app();
+    Player::Instance()->SexPlayerType = SexPlayerType::Female;
+    TradeShipDovo* raft = NetworkRaft();
+    ASSERT_NE(raft, nullptr);
+    raft->StartMovement();
+    const TraderOnDovo& master = *raft->TraderOnDovo;
+    ASSERT_TRUE(master.currentMention && master.nextMention);
+    guest_->app();
+    Player::Instance()->SexPlayerType = SexPlayerType::Male;
+    const TraderOnDovo& copy = *NetworkRaft()->TraderOnDovo;
+    ASSERT_TRUE(StepUntil([&] { return copy.generateSeed == master.generateSeed; }, 40));
+    ASSERT_TRUE(copy.currentMention && copy.nextMention);
+    EXPECT_EQ(copy.currentMention->positiveTradeItems, master.currentMention->positiveTradeItems);
+    EXPECT_EQ(copy.currentMention->negativeTradeItems, master.currentMention->negativeTradeItems);
+    EXPECT_EQ(copy.nextMention->positiveTradeItems, master.nextMention->positiveTradeItems);
+    EXPECT_EQ(copy.customizationSexType, static_cast<uint8_t>(SexPlayerType::Female)) << "the host's sex";
+}
+
 TEST_F(TradeRoomTest, BuyingTheLastStackOnAStandRemovesItOnBothPeers) {
     for (SharkPeer* peer : {host_.get(), guest_.get()}) {
         peer->app();

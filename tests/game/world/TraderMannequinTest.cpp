@@ -31,7 +31,6 @@ protected:
         player = world_->Swimmer({0.0f, 0.0f, 0.0f}, true);
         player->InstantiateCustomization();
         trader = app.templates().Instantiate(content::kTradeShipDovoTemplate)->GetComponent<TraderOnDovo>();
-        trader->GetComponent<TradeShipDovo>()->SetActive(true);
         dummies = trader->DummyTrade;
     }
 
@@ -91,7 +90,7 @@ TEST_F(TraderMannequinTest, ALoadedItemIsFoundByIdOnTheHostsMannequin) {
         EXPECT_EQ(item != nullptr, c.offered) << c.name;
         if (item) {
             EXPECT_EQ(item->data.id, c.id) << c.name;
-            EXPECT_TRUE(item->gameObject().activeInHierarchy()) << c.name;
+            EXPECT_TRUE(item->gameObject().activeSelf()) << c.name;
         }
         if (!c.canBuy) {
             EXPECT_FALSE(dummies->man->gameObject().activeSelf()) << c.name;
