@@ -126,8 +126,9 @@ engine::Task<> TradeDovoSchedule::Load() {
     const int32_t slot = SaveLoadManager::CurrentSaveSlot();
     const std::string path = GetSavePath(slot);
     if (!z_SaveStore::Exists(path)) co_return;
+    const engine::Ref<TradeDovoSchedule> self(*this);
     const std::string text = co_await z_SaveStore::Load(path);
-    if (text.empty()) co_return;
+    if (!self || text.empty()) co_return;
     TradeShipDovoSaveDate record;
     std::string error;
     const bool read = engine::DeserializeRecord(text, record, &error);
