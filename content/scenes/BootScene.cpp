@@ -8,6 +8,7 @@
 #include "content/items/ItemContent.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/text/LocalizationContent.hpp"
+#include "content/trade/TradeContent.hpp"
 #include "content/transport/TransportContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
@@ -97,6 +98,7 @@ void RegisterBootScene(engine::App& app) {
         preloader.registry->customizationObjects = PlayerBodyAssets();
         AddIslandAssets(preloader);
         AddLandAnimalAssets(preloader);
+        AddTradeAssets(preloader);
         AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
         AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         AddKeptManager<ChristmasManager>("ChristmasManager");

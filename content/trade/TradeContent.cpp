@@ -1,8 +1,12 @@
 #include "content/trade/TradeContent.hpp"
 
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -10,8 +14,15 @@
 #include "engine/net/NetworkView.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/core/assets/AssetsPreloader.hpp"
+#include "game/core/assets/ContentCatalog.hpp"
+#include "game/customization/CustomizationContainer.hpp"
+#include "game/trade/CaptainTradeDovoAI.hpp"
+#include "game/trade/DummyInteractionObject.hpp"
+#include "game/trade/DummyTrade.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
+#include "game/trade/TraderChristmas.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/WelcomeDovoTrigger.hpp"
 
@@ -40,12 +51,102 @@ const std::vector<TradeDovoMentionItem>& MentionItems() {
 }
 constexpr engine::Vector3 kDeckSize{8.0f, 0.5f, 6.0f};
 constexpr engine::Vector3 kBoardingSize{8.0f, 4.0f, 6.0f};
+constexpr const char* kCaptainAnimator = "TradeCaptain";
+constexpr const char* kMannequinBundle = "trade";
+
+// A cosmetic item a mannequin can wear, with its price in shell pearls.
+struct MannequinItem {
+    const char* id;
+    int32_t priceShellPearl;
+};
+constexpr std::array<MannequinItem, 6> kManItems{{
+    {"MaleHair2", 150},
+    {"MaleHair3", 150},
+    {"MaleTop2", 200},
+    {"MaleTop3", 250},
+    {"MaleTrousers2", 120},
+    {"MaleTrousers3", 180},
+}};
+constexpr std::array<MannequinItem, 6> kWomanItems{{
+    {"FemaleHair2", 150},
+    {"FemaleHair3", 150},
+    {"FemaleTop2", 200},
+    {"FemaleTop3", 250},
+    {"FemaleTrousers2", 120},
+    {"FemaleTrousers3", 180},
+}};
 
 engine::SceneObject& Child(engine::SceneObject& parent, const char* name, const engine::Vector3& at = {}) {
     engine::SceneObject& child = engine::SceneObject::Create(name);
     child.transform().SetParent(&parent.transform(), false);
     child.transform().SetLocalPosition(at);
     return child;
+}
+
+// The captain's animator: the "Welcome" wave and three idle poses by "Idle".
+std::shared_ptr<const engine::AnimatorController> CaptainAnimator() {
+    if (auto found = engine::AnimatorControllers::Find(kCaptainAnimator)) return found;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = kCaptainAnimator;
+    controller->parameters = {engine::TriggerParameter("Welcome"), engine::IntParameter("Idle")};
+    engine::AnimatorControllerLayer layer;
+    layer.states.push_back({.name = "Idle", .loop = true});
+    controller->layers.push_back(std::move(layer));
+    engine::AnimatorControllers::Register(controller);
+    return engine::AnimatorControllers::Find(kCaptainAnimator);
+}
+
+// The captain at the stern, who waves at the first player aboard.
+void AddCaptain(engine::SceneObject& body, WelcomeDovoTrigger& welcome) {
+    engine::SceneObject& captainObject = Child(body, "Captain", {3.2f, 0.25f, 0.0f});
+    auto& animator = captainObject.AddComponent<engine::Animator>();
+    animator.SetRuntimeAnimatorController(CaptainAnimator());
+    auto& captain = captainObject.AddComponent<CaptainTradeDovoAI>();
+    captain.animator = animator;
+    captain.pointConversationAttach =
+        Child(captainObject, "ConversationAttach", {0.0f, 1.7f, 0.0f}).transform();
+    welcome.captain = captain;
+}
+
+// The two mannequins' places at the bow; the mannequins come from the catalog. Their set-up lives
+// beside the trader, so it also runs while the raft is hidden.
+void AddMannequins(engine::SceneObject& body, TraderOnDovo& trader) {
+    engine::SceneObject& dummiesObject = Child(body, "Mannequins", {-3.2f, 0.25f, 0.0f});
+    auto& dummies = trader.gameObject().AddComponent<DummyTrade>();
+    dummies.manRef = kMannequinManTemplate;
+    dummies.womanRef = kMannequinWomanTemplate;
+    dummies.pointSpawnMan = Child(dummiesObject, "PointSpawnMan", {0.0f, 0.0f, 1.0f}).transform();
+    dummies.pointSpawnWoman = Child(dummiesObject, "PointSpawnWoman", {0.0f, 0.0f, -1.0f}).transform();
+    trader.DummyTrade = dummies;
+}
+
+// The garlands and the Christmas trader shown in the Christmas event, the everyday trader otherwise.
+void AddSeasonalLooks(engine::SceneObject& body, TraderOnDovo& trader) {
+    engine::SceneObject& looks = Child(body, "SeasonalLooks");
+    auto& christmas = looks.AddComponent<TraderChristmas>();
+    engine::SceneObject& garland = Child(looks, "Garland", {0.0f, 2.5f, 0.0f});
+    christmas.christmasObjects.emplace_back(garland);
+    christmas.garlands.emplace_back(garland.AddComponent<engine::Animator>());
+    christmas.normalObjects.emplace_back(Child(looks, "Flag", {3.5f, 3.0f, 0.0f}));
+    christmas.christmasTrader = Child(looks, "ChristmasTrader");
+    christmas.normalTrader = Child(looks, "Trader");
+    trader.TraderChristmas = christmas;
+}
+
+template <size_t N>
+void BuildMannequin(engine::SceneObject& root, const std::array<MannequinItem, N>& items) {
+    auto& mannequin = root.AddComponent<CustomizationContainer>();
+    for (const MannequinItem& item : items) {
+        engine::SceneObject& look = Child(root, item.id, {0.0f, 1.0f, 0.0f});
+        auto& worn = look.AddComponent<CustomizationItemDataContainer>();
+        worn.data.id = item.id;
+        worn.data.priceShellPearl = item.priceShellPearl;
+        look.SetActive(false);
+        mannequin.items.emplace_back(worn);
+    }
+    engine::SceneObject& use = Child(root, "Use", {0.0f, 1.0f, 0.0f});
+    use.AddComponent<engine::BoxCollider>().SetSize({0.8f, 2.0f, 0.8f});
+    use.AddComponent<DummyInteractionObject>().SetInteractable();
 }
 
 void BuildTradeShipDovo(engine::SceneObject& root) {
@@ -72,6 +173,9 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     welcome.trigger = box;
     welcome.announcesPlayers = true;
     raft.triggerController.WelcomeDovoTrigger = welcome;
+    AddCaptain(body, welcome);
+    AddMannequins(body, trader);
+    AddSeasonalLooks(body, trader);
     raft.triggerController.Fill(root);
     body.SetActive(false);
 }
@@ -89,6 +193,23 @@ void BuildGoods(engine::SceneObject& root) {
 void RegisterTrade(engine::App& app) {
     app.templates().Register(kTradeShipDovoTemplate, BuildTradeShipDovo);
     app.templates().Register(kTradeGoodsTemplate, BuildGoods);
+    app.templates().Register(kMannequinManTemplate,
+                             [](engine::SceneObject& root) { BuildMannequin(root, kManItems); });
+    app.templates().Register(kMannequinWomanTemplate,
+                             [](engine::SceneObject& root) { BuildMannequin(root, kWomanItems); });
+    ContentCatalog& catalog = ContentCatalog::Current();
+    for (const char* mannequin : {kMannequinManTemplate, kMannequinWomanTemplate})
+        catalog.Register(mannequin, std::make_shared<GameTemplate>(mannequin));
+}
+
+void AddTradeAssets(AssetsPreloader& preloader) {
+    for (const char* mannequin : {kMannequinManTemplate, kMannequinWomanTemplate}) {
+        DownloableEntity asset;
+        asset.assetReference = mannequin;
+        asset.bundleName = kMannequinBundle;
+        asset.assetName = mannequin;
+        preloader.registry->entities.push_back(asset);
+    }
 }
 
 }  // namespace content

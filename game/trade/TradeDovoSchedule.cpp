@@ -5,6 +5,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/stats/CharacterStats.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/IndicatorController.hpp"
@@ -47,10 +48,18 @@ int32_t DayCount() {
 void TradeDovoSchedule::Awake() {
     CheckTimeEnterApp();
     CharacterStats::PlayerLevelChanged().Subscribe(this, &TradeDovoSchedule::OnPlayerLevelChanged);
+    SaveLoadManager::GameStartedLoaded().Subscribe(this, &TradeDovoSchedule::GameStartedLoaded);
+}
+
+void TradeDovoSchedule::Start() {
+    // After the hour check, and once the scene has set the raft: a raft moored in the file stays
+    // at any hour.
+    Load().Forget();
 }
 
 void TradeDovoSchedule::OnDestroy() {
     CharacterStats::PlayerLevelChanged().Unsubscribe(this, &TradeDovoSchedule::OnPlayerLevelChanged);
+    SaveLoadManager::GameStartedLoaded().Unsubscribe(this, &TradeDovoSchedule::GameStartedLoaded);
 }
 
 void TradeDovoSchedule::CheckTimeEnterApp() {
@@ -116,10 +125,12 @@ void TradeDovoSchedule::OnPlayerLevelChanged(int32_t level) {
 
 void TradeDovoSchedule::SetTradeShipDovo(TradeShipDovo& raft) {
     tradeShipDovo = raft;
+    Load().Forget();
 }
 
 void TradeDovoSchedule::ReloadGame() {
     DespawnTradeDovo();
+    Load().Forget();
 }
 
 void TradeDovoSchedule::DespawnTradeDovo() {

@@ -2,36 +2,21 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/items/DatabaseItem.hpp"
 #include "game/items/ItemToasts.hpp"
 #include "game/modules/StatsManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
-#include "game/monetization/ShopWindow.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerDraftController.hpp"
 #include "game/trade/TradeGiving.hpp"
+#include "game/trade/TradeOffer.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
-#include "game/ui/popups/SmallPopups.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 
-using Torvane::GameState;
 using Torvane::Database::DatabaseItem;
-
-namespace {
-
-void ShowTradeButton(bool shown) {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui && ui->buttonTrade) ui->buttonTrade->SetActive(shown);
-}
-
-void ChangeGameState(GameState state) {
-    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(state);
-}
-
-}  // namespace
+using trade::ShowTradeButton;
 
 void TradeItemInteractionObject::Init(int32_t indexPlace, Torvane::ItemType itemType, int32_t count,
                                       int32_t price, std::shared_ptr<engine::Sprite> sprite,
@@ -53,7 +38,7 @@ void TradeItemInteractionObject::Interact(Player& instigator, bool forceAction) 
     if (!forceAction && !(input && input->InteractionPressed())) return;
     MoneyManager* money = MoneyManager::Instance();
     if (!money || !money->HasMoneyShell(model->price)) {
-        OfferPearlExchange();
+        trade::OfferPearlExchange();
         return;
     }
     if (DatabaseItem::IsDraftItem(model->itemType)) {
@@ -89,24 +74,6 @@ void TradeItemInteractionObject::BuyDraft(Player&, int32_t price, Torvane::ItemT
     if (PlayerDraftController* drafts = PlayerDraftController::Local()) drafts->TryLearnDraft(item);
     ShowTradeButton(false);
     Despawn();
-}
-
-void TradeItemInteractionObject::OfferPearlExchange() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (!ui || !ui->notEnoughShellWindow) return;
-    ChangeGameState(GameState::DialogWindow);
-    ui->notEnoughShellWindow->OpenWindow(
-        [] {
-            Torvane::UI::Slots::PlayUiClick();
-            if (Torvane::GameManager* game = Torvane::GameManager::Instance())
-                game->SetGameState(GameState::Shop);
-            BaseUIManager* manager = BaseUIManager::Instance();
-            if (manager && manager->shopWindow) manager->shopWindow->OpenWindow(ShopPage::ExchangePearls);
-        },
-        [] {
-            Torvane::UI::Slots::PlayUiClick();
-            ChangeGameState(GameState::InGame);
-        });
 }
 
 void TradeItemInteractionObject::Despawn() {

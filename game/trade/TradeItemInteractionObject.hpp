@@ -34,7 +34,6 @@ public:
 private:
     // The buy sound, the statistic and the shell pearls.
     void Pay(int32_t price);
-    void OfferPearlExchange();
 };
 
 // A stand place on the trader's raft and the goods lying on it.

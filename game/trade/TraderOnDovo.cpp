@@ -10,9 +10,13 @@
 #include "game/devices/SupplyPowerSaveData.hpp"
 #include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
+#include "game/network/LobbyController.hpp"
+#include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerDraftController.hpp"
+#include "game/trade/DummyTrade.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
+#include "game/trade/TraderChristmas.hpp"
 #include "game/utils/legacy/ArrayExtension.hpp"
 #include "game/weapons/ToolDataSaves.hpp"
 
@@ -67,6 +71,15 @@ std::string GoodsData(ItemType item) {
     }
 }
 
+// The local player's sex; in a room, the master's player's.
+SexPlayerType HostSex() {
+    if (LobbyController::InRoom())
+        for (const Player* player : TorvanePlayerManager::Players())
+            if (player->IsHostPlayer()) return player->SexPlayerType;
+    const Player* local = Player::Instance();
+    return local ? local->SexPlayerType : SexPlayerType::None;
+}
+
 }  // namespace
 
 engine::Ref<TraderOnDovo>& TraderOnDovo::LastInteraction() {
@@ -85,6 +98,8 @@ void TraderOnDovo::Init(int32_t seed) {
     canBuyCustomization = true;
     GenerateItems();
     GenerateMentionForItems();
+    GenerateCustomizationItem(seed);
+    if (TraderChristmas) TraderChristmas->Init();
     RemoveOneFlyer();
 }
 
@@ -220,6 +235,14 @@ void TraderOnDovo::GenerateMentionForItems() {
 void TraderOnDovo::ClearMentionItems() {
     currentMention.reset();
     nextMention.reset();
+}
+
+void TraderOnDovo::GenerateCustomizationItem(int32_t seed) {
+    if (customizationSexType == static_cast<uint8_t>(SexPlayerType::None))
+        customizationSexType = static_cast<uint8_t>(HostSex());
+    if (DummyTrade)
+        DummyTrade->GenerateTradeCustomization(static_cast<SexPlayerType>(customizationSexType), seed,
+                                               kFirstStaticId + static_cast<int32_t>(tradePlaces.size()));
 }
 
 void TraderOnDovo::RemoveOneFlyer() const {

@@ -18,6 +18,10 @@
 namespace Torvane::UI::Database {
 struct BaseItem;
 }
+namespace Torvane::AI::Traders {
+class TraderChristmas;
+}
+class DummyTrade;
 class TradeItemPlace;
 
 #define TRADE_MENTION_STATUSES(X) \
@@ -47,11 +51,13 @@ public:
     std::string tradeItemTemplate;  // the goods object created on each place
     std::vector<engine::Ref<TradeItemPlace>> tradePlaces;
     bool canBuyCustomization = true;
+    engine::Ref<::DummyTrade> DummyTrade;  // the mannequins
     bool canBuyFlayer = true;
     bool welcomeDialogSpoken = false;
     std::vector<TradeDovoMentionItem> tradeDovoMentionItems;
     std::optional<TradeMentionData> currentMention;
     std::optional<TradeMentionData> nextMention;
+    engine::Ref<Torvane::AI::Traders::TraderChristmas> TraderChristmas;
     int32_t generateSeed = -1;
     uint8_t customizationSexType = 0;
     std::array<Torvane::ItemType, 6> islandScannerItems{
@@ -87,6 +93,8 @@ public:
     void SetCurrentMentionItems(const std::optional<TradeMentionData>& data) { currentMention = data; }
     void SetNextMentionItems(const std::optional<TradeMentionData>& data) { nextMention = data; }
     void ClearMentionItems();
+    // The mannequin of the sex first chosen (the host's) wears an item drawn with the seed.
+    void GenerateCustomizationItem(int32_t seed);
 
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/trade/CaptainTradeDovoAI.hpp"
 
 namespace {
 
@@ -64,6 +65,7 @@ void WelcomeDovoTrigger::SetSize(const engine::Bounds& bounds) {
 void WelcomeDovoTrigger::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = EnteringObject(other);
     if (!object.CompareTag("Player")) return;
+    if (canTrigger && captain) captain->WelcomeAnimation();
     canTrigger = false;
     const engine::Ref<engine::SceneObject> entering(object);
     if (std::find(playersOnDovo.begin(), playersOnDovo.end(), entering) == playersOnDovo.end())

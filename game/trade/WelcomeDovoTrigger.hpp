@@ -8,6 +8,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/physics/Bounds.hpp"
 
+class CaptainTradeDovoAI;
 namespace engine {
 class BoxCollider;
 class SceneObject;
@@ -19,6 +20,7 @@ class WelcomeDovoTrigger : public engine::Behaviour {
 public:
     static constexpr int32_t kMaxCountedPlayers = 7;
 
+    engine::Ref<CaptainTradeDovoAI> captain;  // none on lost rafts
     engine::Ref<engine::BoxCollider> trigger;
     bool canTrigger = true;  // no player has stepped aboard since it was enabled
     int32_t playerLayerMask = 0;

@@ -36,8 +36,11 @@ bool IsNetworkObject(const BaseTransport& transport) {
 }  // namespace
 
 void TransportManager::Start() {
-    for (TransportManager* other : engine::FindObjectsOfType<TransportManager>())
-        if (other != this) engine::Destroy(other->gameObject());
+    for (TransportManager* other : engine::FindObjectsOfType<TransportManager>()) {
+        if (other == this) continue;
+        if (other->tradeDovoSchedule) other->tradeDovoSchedule->Save();
+        engine::Destroy(other->gameObject());
+    }
     SetHasInstanceCached(false);
     if (Player* player = Player::Instance()) OnPlayerSpawn(*player);
 }

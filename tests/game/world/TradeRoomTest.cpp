@@ -4,8 +4,13 @@
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/net/NetworkView.hpp"
+#include "engine/net/RoomService.hpp"
+#include "game/monetization/MoneyManager.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
+#include "game/trade/TraderOnDovo.hpp"
 #include "tests/game/world/SharkWorld.hpp"
 
 namespace trade_room_test {
@@ -57,6 +62,58 @@ TEST_F(TradeRoomTest, AGuestsCallReachesTheOwnerWhoseRaftHeadsForTheRaftOnBothPe
     host_->app();
     EXPECT_EQ(raft->currentState, TradeShipDovoState::MoveToDovo);
     EXPECT_FALSE(raft->canMoveToDovo);
+}
+
+TEST_F(TradeRoomTest, AGuestGeneratesTheMastersLikesAndMannequinSexFromTheStreamedSeed) {
+    StepBoth(20);  // past the first second: a seed of 0 would shuffle by the clock
+    host_->app();
+    Player::Instance()->SexPlayerType = SexPlayerType::Female;
+    TradeShipDovo* raft = NetworkRaft();
+    ASSERT_NE(raft, nullptr);
+    raft->StartMovement();
+    const TraderOnDovo& master = *raft->TraderOnDovo;
+    ASSERT_TRUE(master.currentMention && master.nextMention);
+    guest_->app();
+    Player::Instance()->SexPlayerType = SexPlayerType::Male;
+    const TraderOnDovo& copy = *NetworkRaft()->TraderOnDovo;
+    ASSERT_TRUE(StepUntil([&] { return copy.generateSeed == master.generateSeed; }, 40));
+    ASSERT_TRUE(copy.currentMention && copy.nextMention);
+    EXPECT_EQ(copy.currentMention->positiveTradeItems, master.currentMention->positiveTradeItems);
+    EXPECT_EQ(copy.currentMention->negativeTradeItems, master.currentMention->negativeTradeItems);
+    EXPECT_EQ(copy.nextMention->positiveTradeItems, master.nextMention->positiveTradeItems);
+    EXPECT_EQ(copy.customizationSexType, static_cast<uint8_t>(SexPlayerType::Female)) << "the host's sex";
+}
+
+TEST_F(TradeRoomTest, BuyingTheLastStackOnAStandRemovesItOnBothPeers) {
+    for (SharkPeer* peer : {host_.get(), guest_.get()}) {
+        peer->app();
+        ASSERT_NE(NetworkRaft(), nullptr);
+        NetworkRaft()->TraderOnDovo->LoadItems({{Torvane::ItemType::Rope, 30, 4, 1, ""}});
+    }
+    host_->app();
+    engine::Ref<MoneyManager> money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
+    money->model().MoneyTrade = 30;
+    Player& buyer =
+        *engine::RoomService::Get()
+             .Instantiate(PlayerSpawner::kPlayerNetTemplate, engine::vec3::zero, engine::kIdentityRotation)
+             ->GetComponent<Player>();
+    Player::SetInstance(&buyer);
+    StepBoth(5);
+    host_->app();
+    TradeItemInteractionObject& goods = *NetworkRaft()->TraderOnDovo->tradePlaces[1]->currentItem;
+    const int32_t goodsId = goods.id;
+    const int32_t childIndex = goods.ChildIndex();
+    goods.Interact(buyer, true);
+    buyer.GetComponent<engine::NetworkView>()->RPC("RPC_InteractWithObject", engine::RpcTarget::Others,
+                                                   goodsId, childIndex, 0, 0, 0, 0, std::string());
+    StepBoth(5);
+    for (SharkPeer* peer : {host_.get(), guest_.get()}) {
+        peer->app();
+        EXPECT_FALSE(NetworkRaft()->TraderOnDovo->tradePlaces[1]->currentItem) << (peer == host_.get());
+        EXPECT_TRUE(NetworkRaft()->TraderOnDovo->GetTradeItems().empty());
+    }
+    host_->app();
+    EXPECT_EQ(money->GetMoneyShell(), 0);
 }
 
 }  // namespace trade_room_test

@@ -5,8 +5,11 @@
 
 #include "content/trade/TradeContent.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "game/items/BaseItem.hpp"
+#include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
+#include "game/player/PlayerDraftController.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/trade/TraderOnDovo.hpp"
@@ -113,6 +116,44 @@ TEST_F(TraderOnDovoTest, ANewVisitUsesUpOneFlyer) {
     trader->Init(4);
     trader->Init(5);
     EXPECT_FALSE(player->Inventory->HasItemForPlayer(Flyer));
+}
+
+TEST_F(TraderOnDovoTest, TheScannerBlueprintAndTwoOrThreeMissingPartsComeBeforeTheShuffledGoods) {
+    const ItemType goods[] = {Planks, Scrap, Rope, Stone};
+    auto& database = *Torvane::Database::DatabaseItem::Instance();
+    const auto add = [&](ItemType type, bool sold) {
+        auto item = std::make_shared<Torvane::UI::Database::BaseItem>();
+        item->itemType = type;
+        item->canBuyTradeDovo = sold;
+        database.items.push_back(item);
+    };
+    for (ItemType item : goods) add(item, true);
+    for (ItemType part : trader->islandScannerItems) add(part, false);
+    add(DraftIslandScanner, false);
+    const auto isGoods = [&](ItemType item) { return std::ranges::find(goods, item) != std::end(goods); };
+    const auto isPart = [&](ItemType item) {
+        return std::ranges::find(trader->islandScannerItems, item) != trader->islandScannerItems.end();
+    };
+
+    for (int32_t seed = 1; seed <= 6; ++seed) {
+        trader->generateSeed = seed;
+        const auto sale = trader->GetItemsSale();
+        ASSERT_GE(sale.size(), 7u) << seed;
+        EXPECT_EQ(sale[0]->itemType, DraftIslandScanner) << seed;
+        const size_t parts = sale.size() - 1 - std::size(goods);
+        EXPECT_TRUE(parts == 2 || parts == 3) << seed;
+        for (size_t i = 1; i < sale.size(); ++i)
+            EXPECT_EQ(isPart(sale[i]->itemType), i <= parts) << seed << " at " << i;
+    }
+
+    const auto cells = player->Inventory->AllInventoryCells();
+    for (size_t i = 0; i < trader->islandScannerItems.size(); ++i)
+        cells[i]->SetSlotModelAt(0, static_cast<int32_t>(trader->islandScannerItems[i]), 100, 1, 1, {});
+    ASSERT_TRUE(PlayerDraftController::Local()->TryLearnDraft(DraftIslandScanner));
+    trader->generateSeed = 3;
+    const auto sale = trader->GetItemsSale();
+    ASSERT_EQ(sale.size(), std::size(goods));
+    for (const auto& item : sale) EXPECT_TRUE(isGoods(item->itemType)) << engine::EnumName(item->itemType);
 }
 
 }  // namespace trader_test
