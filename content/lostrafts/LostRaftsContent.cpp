@@ -24,6 +24,8 @@ using Torvane::LostRafts::SavingDataWrapper;
 constexpr float kFloorSide = 2.0f;
 constexpr float kFloorHeight = 1.0f;
 constexpr float kOnFloor = 0.1f;
+constexpr size_t kChestCells = 12;
+constexpr size_t kBigChestCells = 20;
 
 // A grid of root floors, `columns` along x and `rows` along z, centred on the origin; ids from 0.
 void AddFloors(SavingData& document, int32_t columns, int32_t rows) {
@@ -42,14 +44,19 @@ void AddFloors(SavingData& document, int32_t columns, int32_t rows) {
     document.floorLastId = static_cast<int32_t>(document.floors->size());
 }
 
-// A storage record standing on the floor.
+// An empty storage record standing on the floor, with as many cells as its piece.
 template <class Record>
-Record OnFloor(SavingData& document, int32_t floorId, float yaw) {
+Record OnFloor(SavingData& document, int32_t floorId, float yaw, size_t cells) {
     Record record;
     record.id = document.floorLastId++;
     record.pid = floorId;
     record.position = {0.0f, kOnFloor, 0.0f};
     record.rotation = {0.0f, yaw, 0.0f};
+    record.IDs.emplace(cells, 0);
+    record.conds.emplace(cells, 0);
+    record.quants.emplace(cells, 0);
+    record.stacks.emplace(cells, 0);
+    record.data.emplace(cells);
     return record;
 }
 
@@ -59,8 +66,8 @@ std::shared_ptr<const SavingDataWrapper> SmallRaft() {
     SavingData& document = wrapper->savingData;
     AddFloors(document, 2, 2);
     document.chests.emplace();
-    document.chests->push_back(OnFloor<SBIChest>(document, 0, 0.0f));
-    document.chests->push_back(OnFloor<SBIChest>(document, 3, 180.0f));
+    document.chests->push_back(OnFloor<SBIChest>(document, 0, 0.0f, kChestCells));
+    document.chests->push_back(OnFloor<SBIChest>(document, 3, 180.0f, kChestCells));
     return wrapper;
 }
 
@@ -69,7 +76,7 @@ std::shared_ptr<const SavingDataWrapper> StoreRaft() {
     auto wrapper = std::make_shared<SavingDataWrapper>();
     SavingData& document = wrapper->savingData;
     AddFloors(document, 3, 2);
-    document.bigChests.push_back(OnFloor<SBIBigChest>(document, 1, 90.0f));
+    document.bigChests.push_back(OnFloor<SBIBigChest>(document, 1, 90.0f, kBigChestCells));
     return wrapper;
 }
 

@@ -207,6 +207,8 @@ TEST_F(LostRaftOfflineTest, EachKindFillsItsChestsAlongOneRunningCellIndex) {
         LostDovo& raft = Made(c.kind);
         if (c.withoutTierOne) raft._chestContent.tierOneReward.clear();
         raft.Initialize();
+        EXPECT_FALSE(world_->log().Contains("fewer cells than", engine::LogLevel::Error))
+            << c.name << ": the document's storage records have the pieces' cells";
         const std::vector<Chest*> chests = raft.GetComponentsInChildren<Chest>(true);
         ASSERT_EQ(chests.size(), c.chests.size()) << c.name;
         for (size_t k = 0; k < chests.size(); ++k)
