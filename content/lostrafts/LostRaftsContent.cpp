@@ -111,7 +111,6 @@ void BuildLostDovo(engine::SceneObject& root, const std::shared_ptr<const Saving
     raft._chestContent = Loot();
     raft._savingDataWrapper = document;
     raft._lostDovoMovement = movement;
-    raft.body = body;
     movement._dovo = raft;
 }
 

@@ -33,7 +33,6 @@ public:
     Torvane::Island::TreasureChestContent _chestContent;
     std::shared_ptr<const SavingDataWrapper> _savingDataWrapper;
     engine::Ref<LostDovoMovement> _lostDovoMovement;
-    engine::Ref<engine::SceneObject> body;  // the movement's body: the pieces and the boarding box
     engine::Ref<WelcomeDovoTrigger> welcomeDovoTrigger;
     std::vector<engine::Ref<Torvane::Building::PoolDestructionObject>> destructionObjects;
 
@@ -69,6 +68,8 @@ private:
     void PreparePieces();
     // The pieces go back to the pool, as their own again.
     void ReturnPieces();
+    // The movement's body, which the pieces and the boarding box hang on; the raft itself without one.
+    engine::SceneObject& Holder();
 
     SavingData savingData_;
     bool built_ = false;

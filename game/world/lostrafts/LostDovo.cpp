@@ -42,7 +42,8 @@ void LostDovo::Initialize() {
     LostDovoMovement* movement = DovoMovement();
     engine::SharedRandom().Seed(static_cast<uint32_t>(movement ? movement->NetViewId() : 0));
     if (!_savingDataWrapper) throw std::runtime_error("_saving data isn't defined");
-    if (body) body->SetActive(false);
+    // The body stays hidden until the start shows it; the raft's own object keeps its view alive.
+    if (&Holder() != &gameObject()) Holder().SetActive(false);
     transform().SetPositionAndRotation(engine::vec3::zero, engine::kIdentityRotation);
     BuildPieces();
     FillChests();
@@ -56,7 +57,7 @@ void LostDovo::Initialize() {
 void LostDovo::BuildPieces() {
     savingData_ = _savingDataWrapper->savingData;
     WorldCreatorHelper builder(savingData_, false);
-    builder.SetContainer(body ? &body->transform() : &transform());
+    builder.SetContainer(&Holder().transform());
     if (const SaveLoadManager* saves = SaveLoadManager::Instance())
         builder.AddOffsetIdAllBuildings(saves->SavingData.floorLastId + idOffset);
     builder.Build();
@@ -66,12 +67,17 @@ void LostDovo::BuildPieces() {
     builder.ConnectZipLines(loaded ? *loaded : defaults);
 }
 
+engine::SceneObject& LostDovo::Holder() {
+    const LostDovoMovement* movement = DovoMovement();
+    return movement && movement->body ? *movement->body : gameObject();
+}
+
 void LostDovo::FillChests() {
     FillLostDovoChests(GetComponentsInChildren<Chest>(true), _chestContent);
 }
 
 void LostDovo::AddBoardingBox() {
-    engine::SceneObject& holder = body ? *body : gameObject();
+    engine::SceneObject& holder = Holder();
     auto& box = holder.AddComponent<engine::BoxCollider>();
     box.SetIsTrigger(true);
     WelcomeDovoTrigger& boarding = holder.AddComponent<WelcomeDovoTrigger>();
