@@ -2,6 +2,7 @@
 
 #include "content/ContentFolder.hpp"
 #include "content/items/PickableTemplates.hpp"
+#include "content/lostrafts/LostRaftsContent.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/trade/TradeContent.hpp"
 #include "engine/core/App.hpp"
@@ -124,6 +125,7 @@ void RegisterTransports(engine::App& app) {
     app.templates().Register(kAirplaneDropTemplate, BuildAirplaneDrop);
     app.templates().Register(kTraulerDropTemplate, BuildTraulerDrop);
     RegisterTrade(app);
+    RegisterLostRafts(app);
 }
 
 std::vector<std::string> NetTransportTemplates() {
@@ -142,6 +144,7 @@ void AddTransportManager(engine::SceneObject& managers) {
     trader.tradeShipDovo = engine::Ref<TradeShipDovo>(
         dynamic_cast<TradeShipDovo*>(SceneTransport(kTradeShipDovoTemplate).get()));
     manager.tradeDovoSchedule = trader;
+    AddLostDovoSchedule(managers);
 }
 
 }  // namespace content

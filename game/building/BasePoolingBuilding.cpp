@@ -69,6 +69,10 @@ void BasePoolingBuilding::OnDeactivated() {
     removed = false;
     id = 0;
     if (repaintComponent) repaintComponent->ResetColor();
+    // Back in the pool the piece belongs to no foreign raft, whose document may be gone soon.
+    for (PoolDestructionObject* destruction : GetComponentsInChildren<PoolDestructionObject>(true))
+        if (destruction->BuildItem.get() == this) destruction->SetUseCustomSavingData(false, nullptr, -1);
+    _useCustomSavingData = false;
 }
 
 void BasePoolingBuilding::OnTravelIsland() {

@@ -15,6 +15,10 @@ class IcebergShedule;
 class Player;
 class TradeDovoSchedule;
 
+namespace Torvane::LostRafts {
+class LostDovoSchedule;
+}
+
 // One day window, in hours of the clock, both ends included.
 struct WindowTransportMovement {
     float cycleDayBegin = 0.0f;
@@ -31,8 +35,8 @@ struct PValueTransportSpawn {
 namespace Torvane::AI::Transport {
 
 // Sends one weighted-random passing transport per visit of the clock to a day window and runs
-// the trader's and the iceberg's schedules, on the room's master or offline; hands every fired flare to the
-// moving transports on every peer.
+// the trader's, the iceberg's and the lost rafts' schedules, on the room's master or offline; hands every
+// fired flare to the moving transports on every peer.
 class TransportManager : public Kestrix::Utils::SimpleSingleton<TransportManager> {
 public:
     static constexpr int32_t PlayerLevelCanSpawnTransport = 10;
@@ -41,6 +45,7 @@ public:
     std::vector<PValueTransportSpawn> allTransport;
     engine::Ref<TradeDovoSchedule> tradeDovoSchedule;
     engine::Ref<IcebergShedule> icebergSchedule;
+    engine::Ref<Torvane::LostRafts::LostDovoSchedule> lostDovoSchedule;
     std::optional<WeightedRandomizer<TransportType>> pValueTransportSpawnsWeight;
     TransportType nextSpawnType = TransportType::None;
     float timerSpawn = 0.0f;
@@ -63,13 +68,13 @@ public:
     void ResetWindowTimeIndex() { lastWindowTimeIndex = -1; }
     // A flare was fired from `position`: each moving transport decides whether it reacts.
     void OnInteractPlayer(const engine::Vector3& position);
-    // A world is started or continued: the trader's raft is reloaded for the slot.
+    // A world is started or continued: the trader's raft is reloaded for the slot, a lost raft goes.
     void OnContinueSaveGame();
     void DisableTradeDovo();
     // On the master: every network transport of the table is destroyed over the network.
     void ClearNetTransport();
     // A scene trip starts.
-    void OnStartTravelScene() {}
+    void OnStartTravelScene();
     void OnPlayerSpawn(Player& player);
     void OnStart();
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/building/generated/PieceClasses.hpp"
+#include "game/building/removing/ForeignDocument.hpp"
 #include "game/building/removing/RemoveWithStanding.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/devices/thunder/ThunderTargetBaseBuilding.hpp"
@@ -115,6 +116,7 @@ void PoolDestructionObject::RemoveBuildable(bool returnResources) {
 
 void PoolDestructionObject::RemoveBuildableForce(bool returnResources) {
     SavingData* document = _useCustomSavingData ? _customSavingData : BasePoolingBuilding::WorldDocument();
+    if (_useCustomSavingData && document) ForgetGonePieces(*document);
     if (BuildItem && document) RemoveWithStanding(*BuildItem, *document, returnResources);
 }
 

@@ -17,6 +17,7 @@
 #include "game/trade/TradeDovoSchedule.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/world/WeatherManager.hpp"
+#include "game/world/lostrafts/LostDovoSchedule.hpp"
 #include "game/world/transport/AirPlane.hpp"
 #include "game/world/transport/AirplaneDropSpawner.hpp"
 #include "game/world/transport/BaseTransport.hpp"
@@ -112,6 +113,11 @@ void TransportManager::ClearNetTransport() {
 void TransportManager::OnContinueSaveGame() {
     lastWindowTimeIndex = -1;
     if (tradeDovoSchedule) tradeDovoSchedule->ReloadGame();
+    if (lostDovoSchedule) lostDovoSchedule->ReloadGame();
+}
+
+void TransportManager::OnStartTravelScene() {
+    if (lostDovoSchedule) lostDovoSchedule->OnStartTravelScene();
 }
 
 void TransportManager::DisableTradeDovo() {
@@ -137,6 +143,7 @@ void TransportManager::Update() {
     const float deltaTime = engine::CurrentTime().deltaTime();
     if (tradeDovoSchedule) tradeDovoSchedule->OnUpdate(deltaTime);
     if (icebergSchedule) icebergSchedule->OnUpdate(deltaTime);
+    if (lostDovoSchedule) lostDovoSchedule->OnUpdate(deltaTime);
     if (!MayChooseTransport()) return;
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) {
         float& pause = saves->SavingData.lastSpawningTransportTime;
