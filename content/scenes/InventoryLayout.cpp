@@ -20,7 +20,6 @@ namespace {
 
 using engine::ui::RectOf;
 
-constexpr const char* kBuySlotTemplate = "BuyAdditionalSlot";
 constexpr const char* kChestSlotTemplate = "ChestSlotUI";
 constexpr int kChestRows = 4;  // the largest storage holds 25 cells
 constexpr int kInventoryRows = 2;

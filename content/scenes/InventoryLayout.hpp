@@ -11,6 +11,8 @@ namespace content {
 
 // The object template of one inventory cell view.
 inline constexpr const char* kInventorySlotTemplate = "InventorySlotUI";
+// The object template of the button that offers the extra cells still to buy.
+inline constexpr const char* kBuySlotTemplate = "BuyAdditionalSlot";
 
 void RegisterInventoryTemplates(engine::App& app);
 // The inventory window: its grid of cells made at each opening, the drop and delete zones beside it

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "content/trade/TradePanelsContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -73,6 +74,9 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     welcome.announcesPlayers = true;
     raft.triggerController.WelcomeDovoTrigger = welcome;
     raft.triggerController.Fill(root);
+    AddTraderBin(body, trader);
+    AddTraderBoard(body, trader);
+    AddTraderWavePoint(body);
     body.SetActive(false);
 }
 
