@@ -10,7 +10,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/GamepadButtonUI.hpp"
 #include "game/ui/trade/TrashZoneCellsCreator.hpp"
+#include "game/ui/trade/TrasherInventoryWindowGamepadSupport.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
 
 namespace content {
@@ -90,6 +92,9 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     engine::ui::Button& sell = TextButton(window, "SellButton", 1, "Sell", [ref] {
         if (ref) ref->Button_ExchangeResource();
     });
+    auto& gamepad = window.gameObject().AddComponent<TrasherInventoryWindowGamepadSupport>();
+    gamepad._window = ref;
+    gamepad._exchangeButton = engine::Ref<GamepadButtonUI>(sell.gameObject().AddComponent<GamepadButtonUI>());
     window._sellButtonText =
         engine::Ref<engine::ui::Text>(sell.gameObject().GetComponentInChildren<engine::ui::Text>());
     TextButton(window, "DropButton", 2, "Drop", [ref] {

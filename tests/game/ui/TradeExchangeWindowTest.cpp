@@ -23,6 +23,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/messages/BaseMessageInfoUI.hpp"
+#include "game/ui/trade/TrasherInventoryWindowGamepadSupport.hpp"
 #include "game/ui/trade/TrasherSlotUI.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
@@ -84,6 +85,11 @@ protected:
         for (const auto& toast : toasts.registeredMessages)
             if (toast && toast->messageText) texts.push_back(toast->messageText->text());
         return texts;
+    }
+    TrasherInventoryWindow::BaseSlotUI& ViewOf(ItemType item) {
+        for (TrasherInventoryWindow::BaseSlotUI* view : window().inventorySlots)
+            if (view->slotModel->GetItemType() == item) return *view;
+        return *window().inventorySlots.back();
     }
     size_t FilledSellCells() {
         return static_cast<size_t>(std::count_if(window().trasherSlots.begin(), window().trasherSlots.end(),
@@ -192,6 +198,50 @@ TEST_F(TradeExchangeWindowTest, ClosingReturnsTheItemsWithConditionAndDataAndDro
     EXPECT_EQ(dropped[0].record.quantity, 1);
     EXPECT_EQ(dropped[0].record.propCond, 37);
     EXPECT_EQ(dropped[0].record.data, charge);
+}
+
+TEST_F(TradeExchangeWindowTest, SelectedCellsMoveAcrossAndEveryMoveRecountsAndMarks) {
+    inventory().AddItem(Rope, 4, false);
+    inventory().AddItem(Planks, 7, false);
+    Open();
+    auto& gamepad = *window().GetComponent<TrasherInventoryWindowGamepadSupport>();
+    TrasherSlotUI& first = *window().trasherSlots[0];
+
+    ViewOf(Rope).toggle->SetIsOn(true);
+    window().SlotExchange();
+    EXPECT_EQ(first.slotModel->GetItemType(), Rope);
+    EXPECT_EQ(window().countResourceGained, 12);
+    EXPECT_TRUE(first.positiveTradeItem->activeSelf()) << "the trader likes rope";
+    EXPECT_FALSE(first.negativeTradeItem->activeSelf());
+
+    // The gamepad picks the planks and places them on the second sell cell.
+    TrasherSlotUI& second = *window().trasherSlots[1];
+    gamepad.TryMoveItem(&ViewOf(Planks));
+    gamepad.TryMoveItem(&second);
+    EXPECT_EQ(second.slotModel->GetItemType(), Planks);
+    EXPECT_EQ(window().countResourceGained, 12 + 28);
+    EXPECT_FALSE(second.positiveTradeItem->activeSelf());
+    // Picked and confirmed on the same cell, it is put down where it was.
+    gamepad.TryMoveItem(&second);
+    gamepad.TryMoveItem(&second);
+    EXPECT_FALSE(gamepad._lastSelectedSlot);
+    EXPECT_FALSE(second.Dragged());
+    EXPECT_EQ(second.slotModel->GetItemType(), Planks);
+
+    // Dropping a sell cell's item puts it on the ground and lowers the value.
+    second.toggle->SetIsOn(true);
+    window().Button_DropItem();
+    EXPECT_TRUE(second.IsEmpty());
+    EXPECT_EQ(window().countResourceGained, 12);
+    ASSERT_EQ(testing_support::DroppedItems().size(), 1u);
+    EXPECT_EQ(testing_support::DroppedItems()[0].record.quantity, 7);
+
+    // A selected sell cell goes back to the inventory.
+    first.toggle->SetIsOn(true);
+    window().SlotExchange();
+    EXPECT_TRUE(first.IsEmpty());
+    EXPECT_EQ(Count(Rope), 4);
+    EXPECT_EQ(window().countResourceGained, 0);
 }
 
 }  // namespace
