@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Collider.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/devices/use/DeviceUse.hpp"
 #include "game/player/ArmsAnimator.hpp"
@@ -28,6 +29,10 @@ engine::Vector3 ControllerPosition(const Player& player) {
 void TradeDovoInteractionObject::Awake() {
     InteractionObject::Awake();
     TradeDovo = engine::Ref<BaseTransport>(gameObject().GetComponentInParent<BaseTransport>(true));
+}
+
+void TradeDovoInteractionObject::Update() {
+    if (auto* area = GetComponent<engine::Collider>()) area->SetEnabled(TradeDovo && TradeDovo->IsMoving());
 }
 
 bool TradeDovoInteractionObject::IsClickWelcome() {

@@ -19,6 +19,9 @@ public:
 
 protected:
     void Awake() override;
+    // Its aim area catches the aim only while the transport moves, so a moored raft's area does not
+    // stand between players and their own devices.
+    void Update() override;
 
 private:
     void Wave(Player& instigator, const engine::Vector3& position);

@@ -20,6 +20,7 @@
 #include "game/core/sound/AudioManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/trade/TraderOnDovo.hpp"
+#include "game/trade/WelcomeDovoTrigger.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/messages/BaseMessageInfoUI.hpp"
@@ -242,6 +243,22 @@ TEST_F(TradeExchangeWindowTest, SelectedCellsMoveAcrossAndEveryMoveRecountsAndMa
     EXPECT_TRUE(first.IsEmpty());
     EXPECT_EQ(Count(Rope), 4);
     EXPECT_EQ(window().countResourceGained, 0);
+}
+
+TEST_F(TradeExchangeWindowTest, TheInGameShellCounterShowsWhileAnybodyIsAboardInPlay) {
+    ShellCounterInGameWindow& counter = *ui.ShellCounterInGameWindow;
+    WelcomeDovoTrigger::OnChangePlayersTradeDovo().Raise(2);
+    EXPECT_TRUE(counter.IsOpenWindow());
+    manager.ChangeState(GameState::Pause);
+    EXPECT_FALSE(counter.IsOpenWindow()) << "not over the pause menu";
+    manager.ChangeState(GameState::InGame);
+    EXPECT_TRUE(counter.IsOpenWindow());
+    manager.ChangeState(GameState::TradeTrasher);
+    EXPECT_FALSE(counter.IsOpenWindow()) << "the bin window shows its own counter";
+    window().Button_Close();
+    WelcomeDovoTrigger::OnChangePlayersTradeDovo().Raise(0);
+    manager.ChangeState(GameState::CheatPanel);
+    EXPECT_FALSE(counter.IsOpenWindow()) << "nobody aboard";
 }
 
 }  // namespace

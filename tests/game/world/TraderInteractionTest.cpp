@@ -7,6 +7,7 @@
 #include "content/trade/TradePanelsContent.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/building/ZaduDevudid.hpp"
 #include "game/core/GameManager.hpp"
@@ -139,6 +140,14 @@ TEST_F(TraderInteractionTest, AWaveFromInSightCallsThePassingRaftAlongside) {
     ASSERT_EQ(raft->currentState, TradeShipDovoState::MoveToDovo);
     wave.Interact(*player, false);
     EXPECT_FALSE(WelcomeShown());
+    EXPECT_TRUE(wave.GetComponent<engine::Collider>()->enabled());
+
+    // Moored, its wide area no longer catches the aim.
+    for (int frame = 0; frame < 300 && raft->currentState != TradeShipDovoState::StopOnDovo; ++frame)
+        world_->app().Step();
+    ASSERT_EQ(raft->currentState, TradeShipDovoState::StopOnDovo);
+    world_->app().Step();
+    EXPECT_FALSE(wave.GetComponent<engine::Collider>()->enabled());
 }
 
 }  // namespace trader_interaction_test
