@@ -1,6 +1,8 @@
 #include "game/devices/InteractionObject.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -10,10 +12,10 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/net/NetworkView.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/Player.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 
 namespace {
 
@@ -113,6 +115,7 @@ void InteractionObject::UpdateRemoteInteractionObject() {
 }
 
 void InteractionObject::SetInteractable() {
-    gameObject().SetLayer(engine::LayerMask::NameToLayer("Interactions"));
+    // The layer of the generated table: the app names only the engine's built-in layers.
+    gameObject().SetLayer(std::countr_zero(static_cast<uint32_t>(z_Layers::lmInteractions)));
     gameObject().SetTag("Interactable");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "game/trade/panels/TradeTrasherInteractionObject.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/trade/AdsBoardWindow.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 #include "tests/game/world/SharkWorld.hpp"
 
 namespace trader_interaction_test {
@@ -66,6 +69,14 @@ protected:
     engine::Ref<TradeShipDovo> raft;
     engine::Ref<TraderOnDovo> trader;
 };
+
+TEST_F(TraderInteractionTest, TheUseObjectsLieOnTheAimLayer) {
+    const int aimLayer = std::countr_zero(static_cast<uint32_t>(z_Layers::lmInteractions));
+    EXPECT_EQ(Find<TradeTrasherInteractionObject>().gameObject().layer(), aimLayer);
+    EXPECT_EQ(Find<AdsBoardInteractionObject>().gameObject().layer(), aimLayer);
+    EXPECT_EQ(Find<TradeDovoInteractionObject>().gameObject().layer(), aimLayer);
+    EXPECT_TRUE(Find<TradeTrasherInteractionObject>().gameObject().CompareTag("Interactable"));
+}
 
 TEST_F(TraderInteractionTest, TheBinMakesTheTraderThePlayersPartnerAndOpensTheBinWindow) {
     auto& bin = Find<TradeTrasherInteractionObject>();
