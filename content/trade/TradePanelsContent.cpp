@@ -183,6 +183,7 @@ engine::SceneObject& RowColumn(engine::SceneObject& board, const char* name, flo
     return column;
 }
 
+// The panels start active and transparent: an active panel takes its singleton slot when created.
 void AddBoardPanel(engine::SceneObject& hud) {
     engine::SceneObject& object = FadedPanel(hud, "AdsBoardWindow", kBoardSize, 160.0f);
     auto& board = object.AddComponent<AdsBoardWindow>();
@@ -190,7 +191,7 @@ void AddBoardPanel(engine::SceneObject& hud) {
     board.tradeAdsBoardItemTemplate = kTradeBoardRowTemplate;
     board.containerPositive = engine::Ref<engine::SceneObject>(RowColumn(object, "Liked", 0.0f, 0.5f));
     board.containerNegative = engine::Ref<engine::SceneObject>(RowColumn(object, "Disliked", 0.5f, 1.0f));
-    board.Hide();
+    board.canvasGroup->SetAlpha(0.0f);
 }
 
 void AddPricePanel(engine::SceneObject& hud) {
@@ -207,7 +208,7 @@ void AddPricePanel(engine::SceneObject& hud) {
     panel.priceText = engine::Ref<engine::ui::Text>(price);
     panel.hasMoneyTradeColor = kInk;
     panel.notEnoughMoneyTradeColor = kDislikedColor;
-    panel.Hide();
+    panel.canvasGroup->SetAlpha(0.0f);
 }
 
 }  // namespace

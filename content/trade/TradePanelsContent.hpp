@@ -21,7 +21,7 @@ void AddTraderBin(engine::SceneObject& body, TraderOnDovo& trader);
 void AddTraderBoard(engine::SceneObject& body, TraderOnDovo& trader);
 // A wide box around the raft through which a player in sight waves it alongside.
 void AddTraderWavePoint(engine::SceneObject& body);
-// The HUD's board of likes and dislikes and the price panel, both hidden until asked.
+// The HUD's board of likes and dislikes and the price panel, both transparent until asked.
 void AddTradePanels(engine::SceneObject& hud);
 
 }  // namespace content
