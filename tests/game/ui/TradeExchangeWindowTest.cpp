@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/audio/SoundProjectContent.hpp"
+#include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/scenes/TrasherWindowLayout.hpp"
 #include "content/text/LocalizationContent.hpp"
@@ -22,6 +23,7 @@
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/WelcomeDovoTrigger.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/messages/BaseMessageInfoUI.hpp"
 #include "game/ui/trade/TrasherInventoryWindowGamepadSupport.hpp"
@@ -259,6 +261,35 @@ TEST_F(TradeExchangeWindowTest, TheInGameShellCounterShowsWhileAnybodyIsAboardIn
     WelcomeDovoTrigger::OnChangePlayersTradeDovo().Raise(0);
     manager.ChangeState(GameState::CheatPanel);
     EXPECT_FALSE(counter.IsOpenWindow()) << "nobody aboard";
+}
+
+TEST_F(TradeExchangeWindowTest, AHotbarDoubleClickFillsTheSellCellsAndPutHotbarSwapsWithTheSelectedOne) {
+    content::RegisterHotbarTemplates(app());
+    ui.BottomPanelWindow = engine::Ref<BottomPanelWindow>(Window<BottomPanelWindow>("BottomPanelWindow"));
+    content::AddHotbarLayout(*ui.BottomPanelWindow);
+    ASSERT_FALSE(inventory().hotBar.empty());
+    inventory().hotBar[0]->AddToModel(0, Rope, 3);
+    ui.BottomPanelWindow->CreateHotBarSlots(player);
+    Open();
+    Torvane::UI::Slots::HotbarSlotUI& cell = *ui.BottomPanelWindow->HotBarCells().front();
+    cell.toggle->onDoubleClick().Raise();
+    TrasherSlotUI& first = *window().trasherSlots[0];
+    EXPECT_EQ(first.slotModel->GetItemType(), Rope);
+    EXPECT_TRUE(cell.IsEmpty());
+    EXPECT_EQ(window().countResourceGained, 9) << "3 liked rope at 3";
+
+    // The selected sell cell and the selected hotbar cell swap; the value follows.
+    ui.BottomPanelWindow->SelectSlot(0);
+    first.toggle->SetIsOn(true);
+    window().PutHotbar();
+    EXPECT_TRUE(first.IsEmpty());
+    EXPECT_EQ(cell.slotModel->GetItemType(), Rope);
+    EXPECT_EQ(window().countResourceGained, 0);
+
+    // Closing takes the hotbar's double click away again.
+    window().Button_Close();
+    cell.toggle->onDoubleClick().Raise();
+    EXPECT_EQ(cell.slotModel->GetItemType(), Rope);
 }
 
 }  // namespace
