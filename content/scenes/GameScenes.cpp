@@ -24,8 +24,10 @@
 #include "content/scenes/SceneSounds.hpp"
 #include "content/scenes/SettingsWindowLayout.hpp"
 #include "content/scenes/StatBars.hpp"
+#include "content/scenes/TrasherWindowLayout.hpp"
 #include "content/scenes/WorldView.hpp"
 #include "content/timelines/TimelineContent.hpp"
+#include "content/trade/TradePanelsContent.hpp"
 #include "content/transport/TransportContent.hpp"
 #include "content/ui/CodeKeypadContent.hpp"
 #include "content/ui/ColorBrushWindowContent.hpp"
@@ -83,7 +85,6 @@
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/ColorBrushPicker.hpp"
 #include "game/ui/windows/TextInputWindow.hpp"
-#include "game/ui/windows/TrasherInventoryWindow.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 #include "game/ui/windows/UnlockCodeChestWindow.hpp"
 #include "game/world/EnemyManager.hpp"
@@ -172,6 +173,7 @@ void AddInterface() {
     AddCreativeSettingsButton(root, hud);
     AddStatBars(ui, hud);
     AddEnvironmentTexts(hud);
+    AddTradePanels(hud);
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
     AddHotbarLayout(*ui.BottomPanelWindow);
     AddBlackScreen(ui, canvas);
@@ -193,7 +195,7 @@ void AddInterface() {
     auto& keypad = AddWindowObject<UnlockCodeChestWindow>(canvas, "UnlockCodeChestWindow");
     AddCodeKeypadLayout(keypad);
     ui.UnlockCodeChestWindow = engine::Ref<UnlockCodeChestWindow>(keypad);
-    ui.TrasherInventoryWindow = AddWindow<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
+    AddTraderWindows(ui, canvas);
     auto& textInput = AddWindowObject<TextInputWindow>(canvas, "TextInputWindow");
     AddTextInputWindowLayout(textInput);
     ui.TextInputWindow = engine::Ref<TextInputWindow>(textInput);
@@ -432,6 +434,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterHotbarTemplates(app);
     RegisterColorPickTemplates(app);
     RegisterInventoryTemplates(app);
+    RegisterTradePanelTemplates(app);
     RegisterMenuTemplates(app);
     RegisterRemapRows(app);
     RegisterIslandTripTemplates(app);

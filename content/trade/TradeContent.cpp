@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/trade/TradePanelsContent.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/App.hpp"
@@ -177,6 +178,9 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     AddMannequins(body, trader);
     AddSeasonalLooks(body, trader);
     raft.triggerController.Fill(root);
+    AddTraderBin(body, trader);
+    AddTraderBoard(body, trader);
+    AddTraderWavePoint(body);
     body.SetActive(false);
 }
 

@@ -115,6 +115,7 @@ void InteractionObject::UpdateRemoteInteractionObject() {
 }
 
 void InteractionObject::SetInteractable() {
+    // The layer of the generated table: the app names only the engine's built-in layers.
     gameObject().SetLayer(std::countr_zero(static_cast<uint32_t>(z_Layers::lmInteractions)));
     gameObject().SetTag("Interactable");
 }

@@ -11,6 +11,7 @@
 #include "game/player/PlayerDraftController.hpp"
 #include "game/player/food/PlayerFoodController.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/slots/GamepadSlotMove.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
 
 namespace {
@@ -86,25 +87,13 @@ void InventoryWindowGamepadSupport::Update() {
 }
 
 void InventoryWindowGamepadSupport::TryMoveItem(InventoryWindow::BaseSlotUI* selected) {
-    if (!_lastSelectedSlot) {
-        if (!selected || selected->IsEmpty()) return;
-        _lastSelectedSlot = engine::Ref<InventoryWindow::BaseSlotUI>(*selected);
-        selected->SetDragged(true);
-        return;
-    }
-    if (!selected) return;
-    InventoryWindow::BaseSlotUI& picked = *_lastSelectedSlot;
-    if (selected != &picked) {
-        picked.SwapSlot(*selected);
-        const char* trasher = Torvane::UI::Slots::kItemTrasherZoneTag;
-        BaseUIManager* ui = BaseUIManager::Instance();
-        if ((picked.gameObject().CompareTag(trasher) || selected->gameObject().CompareTag(trasher)) && ui &&
-            ui->TrasherInventoryWindow)
-            ui->TrasherInventoryWindow->OnItemsChanged();
-    }
-    picked.SetDragged(false);
-    selected->SetDragged(false);
-    _lastSelectedSlot = nullptr;
+    engine::Ref<InventoryWindow::BaseSlotUI> picked = _lastSelectedSlot;
+    if (!Torvane::UI::Slots::GamepadPickOrSwap(_lastSelectedSlot, selected)) return;
+    const char* trasher = Torvane::UI::Slots::kItemTrasherZoneTag;
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if ((picked->gameObject().CompareTag(trasher) || selected->gameObject().CompareTag(trasher)) && ui &&
+        ui->TrasherInventoryWindow)
+        ui->TrasherInventoryWindow->OnItemsChanged();
 }
 
 void InventoryWindowGamepadSupport::TryUseItem(InventoryWindow::BaseSlotUI* selected) {

@@ -1,0 +1,128 @@
+#include "content/scenes/TrasherWindowLayout.hpp"
+
+#include "content/scenes/InventoryLayout.hpp"
+#include "content/trade/TradePanelsContent.hpp"
+#include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowWidgets.hpp"
+#include "content/world/OceanEffects.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ToggleGroup.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/GamepadButtonUI.hpp"
+#include "game/ui/trade/TrashZoneCellsCreator.hpp"
+#include "game/ui/trade/TrasherInventoryWindowGamepadSupport.hpp"
+#include "game/ui/windows/TrasherInventoryWindow.hpp"
+
+namespace content {
+namespace {
+
+using engine::ui::RectOf;
+
+constexpr float kCellSide = 72.0f;
+constexpr float kCellSpacing = 6.0f;
+constexpr int kColumns = 10;
+constexpr float kTrashTop = 90.0f;
+constexpr int kTrashRows = 2;
+constexpr int kInventoryRows = 2;
+constexpr int kFontSize = 26;
+constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
+
+float RowsHeight(int rows) {
+    return static_cast<float>(rows) * (kCellSide + kCellSpacing);
+}
+
+engine::SceneObject& Grid(engine::SceneObject& parent, const char* name, float top, int rows) {
+    engine::SceneObject& grid = engine::ui::CreateUiObject(name, &RectOf(parent));
+    engine::ui::RectTransform& rect = RectOf(grid);
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({kColumns * (kCellSide + kCellSpacing), RowsHeight(rows)});
+    rect.SetAnchoredPosition({0.0f, -top});
+    auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
+    layout.SetCellSize({kCellSide, kCellSide});
+    layout.SetSpacing({kCellSpacing, kCellSpacing});
+    layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount);
+    layout.SetConstraintCount(kColumns);
+    return grid;
+}
+
+// A text in the window's top band, left of the centre (x < 0) or right of it.
+engine::ui::Text& TopText(WindowPopup& window, const char* name, float x) {
+    engine::ui::Text& text = Label(window.gameObject(), name, "", kFontSize, kInk);
+    engine::ui::RectTransform& rect = RectOf(text.gameObject());
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetSizeDelta({320.0f, 40.0f});
+    rect.SetAnchoredPosition({x, -40.0f});
+    return text;
+}
+
+void AddTrasherLayout(TrasherInventoryWindow& window) {
+    Panel(window, "Trader");
+    auto& toggles = window.gameObject().AddComponent<engine::ui::ToggleGroup>();
+    window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
+
+    // The creator's own object holds the cells it makes.
+    engine::SceneObject& trashGrid = Grid(window.gameObject(), "TrashZone", kTrashTop, kTrashRows);
+    auto& trash = trashGrid.AddComponent<TrashZoneCellsCreator>();
+    trash.containerForItems = engine::Ref<engine::SceneObject>(trashGrid);
+    trash.TrasherSlotUiTemplate = kTrasherSlotTemplate;
+    window.trashZoneCreator = engine::Ref<TrashZoneCellsCreator>(trash);
+
+    engine::SceneObject& inventoryGrid =
+        Grid(window.gameObject(), "InventoryCells", kTrashTop + RowsHeight(kTrashRows) + kCellSide / 2.0f,
+             kInventoryRows);
+    auto& inventory = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
+    inventory.slotTemplate = kInventoryTradeSlotTemplate;
+    inventory.buyButtonTemplate = kBuySlotTemplate;
+    inventory.container = engine::Ref<engine::SceneObject>(inventoryGrid);
+    inventory.toggleGroup = window.ToggleGroup;
+    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(inventory);
+
+    window.countGetResourceText = engine::Ref<engine::ui::Text>(TopText(window, "CountGetResource", -220.0f));
+    engine::ui::Text& balance = TopText(window, "ShellPearlCounter", 220.0f);
+    auto& counter = balance.gameObject().AddComponent<ShellPearlCounterUI>();
+    counter.text = engine::Ref<engine::ui::Text>(balance);
+    window.ShellPearCounterUi = engine::Ref<ShellPearlCounterUI>(counter);
+    window.sourceFly = engine::Ref<engine::ui::RectTransform>(RectOf(trashGrid));
+    window.shellPearlIconTemplate = kFlyIconTemplate;
+
+    const engine::Ref<TrasherInventoryWindow> ref(window);
+    engine::ui::Button& sell = TextButton(window, "SellButton", 1, "Sell", [ref] {
+        if (ref) ref->Button_ExchangeResource();
+    });
+    auto& gamepad = window.gameObject().AddComponent<TrasherInventoryWindowGamepadSupport>();
+    gamepad._window = ref;
+    gamepad._exchangeButton = engine::Ref<GamepadButtonUI>(sell.gameObject().AddComponent<GamepadButtonUI>());
+    window._sellButtonText =
+        engine::Ref<engine::ui::Text>(sell.gameObject().GetComponentInChildren<engine::ui::Text>());
+    TextButton(window, "DropButton", 2, "Drop", [ref] {
+        if (ref) ref->Button_DropItem();
+    });
+    TextButton(window, "DeleteButton", 3, "Destroy", [ref] {
+        if (ref) ref->Button_DeleteItem();
+    });
+    TextButton(window, "CloseButton", 4, "Close", [ref] {
+        if (ref) ref->Button_Close();
+    });
+}
+
+engine::Ref<ShellCounterInGameWindow> AddShellCounter(engine::ui::RectTransform& canvas) {
+    auto& window = AddWindowObject<ShellCounterInGameWindow>(canvas, "ShellCounterInGameWindow");
+    engine::ui::Text& balance = TopText(window, "ShellPearlCounter", 0.0f);
+    auto& counter = balance.gameObject().AddComponent<ShellPearlCounterUI>();
+    counter.text = engine::Ref<engine::ui::Text>(balance);
+    return engine::Ref<ShellCounterInGameWindow>(window);
+}
+
+}  // namespace
+
+void AddTraderWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
+    auto& trasher = AddWindowObject<TrasherInventoryWindow>(canvas, "TrasherInventoryWindow");
+    AddTrasherLayout(trasher);
+    ui.TrasherInventoryWindow = engine::Ref<TrasherInventoryWindow>(trasher);
+    ui.ShellCounterInGameWindow = AddShellCounter(canvas);
+}
+
+}  // namespace content
