@@ -19,7 +19,7 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/slots/ArtifactWindowTabUI.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
-#include "game/ui/windows/TextInputWindow.hpp"
+#include "game/ui/windows/RenameTextEntry.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 
 namespace {
@@ -225,12 +225,18 @@ void ChestInventoryWindow::Button_DeleteItem() {
 }
 
 void ChestInventoryWindow::Button_RenameChestName() {
-    if (!OpenedChest()) return;
+    Chest* chest = OpenedChest();
+    if (!chest) return;
     PlayUiClick();
-    if (Torvane::GameManager* game = Torvane::GameManager::Instance())
-        game->ChangeState(GameState::RenameChest);
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui && ui->TextInputWindow) ui->TextInputWindow->OpenWindow();
+    const engine::Ref<ChestInventoryWindow> self = *this;
+    OpenRenameTextEntry(
+        "ChestRenameWindow/Title", kNameLimit, chest->humanName,
+        [self](const std::string& newName) {
+            if (self) self->RenameChest_Ok(newName);
+        },
+        [self] {
+            if (self) self->RenameChest_Cancel();
+        });
 }
 
 void ChestInventoryWindow::RenameChest_Ok(const std::string& newName) {

@@ -5,6 +5,7 @@
 
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/ui/CodeKeypadContent.hpp"
+#include "content/ui/EnvironmentTextsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -27,9 +28,11 @@
 #include "game/player/Interactions.hpp"
 #include "game/saveload/WorldCreatorHelper.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/hud/EnvironmentTextController.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/UnlockCodeChestWindow.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
+#include "tests/game/devices/StorageTextEntry.hpp"
 
 namespace devices_test {
 namespace {
@@ -116,6 +119,30 @@ TEST_F(StorageRoomTest, OfTwoPeersOpeningInOneFrameTheSmallerViewIdKeepsTheStora
     EXPECT_EQ(winner.player().Interactions->OpenedChest.get(), &winnerChest);
     EXPECT_EQ(winnerChest.ActiveUser.get(), &winner.player())
         << "the loser's window closed without sending the contents, which would release it";
+}
+
+TEST_F(StorageRoomTest, AimingAtAStorageShowsItsNameOnlyOnTheAimingPlayersHudAsPlainText) {
+    for (Peer* peer : {host_.get(), guest_.get()}) {
+        peer->app();
+        content::AddEnvironmentTexts(engine::SceneObject::Create("Hud"));
+    }
+    host_->app();
+    hostChest_->SetNewName("<b>Box</b>");
+    UseOf(*hostChest_).Interact(host_->player(), false);
+    const ChestNameUIText& hostLabel = *EnvironmentTextController::Instance()->ChestNameUiText;
+    EXPECT_EQ(hostLabel.timerText->text(), "<b>Box</b>");
+    EXPECT_FALSE(hostLabel.timerText->supportRichText()) << "a name from a peer is no markup";
+    StepBoth(1);
+    host_->app();
+    EXPECT_TRUE(hostLabel.timerText->gameObject().activeSelf());
+    EXPECT_EQ(hostChest_->ActiveUser.get(), nullptr) << "aiming alone does not take the storage";
+
+    guest_->app();
+    UseOf(*guestChest_).Interact(guest_->CopyOf(host_->player()), true);
+    StepBoth(1);
+    guest_->app();
+    EXPECT_FALSE(EnvironmentTextController::Instance()->ChestNameUiText->timerText->gameObject().activeSelf())
+        << "a replayed use shows nothing on another peer";
 }
 
 TEST_F(StorageRoomTest, ACellEmptiedDuringUseArrivesEmptyWithTheDatabasesStackForNothing) {
@@ -423,6 +450,36 @@ TEST_F(ChestWindowTest, RenamingToTheSameTextStillSendsTheName) {
         guest_->app();
         return guestChest_->humanName == name;
     }));
+}
+
+TEST_F(ChestWindowTest, TheRenameEntryOpensOnTheNameAndItsOutcomesReachTheChest) {
+    TextInputWindow& entry = TextEntryOn(*host_);
+    Open();
+    host_->app();
+    const std::string name = hostChest_->humanName;
+    window_->Button_RenameChestName();
+    EXPECT_EQ(StateOn(*host_), GameState::RenameChest);
+    ASSERT_TRUE(entry.IsOpenWindow());
+    EXPECT_EQ(entry.newChestNameInput->text(), name);
+    EXPECT_EQ(entry.newChestNameInput->characterLimit(), ChestInventoryWindow::kNameLimit);
+    EXPECT_EQ(entry.titleText->text(), engine::Localization::Current().GetText("ChestRenameWindow/Title"));
+
+    host_->app();
+    entry.SetText("Not kept");
+    entry.Button_No();
+    EXPECT_EQ(StateOn(*host_), GameState::ChestInventory);
+    EXPECT_EQ(hostChest_->humanName, name) << "cancelling keeps the old name";
+
+    guest_->app();
+    guestChest_->SetNewName("stale");
+    host_->app();
+    window_->Button_RenameChestName();
+    entry.Button_Yes();
+    EXPECT_EQ(StateOn(*host_), GameState::ChestInventory);
+    EXPECT_TRUE(StepUntil([&] {
+        guest_->app();
+        return guestChest_->humanName == name;
+    })) << "the same text confirmed is still sent";
 }
 
 }  // namespace
