@@ -29,6 +29,7 @@
 #include "game/saveload/WorldCreatorHelper.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/hud/EnvironmentTextController.hpp"
+#include "game/ui/inventory/ChestInventoryGamepadSupport.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/UnlockCodeChestWindow.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
@@ -39,6 +40,7 @@ namespace {
 
 using Torvane::GameState;
 using Torvane::Building::LockBaseBuilding;
+using Torvane::UI::Slots::BaseSlotUI;
 
 const engine::Vector3 kChestPlace{0.0f, 0.0f, 2.0f};
 
@@ -480,6 +482,35 @@ TEST_F(ChestWindowTest, TheRenameEntryOpensOnTheNameAndItsOutcomesReachTheChest)
         guest_->app();
         return guestChest_->humanName == name;
     })) << "the same text confirmed is still sent";
+}
+
+TEST_F(ChestWindowTest, AGamepadPickThenPlaceExchangesAcrossTheSidesAndSavesTheChest) {
+    host_->app();
+    hostChest_->slots[0]->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Planks), 0, 20, 7, "");
+    Open();
+    host_->app();
+    auto* gamepad = window_->GetComponent<ChestInventoryGamepadSupport>();
+    ASSERT_NE(gamepad, nullptr) << "the layout carries the chest's gamepad support";
+    ASSERT_GE(window_->inventorySlots.size(), 3u);
+    BaseSlotUI& chestView = *window_->chestSlots[0];
+    BaseSlotUI& inventoryView = *window_->inventorySlots[2];
+
+    gamepad->TryMoveItem(window_->chestSlots[1]);
+    EXPECT_FALSE(gamepad->_lastSelectedSlot) << "an empty view is not picked";
+    gamepad->TryMoveItem(&chestView);
+    gamepad->TryMoveItem(&chestView);
+    EXPECT_FALSE(gamepad->_lastSelectedSlot) << "the picked view again only cancels";
+    EXPECT_FALSE(chestView.Dragged());
+    EXPECT_EQ(hostChest_->slots[0]->GetCount(), 7);
+
+    gamepad->TryMoveItem(&chestView);
+    EXPECT_TRUE(chestView.Dragged());
+    gamepad->TryMoveItem(&inventoryView);
+    EXPECT_FALSE(chestView.Dragged());
+    EXPECT_TRUE(hostChest_->slots[0]->IsEmpty());
+    EXPECT_EQ(inventoryView.slotModel->GetCount(), 7);
+    ASSERT_NE(hostChest_->GetChestSaveModel(), nullptr);
+    EXPECT_EQ((*hostChest_->GetChestSaveModel()->quants)[0], 0) << "the exchange is saved at once";
 }
 
 }  // namespace
