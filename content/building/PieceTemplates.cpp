@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/building/BurstEffects.hpp"
+#include "content/building/ChristmasTreeParts.hpp"
 #include "content/building/CourseParts.hpp"
 #include "content/building/DeviceParts.hpp"
 #include "content/building/FarmingParts.hpp"
@@ -264,6 +265,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     AddWaveMover(root, piece.buildItemId);
     AddDeckParts(root, piece);
     AddStorageParts(root, piece);
+    AddChristmasTreeParts(root, piece);
     AddLiftParts(root, piece);
     AddDeviceParts(root, piece);
     AddShellParts(root, piece);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ToggleGroup.hpp"
+#include "game/ui/inventory/ChestInventoryGamepadSupport.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/inventory/InventoryWindow.hpp"
 #include "game/ui/inventory/InventoryWindowGamepadSupport.hpp"
@@ -125,6 +126,8 @@ void AddChestInventoryLayout(ChestInventoryWindow& window) {
         Label(window.gameObject(), "ChestName", "", kNameFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
     name.SetSupportRichText(false);
     window.chestNameText = engine::Ref<engine::ui::Text>(name);
+    window.gameObject().AddComponent<ChestInventoryGamepadSupport>()._window =
+        engine::Ref<ChestInventoryWindow>(window);
 
     const engine::Ref<ChestInventoryWindow> ref(window);
     TextButton(window, "DropButton", 1, "Drop", [ref] {

@@ -13,6 +13,7 @@
 #include "game/guided/GuidedWindows.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindow.hpp"
+#include "game/ui/windows/TreasureChestInventoryWindowGamepadSupport.hpp"
 
 namespace content {
 namespace {
@@ -99,6 +100,8 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     chest.container = engine::Ref<engine::SceneObject>(chestGrid);
     chest.ToggleGroup = window.ToggleGroup;
     window.ChestCells = engine::Ref<Torvane::UI::Slots::ChestCellsCreator>(chest);
+    window.gameObject().AddComponent<TreasureChestInventoryWindowGamepadSupport>()._window =
+        engine::Ref<TreasureChestInventoryWindow>(window);
 
     engine::SceneObject& inventoryGrid =
         Grid(window, "InventoryCells", kChestTop + RowsHeight(kChestRows) + kCellSide / 2.0f, kInventoryRows);

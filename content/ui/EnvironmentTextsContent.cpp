@@ -37,6 +37,7 @@ void AddEnvironmentTexts(engine::SceneObject& hud) {
     engine::SceneObject& chestName = Line(root, "ChestNameUIText");
     auto& name = chestName.AddComponent<ChestNameUIText>();
     name.timerText = Label(chestName, "Text", "", kFontSize, kInk);
+    name.timerText->SetSupportRichText(false);  // names come from other players
     name.Hide();
     controller.ChestNameUiText = name;
 

@@ -9,7 +9,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/ui/windows/GiftWindows.hpp"
-#include "game/ui/windows/TextInputWindow.hpp"
+#include "game/ui/windows/RenameTextEntry.hpp"
 #include "game/utils/extensions/z_StringExtension.hpp"
 
 using Torvane::GameState;
@@ -47,9 +47,15 @@ void LetterInteractionTrigger::Interact(Player& instigator, bool forceAction) {
 }
 
 void LetterInteractionTrigger::EditLetterTextAction() {
-    SetState(GameState::RenameChest);
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui && ui->TextInputWindow) ui->TextInputWindow->OpenWindow();
+    const engine::Ref<LetterInteractionTrigger> self = *this;
+    OpenRenameTextEntry(
+        "TextInputWindow/Title", kTextLimit, _text,
+        [self](const std::string& newText) {
+            if (self) self->Rename(newText);
+        },
+        [self] {
+            if (self) self->CancelRename();
+        });
 }
 
 void LetterInteractionTrigger::Rename(const std::string& newText) {

@@ -49,8 +49,6 @@ class ChristmasWreathBaseBuilding
 class ChristmasSharkHeadTrophyBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::ChristmasSharkHeadTrophy, SBIChristmasSharkHeadTrophy,
                           &SavingDataLists::christmasSharkHeadTrophies> {};
-class ChristmasTreeBaseBuilding : public PoolingPiece<Enums::BuildItemId::ChristmasTree, SBIChristmasTree,
-                                                      &SavingDataLists::christmasTrees> {};
 class BedDoubleBaseBuilding
     : public PoolingPiece<Enums::BuildItemId::BedDouble, SBIBedDouble, &SavingDataLists::doubleBeds> {};
 class SofaBaseBuilding : public PoolingPiece<Enums::BuildItemId::Sofa, SBISofa, &SavingDataLists::sofas> {};

@@ -18,6 +18,7 @@
 #include "game/building/pieces/StairBaseBuilding.hpp"
 #include "game/devices/aquarium/AquariumBaseBuilding.hpp"
 #include "game/devices/bigwatermaker/BigWatermakerBaseBuilding.hpp"
+#include "game/devices/christmas/ChristmasTreeBaseBuilding.hpp"
 #include "game/devices/doors/LockBaseBuilding.hpp"
 #include "game/devices/fireplace/FireplaceBaseBuilding.hpp"
 #include "game/devices/flowers/FlowerPieces.hpp"

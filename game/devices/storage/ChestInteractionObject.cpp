@@ -14,6 +14,7 @@
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/hud/EnvironmentTextController.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 #include "game/ui/windows/UnlockCodeChestWindow.hpp"
@@ -27,6 +28,8 @@ void ChestInteractionObject::Interact(Player& instigator, bool forceAction) {
     const bool act = DeviceUse::Act(forceAction);
     if (act) Chest->ActiveUser = instigator;
     if (!instigator.IsLocal()) return;
+    if (EnvironmentTextController* texts = EnvironmentTextController::Instance())
+        texts->ShowChestName(Chest->humanName);
     DeviceUse::Show(instigator);
     if (!act || !instigator.Interactions) return;
     instigator.Interactions->OpenedChest = Chest;

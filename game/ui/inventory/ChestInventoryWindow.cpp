@@ -17,10 +17,11 @@
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/ClosesToState.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/inventory/InventorySideWindow.hpp"
+#include "game/ui/inventory/StorageWindowSteps.hpp"
 #include "game/ui/slots/ArtifactWindowTabUI.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
-#include "game/ui/windows/TextInputWindow.hpp"
-#include "game/utils/events/z_GameEventManager.hpp"
+#include "game/ui/windows/RenameTextEntry.hpp"
 
 namespace {
 
@@ -78,20 +79,18 @@ void PayOut(ItemType currency, int32_t amount) {
 
 void ChestInventoryWindow::Awake() {
     WindowPopup::Awake();
-    PlayerInventory::InventorySlotUnlocked().Subscribe(this, &ChestInventoryWindow::ReCreateInventorySlots);
+    InventorySideWindow::FollowUnlocks(this, [this] { ReCreateInventorySlots(); });
 }
 
 void ChestInventoryWindow::OnDestroy() {
-    PlayerInventory::InventorySlotUnlocked().UnsubscribeOwner(this);
+    InventorySideWindow::StopFollowingUnlocks(this);
 }
 
 void ChestInventoryWindow::OnOpen() {
     WindowPopup::OnOpen();
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_open);
+    InventorySideWindow::OpenBesideHotbar([this](HotbarSlotUI& cell) { DoubleClickAction_HotBar(cell); });
     inventorySlots.clear();
     chestSlots.clear();
-    if (BottomPanelWindow* hotbar = Hotbar())
-        hotbar->SetDoubleClickAction([this](HotbarSlotUI& cell) { DoubleClickAction_HotBar(cell); });
     ReCreateInventorySlots();
     CreateChestSlots();
     SelectFirstCell();
@@ -148,89 +147,55 @@ void ChestInventoryWindow::SelectFirstCell() {
 }
 
 ChestInventoryWindow::BaseSlotUI* ChestInventoryWindow::GetSelectedSlot() const {
-    for (const auto* side : {&inventorySlots, &chestSlots})
-        for (BaseSlotUI* slot : *side)
-            if (slot && ToggleOn(*slot)) return slot;
-    return nullptr;
-}
-
-bool ChestInventoryWindow::IsChestSlot(const BaseSlotUI& slot) const {
-    return std::find(chestSlots.begin(), chestSlots.end(), &slot) != chestSlots.end();
+    return StorageWindowSteps::Selected(inventorySlots, chestSlots);
 }
 
 void ChestInventoryWindow::DoubleClick_InventorySlot(BaseSlotUI& slot) {
-    if (slot.IsEmpty()) return;
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
-    slot.TryPlaceInto(chestSlots);
-    SaveOpenedChest();
+    StorageWindowSteps::MoveInto(slot, chestSlots, true, SaveOpenedChest);
 }
 
 void ChestInventoryWindow::DoubleClick_ChestSlot(BaseSlotUI& slot) {
-    if (slot.IsEmpty()) return;
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
-    slot.TryPlaceInto(inventorySlots);
-    SaveOpenedChest();
+    StorageWindowSteps::MoveInto(slot, inventorySlots, true, SaveOpenedChest);
 }
 
 void ChestInventoryWindow::DoubleClickAction_HotBar(HotbarSlotUI& hotbarSlot) {
-    if (hotbarSlot.IsEmpty()) return;
-    hotbarSlot.TryPlaceInto(chestSlots);
-    SaveOpenedChest();
+    StorageWindowSteps::MoveInto(hotbarSlot, chestSlots, false, SaveOpenedChest);
 }
 
 void ChestInventoryWindow::ChangeSlots() {
-    for (BaseSlotUI* slot : inventorySlots)
-        if (slot && ToggleOn(*slot)) return DoubleClick_InventorySlot(*slot);
-    for (BaseSlotUI* slot : chestSlots)
-        if (slot && ToggleOn(*slot)) return DoubleClick_ChestSlot(*slot);
+    BaseSlotUI* selected = GetSelectedSlot();
+    if (!selected) return;
+    if (StorageWindowSteps::Holds(chestSlots, *selected))
+        DoubleClick_ChestSlot(*selected);
+    else
+        DoubleClick_InventorySlot(*selected);
 }
 
 void ChestInventoryWindow::PutHotbar() {
-    BaseSlotUI* selected = GetSelectedSlot();
-    const BottomPanelWindow* hotbar = Hotbar();
-    HotbarSlotUI* cell = hotbar ? hotbar->SelectedHotbarCell() : nullptr;
-    if (!selected || !cell) return;
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
-    selected->SwapSlot(*cell);
-    if (IsChestSlot(*selected)) SaveOpenedChest();
+    StorageWindowSteps::PutHotbar(inventorySlots, chestSlots, SaveOpenedChest);
 }
 
 void ChestInventoryWindow::Button_DropItem() {
-    BaseSlotUI* selected = GetSelectedSlot();
-    if (!selected || selected->IsEmpty()) return;
-    selected->DropItem();
-    if (IsChestSlot(*selected)) SaveOpenedChest();
+    StorageWindowSteps::DropItem(inventorySlots, chestSlots, SaveOpenedChest);
 }
 
 void ChestInventoryWindow::Button_DeleteItem() {
-    BaseSlotUI* selected = GetSelectedSlot();
-    if (!selected || selected->IsEmpty()) return;
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (!ui || !ui->ConfirmDeleteItemWindow) return;
-    SetGameStateBack(GameState::DialogWindow);
-    ui->ConfirmDeleteItemWindow->OpenWindow(
-        [slot = engine::Ref<BaseSlotUI>(*selected), fromChest = IsChestSlot(*selected)] {
-            SetGameStateBack(GameState::ChestInventory);
-            PlayUiSound(z_SoundConst::Event::Character_Items_pl_item_destroy);
-            if (slot) slot->DeleteItem();
-            if (fromChest) SaveOpenedChest();
-            // The cell's delete raised the event already; the ad listener counts both.
-            if (z_GameEventManager* events = z_GameEventManager::Instance())
-                events->Raise(z_GameEventId::DestroyInventoryItem);
-        },
-        [] {
-            SetGameStateBack(GameState::ChestInventory);
-            PlayUiClick();
-        });
+    StorageWindowSteps::DeleteItem(inventorySlots, chestSlots, GameState::ChestInventory, SaveOpenedChest);
 }
 
 void ChestInventoryWindow::Button_RenameChestName() {
-    if (!OpenedChest()) return;
+    Chest* chest = OpenedChest();
+    if (!chest) return;
     PlayUiClick();
-    if (Torvane::GameManager* game = Torvane::GameManager::Instance())
-        game->ChangeState(GameState::RenameChest);
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui && ui->TextInputWindow) ui->TextInputWindow->OpenWindow();
+    const engine::Ref<ChestInventoryWindow> self = *this;
+    OpenRenameTextEntry(
+        "ChestRenameWindow/Title", kNameLimit, chest->humanName,
+        [self](const std::string& newName) {
+            if (self) self->RenameChest_Ok(newName);
+        },
+        [self] {
+            if (self) self->RenameChest_Cancel();
+        });
 }
 
 void ChestInventoryWindow::RenameChest_Ok(const std::string& newName) {

@@ -68,7 +68,6 @@ protected:
     void OnClose() override;
 
 private:
-    bool IsChestSlot(const BaseSlotUI& slot) const;
     // After the text entry closes, gamepad navigation resumes at the selected inventory view.
     void OnCloseRenameChestWindow();
 };

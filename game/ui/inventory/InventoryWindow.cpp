@@ -7,6 +7,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/ClosesToState.hpp"
 #include "game/ui/info/InfoPanelController.hpp"
+#include "game/ui/inventory/InventorySideWindow.hpp"
 #include "game/ui/slots/ArtifactWindowTabUI.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
@@ -55,19 +56,17 @@ engine::Event<>& InventoryWindow::InventoryWindowClosed() {
 
 void InventoryWindow::Awake() {
     WindowPopup::Awake();
-    PlayerInventory::InventorySlotUnlocked().Subscribe(this, &InventoryWindow::CreateSlots);
+    InventorySideWindow::FollowUnlocks(this, [this] { CreateSlots(); });
 }
 
 void InventoryWindow::OnDestroy() {
-    PlayerInventory::InventorySlotUnlocked().UnsubscribeOwner(this);
+    InventorySideWindow::StopFollowingUnlocks(this);
 }
 
 void InventoryWindow::OnOpen() {
     WindowPopup::OnOpen();
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_open);
+    InventorySideWindow::OpenBesideHotbar([this](HotbarSlotUI& cell) { DoubleClickAction_HotBar(cell); });
     CreateSlots();
-    if (BottomPanelWindow* hotbar = Hotbar())
-        hotbar->SetDoubleClickAction([this](HotbarSlotUI& cell) { DoubleClickAction_HotBar(cell); });
     Torvane::UI::Slots::ShowRecipeBackdrop(true);
     InventoryWindowOpened().Raise();
 }

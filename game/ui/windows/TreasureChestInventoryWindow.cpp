@@ -13,19 +13,15 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/ClosesToState.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/ui/inventory/InventorySideWindow.hpp"
+#include "game/ui/inventory/StorageWindowSteps.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
-#include "game/utils/events/z_GameEventManager.hpp"
 #include "game/world/effects/ParticleManager.hpp"
 
 namespace {
 
 using Torvane::GameState;
-using Torvane::UI::Slots::PlayUiClick;
 using Torvane::UI::Slots::PlayUiSound;
-
-bool ToggleOn(const Torvane::UI::Slots::BaseSlotUI& slot) {
-    return slot.toggle && slot.toggle->isOn();
-}
 
 BottomPanelWindow* Hotbar() {
     BaseUIManager* ui = BaseUIManager::Instance();
@@ -64,12 +60,11 @@ void FlyCurrency(const engine::Ref<engine::ui::RectTransform>& source, CurrencyC
 
 void TreasureChestInventoryWindow::Awake() {
     WindowPopup::Awake();
-    PlayerInventory::InventorySlotUnlocked().Subscribe(this,
-                                                       &TreasureChestInventoryWindow::CreateInventorySlots);
+    InventorySideWindow::FollowUnlocks(this, [this] { CreateInventorySlots(); });
 }
 
 void TreasureChestInventoryWindow::OnDestroy() {
-    PlayerInventory::InventorySlotUnlocked().UnsubscribeOwner(this);
+    InventorySideWindow::StopFollowingUnlocks(this);
 }
 
 void TreasureChestInventoryWindow::OpenWindow(int32_t countPearl, int32_t countShellPearl,
@@ -147,86 +142,45 @@ void TreasureChestInventoryWindow::UnlockCustomizations(const std::vector<Custom
     }
 }
 
-bool TreasureChestInventoryWindow::IsChestSlot(const BaseSlotUI& slot) const {
-    return std::find(chestSlots.begin(), chestSlots.end(), &slot) != chestSlots.end();
-}
-
 void TreasureChestInventoryWindow::TakeFromChest(BaseSlotUI& slot) {
-    if (slot.IsEmpty()) return;
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
-    const bool signalPistol =
-        slot.slotModel->GetSlotModelAt(0)->propID == static_cast<int32_t>(Torvane::ItemType::SignalPistol);
-    slot.TryPlaceInto(inventorySlots);
+    const bool signalPistol = !slot.IsEmpty() && slot.slotModel->GetSlotModelAt(0)->propID ==
+                                                     static_cast<int32_t>(Torvane::ItemType::SignalPistol);
+    StorageWindowSteps::MoveInto(slot, inventorySlots, true, SaveOpenedChest);
     if (signalPistol && slot.IsEmpty()) StatsManager::AddStat(StatisticsId::SignalPistolEarned, 1);
-    SaveOpenedChest();
 }
 
 void TreasureChestInventoryWindow::PutIntoChest(BaseSlotUI& slot) {
-    if (slot.IsEmpty()) return;
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
-    slot.TryPlaceInto(chestSlots);
-    SaveOpenedChest();
+    StorageWindowSteps::MoveInto(slot, chestSlots, true, SaveOpenedChest);
 }
 
 void TreasureChestInventoryWindow::PutHotbarIntoChest(HotbarSlotUI& cell) {
-    if (cell.IsEmpty()) return;
-    cell.TryPlaceInto(chestSlots);
-    SaveOpenedChest();
+    StorageWindowSteps::MoveInto(cell, chestSlots, false, SaveOpenedChest);
 }
 
 void TreasureChestInventoryWindow::ChangeSlots() {
-    for (BaseSlotUI* slot : inventorySlots)
-        if (slot && ToggleOn(*slot)) return PutIntoChest(*slot);
-    for (BaseSlotUI* slot : chestSlots)
-        if (slot && ToggleOn(*slot)) return TakeFromChest(*slot);
+    BaseSlotUI* selected = GetSelectedSlot();
+    if (!selected) return;
+    if (StorageWindowSteps::Holds(chestSlots, *selected))
+        TakeFromChest(*selected);
+    else
+        PutIntoChest(*selected);
 }
 
 void TreasureChestInventoryWindow::PutHotbar() {
-    BaseSlotUI* selected = GetSelectedSlot();
-    const BottomPanelWindow* hotbar = Hotbar();
-    HotbarSlotUI* cell = hotbar ? hotbar->SelectedHotbarCell() : nullptr;
-    if (!selected || !cell) return;
-    PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);
-    selected->SwapSlot(*cell);
-    if (IsChestSlot(*selected)) SaveOpenedChest();
+    StorageWindowSteps::PutHotbar(inventorySlots, chestSlots, SaveOpenedChest);
 }
 
 TreasureChestInventoryWindow::BaseSlotUI* TreasureChestInventoryWindow::GetSelectedSlot() const {
-    for (BaseSlotUI* slot : inventorySlots)
-        if (slot && ToggleOn(*slot)) return slot;
-    for (BaseSlotUI* slot : chestSlots)
-        if (slot && ToggleOn(*slot)) return slot;
-    return nullptr;
+    return StorageWindowSteps::Selected(inventorySlots, chestSlots);
 }
 
 void TreasureChestInventoryWindow::Button_DropItem() {
-    BaseSlotUI* selected = GetSelectedSlot();
-    if (!selected || selected->IsEmpty()) return;
-    selected->DropItem();
-    if (IsChestSlot(*selected)) SaveOpenedChest();
+    StorageWindowSteps::DropItem(inventorySlots, chestSlots, SaveOpenedChest);
 }
 
 void TreasureChestInventoryWindow::Button_DeleteItem() {
-    BaseSlotUI* selected = GetSelectedSlot();
-    if (!selected || selected->IsEmpty()) return;
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (!ui || !ui->ConfirmDeleteItemWindow) return;
-    SetGameStateBack(GameState::DialogWindow);
-    const bool chestSlot = IsChestSlot(*selected);
-    ui->ConfirmDeleteItemWindow->OpenWindow(
-        [slot = engine::Ref<BaseSlotUI>(*selected), chestSlot] {
-            SetGameStateBack(GameState::ChestTreasureInventory);
-            PlayUiSound(z_SoundConst::Event::Character_Items_pl_item_destroy);
-            if (slot) slot->DeleteItem();
-            if (chestSlot) SaveOpenedChest();
-            // The cell's delete raised the event already; the ad listener counts both.
-            if (z_GameEventManager* events = z_GameEventManager::Instance())
-                events->Raise(z_GameEventId::DestroyInventoryItem);
-        },
-        [] {
-            SetGameStateBack(GameState::ChestTreasureInventory);
-            PlayUiClick();
-        });
+    StorageWindowSteps::DeleteItem(inventorySlots, chestSlots, GameState::ChestTreasureInventory,
+                                   SaveOpenedChest);
 }
 
 void TreasureChestInventoryWindow::Button_Close() {

@@ -65,5 +65,4 @@ private:
     void TakeFromChest(BaseSlotUI& slot);
     void PutIntoChest(BaseSlotUI& slot);
     void PutHotbarIntoChest(HotbarSlotUI& cell);
-    bool IsChestSlot(const BaseSlotUI& slot) const;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/SceneObject.hpp"
@@ -8,6 +9,7 @@
 #include "game/items/SlotModel.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/saveload/generated/BuildingRecords.hpp"
 #include "game/ui/slots/IconDragger.hpp"
 #include "game/ui/slots/SlotViews.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
@@ -119,6 +121,24 @@ TEST_F(ChestSaveTest, OnlyChangedCellsAreSentAndUnevenMessagesAreRefused) {
     }
     EXPECT_TRUE(guest_->log().Contains("RPC_UpdateChest whose arrays differ in length"));
     EXPECT_EQ((*RecordOn(*guest_).quants)[1], 9) << "the received cells are saved";
+}
+
+TEST(StorageRecordTest, HasInChestAnswersFromTheRecordsIds) {
+    const struct {
+        const char* name;
+        std::optional<std::vector<int32_t>> ids;
+        int32_t asked;
+        bool holds;
+    } cases[] = {{"no list", std::nullopt, 13, false},
+                 {"an empty list", std::vector<int32_t>{}, 13, false},
+                 {"a list holding it", std::vector<int32_t>{0, 13, 0}, 13, true},
+                 {"a list without it", std::vector<int32_t>{0, 13, 0}, 12, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SBIChest record;
+        record.IDs = c.ids;
+        EXPECT_EQ(record.HasInChest(c.asked), c.holds);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/windows/GiftWindows.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
+#include "tests/game/devices/StorageTextEntry.hpp"
 
 namespace devices_test {
 namespace {
@@ -98,6 +99,31 @@ TEST_F(LetterRoomTest, CancellingTheEntryKeepsTheTextAndAnAcceptedTextReachesThe
         return guestLetter_->Text() == "Gone fishing";
     }));
     EXPECT_EQ(guest_->saves().SavingData.letters.front().text.value_or(""), "Gone fishing");
+}
+
+TEST_F(LetterRoomTest, TheEditEntryOpensOnTheTextAndOnlyAConfirmedTextReplacesIt) {
+    TextInputWindow& entry = TextEntryOn(*host_);
+    host_->app();
+    hostLetter_->ChangeText("old");
+    Read(*host_, *hostLetter_);
+    host_->app();
+    hostWindow_->_editTextButton->onClick().Raise();
+    ASSERT_TRUE(entry.IsOpenWindow());
+    EXPECT_EQ(entry.newChestNameInput->text(), "old");
+    EXPECT_EQ(entry.newChestNameInput->characterLimit(), LetterInteractionTrigger::kTextLimit);
+
+    host_->app();
+    entry.SetText("typed, then cancelled");
+    entry.Button_No();
+    EXPECT_EQ(StateOn(*host_), GameState::DialogWindow);
+    EXPECT_EQ(hostLetter_->Text(), "old") << "cancelling the entry keeps the old text";
+
+    host_->app();
+    hostWindow_->_editTextButton->onClick().Raise();
+    entry.SetText("Gone fishing");
+    entry.Button_Yes();
+    EXPECT_EQ(hostLetter_->Text(), "Gone fishing");
+    EXPECT_EQ(hostWindow_->letterText->text(), "Gone fishing");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/ui/CodeKeypadContent.hpp"
+#include "content/ui/EnvironmentTextsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -27,15 +28,19 @@
 #include "game/player/Interactions.hpp"
 #include "game/saveload/WorldCreatorHelper.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/hud/EnvironmentTextController.hpp"
+#include "game/ui/inventory/ChestInventoryGamepadSupport.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/UnlockCodeChestWindow.hpp"
 #include "tests/game/devices/DevicesRoom.hpp"
+#include "tests/game/devices/StorageTextEntry.hpp"
 
 namespace devices_test {
 namespace {
 
 using Torvane::GameState;
 using Torvane::Building::LockBaseBuilding;
+using Torvane::UI::Slots::BaseSlotUI;
 
 const engine::Vector3 kChestPlace{0.0f, 0.0f, 2.0f};
 
@@ -116,6 +121,30 @@ TEST_F(StorageRoomTest, OfTwoPeersOpeningInOneFrameTheSmallerViewIdKeepsTheStora
     EXPECT_EQ(winner.player().Interactions->OpenedChest.get(), &winnerChest);
     EXPECT_EQ(winnerChest.ActiveUser.get(), &winner.player())
         << "the loser's window closed without sending the contents, which would release it";
+}
+
+TEST_F(StorageRoomTest, AimingAtAStorageShowsItsNameOnlyOnTheAimingPlayersHudAsPlainText) {
+    for (Peer* peer : {host_.get(), guest_.get()}) {
+        peer->app();
+        content::AddEnvironmentTexts(engine::SceneObject::Create("Hud"));
+    }
+    host_->app();
+    hostChest_->SetNewName("<b>Box</b>");
+    UseOf(*hostChest_).Interact(host_->player(), false);
+    const ChestNameUIText& hostLabel = *EnvironmentTextController::Instance()->ChestNameUiText;
+    EXPECT_EQ(hostLabel.timerText->text(), "<b>Box</b>");
+    EXPECT_FALSE(hostLabel.timerText->supportRichText()) << "a name from a peer is no markup";
+    StepBoth(1);
+    host_->app();
+    EXPECT_TRUE(hostLabel.timerText->gameObject().activeSelf());
+    EXPECT_EQ(hostChest_->ActiveUser.get(), nullptr) << "aiming alone does not take the storage";
+
+    guest_->app();
+    UseOf(*guestChest_).Interact(guest_->CopyOf(host_->player()), true);
+    StepBoth(1);
+    guest_->app();
+    EXPECT_FALSE(EnvironmentTextController::Instance()->ChestNameUiText->timerText->gameObject().activeSelf())
+        << "a replayed use shows nothing on another peer";
 }
 
 TEST_F(StorageRoomTest, ACellEmptiedDuringUseArrivesEmptyWithTheDatabasesStackForNothing) {
@@ -423,6 +452,65 @@ TEST_F(ChestWindowTest, RenamingToTheSameTextStillSendsTheName) {
         guest_->app();
         return guestChest_->humanName == name;
     }));
+}
+
+TEST_F(ChestWindowTest, TheRenameEntryOpensOnTheNameAndItsOutcomesReachTheChest) {
+    TextInputWindow& entry = TextEntryOn(*host_);
+    Open();
+    host_->app();
+    const std::string name = hostChest_->humanName;
+    window_->Button_RenameChestName();
+    EXPECT_EQ(StateOn(*host_), GameState::RenameChest);
+    ASSERT_TRUE(entry.IsOpenWindow());
+    EXPECT_EQ(entry.newChestNameInput->text(), name);
+    EXPECT_EQ(entry.newChestNameInput->characterLimit(), ChestInventoryWindow::kNameLimit);
+    EXPECT_EQ(entry.titleText->text(), engine::Localization::Current().GetText("ChestRenameWindow/Title"));
+
+    host_->app();
+    entry.SetText("Not kept");
+    entry.Button_No();
+    EXPECT_EQ(StateOn(*host_), GameState::ChestInventory);
+    EXPECT_EQ(hostChest_->humanName, name) << "cancelling keeps the old name";
+
+    guest_->app();
+    guestChest_->SetNewName("stale");
+    host_->app();
+    window_->Button_RenameChestName();
+    entry.Button_Yes();
+    EXPECT_EQ(StateOn(*host_), GameState::ChestInventory);
+    EXPECT_TRUE(StepUntil([&] {
+        guest_->app();
+        return guestChest_->humanName == name;
+    })) << "the same text confirmed is still sent";
+}
+
+TEST_F(ChestWindowTest, AGamepadPickThenPlaceExchangesAcrossTheSidesAndSavesTheChest) {
+    host_->app();
+    hostChest_->slots[0]->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Planks), 0, 20, 7, "");
+    Open();
+    host_->app();
+    auto* gamepad = window_->GetComponent<ChestInventoryGamepadSupport>();
+    ASSERT_NE(gamepad, nullptr) << "the layout carries the chest's gamepad support";
+    ASSERT_GE(window_->inventorySlots.size(), 3u);
+    BaseSlotUI& chestView = *window_->chestSlots[0];
+    BaseSlotUI& inventoryView = *window_->inventorySlots[2];
+
+    gamepad->TryMoveItem(window_->chestSlots[1]);
+    EXPECT_FALSE(gamepad->_lastSelectedSlot) << "an empty view is not picked";
+    gamepad->TryMoveItem(&chestView);
+    gamepad->TryMoveItem(&chestView);
+    EXPECT_FALSE(gamepad->_lastSelectedSlot) << "the picked view again only cancels";
+    EXPECT_FALSE(chestView.Dragged());
+    EXPECT_EQ(hostChest_->slots[0]->GetCount(), 7);
+
+    gamepad->TryMoveItem(&chestView);
+    EXPECT_TRUE(chestView.Dragged());
+    gamepad->TryMoveItem(&inventoryView);
+    EXPECT_FALSE(chestView.Dragged());
+    EXPECT_TRUE(hostChest_->slots[0]->IsEmpty());
+    EXPECT_EQ(inventoryView.slotModel->GetCount(), 7);
+    ASSERT_NE(hostChest_->GetChestSaveModel(), nullptr);
+    EXPECT_EQ((*hostChest_->GetChestSaveModel()->quants)[0], 0) << "the exchange is saved at once";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/messages/MessageInfoKinds.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindow.hpp"
+#include "game/ui/windows/TreasureChestInventoryWindowGamepadSupport.hpp"
 #include "game/world/rewards/Rewards.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
 
@@ -98,6 +99,29 @@ TEST_F(TreasureWindowTest, ClosingReturnsToPlayAndReleasesTheChest) {
     app().Step();
     EXPECT_FALSE(window.IsOpenWindow());
     EXPECT_EQ(manager.gameState(), GameState::InGame);
+}
+
+TEST_F(TreasureWindowTest, AGamepadPickOnAnEmptyViewOrTheSameViewTwiceMovesNothing) {
+    window.OpenWindow(0, 0, {});
+    auto* gamepad = window.GetComponent<TreasureChestInventoryWindowGamepadSupport>();
+    ASSERT_NE(gamepad, nullptr) << "the layout carries the window's gamepad support";
+    ASSERT_GE(window.inventorySlots.size(), 3u);
+    auto& first = *window.inventorySlots[0];
+    auto& third = *window.inventorySlots[2];
+    Put(*first.slotModel, ItemType::Planks, 4, 20);
+
+    gamepad->TryMoveItem(&third);
+    EXPECT_FALSE(gamepad->_lastSelectedSlot) << "an empty view is not picked";
+    gamepad->TryMoveItem(&first);
+    gamepad->TryMoveItem(&first);
+    EXPECT_FALSE(gamepad->_lastSelectedSlot);
+    EXPECT_FALSE(first.Dragged());
+    EXPECT_EQ(first.slotModel->GetCount(), 4);
+
+    gamepad->TryMoveItem(&first);
+    gamepad->TryMoveItem(&third);
+    EXPECT_TRUE(first.IsEmpty());
+    EXPECT_EQ(third.slotModel->GetCount(), 4) << "a pick then another view exchanges the two";
 }
 
 }  // namespace
