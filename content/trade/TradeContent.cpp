@@ -98,7 +98,7 @@ std::shared_ptr<const engine::AnimatorController> CaptainAnimator() {
 }
 
 // The captain at the stern, who waves at the first player aboard.
-void AddCaptain(engine::SceneObject& body, WelcomeDovoTrigger& welcome) {
+void AddCaptain(engine::SceneObject& body, WelcomeDovoTrigger& welcome, TraderOnDovo& trader) {
     engine::SceneObject& captainObject = Child(body, "Captain", {3.2f, 0.25f, 0.0f});
     auto& animator = captainObject.AddComponent<engine::Animator>();
     animator.SetRuntimeAnimatorController(CaptainAnimator());
@@ -107,6 +107,7 @@ void AddCaptain(engine::SceneObject& body, WelcomeDovoTrigger& welcome) {
     captain.pointConversationAttach =
         Child(captainObject, "ConversationAttach", {0.0f, 1.7f, 0.0f}).transform();
     welcome.captain = captain;
+    AddTraderCaptainUse(captainObject, trader, captain);
 }
 
 // The two mannequins' places at the bow; the mannequins come from the catalog. Their set-up lives
@@ -174,7 +175,7 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     welcome.trigger = box;
     welcome.announcesPlayers = true;
     raft.triggerController.WelcomeDovoTrigger = welcome;
-    AddCaptain(body, welcome);
+    AddCaptain(body, welcome, trader);
     AddMannequins(body, trader);
     AddSeasonalLooks(body, trader);
     raft.triggerController.Fill(root);

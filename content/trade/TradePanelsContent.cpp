@@ -21,6 +21,7 @@
 #include "game/items/SlotModel.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/panels/AdsBoardInteractionObject.hpp"
+#include "game/trade/panels/CaptainInteractionObject.hpp"
 #include "game/trade/panels/TradeDovoInteractionObject.hpp"
 #include "game/trade/panels/TradeTrasherInteractionObject.hpp"
 #include "game/ui/slots/InventoryTradeSlotUI.hpp"
@@ -28,6 +29,7 @@
 #include "game/ui/trade/TradeAdsBoardItemUI.hpp"
 #include "game/ui/trade/TradeItemInfoWindow.hpp"
 #include "game/ui/trade/TrasherSlotUI.hpp"
+#include "game/world/ai/NPC.hpp"
 
 namespace content {
 namespace {
@@ -55,8 +57,11 @@ constexpr std::array<engine::Color32, 3> kCurrencyColors{{
 }};
 constexpr int kCurrencySide = 32;
 
-constexpr engine::Vector3 kBinPlace{3.2f, 0.75f, 0.0f};
+constexpr engine::Vector3 kBinPlace{3.2f, 0.75f, 2.2f};
 constexpr engine::Vector3 kBinSize{1.0f, 1.0f, 1.0f};
+// The captain's body, from his feet.
+constexpr engine::Vector3 kCaptainAim{0.0f, 0.9f, 0.0f};
+constexpr engine::Vector3 kCaptainSize{0.8f, 1.8f, 0.8f};
 constexpr engine::Vector3 kBoardPlace{-3.6f, 1.5f, 0.0f};
 constexpr engine::Vector3 kBoardSizeWorld{0.2f, 1.2f, 1.6f};
 // Reaches from the trader's raft to a players' raft it passes at the side distance of its path.
@@ -233,6 +238,13 @@ void AddTraderBoard(engine::SceneObject& body, TraderOnDovo& trader) {
     UseBox<Torvane::Interaction::AdsBoardInteractionObject>(body, "TraderBoard", kBoardPlace, kBoardSizeWorld,
                                                             false)
         .TraderOnDovo = engine::Ref<TraderOnDovo>(trader);
+}
+
+void AddTraderCaptainUse(engine::SceneObject& captainObject, TraderOnDovo& trader, NPC& captain) {
+    auto& use = UseBox<Torvane::Interaction::CaptainInteractionObject>(captainObject, "TalkPoint",
+                                                                       kCaptainAim, kCaptainSize, false);
+    use.TraderOnDovo = engine::Ref<TraderOnDovo>(trader);
+    use.captain = engine::Ref<NPC>(captain);
 }
 
 void AddTraderWavePoint(engine::SceneObject& body) {

@@ -7,6 +7,7 @@
 #include "game/trade/TradeOffer.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/slots/SlotServices.hpp"
+#include "game/ui/trade/TradeItemInfoWindow.hpp"
 
 namespace Torvane::Interaction {
 
@@ -21,6 +22,8 @@ void DummyInteractionObject::Interact(Player& instigator, bool forceAction) {
         return;
     }
     trade::ShowTradeButton(true);
+    if (TradeItemInfoWindow* panel = TradeItemInfoWindow::Instance())
+        panel->Show(item->data.priceShellPearl, "");
     const auto* input = InputSystem::InputController::Instance();
     if (!forceAction && !(input && input->InteractionPressed())) return;
     if (instigator.IsBoughtCustomization(item->data.id)) {

@@ -1,5 +1,7 @@
 #include "game/trade/TradeItemInteractionObject.hpp"
 
+#include <optional>
+
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/input/InputController.hpp"
@@ -14,6 +16,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
+#include "game/ui/trade/TradeItemInfoWindow.hpp"
 
 using Torvane::Database::DatabaseItem;
 using trade::ShowTradeButton;
@@ -34,6 +37,11 @@ void TradeItemInteractionObject::Interact(Player& instigator, bool forceAction) 
         return;
     }
     ShowTradeButton(true);
+    if (TradeItemInfoWindow* panel = TradeItemInfoWindow::Instance()) {
+        const DatabaseItem* items = DatabaseItem::Instance();
+        const auto name = items ? items->GetLocalizedName(model->itemType) : std::nullopt;
+        panel->Show(model->price, name.value_or(""));
+    }
     const auto* input = Torvane::InputSystem::InputController::Instance();
     if (!forceAction && !(input && input->InteractionPressed())) return;
     MoneyManager* money = MoneyManager::Instance();

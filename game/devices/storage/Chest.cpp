@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/text/TextFormat.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/removing/PoolDestructionObject.hpp"
 #include "game/devices/InteractionObject.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 
@@ -95,10 +96,21 @@ void Chest::UpdateData() {
     }
 }
 
-SBIBaseChest* Chest::GetChestSaveModel() {
+SavingData* Chest::Document() {
+    // A piece on a lost raft is recorded in that raft's own document.
+    if (const auto* piece = GetComponentInParent<Torvane::Building::BasePoolingBuilding>(true);
+        piece && piece->useCustomSavingData())
+        for (const auto* destruction :
+             piece->GetComponentsInChildren<Torvane::Building::PoolDestructionObject>(true))
+            if (destruction->BuildItem.get() == piece) return destruction->_customSavingData;
     SaveLoadManager* saves = SaveLoadManager::Instance();
-    if (!saves) return nullptr;
-    SavingData& world = saves->SavingData;
+    return saves ? &saves->SavingData : nullptr;
+}
+
+SBIBaseChest* Chest::GetChestSaveModel() {
+    SavingData* document = Document();
+    if (!document) return nullptr;
+    SavingData& world = *document;
     const int32_t id = Id();
     if (SBIBaseChest* found = FirstWithId(world.chests, id)) return found;
     if (SBIBaseChest* found = FirstWithId(world.bigChests, id)) return found;

@@ -11,6 +11,7 @@
 
 class Player;
 struct SBIBaseChest;
+struct SavingData;
 
 // The storage of a piece: its item holders, one cell each in the first position, their saved form
 // as five parallel lists, the name players gave it and who holds it open. Its id is the id of the
@@ -47,7 +48,7 @@ public:
     void UpdateData();
     // The lists and the name into the storage's record; logged when there is none.
     virtual void SaveData();
-    // The storage's record among the world's storage lists, none when absent.
+    // The storage's record among its document's storage lists, none when absent.
     SBIBaseChest* GetChestSaveModel();
     // The lists and the name into a record.
     void WriteTo(SBIBaseChest& record);
@@ -62,6 +63,8 @@ public:
 
 private:
     Cell CellAt(size_t index) const;
+    // The world document, or the lost raft's own one for a piece it carries.
+    SavingData* Document();
 
     std::optional<std::vector<Cell>> snapshot_;
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.hpp"
-#include "game/guided/DialogManagerUtils.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/monetization/MoneyManager.hpp"
@@ -9,6 +8,7 @@
 #include "game/trade/TradeDovoSchedule.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/trade/TraderOnDovo.hpp"
+#include "game/trade/panels/CaptainInteractionObject.hpp"
 #include "game/world/TransportManager.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
@@ -31,16 +31,16 @@ TEST_F(BootedDialogueTest, TalkingTwiceToTheTradersCaptainWelcomesSellsTheFlyerA
     ASSERT_TRUE(transports && transports->tradeDovoSchedule && transports->tradeDovoSchedule->tradeShipDovo);
     TradeShipDovo& raft = *transports->tradeDovoSchedule->tradeShipDovo;
     ASSERT_TRUE(raft.TraderOnDovo);
-    TraderOnDovo& trader = *raft.TraderOnDovo;
     Player& player = *Player::Instance();
     MoneyManager::Instance()->model().MoneyTrade = 150;
 
-    // The trader's own object stands in for his captain.
-    ASSERT_TRUE(Torvane::DialogSystem::StartTraderConversation(player, trader, trader.transform()))
-        << Errors();
+    auto* captain = raft.GetComponentInChildren<Torvane::Interaction::CaptainInteractionObject>(true);
+    ASSERT_NE(captain, nullptr) << "the captain's use point on the raft";
+    EXPECT_EQ(captain->TraderOnDovo.get(), raft.TraderOnDovo.get());
+    captain->Interact(player, true);
     EXPECT_EQ(Held(ItemType::IslandScannerRoutePageSmall), 1);
     EXPECT_FALSE(raft.sayGoodbayLater);
-    ASSERT_TRUE(Torvane::DialogSystem::StartTraderConversation(player, trader, trader.transform()));
+    captain->Interact(player, true);
     app().Step();
 
     EXPECT_EQ(Held(ItemType::Flyer), 1);

@@ -243,6 +243,26 @@ TEST_F(LostRaftOfflineTest, EachKindFillsItsChestsAlongOneRunningCellIndex) {
     }
 }
 
+TEST_F(LostRaftOfflineTest, AChestOnTheRaftIsSavedIntoTheRaftsOwnDocument) {
+    LostDovo& raft = Made(content::kLostDovoSmallTemplate);
+    raft.Initialize();
+    Chest& chest = *raft.GetComponentsInChildren<Chest>(true).front();
+    chest.slots[2]->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Rope), 0, 20, 3, "");
+    chest.SaveData();
+
+    EXPECT_FALSE(world_->log().Contains("not found in save data", engine::LogLevel::Error));
+    const auto& own = *SavingData::ListOf(raft.savingData().chests);
+    const auto record =
+        std::find_if(own.begin(), own.end(), [&](const auto& r) { return r.id == chest.Id(); });
+    ASSERT_NE(record, own.end());
+    EXPECT_EQ(record->IDs->at(2), static_cast<int32_t>(ItemType::Rope));
+    EXPECT_EQ(record->quants->at(2), 3);
+    const auto* players = SavingData::ListOf(world_->saves().SavingData.chests);
+    EXPECT_TRUE(!players || std::none_of(players->begin(), players->end(), [&](const auto& r) {
+        return r.id == chest.Id();
+    })) << "the players' document keeps no record of it";
+}
+
 TEST_F(LostRaftOfflineTest, ARaftWithoutItsDocumentLogsAnErrorAndIsNotBuilt) {
     LostDovo& raft = Made(content::kLostDovoSmallTemplate);
     raft._savingDataWrapper.reset();

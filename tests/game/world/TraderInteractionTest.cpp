@@ -5,24 +5,30 @@
 #include <memory>
 #include <vector>
 
+#include "content/guided/SailmanDialogue.hpp"
 #include "content/trade/TradeContent.hpp"
 #include "content/trade/TradePanelsContent.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/dialogue/DialogueSystem.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/building/ZaduDevudid.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/panels/AdsBoardInteractionObject.hpp"
+#include "game/trade/panels/CaptainInteractionObject.hpp"
 #include "game/trade/panels/TradeDovoInteractionObject.hpp"
 #include "game/trade/panels/TradeTrasherInteractionObject.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/trade/AdsBoardWindow.hpp"
+#include "game/ui/trade/TradeItemInfoWindow.hpp"
 #include "game/utils/generated/z_Layers.hpp"
+#include "game/world/ai/NPC.hpp"
 #include "tests/game/world/SharkWorld.hpp"
 
 namespace trader_interaction_test {
@@ -30,6 +36,7 @@ namespace trader_interaction_test {
 using shark_test::BuildItemId;
 using Torvane::GameState;
 using Torvane::Interaction::AdsBoardInteractionObject;
+using Torvane::Interaction::CaptainInteractionObject;
 using Torvane::Interaction::TradeDovoInteractionObject;
 using Torvane::Interaction::TradeTrasherInteractionObject;
 using enum Torvane::ItemType;
@@ -50,6 +57,10 @@ protected:
         BaseUIManager& ui = *BaseUIManager::Instance();
         ui.buttonInteract = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Interact"));
         ui.buttonWelcomeTrade = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Welcome"));
+        ui.buttonTalk = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Talk"));
+        ui.buttonTrade = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("Trade"));
+        content::RegisterDialogues(app);
+        content::AddDialogManager();
         content::AddTradePanels(engine::ui::CreateUiObject("Hud"));
         player = world_->Swimmer({0.0f, 0.0f, 0.0f}, true);
         raft = app.templates().Instantiate(content::kTradeShipDovoTemplate)->GetComponent<TradeShipDovo>();
@@ -75,6 +86,7 @@ TEST_F(TraderInteractionTest, TheUseObjectsLieOnTheAimLayer) {
     EXPECT_EQ(Find<TradeTrasherInteractionObject>().gameObject().layer(), aimLayer);
     EXPECT_EQ(Find<AdsBoardInteractionObject>().gameObject().layer(), aimLayer);
     EXPECT_EQ(Find<TradeDovoInteractionObject>().gameObject().layer(), aimLayer);
+    EXPECT_EQ(Find<CaptainInteractionObject>().gameObject().layer(), aimLayer);
     EXPECT_TRUE(Find<TradeTrasherInteractionObject>().gameObject().CompareTag("Interactable"));
 }
 
@@ -90,6 +102,36 @@ TEST_F(TraderInteractionTest, TheBinMakesTheTraderThePlayersPartnerAndOpensTheBi
     EXPECT_EQ(world_->game().gameState(), GameState::TradeTrasher);
     EXPECT_EQ(TraderOnDovo::LastInteraction().get(), trader.get());
     EXPECT_FALSE(BaseUIManager::Instance()->buttonInteract->activeSelf());
+}
+
+TEST_F(TraderInteractionTest, APressOnTheCaptainStartsHisConversationBetweenThePlayerAndHim) {
+    auto& talk = Find<CaptainInteractionObject>();
+    ASSERT_TRUE(talk.captain);
+    EXPECT_EQ(talk.TraderOnDovo.get(), trader.get());
+    const BaseUIManager::Object talkButton = BaseUIManager::Instance()->buttonTalk;
+    const size_t before = engine::DialogueSystem::Current().runs().size();
+    talk.Interact(*player, false);
+    EXPECT_TRUE(talkButton->activeSelf()) << "aimed: the talk button";
+    EXPECT_EQ(engine::DialogueSystem::Current().runs().size(), before) << "no press, no talk";
+
+    talk.Interact(*player, true);
+    ASSERT_EQ(engine::DialogueSystem::Current().runs().size(), before + 1);
+    const engine::DialogueRun& run = engine::DialogueSystem::Current().runs().back();
+    EXPECT_EQ(run.title, "Sailman Dialogue");
+    EXPECT_EQ(run.actor.get(), &player->transform());
+    EXPECT_EQ(run.conversant.get(), &talk.captain->transform());
+    EXPECT_EQ(TraderOnDovo::LastInteraction().get(), trader.get());
+    EXPECT_FALSE(talkButton->activeSelf());
+}
+
+TEST_F(TraderInteractionTest, AimingAtGoodsShowsTheirPriceUnderTheirName) {
+    engine::SceneObject& stand = engine::SceneObject::Create("Goods");
+    auto& goods = stand.AddComponent<TradeItemInteractionObject>();
+    goods.Init(0, Rope, 3, 45, nullptr, "");
+    goods.Interact(*player, false);
+    TradeItemInfoWindow& panel = *TradeItemInfoWindow::Instance();
+    EXPECT_EQ(panel.lastPrice, 45);
+    EXPECT_NE(panel.priceText->text().find("45"), std::string::npos);
 }
 
 TEST_F(TraderInteractionTest, AimingAtTheBoardShowsTheTradersLikesAndAnEmptyBoardWithoutThem) {
