@@ -1,5 +1,7 @@
 #include "content/transport/TransportContent.hpp"
 
+#include <utility>
+
 #include "content/ContentFolder.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/lostrafts/LostRaftsContent.hpp"
@@ -20,6 +22,7 @@
 #include "game/world/transport/AirplaneDrop.hpp"
 #include "game/world/transport/AirplaneDropSpawner.hpp"
 #include "game/world/transport/AirplaneSound.hpp"
+#include "game/world/transport/AirplaneView.hpp"
 #include "game/world/transport/Iceberg.hpp"
 #include "game/world/transport/IcebergShedule.hpp"
 #include "game/world/transport/Trauler.hpp"
@@ -62,6 +65,12 @@ void BuildAirplane(engine::SceneObject& root) {
     auto& spawner = Child(root, "DropSpawner", {0.0f, -2.0f, 0.0f}).AddComponent<AirplaneDropSpawner>();
     spawner.AirplaneDropTemplate = kAirplaneDropTemplate;
     plane.AirplaneDropSpawner = spawner;
+    auto& look = root.AddComponent<AirplaneView>();
+    // The looks' models come with the art; each is an object under the body.
+    for (const auto& [type, name] : {std::pair{AirplaneViewType::Normal, "NormalLook"},
+                                     std::pair{AirplaneViewType::Christmas, "ChristmasLook"}})
+        look.AirplaneViewDatas.push_back(
+            {type, {engine::Ref<engine::SceneObject>(Child(*plane.body, name))}});
 }
 
 void BuildTrauler(engine::SceneObject& root) {

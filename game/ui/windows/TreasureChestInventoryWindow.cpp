@@ -4,6 +4,7 @@
 
 #include "engine/ui/EventSystem.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/customization/CustomizationPreview.hpp"
 #include "game/devices/storage/Chest.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/modules/StatsManager.hpp"
@@ -136,8 +137,8 @@ void TreasureChestInventoryWindow::UnlockCustomizations(const std::vector<Custom
     TopMessagingInfoController* toasts = TopMessagingInfoController::Instance();
     Player* player = Player::Instance();
     for (const CustomizationItem& item : items) {
-        // The item's preview comes with the customization data; until then the toast shows none.
-        if (showMessage && toasts) toasts->ShowMessage_UnlockedCustomization(nullptr, {});
+        if (showMessage && toasts)
+            toasts->ShowMessage_UnlockedCustomization(CustomizationPreview(item.id), {});
         if (player) player->OnBuyCustomization(item.id);
     }
 }

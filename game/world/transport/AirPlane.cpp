@@ -9,6 +9,7 @@
 #include "game/modules/StatsManager.hpp"
 #include "game/world/transport/AirplaneDropSpawner.hpp"
 #include "game/world/transport/AirplaneSound.hpp"
+#include "game/world/transport/AirplaneView.hpp"
 #include "game/world/transport/TransportWorld.hpp"
 
 const engine::RpcTableBase& AirPlane::rpcTable() const {
@@ -41,6 +42,7 @@ void AirPlane::StartMovement() {
 
 void AirPlane::RPC_OnStartMovement(const engine::Vector3& position, const engine::Quaternion& rotation) {
     if (AirplaneSound) AirplaneSound->OnStartMovement();
+    if (auto* look = GetComponent<AirplaneView>()) look->OnStartMovement();
     transform().SetPositionAndRotation(position, rotation);
     isMove = true;
 }

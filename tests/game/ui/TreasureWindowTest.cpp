@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "content/ui/ToastContent.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/pool/ObjectPool.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -61,8 +65,19 @@ protected:
 };
 
 TEST_F(TreasureWindowTest, NoAmountsAndTwoCosmeticItemsGrantNoCurrencyAndShowTwoUnlockToasts) {
+    for (const char* id : {"HatStraw", "ShirtStriped"}) {
+        auto picture =
+            engine::Sprite::Create(std::make_shared<engine::Texture2D>(1, 1), {0, 0, 1, 1}, {0.5f, 0.5f});
+        picture->SetName(std::string("Preview/") + id);
+        engine::NamedImages::RegisterSprite(std::string("CustomizationPreview/") + id, picture);
+    }
     const std::vector<CustomizationItem> items{{"HatStraw", false}, {"ShirtStriped", false}};
     window.OpenWindow(0, 0, items);
+    std::set<std::string> pictures;
+    for (const ClickableMessageInfoUI* toast : engine::FindObjectsOfType<ClickableMessageInfoUI>())
+        if (toast->isOpen()) pictures.insert(toast->iconMessage->spriteName());
+    EXPECT_EQ(pictures, (std::set<std::string>{"Preview/HatStraw", "Preview/ShirtStriped"}))
+        << "each toast shows its item's picture";
     EXPECT_TRUE(window.IsOpenWindow());
     EXPECT_EQ(manager.gameState(), GameState::ChestTreasureInventory);
     EXPECT_EQ(money.GetMoneyPearl(), 0);

@@ -24,6 +24,7 @@
 #include "game/world/WeatherManager.hpp"
 #include "game/world/transport/AirPlane.hpp"
 #include "game/world/transport/AirplaneDrop.hpp"
+#include "game/world/transport/AirplaneView.hpp"
 #include "game/world/transport/IcebergShedule.hpp"
 #include "game/world/transport/Trauler.hpp"
 #include "game/world/transport/TraulerDrop.hpp"
@@ -214,6 +215,27 @@ TEST_F(TransportOfflineTest, TheAirplanesCrateWearsTheSeasonsLookAndComesDownOnI
         EXPECT_EQ(crate.transform().position(), (engine::Vector3{35.0f, 1.0f, -4.0f}));
         EXPECT_TRUE(crate.waterFloating->enabled());
         EXPECT_EQ((christmas ? crate.parachuteChristmas : crate.parachute)->localScale(), engine::vec3::zero);
+    }
+}
+
+TEST_F(TransportOfflineTest, EachFlightOfTheAirplaneWearsTheSeasonsLook) {
+    engine::SceneObject* made = world_->app().templates().Instantiate(content::kAirplaneTemplate);
+    ASSERT_NE(made, nullptr);
+    AirPlane& plane = *made->GetComponent<AirPlane>();
+    const AirplaneView& look = *made->GetComponent<AirplaneView>();
+    const auto shown = [&](AirplaneViewType type) {
+        for (const AirplaneViewData& view : look.AirplaneViewDatas)
+            if (view.viewType == type)
+                for (const auto& object : view.activateObjects)
+                    if (!object->activeSelf()) return false;
+        return true;
+    };
+    for (const bool christmas : {true, false}) {
+        world.christmas->model().active = christmas;
+        plane.StartMovement();
+        EXPECT_EQ(shown(AirplaneViewType::Christmas), christmas);
+        EXPECT_EQ(shown(AirplaneViewType::Normal), !christmas);
+        plane.StopMovement();
     }
 }
 
