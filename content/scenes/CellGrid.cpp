@@ -10,7 +10,8 @@ float CellRowsHeight(int rows) {
     return static_cast<float>(rows) * (kCellSide + kCellSpacing);
 }
 
-engine::SceneObject& CellGrid(engine::SceneObject& parent, const char* name, float top, int rows, int columns) {
+engine::SceneObject& CellGrid(engine::SceneObject& parent, const char* name, float top, int rows,
+                              int columns) {
     engine::SceneObject& grid = engine::ui::CreateUiObject(name, &engine::ui::RectOf(parent));
     engine::ui::RectTransform& rect = engine::ui::RectOf(grid);
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

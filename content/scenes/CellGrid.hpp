@@ -13,6 +13,7 @@ inline constexpr float kCellSpacing = 6.0f;
 // The height of `rows` rows of cells.
 float CellRowsHeight(int rows);
 // A grid of cell views, `columns` wide and `rows` high, centred `top` below the parent's top edge.
-engine::SceneObject& CellGrid(engine::SceneObject& parent, const char* name, float top, int rows, int columns);
+engine::SceneObject& CellGrid(engine::SceneObject& parent, const char* name, float top, int rows,
+                              int columns);
 
 }  // namespace content

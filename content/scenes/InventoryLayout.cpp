@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "content/scenes/CellGrid.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ToggleGroup.hpp"
@@ -26,8 +26,6 @@ constexpr int kChestRows = 4;  // the largest storage holds 25 cells
 constexpr int kInventoryRows = 2;
 constexpr float kSideGap = 24.0f;
 constexpr int kNameFontSize = 24;
-constexpr float kCellSide = 72.0f;
-constexpr float kCellSpacing = 6.0f;
 constexpr int kColumns = 7;
 constexpr float kGridTop = 90.0f;
 constexpr engine::Vector2 kZoneSize{120.0f, 120.0f};
@@ -75,19 +73,8 @@ void BuildChestSlot(engine::SceneObject& root) {
 }
 
 // The window's grid of cells, `rows` high under the title, with its toggle group.
-engine::SceneObject& CellGrid(WindowPopup& window, int rows) {
-    engine::SceneObject& grid = engine::ui::CreateUiObject("Cells", &RectOf(window));
-    engine::ui::RectTransform& rect = RectOf(grid);
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta(
-        {kColumns * (kCellSide + kCellSpacing), static_cast<float>(rows) * (kCellSide + kCellSpacing)});
-    rect.SetAnchoredPosition({0.0f, -kGridTop});
-    auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
-    layout.SetCellSize({kCellSide, kCellSide});
-    layout.SetSpacing({kCellSpacing, kCellSpacing});
-    layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount);
-    layout.SetConstraintCount(kColumns);
+engine::SceneObject& ToggledCells(WindowPopup& window, int rows) {
+    engine::SceneObject& grid = CellGrid(window.gameObject(), "Cells", kGridTop, rows, kColumns);
     grid.AddComponent<engine::ui::ToggleGroup>();
     return grid;
 }
@@ -102,7 +89,7 @@ void RegisterInventoryTemplates(engine::App& app) {
 
 void AddChestInventoryLayout(ChestInventoryWindow& window) {
     Panel(window, "Chest");
-    engine::SceneObject& chestGrid = CellGrid(window, kChestRows);
+    engine::SceneObject& chestGrid = ToggledCells(window, kChestRows);
     auto& toggles = *chestGrid.GetComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
     auto& chestCells = window.gameObject().AddComponent<Torvane::UI::Slots::ChestCellsCreator>();
@@ -111,9 +98,8 @@ void AddChestInventoryLayout(ChestInventoryWindow& window) {
     chestCells.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
     window.ChestCells = engine::Ref<Torvane::UI::Slots::ChestCellsCreator>(chestCells);
 
-    engine::SceneObject& inventoryGrid = CellGrid(window, kInventoryRows);
-    RectOf(inventoryGrid)
-        .SetAnchoredPosition({0.0f, -(kGridTop + kChestRows * (kCellSide + kCellSpacing) + kSideGap)});
+    engine::SceneObject& inventoryGrid = ToggledCells(window, kInventoryRows);
+    RectOf(inventoryGrid).SetAnchoredPosition({0.0f, -(kGridTop + CellRowsHeight(kChestRows) + kSideGap)});
     auto& inventoryCells = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
     inventoryCells.slotTemplate = kInventorySlotTemplate;
     inventoryCells.buyButtonTemplate = kBuySlotTemplate;
@@ -146,7 +132,7 @@ void AddChestInventoryLayout(ChestInventoryWindow& window) {
 
 void AddInventoryLayout(InventoryWindow& window) {
     Panel(window, "Inventory");
-    engine::SceneObject& grid = CellGrid(window, 2);
+    engine::SceneObject& grid = ToggledCells(window, 2);
     auto& toggles = *grid.GetComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
     auto& creator = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "content/scenes/CellGrid.hpp"
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/OceanEffects.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/guided/GuidedWindows.hpp"
@@ -22,33 +22,11 @@ using engine::ui::RectOf;
 
 // Registered with the inventory templates.
 constexpr const char* kChestSlotTemplate = "ChestSlotUI";
-constexpr float kCellSide = 72.0f;
-constexpr float kCellSpacing = 6.0f;
 constexpr int kColumns = 7;
 constexpr float kChestTop = 90.0f;
 constexpr int kChestRows = 2;
 constexpr int kInventoryRows = 2;
 constexpr int kCounterFontSize = 28;
-
-float RowsHeight(int rows) {
-    return static_cast<float>(rows) * (kCellSide + kCellSpacing);
-}
-
-// A grid of cells `top` below the window's top edge, in the shared toggle group.
-engine::SceneObject& Grid(TreasureChestInventoryWindow& window, const char* name, float top, int rows) {
-    engine::SceneObject& grid = engine::ui::CreateUiObject(name, &RectOf(window));
-    engine::ui::RectTransform& rect = RectOf(grid);
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({kColumns * (kCellSide + kCellSpacing), RowsHeight(rows)});
-    rect.SetAnchoredPosition({0.0f, -top});
-    auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
-    layout.SetCellSize({kCellSide, kCellSide});
-    layout.SetSpacing({kCellSpacing, kCellSpacing});
-    layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount);
-    layout.SetConstraintCount(kColumns);
-    return grid;
-}
 
 // A balance text in the window's top corner, left (x < 0) or right.
 template <class Counter>
@@ -94,7 +72,8 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     auto& toggles = window.gameObject().AddComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
 
-    engine::SceneObject& chestGrid = Grid(window, "ChestCells", kChestTop, kChestRows);
+    engine::SceneObject& chestGrid =
+        CellGrid(window.gameObject(), "ChestCells", kChestTop, kChestRows, kColumns);
     auto& chest = window.gameObject().AddComponent<Torvane::UI::Slots::ChestCellsCreator>();
     chest.slotTemplate = kChestSlotTemplate;
     chest.container = engine::Ref<engine::SceneObject>(chestGrid);
@@ -104,7 +83,8 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
         engine::Ref<TreasureChestInventoryWindow>(window);
 
     engine::SceneObject& inventoryGrid =
-        Grid(window, "InventoryCells", kChestTop + RowsHeight(kChestRows) + kCellSide / 2.0f, kInventoryRows);
+        CellGrid(window.gameObject(), "InventoryCells",
+                 kChestTop + CellRowsHeight(kChestRows) + kCellSide / 2.0f, kInventoryRows, kColumns);
     auto& inventory = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
     inventory.slotTemplate = kInventorySlotTemplate;
     inventory.buyButtonTemplate = kBuySlotTemplate;

@@ -1,12 +1,12 @@
 #include "content/scenes/TrasherWindowLayout.hpp"
 
+#include "content/scenes/CellGrid.hpp"
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/trade/TradePanelsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/OceanEffects.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -20,33 +20,12 @@ namespace {
 
 using engine::ui::RectOf;
 
-constexpr float kCellSide = 72.0f;
-constexpr float kCellSpacing = 6.0f;
 constexpr int kColumns = 10;
 constexpr float kTrashTop = 90.0f;
 constexpr int kTrashRows = 2;
 constexpr int kInventoryRows = 2;
 constexpr int kFontSize = 26;
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
-
-float RowsHeight(int rows) {
-    return static_cast<float>(rows) * (kCellSide + kCellSpacing);
-}
-
-engine::SceneObject& Grid(engine::SceneObject& parent, const char* name, float top, int rows) {
-    engine::SceneObject& grid = engine::ui::CreateUiObject(name, &RectOf(parent));
-    engine::ui::RectTransform& rect = RectOf(grid);
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({kColumns * (kCellSide + kCellSpacing), RowsHeight(rows)});
-    rect.SetAnchoredPosition({0.0f, -top});
-    auto& layout = grid.AddComponent<engine::ui::GridLayoutGroup>();
-    layout.SetCellSize({kCellSide, kCellSide});
-    layout.SetSpacing({kCellSpacing, kCellSpacing});
-    layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount);
-    layout.SetConstraintCount(kColumns);
-    return grid;
-}
 
 // A text in the window's top band, left of the centre (x < 0) or right of it.
 engine::ui::Text& TopText(WindowPopup& window, const char* name, float x) {
@@ -64,15 +43,16 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
 
     // The creator's own object holds the cells it makes.
-    engine::SceneObject& trashGrid = Grid(window.gameObject(), "TrashZone", kTrashTop, kTrashRows);
+    engine::SceneObject& trashGrid =
+        CellGrid(window.gameObject(), "TrashZone", kTrashTop, kTrashRows, kColumns);
     auto& trash = trashGrid.AddComponent<TrashZoneCellsCreator>();
     trash.containerForItems = engine::Ref<engine::SceneObject>(trashGrid);
     trash.TrasherSlotUiTemplate = kTrasherSlotTemplate;
     window.trashZoneCreator = engine::Ref<TrashZoneCellsCreator>(trash);
 
     engine::SceneObject& inventoryGrid =
-        Grid(window.gameObject(), "InventoryCells", kTrashTop + RowsHeight(kTrashRows) + kCellSide / 2.0f,
-             kInventoryRows);
+        CellGrid(window.gameObject(), "InventoryCells",
+                 kTrashTop + CellRowsHeight(kTrashRows) + kCellSide / 2.0f, kInventoryRows, kColumns);
     auto& inventory = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
     inventory.slotTemplate = kInventoryTradeSlotTemplate;
     inventory.buyButtonTemplate = kBuySlotTemplate;
