@@ -48,3 +48,26 @@ protected:
 private:
     float pressedAt_ = -1.0f;  // unscaled time of the move action's press; negative when none
 };
+
+// The storage moves forwarded to a window of type `StorageWindow` with the four storage buttons.
+template <class StorageWindow>
+class StorageWindowGamepadSupport : public StorageGamepadSupport {
+public:
+    engine::Ref<StorageWindow> _window;
+
+protected:
+    WindowPopup* Window() const override { return _window.get(); }
+    BaseSlotUI* SelectedSlot() const override { return _window ? _window->GetSelectedSlot() : nullptr; }
+    void DropItem() override {
+        if (_window) _window->Button_DropItem();
+    }
+    void DeleteItem() override {
+        if (_window) _window->Button_DeleteItem();
+    }
+    void PutHotbar() override {
+        if (_window) _window->PutHotbar();
+    }
+    void ChangeSlots() override {
+        if (_window) _window->ChangeSlots();
+    }
+};
