@@ -87,6 +87,17 @@ void RegisterInventoryTemplates(engine::App& app) {
     app.templates().Register(kChestSlotTemplate, BuildChestSlot);
 }
 
+Torvane::UI::Slots::InventorySlotCreator& AddInventoryCells(
+    engine::SceneObject& window, engine::SceneObject& grid, const char* slotTemplate,
+    const engine::Ref<engine::ui::ToggleGroup>& toggles) {
+    auto& creator = window.AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
+    creator.slotTemplate = slotTemplate;
+    creator.buyButtonTemplate = kBuySlotTemplate;
+    creator.container = engine::Ref<engine::SceneObject>(grid);
+    creator.toggleGroup = toggles;
+    return creator;
+}
+
 void AddChestInventoryLayout(ChestInventoryWindow& window) {
     Panel(window, "Chest");
     engine::SceneObject& chestGrid = ToggledCells(window, kChestRows);
@@ -100,12 +111,9 @@ void AddChestInventoryLayout(ChestInventoryWindow& window) {
 
     engine::SceneObject& inventoryGrid = ToggledCells(window, kInventoryRows);
     RectOf(inventoryGrid).SetAnchoredPosition({0.0f, -(kGridTop + CellRowsHeight(kChestRows) + kSideGap)});
-    auto& inventoryCells = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
-    inventoryCells.slotTemplate = kInventorySlotTemplate;
-    inventoryCells.buyButtonTemplate = kBuySlotTemplate;
-    inventoryCells.container = engine::Ref<engine::SceneObject>(inventoryGrid);
-    inventoryCells.toggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
-    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(inventoryCells);
+    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(
+        AddInventoryCells(window.gameObject(), inventoryGrid, kInventorySlotTemplate,
+                          engine::Ref<engine::ui::ToggleGroup>(toggles)));
 
     // Names come from other players: shown as they are, never as markup.
     engine::ui::Text& name =
@@ -135,12 +143,8 @@ void AddInventoryLayout(InventoryWindow& window) {
     engine::SceneObject& grid = ToggledCells(window, 2);
     auto& toggles = *grid.GetComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
-    auto& creator = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
-    creator.slotTemplate = kInventorySlotTemplate;
-    creator.buyButtonTemplate = kBuySlotTemplate;
-    creator.container = engine::Ref<engine::SceneObject>(grid);
-    creator.toggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
-    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(creator);
+    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(
+        AddInventoryCells(window.gameObject(), grid, kInventorySlotTemplate, window.ToggleGroup));
     AddZone(window, Torvane::UI::Slots::kItemDropZoneTag, "Drop", kDropZoneColor, 0);
     AddZone(window, Torvane::UI::Slots::kItemDestroyZoneTag, "Destroy", kDestroyZoneColor, 1);
     window.gameObject().AddComponent<InventoryWindowGamepadSupport>()._inventoryWindow =

@@ -1,7 +1,16 @@
 #pragma once
 
+#include "engine/core/Object.hpp"
+
 namespace engine {
 class App;
+class SceneObject;
+namespace ui {
+class ToggleGroup;
+}
+}  // namespace engine
+namespace Torvane::UI::Slots {
+class InventorySlotCreator;
 }
 
 class ChestInventoryWindow;
@@ -15,6 +24,11 @@ inline constexpr const char* kInventorySlotTemplate = "InventorySlotUI";
 inline constexpr const char* kBuySlotTemplate = "BuyAdditionalSlot";
 
 void RegisterInventoryTemplates(engine::App& app);
+// The creator, on the window's object, of the inventory's cell views of `slotTemplate` in `grid`,
+// in the toggle group, with the offer of extra cells after them.
+Torvane::UI::Slots::InventorySlotCreator& AddInventoryCells(
+    engine::SceneObject& window, engine::SceneObject& grid, const char* slotTemplate,
+    const engine::Ref<engine::ui::ToggleGroup>& toggles);
 // The inventory window: its grid of cells made at each opening, the drop and delete zones beside it
 // ("UI/ItemDropZone" and "UI/ItemDestroyZone", which take dragged cells) and its buttons.
 void AddInventoryLayout(InventoryWindow& window);

@@ -85,12 +85,8 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     engine::SceneObject& inventoryGrid =
         CellGrid(window.gameObject(), "InventoryCells",
                  kChestTop + CellRowsHeight(kChestRows) + kCellSide / 2.0f, kInventoryRows, kColumns);
-    auto& inventory = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
-    inventory.slotTemplate = kInventorySlotTemplate;
-    inventory.buyButtonTemplate = kBuySlotTemplate;
-    inventory.container = engine::Ref<engine::SceneObject>(inventoryGrid);
-    inventory.toggleGroup = window.ToggleGroup;
-    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(inventory);
+    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(
+        AddInventoryCells(window.gameObject(), inventoryGrid, kInventorySlotTemplate, window.ToggleGroup));
 
     window.sourceFly = engine::Ref<engine::ui::RectTransform>(RectOf(chestGrid));
     window.pearlCounter = AddCounter<PearlCounterUI>(window, "PearlCounter", -200.0f);

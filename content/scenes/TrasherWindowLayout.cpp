@@ -53,12 +53,8 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     engine::SceneObject& inventoryGrid =
         CellGrid(window.gameObject(), "InventoryCells",
                  kTrashTop + CellRowsHeight(kTrashRows) + kCellSide / 2.0f, kInventoryRows, kColumns);
-    auto& inventory = window.gameObject().AddComponent<Torvane::UI::Slots::InventorySlotCreator>();
-    inventory.slotTemplate = kInventoryTradeSlotTemplate;
-    inventory.buyButtonTemplate = kBuySlotTemplate;
-    inventory.container = engine::Ref<engine::SceneObject>(inventoryGrid);
-    inventory.toggleGroup = window.ToggleGroup;
-    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(inventory);
+    window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(AddInventoryCells(
+        window.gameObject(), inventoryGrid, kInventoryTradeSlotTemplate, window.ToggleGroup));
 
     window.countGetResourceText = engine::Ref<engine::ui::Text>(TopText(window, "CountGetResource", -220.0f));
     engine::ui::Text& balance = TopText(window, "ShellPearlCounter", 220.0f);
