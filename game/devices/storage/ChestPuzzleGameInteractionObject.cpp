@@ -51,11 +51,7 @@ void ChestPuzzleGameInteractionObject::InteractInner(Player& player) {
 }
 
 void ChestPuzzleGameInteractionObject::OpenPuzzleWindow(Player& player) {
-    Torvane::GameManager* game = Torvane::GameManager::Instance();
-    if (game) {
-        rememberedState_ = game->gameState();
-        game->ChangeState(Torvane::GameState::ChestPuzzle);
-    }
+    EnterLockWindowState(Torvane::GameState::ChestPuzzle);
     BaseUIManager* ui = BaseUIManager::Instance();
     BasePuzzleWindow* window = ui ? ui->GetPuzzleWindow(chestPuzzleType) : nullptr;
     if (!window) return;
@@ -69,9 +65,7 @@ void ChestPuzzleGameInteractionObject::OpenPuzzleWindow(Player& player) {
         },
         [self, user] {
             SetInGameSelectable(true);
-            if (Torvane::GameManager* manager = Torvane::GameManager::Instance(); manager && self)
-                manager->ChangeState(self->rememberedState_);
-            if (user && user->Interactions) user->Interactions->OnCloseChest();
+            if (self) self->LeaveLockWindow(user.get());
         });
 }
 

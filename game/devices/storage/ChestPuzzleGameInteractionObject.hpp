@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/GameState.hpp"
 #include "game/devices/storage/IslandChestInteractionObject.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
@@ -21,7 +20,4 @@ public:
 protected:
     std::optional<engine::ObjectArray> LockState() const override { return LockFlagState(); }
     void ReceiveState(const engine::ObjectArray& data) override;
-
-private:
-    Torvane::GameState rememberedState_ = Torvane::GameState::InGame;
 };

@@ -120,6 +120,18 @@ void IslandChestInteractionObject::ApplyLockFlag(const engine::NetValue& flag) {
     if (!isLocked) generatedLoot = true;
 }
 
+void IslandChestInteractionObject::EnterLockWindowState(Torvane::GameState state) {
+    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) {
+        rememberedState_ = game->gameState();
+        game->ChangeState(state);
+    }
+}
+
+void IslandChestInteractionObject::LeaveLockWindow(Player* user) {
+    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(rememberedState_);
+    if (user && user->Interactions) user->Interactions->OnCloseChest();
+}
+
 void IslandChestInteractionObject::Unlock(Player& opener) {
     isLocked = false;
     DeviceUse::HideButton(opener);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "game/core/GameState.hpp"
 #include "game/customization/CustomizationItem.hpp"
 #include "game/devices/InteractionObject.hpp"
 #include "game/devices/storage/Chest.hpp"
@@ -68,6 +69,10 @@ protected:
     void ApplyLockFlag(const engine::NetValue& flag);
     // The lock opened here: the button hides, the treasure shows and the room hears the state.
     void Unlock(Player& opener);
+    // The lock's window opens in `state`; the state before is kept for its cancel.
+    void EnterLockWindowState(Torvane::GameState state);
+    // The lock's window cancelled: the kept state returns and the user lets the chest go.
+    void LeaveLockWindow(Player* user);
 
     // The local player's view id, -1 without one.
     static int32_t LocalViewId();
@@ -82,4 +87,5 @@ private:
     void FillNextCell(Torvane::ItemType itemType, int32_t count);
 
     int32_t rewardIndex_ = 0;
+    Torvane::GameState rememberedState_ = Torvane::GameState::InGame;
 };

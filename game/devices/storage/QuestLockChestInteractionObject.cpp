@@ -28,11 +28,7 @@ void QuestLockChestInteractionObject::InteractInner(Player& player) {
 }
 
 void QuestLockChestInteractionObject::OpenKeypad(Player& player) {
-    Torvane::GameManager* game = Torvane::GameManager::Instance();
-    if (game) {
-        rememberedState_ = game->gameState();
-        game->ChangeState(Torvane::GameState::ChestCode);
-    }
+    EnterLockWindowState(Torvane::GameState::ChestCode);
     BaseUIManager* ui = BaseUIManager::Instance();
     if (!ui || !ui->UnlockCodeChestWindow) return;
     engine::Ref<QuestLockChestInteractionObject> self(*this);
@@ -45,10 +41,7 @@ void QuestLockChestInteractionObject::OpenKeypad(Player& player) {
                 if (self && user) self->Unlock(*user);
             },
             [self, user] {
-                if (!self || !self->isLocked) return;
-                if (Torvane::GameManager* manager = Torvane::GameManager::Instance())
-                    manager->ChangeState(self->rememberedState_);
-                if (user && user->Interactions) user->Interactions->OnCloseChest();
+                if (self && self->isLocked) self->LeaveLockWindow(user.get());
             });
 }
 

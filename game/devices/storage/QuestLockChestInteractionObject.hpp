@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/core/GameState.hpp"
 #include "game/devices/storage/IslandChestInteractionObject.hpp"
 
 // An island chest locked by a digit code entered on the keypad.
@@ -20,6 +19,4 @@ protected:
 
 private:
     void OpenKeypad(Player& player);
-
-    Torvane::GameState rememberedState_ = Torvane::GameState::InGame;
 };
