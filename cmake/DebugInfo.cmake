@@ -9,7 +9,14 @@ foreach(format zstd zlib)
   endif()
 endforeach()
 
-# Each such link takes a few GiB, so a pool keeps links from all running at once where the memory
-# holds fewer of them than there are compile jobs.
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS link_jobs=4)
+# Each such link takes a few GiB besides the compile jobs running beside it, so a pool lets one
+# link run per 8 GiB of memory, from one to four.
+cmake_host_system_information(RESULT DRIFTWOOD_MEMORY_MIB QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR DRIFTWOOD_LINK_JOBS "${DRIFTWOOD_MEMORY_MIB} / 8192")
+if(DRIFTWOOD_LINK_JOBS LESS 1)
+  set(DRIFTWOOD_LINK_JOBS 1)
+elseif(DRIFTWOOD_LINK_JOBS GREATER 4)
+  set(DRIFTWOOD_LINK_JOBS 4)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS link_jobs=${DRIFTWOOD_LINK_JOBS})
 set(CMAKE_JOB_POOL_LINK link_jobs)

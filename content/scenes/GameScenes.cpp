@@ -68,6 +68,7 @@
 #include "game/guided/IntroCutscene.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/monetization/MoneyManagerNetView.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/ChestNameRPCs.hpp"
 #include "game/network/PlayerDataView.hpp"
@@ -388,13 +389,15 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerPrecipitation(root, controller.transform());
 }
 
-// Online, the body streams its pose, its on-raft and in-bed flags and the head's size.
+// Online, the root streams the player's money; the body its pose, its on-raft and in-bed flags
+// and the head's size.
 void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
     root.AddComponent<AdditionalRPCs>();
     root.AddComponent<ChestNameRPCs>();
     root.AddComponent<DialogGoodbyeRPCs>();
     root.AddComponent<PlayerDataView>();
+    root.AddComponent<MoneyManagerNetView>();
     BuildPlayer(root);
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
     body.AddComponent<engine::NetworkView>();

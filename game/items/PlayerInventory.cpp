@@ -326,7 +326,7 @@ int32_t PlayerInventory::GetBoughtAdditionalSlots() {
         MoneyManager* money = MoneyManager::Instance();
         return money ? money->model().BoughtAdditionalSlots : 0;
     }
-    const auto* remote = owner->GetComponentInChildren<MoneyManagerNetView>(true);
+    const MoneyManagerNetView* remote = MoneyManagerNetView::Of(*owner);
     const int32_t bought = remote ? remote->BoughtAdditionalSlots : 0;
     if (bought != lastRemoteBoughtAdditionalSlots) {
         DropCache();

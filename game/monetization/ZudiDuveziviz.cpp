@@ -22,6 +22,10 @@ void ZudiDuveziviz::ReportStartNewGame_Survival() {
     Report("StartNewGame", engine::Json::object());
 }
 
+void ZudiDuveziviz::ReportStartNewGame_Creative() {
+    Report("StartNewGame", {{"Creative mode", ""}});
+}
+
 void ZudiDuveziviz::ReportPlayerLevel(int32_t level) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(level));

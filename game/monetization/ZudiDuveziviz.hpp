@@ -19,6 +19,8 @@ class ZudiDuveziviz : public Torvane::z_SavableSingleton<ZudiDuveziviz, Analytic
 public:
     // "StartNewGame", with "FirstStartNewGame" the first time.
     static void ReportStartNewGame_Survival();
+    // "StartNewGame" with an empty "Creative mode".
+    static void ReportStartNewGame_Creative();
     // "Player levels" with "Level" and the level in three digits.
     static void ReportPlayerLevel(int32_t level);
     // "PvP" with "KillWithWeapon" set to the cause's name.

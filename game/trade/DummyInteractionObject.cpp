@@ -14,7 +14,8 @@ namespace Torvane::Interaction {
 void DummyInteractionObject::Interact(Player& instigator, bool forceAction) {
     CustomizationItemDataContainer* item = DummyTrade ? DummyTrade->GetCurrentTradeItem() : nullptr;
     if (!instigator.IsLocal()) {
-        if (forceAction && item) DummyTrade->TakeCurrentItem();
+        if (forceAction && item && trade::RemoteShellsCover(instigator, item->data.priceShellPearl))
+            DummyTrade->TakeCurrentItem();
         return;
     }
     if (!item) {

@@ -19,6 +19,7 @@
 #include "game/ui/trade/TradeItemInfoWindow.hpp"
 
 using Torvane::Database::DatabaseItem;
+using trade::RemoteShellsCover;
 using trade::ShowTradeButton;
 
 void TradeItemInteractionObject::Init(int32_t indexPlace, Torvane::ItemType itemType, int32_t count,
@@ -33,7 +34,7 @@ void TradeItemInteractionObject::Interact(Player& instigator, bool forceAction) 
     if (!model) return;
     if (!instigator.IsLocal()) {
         // Another player's purchase, repeated here: the goods are gone for everyone.
-        if (forceAction) Despawn();
+        if (forceAction && RemoteShellsCover(instigator, model->price)) Despawn();
         return;
     }
     ShowTradeButton(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/monetization/MoneyManagerNetView.hpp"
 #include "game/monetization/ShopWindow.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/popups/SmallPopups.hpp"
@@ -40,6 +41,11 @@ void OfferPearlExchange() {
             Torvane::UI::Slots::PlayUiClick();
             ChangeGameState(GameState::InGame);
         });
+}
+
+bool RemoteShellsCover(const Player& buyer, int32_t price) {
+    const MoneyManagerNetView* remote = MoneyManagerNetView::Of(buyer);
+    return remote && remote->MoneyTrade >= price;
 }
 
 }  // namespace trade

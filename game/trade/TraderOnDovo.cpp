@@ -137,6 +137,12 @@ void TraderOnDovo::GenerateItems() {
     }
 }
 
+void TraderOnDovo::TestSaleItems() const {
+    const Goods goods = GetItemsSale();
+    const size_t count = std::min(tradePlaces.size(), goods.size());
+    for (size_t i = 0; i < count; ++i) engine::LogInfo(engine::EnumName(goods[i]->itemType));
+}
+
 void TraderOnDovo::LoadItems(const std::vector<TradeItemModel>& models) {
     for (const TradeItemModel& model : models) {
         const bool placed =

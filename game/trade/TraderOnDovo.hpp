@@ -77,6 +77,8 @@ public:
     // the shuffled goods.
     std::vector<std::shared_ptr<const Torvane::UI::Database::BaseItem>> GetItemsSale() const;
     void GenerateItems();
+    // Logs the item types of the goods a visit would lay out, one per line; a diagnostics aid.
+    void TestSaleItems() const;
     // Saved goods back on their places; a model with its place out of range, an unknown item or a
     // negative count or price is skipped with an error.
     void LoadItems(const std::vector<TradeItemModel>& models);

@@ -1,5 +1,6 @@
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 
+#include "engine/input/InputManager.hpp"
 #include "engine/tasks/Routine.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -29,6 +30,8 @@ using Torvane::GameState;
 using Torvane::ItemType;
 using Torvane::UI::Slots::PlayUiClick;
 using Torvane::UI::Slots::PlayUiSound;
+
+constexpr int32_t kInventoryMapCategory = 5;  // the control maps of the inventory windows
 
 Player* LocalPlayer() {
     return Player::Instance();
@@ -196,6 +199,10 @@ void ChestInventoryWindow::Button_RenameChestName() {
         [self] {
             if (self) self->RenameChest_Cancel();
         });
+    // Gamepad buttons must not act while typing; the next state change enables its maps again.
+    engine::InputManager& mapping = engine::InputManager::Current();
+    if (engine::InputPlayer* typing = mapping.isReady() ? mapping.GetPlayer(0) : nullptr)
+        typing->SetMapsEnabled(false, engine::ControllerType::Joystick, kInventoryMapCategory);
 }
 
 void ChestInventoryWindow::RenameChest_Ok(const std::string& newName) {

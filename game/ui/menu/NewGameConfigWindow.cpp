@@ -1,12 +1,12 @@
 #include "game/ui/menu/NewGameConfigWindow.hpp"
 
-
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/monetization/ZudiDuveziviz.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
@@ -16,6 +16,7 @@
 #include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 #include "game/world/PropsController.hpp"
+#include "game/world/TransportManager.hpp"
 #include "game/world/WeatherManager.hpp"
 
 namespace {
@@ -248,6 +249,8 @@ engine::Task<> NewGameConfigWindow::PlayCreative(int32_t slot) {
     if (BaseUIManager* ui = BaseUIManager::Instance()) ui->SetCreateModeEnabled(true);
     save->SaveAll(false, false);
     game->FinishStartPlaying();
+    ZudiDuveziviz::ReportStartNewGame_Creative();
+    if (TransportManager* transports = TransportManager::Instance()) transports->OnContinueSaveGame();
 }
 
 void NewGameConfigWindow::Button_CopyGameID() {

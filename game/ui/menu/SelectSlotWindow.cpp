@@ -30,6 +30,7 @@
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/utils/legacy/MyUtils.hpp"
 #include "game/world/PropsController.hpp"
+#include "game/world/TransportManager.hpp"
 
 namespace {
 
@@ -323,6 +324,7 @@ engine::Task<> SelectSlotWindow::ContinueButtonAction(int32_t clickSlotIndex) {
         co_await save->ReloadCurrentGame();
     }
     game->WasInGame = false;
+    if (TransportManager* transports = TransportManager::Instance()) transports->OnContinueSaveGame();
     game->IsCreativeMode = save->GameConfig.IsCreativeMode;
     if (BaseUIManager* ui = BaseUIManager::Instance()) ui->SetCreateModeEnabled(game->IsCreativeMode);
     if (PropsController* props = PropsController::Instance()) props->LoadGameConfig(save->GameConfig, true);

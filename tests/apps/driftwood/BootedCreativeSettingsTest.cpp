@@ -52,6 +52,10 @@ protected:
     }
 };
 
+TEST_F(BootedCreativeSettingsTest, TheNewWorldWasReportedAsACreativeGame) {
+    EXPECT_TRUE(log().Contains(R"(Analytics event "StartNewGame" {"Creative mode":""})"));
+}
+
 TEST_F(BootedCreativeSettingsTest, TheHudButtonOpensTheWorldOptionsAndSavingAppliesTheChangedOnes) {
     ASSERT_TRUE(Opener()._creativeSettings->activeInHierarchy()) << "the HUD shows the button";
     Click(*Opener()._creativeSettings);

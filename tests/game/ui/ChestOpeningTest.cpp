@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "content/input/InputContent.hpp"
 #include "content/scenes/InventoryLayout.hpp"
+#include "engine/input/InputManager.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/devices/storage/Chest.hpp"
 #include "game/devices/storage/ChestInteractionObject.hpp"
@@ -74,6 +77,26 @@ TEST_F(ChestOpeningTest, AUseOpensTheChestWindowAndClosingSendsOnlyTheMovedCells
     EXPECT_EQ(actions().OpenedChest.get(), nullptr);
     EXPECT_EQ(storage.ActiveUser.get(), nullptr);
     EXPECT_EQ(manager.gameState(), GameState::InGame);
+}
+
+TEST_F(ChestOpeningTest, RenamingSilencesOnlyTheGamepadsInventoryMapsWhileTyping) {
+    content::RegisterInput(app());
+    engine::InputManager& mapping = engine::InputManager::Current();
+    const int32_t gamepad = engine::ScriptedInput::ConnectGamepad("Pad", content::kStandardGamepadGuid);
+    app().Step();
+    engine::InputPlayer& typing = *mapping.GetPlayer(0);
+    mapping.AssignJoystick(typing, gamepad);
+    typing.SetAllMapsEnabled(true);
+    use.Interact(*player, true);
+    window().Button_RenameChestName();
+    bool sawInventoryPad = false;
+    for (engine::ControllerMap* map : typing.maps()) {
+        const bool silenced =
+            map->controllerType() == engine::ControllerType::Joystick && map->categoryId() == 5;
+        sawInventoryPad = sawInventoryPad || silenced;
+        EXPECT_NE(map->enabled(), silenced) << map->categoryId();
+    }
+    EXPECT_TRUE(sawInventoryPad) << "the gamepad has inventory maps to silence";
 }
 
 TEST_F(ChestOpeningTest, AChestInUseOrAUseWithoutThePressOpensNothing) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "content/transport/TransportContent.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/items/PlayerInventory.hpp"
 #include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/MoneyManagerNetView.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
@@ -42,6 +46,43 @@ protected:
             peer->Built(BuildItemId::Floor, {0.0f, 0.0f, -8.0f});
         }
         StepBoth(5);
+    }
+
+    // The host's player, holding that many shell pearls, buys the last stack on stand 1 (30 shells)
+    // and its use is replayed on the guest; answers whether the stand is empty on host and guest.
+    std::pair<bool, bool> BuyLastStack(int32_t shells) {
+        for (SharkPeer* peer : {host_.get(), guest_.get()}) {
+            peer->app();
+            if (!NetworkRaft()) {
+                ADD_FAILURE() << "no network raft";
+                return {};
+            }
+            NetworkRaft()->TraderOnDovo->LoadItems({{Torvane::ItemType::Rope, 30, 4, 1, ""}});
+        }
+        host_->app();
+        engine::SceneObject::Create("Money").AddComponent<MoneyManager>().model().MoneyTrade = shells;
+        Player& buyer = *engine::RoomService::Get()
+                             .Instantiate(PlayerSpawner::kPlayerNetTemplate, engine::vec3::zero,
+                                          engine::kIdentityRotation)
+                             ->GetComponent<Player>();
+        Player::SetInstance(&buyer);
+        StepBoth(5);
+        host_->app();
+        TradeItemInteractionObject& goods = *NetworkRaft()->TraderOnDovo->tradePlaces[1]->currentItem;
+        const int32_t goodsId = goods.id;
+        const int32_t childIndex = goods.ChildIndex();
+        goods.Interact(buyer, true);
+        buyer.GetComponent<engine::NetworkView>()->RPC("RPC_InteractWithObject", engine::RpcTarget::Others,
+                                                       goodsId, childIndex, 0, 0, 0, 0, std::string());
+        StepBoth(5);
+        std::pair<bool, bool> empty;
+        for (SharkPeer* peer : {host_.get(), guest_.get()}) {
+            peer->app();
+            const TraderOnDovo& trader = *NetworkRaft()->TraderOnDovo;
+            const bool gone = !trader.tradePlaces[1]->currentItem && trader.GetTradeItems().empty();
+            (peer == host_.get() ? empty.first : empty.second) = gone;
+        }
+        return empty;
     }
 };
 
@@ -85,35 +126,37 @@ TEST_F(TradeRoomTest, AGuestGeneratesTheMastersLikesAndMannequinSexFromTheStream
 }
 
 TEST_F(TradeRoomTest, BuyingTheLastStackOnAStandRemovesItOnBothPeers) {
-    for (SharkPeer* peer : {host_.get(), guest_.get()}) {
-        peer->app();
-        ASSERT_NE(NetworkRaft(), nullptr);
-        NetworkRaft()->TraderOnDovo->LoadItems({{Torvane::ItemType::Rope, 30, 4, 1, ""}});
-    }
+    EXPECT_EQ(BuyLastStack(30), std::make_pair(true, true));
     host_->app();
-    engine::Ref<MoneyManager> money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
-    money->model().MoneyTrade = 30;
-    Player& buyer =
+    EXPECT_EQ(MoneyManager::Instance()->GetMoneyShell(), 0);
+}
+
+TEST_F(TradeRoomTest, AReplayedPurchaseTheBuyersStreamedShellsDoNotCoverLeavesTheGoods) {
+    EXPECT_EQ(BuyLastStack(29), std::make_pair(false, false));
+}
+
+TEST_F(TradeRoomTest, AGuestKnowsThePlayersStreamedBalancesAndExtraCells) {
+    host_->app();
+    MoneyManager& money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
+    money.model() = BoughtGame{{.Money = 120, .BoughtAdditionalSlots = 3, .MoneyTrade = 45}};
+    Player& owner =
         *engine::RoomService::Get()
              .Instantiate(PlayerSpawner::kPlayerNetTemplate, engine::vec3::zero, engine::kIdentityRotation)
              ->GetComponent<Player>();
-    Player::SetInstance(&buyer);
+    Player::SetInstance(&owner);
+    const int32_t viewId = owner.GetComponent<engine::NetworkView>()->viewId();
     StepBoth(5);
-    host_->app();
-    TradeItemInteractionObject& goods = *NetworkRaft()->TraderOnDovo->tradePlaces[1]->currentItem;
-    const int32_t goodsId = goods.id;
-    const int32_t childIndex = goods.ChildIndex();
-    goods.Interact(buyer, true);
-    buyer.GetComponent<engine::NetworkView>()->RPC("RPC_InteractWithObject", engine::RpcTarget::Others,
-                                                   goodsId, childIndex, 0, 0, 0, 0, std::string());
-    StepBoth(5);
-    for (SharkPeer* peer : {host_.get(), guest_.get()}) {
-        peer->app();
-        EXPECT_FALSE(NetworkRaft()->TraderOnDovo->tradePlaces[1]->currentItem) << (peer == host_.get());
-        EXPECT_TRUE(NetworkRaft()->TraderOnDovo->GetTradeItems().empty());
-    }
-    host_->app();
-    EXPECT_EQ(money->GetMoneyShell(), 0);
+    guest_->app();
+    Player* copy = nullptr;
+    for (engine::NetworkView* view : engine::FindObjectsOfType<engine::NetworkView>())
+        if (view->viewId() == viewId) copy = view->GetComponent<Player>();
+    ASSERT_NE(copy, nullptr);
+    const MoneyManagerNetView* remote = MoneyManagerNetView::Of(*copy);
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->Money, 120);
+    EXPECT_EQ(remote->MoneyTrade, 45);
+    ASSERT_NE(copy->Inventory, nullptr);
+    EXPECT_EQ(copy->Inventory->GetBoughtAdditionalSlots(), 3);
 }
 
 }  // namespace trade_room_test

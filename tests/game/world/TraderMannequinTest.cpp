@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/MoneyManagerNetView.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/trade/DummyInteractionObject.hpp"
 #include "game/trade/DummyTrade.hpp"
@@ -129,19 +130,26 @@ TEST_F(TraderMannequinTest, BuyingTheWornItemSpendsItsPriceOnce) {
     }
 }
 
-TEST_F(TraderMannequinTest, AnotherPlayersRepeatedPurchaseTakesTheItemOffWithoutPaying) {
-    dummies->LoadCustomizationItem(true, "MaleTop2", true);
-    Settle();
+TEST_F(TraderMannequinTest, AnotherPlayersRepeatedPurchaseTakesTheItemOffWhenItsKnownShellsCoverIt) {
     money->model().MoneyTrade = 500;
     Player& other =
         *world_->app().templates().Instantiate(PlayerSpawner::kPlayerTemplate)->GetComponent<Player>();
     ASSERT_FALSE(other.IsLocal());
-    UseOf(*dummies->man).Interact(other, false);
-    EXPECT_NE(dummies->GetCurrentTradeItem(), nullptr) << "only a repeated use counts";
-    UseOf(*dummies->man).Interact(other, true);
-    EXPECT_EQ(dummies->GetCurrentTradeItem(), nullptr);
-    EXPECT_EQ(money->GetMoneyShell(), 500);
-    EXPECT_FALSE(player->IsBoughtCustomization("MaleTop2"));
+    MoneyManagerNetView& known = other.gameObject().AddComponent<MoneyManagerNetView>();
+    for (const int32_t shortBy : {1, 0}) {
+        SCOPED_TRACE(shortBy);
+        dummies->LoadCustomizationItem(true, "MaleTop2", true);
+        Settle();
+        const CustomizationItemDataContainer* item = dummies->GetCurrentTradeItem();
+        ASSERT_NE(item, nullptr);
+        known.MoneyTrade = item->data.priceShellPearl - shortBy;
+        UseOf(*dummies->man).Interact(other, false);
+        EXPECT_NE(dummies->GetCurrentTradeItem(), nullptr) << "only a repeated use counts";
+        UseOf(*dummies->man).Interact(other, true);
+        EXPECT_EQ(dummies->GetCurrentTradeItem() == nullptr, shortBy == 0);
+        EXPECT_EQ(money->GetMoneyShell(), 500);
+        EXPECT_FALSE(player->IsBoughtCustomization("MaleTop2"));
+    }
 }
 
 }  // namespace trader_mannequin_test

@@ -12,6 +12,7 @@
 #include "game/player/PlayerDraftController.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
+#include "game/trade/TraderDovoContent.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "tests/game/world/SharkWorld.hpp"
 
@@ -154,6 +155,45 @@ TEST_F(TraderOnDovoTest, TheScannerBlueprintAndTwoOrThreeMissingPartsComeBeforeT
     const auto sale = trader->GetItemsSale();
     ASSERT_EQ(sale.size(), std::size(goods));
     for (const auto& item : sale) EXPECT_TRUE(isGoods(item->itemType)) << engine::EnumName(item->itemType);
+}
+
+TEST_F(TraderOnDovoTest, TheSaleTestLogsTheTypesOfTheGoodsThatFindAPlace) {
+    auto& database = *Torvane::Database::DatabaseItem::Instance();
+    const auto cells = player->Inventory->AllInventoryCells();
+    for (size_t i = 0; i < trader->islandScannerItems.size(); ++i)
+        cells[i]->SetSlotModelAt(0, static_cast<int32_t>(trader->islandScannerItems[i]), 100, 1, 1, {});
+    ASSERT_TRUE(PlayerDraftController::Local()->TryLearnDraft(DraftIslandScanner));
+    const ItemType goods[] = {Planks, Scrap,  Rope, Dirt, Seaweed, PalmSeeds,
+                              Bucket, Hammer, Axe,  Coal, Glass,   Carpet};
+    ASSERT_LT(trader->tradePlaces.size(), std::size(goods)) << "more goods than places";
+    for (ItemType type : goods) {
+        auto item = std::make_shared<Torvane::UI::Database::BaseItem>();
+        item->itemType = type;
+        item->canBuyTradeDovo = true;
+        database.items.push_back(item);
+    }
+    trader->generateSeed = 5;
+    const auto sale = trader->GetItemsSale();
+    world_->log().ClearCapture();
+    trader->TestSaleItems();
+    const auto& lines = world_->log().captured();
+    ASSERT_EQ(lines.size(), trader->tradePlaces.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].message, engine::EnumName(sale[i]->itemType));
+}
+
+TEST_F(TraderOnDovoTest, TheGoodsTablesItemListNamesEachRowsTypeOnItsOwnLine) {
+    const auto item = [](ItemType type) {
+        auto made = std::make_shared<Torvane::UI::Database::BaseItem>();
+        made->itemType = type;
+        return made;
+    };
+    const Torvane::AI::Traders::TraderDovoContent content{
+        {{item(Planks)}, {nullptr}, {item(Rope), 2, 5, 10}}};
+    world_->log().ClearCapture();
+    content.GetTextOfItems();
+    ASSERT_EQ(world_->log().captured().size(), 1u);
+    EXPECT_EQ(world_->log().captured()[0].message, "Planks\r\nRope\r\n");
 }
 
 }  // namespace trader_test
