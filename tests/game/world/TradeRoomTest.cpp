@@ -138,7 +138,9 @@ TEST_F(TradeRoomTest, AReplayedPurchaseTheBuyersStreamedShellsDoNotCoverLeavesTh
 TEST_F(TradeRoomTest, AGuestKnowsThePlayersStreamedBalancesAndExtraCells) {
     host_->app();
     MoneyManager& money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
-    money.model() = BoughtGame{{.Money = 120, .BoughtAdditionalSlots = 3, .MoneyTrade = 45}};
+    money.model().Money = 120;
+    money.model().MoneyTrade = 45;
+    money.model().BoughtAdditionalSlots = 3;
     Player& owner =
         *engine::RoomService::Get()
              .Instantiate(PlayerSpawner::kPlayerNetTemplate, engine::vec3::zero, engine::kIdentityRotation)

@@ -15,6 +15,7 @@
 #include "game/items/DropItemPickable.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/MoneyManagerNetView.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
@@ -310,11 +311,12 @@ TEST_F(TradeGoodsTest, BuyingPaysThePriceAndWhatDoesNotFitIsDroppedInFrontOfTheB
     }
 }
 
-TEST_F(TradeGoodsTest, AnotherPlayersRepeatedPurchaseTakesTheGoodsOffTheStandWithoutPaying) {
+TEST_F(TradeGoodsTest, AnotherPlayersRepeatedPurchaseItsKnownShellsCoverTakesTheGoodsOffWithoutPaying) {
     GoodsWorld shop(*world_);
     shop.money->model().MoneyTrade = 100;
     Player& other =
         *world_->app().templates().Instantiate(PlayerSpawner::kPlayerTemplate)->GetComponent<Player>();
+    other.gameObject().AddComponent<MoneyManagerNetView>().MoneyTrade = 30;  // as last streamed here
     engine::Ref<TradeItemInteractionObject> goods(shop.Goods(ItemType::Rope, 4, 30));
     ASSERT_FALSE(other.IsLocal());
     goods->Interact(other, false);
