@@ -2,11 +2,11 @@
 
 #include <bit>
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <string>
 
 #include "content/building/DeviceParts.hpp"
+#include "content/world/RandomRewardContent.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "game/devices/christmas/ChristmasTreeBaseBuilding.hpp"
 #include "game/devices/christmas/ChristmasTreeInteractionObject.hpp"
@@ -25,16 +25,6 @@ constexpr int32_t kGiftShellPearls = 25;
 constexpr float kPresentRing = 0.8f;  // presents lie around the trunk
 constexpr float kPresentSize = 0.35f;
 
-Torvane::Island::ItemRandomReward RewardOf(ItemType type, int32_t minCount, int32_t maxCount) {
-    auto item = std::make_shared<Torvane::UI::Database::BaseItem>();
-    item->itemType = type;
-    Torvane::Island::ItemRandomReward reward;
-    reward.item = item;
-    reward.minCount = minCount;
-    reward.maxCount = maxCount;
-    return reward;
-}
-
 engine::Vector3 AroundTrunk(int index, int count, float radius, float height) {
     const float angle =
         2.0f * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(count);
@@ -51,7 +41,8 @@ engine::Ref<engine::SceneObject> PresentPlace(engine::SceneObject& root, int ind
     box.SetIsTrigger(true);
     object.AddComponent<Torvane::UI::Slots::SlotModel>().Init(0);
     auto& gift = object.AddComponent<ChristmasTreePickable>();
-    gift.gift.spawnedItems = {RewardOf(ItemType::Cookie, 1, 3), RewardOf(ItemType::ChristmasTreeToy, 1, 1)};
+    gift.gift.spawnedItems = {RandomItemReward(ItemType::Cookie, 1, 3),
+                              RandomItemReward(ItemType::ChristmasTreeToy, 1, 1)};
     gift.gift.countShellPearl = kGiftShellPearls;
     object.SetActive(false);
     return object;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "content/world/RandomRewardContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/net/NetworkView.hpp"
-#include "game/items/BaseItem.hpp"
 #include "game/world/LostDovo.hpp"
 #include "game/world/TransportManager.hpp"
 #include "game/world/lostrafts/LostDovoMovement.hpp"
@@ -17,7 +17,6 @@ namespace content {
 namespace {
 
 using Torvane::ItemType;
-using Torvane::Island::ItemRandomReward;
 using Torvane::Island::TreasureChestContent;
 using Torvane::LostRafts::SavingDataWrapper;
 
@@ -80,22 +79,13 @@ std::shared_ptr<const SavingDataWrapper> StoreRaft() {
     return wrapper;
 }
 
-ItemRandomReward Reward(ItemType type, int32_t minCount, int32_t maxCount) {
-    auto item = std::make_shared<Torvane::UI::Database::BaseItem>();
-    item->itemType = type;
-    ItemRandomReward reward;
-    reward.item = item;
-    reward.minCount = minCount;
-    reward.maxCount = maxCount;
-    return reward;
-}
-
 TreasureChestContent Loot() {
     TreasureChestContent loot;
-    loot.tierOneReward = {Reward(ItemType::Planks, 4, 8), Reward(ItemType::Rope, 2, 4),
-                          Reward(ItemType::Scrap, 2, 4), Reward(ItemType::Rags, 2, 5)};
-    loot.tierTwoReward = {Reward(ItemType::CannedFood, 1, 2), Reward(ItemType::WaterBottle, 1, 2),
-                          Reward(ItemType::SignalPistolAmmo, 1, 2)};
+    loot.tierOneReward = {RandomItemReward(ItemType::Planks, 4, 8), RandomItemReward(ItemType::Rope, 2, 4),
+                          RandomItemReward(ItemType::Scrap, 2, 4), RandomItemReward(ItemType::Rags, 2, 5)};
+    loot.tierTwoReward = {RandomItemReward(ItemType::CannedFood, 1, 2),
+                          RandomItemReward(ItemType::WaterBottle, 1, 2),
+                          RandomItemReward(ItemType::SignalPistolAmmo, 1, 2)};
     return loot;
 }
 

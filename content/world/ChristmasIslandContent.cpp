@@ -1,8 +1,8 @@
 #include "content/world/ChristmasIslandContent.hpp"
 
-#include <memory>
 #include <string>
 
+#include "content/world/RandomRewardContent.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "game/items/ChristmasSockPickable.hpp"
@@ -16,7 +16,6 @@ namespace content {
 namespace {
 
 using Torvane::ItemType;
-using Torvane::Island::ItemRandomReward;
 
 constexpr int kHouses = 2;
 constexpr int kSocksPerHouse = 4;
@@ -27,16 +26,6 @@ constexpr int32_t kGiftShellPearls = 25;
 constexpr float kHouseSpacing = 8.0f;
 constexpr float kRowSpacing = 1.5f;
 constexpr engine::Vector3 kPickableBox{0.6f, 0.6f, 0.6f};
-
-ItemRandomReward RewardOf(ItemType type, int32_t minCount, int32_t maxCount) {
-    auto item = std::make_shared<Torvane::UI::Database::BaseItem>();
-    item->itemType = type;
-    ItemRandomReward reward;
-    reward.item = item;
-    reward.minCount = minCount;
-    reward.maxCount = maxCount;
-    return reward;
-}
 
 // A pickable of kind T in a row under `parent`, inactive until its generator shows it.
 template <class T>
@@ -66,8 +55,8 @@ void AddChristmasGenerator(IslandData& island, const engine::Vector3& centre) {
         Torvane::Island::ChristmasHouseContainer container{engine::Ref<engine::SceneObject>(object), {}};
         for (int sock = 0; sock < kSocksPerHouse; ++sock) {
             auto& pickable = Pickable<ChristmasSockPickable>(object, "Sock", sock);
-            pickable.InputItems = {RewardOf(ItemType::CookedPotato, 1, 2),
-                                   RewardOf(ItemType::ChristmasTreeToy, 1, 1)};
+            pickable.InputItems = {RandomItemReward(ItemType::CookedPotato, 1, 2),
+                                   RandomItemReward(ItemType::ChristmasTreeToy, 1, 1)};
             container.christmasSockPickables.emplace_back(pickable);
         }
         generator.ChristmasHouseContainers.push_back(std::move(container));
@@ -80,7 +69,8 @@ void AddChristmasGenerator(IslandData& island, const engine::Vector3& centre) {
     }
     for (int index = 0; index < kGifts; ++index) {
         auto& gift = Pickable<ChristmasTreePickable>(tree, "Gift", index + kTreeResources);
-        gift.gift.spawnedItems = {RewardOf(ItemType::CannedFood, 1, 2), RewardOf(ItemType::Rope, 1, 3)};
+        gift.gift.spawnedItems = {RandomItemReward(ItemType::CannedFood, 1, 2),
+                                  RandomItemReward(ItemType::Rope, 1, 3)};
         gift.gift.countShellPearl = kGiftShellPearls;
         generator.ChristmasTreePickables.emplace_back(gift);
     }

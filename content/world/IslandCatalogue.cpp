@@ -9,6 +9,7 @@
 
 #include "content/world/IslandGenerators.hpp"
 #include "content/world/QuestLetters.hpp"
+#include "content/world/RandomRewardContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
@@ -27,7 +28,6 @@ namespace {
 using IslandType = IslandRouteListData::IslandType;
 using IslandSize = IslandRouteListData::IslandSize;
 using Torvane::ItemType;
-using Torvane::Island::ItemRandomReward;
 using Torvane::Island::TreasureChestContent;
 
 constexpr const char* kIslandBundle = "islands";
@@ -152,36 +152,27 @@ void BuildIsland(engine::SceneObject& root, const CatalogueEntry& entry) {
     AddIslandGenerators(island, shore * kLandShare, groundAt);
 }
 
-std::shared_ptr<const Torvane::UI::Database::BaseItem> Item(ItemType type) {
-    auto item = std::make_shared<Torvane::UI::Database::BaseItem>();
-    item->itemType = type;
-    return item;
-}
-
-ItemRandomReward Reward(ItemType type, int32_t minCount, int32_t maxCount) {
-    ItemRandomReward reward;
-    reward.item = Item(type);
-    reward.minCount = minCount;
-    reward.maxCount = maxCount;
-    return reward;
-}
-
 TreasureChestContent IslandTreasure() {
     TreasureChestContent content;
-    content.tierOneReward = {Reward(ItemType::Planks, 4, 8), Reward(ItemType::Rope, 2, 4),
-                             Reward(ItemType::Scrap, 2, 5)};
-    content.tierTwoReward = {Reward(ItemType::CannedFood, 1, 3), Reward(ItemType::SignalPistolAmmo, 1, 2),
-                             Reward(ItemType::Rags, 3, 6)};
-    content.tierThirdReward = {Reward(ItemType::SignalPistol, 1, 1), Reward(ItemType::Compas, 1, 1),
-                               Reward(ItemType::MetalSpear, 1, 1)};
+    content.tierOneReward = {RandomItemReward(ItemType::Planks, 4, 8), RandomItemReward(ItemType::Rope, 2, 4),
+                             RandomItemReward(ItemType::Scrap, 2, 5)};
+    content.tierTwoReward = {RandomItemReward(ItemType::CannedFood, 1, 3),
+                             RandomItemReward(ItemType::SignalPistolAmmo, 1, 2),
+                             RandomItemReward(ItemType::Rags, 3, 6)};
+    content.tierThirdReward = {RandomItemReward(ItemType::SignalPistol, 1, 1),
+                               RandomItemReward(ItemType::Compas, 1, 1),
+                               RandomItemReward(ItemType::MetalSpear, 1, 1)};
     return content;
 }
 
 TreasureChestContent ChristmasTreasure() {
     TreasureChestContent content;
-    content.tierOneReward = {Reward(ItemType::CookedPotato, 2, 4), Reward(ItemType::Rope, 2, 4)};
-    content.tierTwoReward = {Reward(ItemType::CannedFood, 2, 4), Reward(ItemType::DeerSkin, 1, 3)};
-    content.tierThirdReward = {Reward(ItemType::Compas, 1, 1), Reward(ItemType::Bow, 1, 1)};
+    content.tierOneReward = {RandomItemReward(ItemType::CookedPotato, 2, 4),
+                             RandomItemReward(ItemType::Rope, 2, 4)};
+    content.tierTwoReward = {RandomItemReward(ItemType::CannedFood, 2, 4),
+                             RandomItemReward(ItemType::DeerSkin, 1, 3)};
+    content.tierThirdReward = {RandomItemReward(ItemType::Compas, 1, 1),
+                               RandomItemReward(ItemType::Bow, 1, 1)};
     return content;
 }
 
