@@ -1,6 +1,7 @@
 #include "engine/input/ControllerMap.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
