@@ -12,6 +12,7 @@
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
 #include "content/transport/TransportContent.hpp"
+#include "content/ui/windowkit/WindowKitContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
 #include "content/world/LandAnimals.hpp"
@@ -31,6 +32,7 @@ void RegisterAll(engine::App& app) {
     RegisterPickables(app);
     RegisterBuilding(app);
     RegisterOceanEffects(app);
+    RegisterWindowKit(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);
     RegisterSharks(app);

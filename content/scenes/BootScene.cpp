@@ -10,6 +10,7 @@
 #include "content/text/LocalizationContent.hpp"
 #include "content/trade/TradeContent.hpp"
 #include "content/transport/TransportContent.hpp"
+#include "content/ui/windowkit/WindowKitContent.hpp"
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
 #include "content/world/LandAnimals.hpp"
@@ -38,6 +39,7 @@
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
+#include "game/ui/windowkit/ui_WindowManager.hpp"
 #include "game/utils/debug/FPSMeterContoller.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "game/utils/savable/z_SavableVarManager.hpp"
@@ -111,6 +113,7 @@ void RegisterBootScene(engine::App& app) {
         AddKeptManager<z_EconomyManager>("EconomyManager");
         SetUpIslandManager(AddKeptManager<IslandManager>("IslandManager"));
         AddKeptManager<RateUsManager>("RateUsManager");
+        SetUpWindowManager(AddKeptManager<ui_WindowManager>("WindowManager"));
         AddKeptManager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
         AddKeptManager<PlayerSpawner>("PlayerSpawner").NetTransportTemplates = NetTransportTemplates();
         // Here before the game manager wakes, which switches it on.

@@ -58,7 +58,10 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, co
 
 // The window's own rectangle as a panel in the middle of the screen, with its title at the top.
 engine::ui::Text& Panel(WindowPopup& window, const std::string& title) {
-    engine::SceneObject& object = window.gameObject();
+    return Panel(window.gameObject(), title);
+}
+
+engine::ui::Text& Panel(engine::SceneObject& object, const std::string& title) {
     RectTransform& rect = RectOf(object);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta(kPanelSize);

@@ -18,6 +18,7 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, co
                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
 // The window's own rectangle as a panel in the middle of the screen, with its title at the top.
 engine::ui::Text& Panel(WindowPopup& window, const std::string& title);
+engine::ui::Text& Panel(engine::SceneObject& window, const std::string& title);
 // A labelled button of `size` under `parent`; the click runs `onClick` when set.
 engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::string& name,
                                     const engine::Vector2& size, const std::string& text,

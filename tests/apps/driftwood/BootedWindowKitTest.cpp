@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "content/Content.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/tasks/Task.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/window/FrontEnd.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/windowkit/ui_BlackScreenWindow.hpp"
+#include "game/ui/windowkit/ui_MessageWindow.hpp"
+#include "game/ui/windowkit/ui_WindowManager.hpp"
+#include "game/ui/windowkit/z_PopupSettings.hpp"
+#include "tests/support/TestApp.hpp"
+
+namespace {
+
+using engine::Color32;
+using engine::PixelBlock;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// An object's screen rectangle in whole pixels from the bottom left, clipped to the screen.
+struct PixelBox {
+    int x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
+};
+
+PixelBox BoxOf(const engine::SceneObject& object) {
+    PixelBox box;
+    for (const auto& c : engine::ui::RectOf(object.transform()).GetWorldCorners()) {
+        box.x0 = std::clamp(std::min(box.x0, static_cast<int>(c.x)), 0, kWidth);
+        box.y0 = std::clamp(std::min(box.y0, static_cast<int>(c.y)), 0, kHeight);
+        box.x1 = std::clamp(std::max(box.x1, static_cast<int>(c.x)), 0, kWidth);
+        box.y1 = std::clamp(std::max(box.y1, static_cast<int>(c.y)), 0, kHeight);
+    }
+    return box;
+}
+
+bool Near(Color32 a, Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// Pixels of the screen inside the object's rectangle within `tolerance` of the colour.
+int CountInside(const PixelBlock& screen, const engine::SceneObject& object, Color32 colour, int tolerance) {
+    const PixelBox box = BoxOf(object);
+    int count = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x)
+            if (Near(screen.pixels[static_cast<size_t>(y) * kWidth + x], colour, tolerance)) ++count;
+    return count;
+}
+
+int Brightness(Color32 c) {
+    return c.r + c.g + c.b;
+}
+
+Color32 InkOf(const engine::ui::Graphic& graphic) {
+    return engine::ToColor32(graphic.color());
+}
+
+// The booted game at its main menu, in a small hidden window on SDL's offscreen driver.
+class BootedWindowKitTest : public testing_support::AppTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::window::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        frontEnd_ = engine::window::FrontEnd::Open(app(), settings, error);
+        ASSERT_NE(frontEnd_, nullptr) << error;
+        content::RegisterAll(app());
+        app().scenes().LoadScene(content::kBootScene);
+        for (int i = 0; i < 120 && !MenuOpen(); ++i) Step();
+        ASSERT_TRUE(MenuOpen()) << "the main menu did not open";
+        Step();
+    }
+    // The device leaves the app before the app goes.
+    void TearDown() override {
+        frontEnd_.reset();
+        app_.reset();
+    }
+
+    static bool MenuOpen() {
+        return BaseUIManager::Instance() && IsOpen(BaseUIManager::Instance()->MainMenuWindow);
+    }
+
+    PixelBlock Step() {
+        frontEnd_->PumpEvents();
+        app().Step();
+        return engine::RenderDevice::current()->ReadScreen();
+    }
+
+    // A left click in the middle of the object, moved to, pressed and released in separate frames.
+    void Click(const engine::SceneObject& object) {
+        const PixelBox box = BoxOf(object);
+        const int x = (box.x0 + box.x1) / 2;
+        const int y = kHeight - (box.y0 + box.y1) / 2;
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            if (type == SDL_MOUSEMOTION) {
+                e.motion.windowID = frontEnd_->window().id();
+                e.motion.x = x;
+                e.motion.y = y;
+            } else {
+                e.button.windowID = frontEnd_->window().id();
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = x;
+                e.button.y = y;
+            }
+            SDL_PushEvent(&e);
+            Step();
+        }
+    }
+
+    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+};
+
+TEST_F(BootedWindowKitTest, APopupOverTheMainMenuDrawsItsTextsOverItsBlockerAndItsButtonEndsTheWait) {
+    ui_WindowManager* manager = ui_WindowManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    const PixelBlock before = Step();
+
+    z_PopupSettings settings;
+    settings.title = "Ahoy";
+    settings.message = "Driftwood ahead";
+    settings.okButton = "Aye";
+    engine::Task<> popup = manager->ShowPopupMessage(settings);
+    const engine::Ref<ui_MessageWindow> message = manager->GetLastOpenedWindow<ui_MessageWindow>();
+    const engine::Ref<ui_BlackScreenWindow> blocker = manager->GetLastOpenedWindow<ui_BlackScreenWindow>();
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(blocker);
+    Step();
+    const PixelBlock screen = Step();
+
+    // The blocker darkens the sky around the message to a fraction of its light.
+    const size_t corner = static_cast<size_t>(kHeight - 5) * kWidth + 5;
+    EXPECT_GT(Brightness(before.pixels[corner]), 150) << "the sky is light before the popup";
+    EXPECT_LT(Brightness(screen.pixels[corner]) * 4, Brightness(before.pixels[corner]));
+
+    // Title, message and the button's caption are drawn in their colours over the panel.
+    const engine::SceneObject& title = message->titleText->gameObject();
+    EXPECT_GT(CountInside(screen, title, InkOf(*message->titleText), 8), 50) << "the title's letters";
+    const engine::SceneObject& text = message->messageText->gameObject();
+    EXPECT_GT(CountInside(screen, text, InkOf(*message->messageText), 8), 50) << "the message's letters";
+    const engine::SceneObject& ok = message->closeButtons.front()->gameObject();
+    EXPECT_GT(CountInside(screen, ok, InkOf(*ok.GetComponent<engine::ui::Image>()), 8), 1000) << "the button";
+    EXPECT_GT(CountInside(screen, ok, InkOf(*message->okButtonText), 8), 20) << "the button's caption";
+    EXPECT_EQ(message->okButtonText->text(), "Aye");
+
+    Click(ok);
+    Step();
+    EXPECT_TRUE(popup.IsCompletedSuccessfully());
+    EXPECT_FALSE(message);
+    EXPECT_FALSE(blocker);
+    EXPECT_FALSE(manager->GetLastOpenedWindow<ui_MessageWindow>());
+    EXPECT_FALSE(manager->GetLastOpenedWindow<ui_BlackScreenWindow>());
+    const PixelBlock after = Step();
+    EXPECT_TRUE(Near(after.pixels[corner], before.pixels[corner], 20)) << "the menu shows again";
+}
+
+}  // namespace
