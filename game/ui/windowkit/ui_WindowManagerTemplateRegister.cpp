@@ -3,18 +3,19 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/ui/windowkit/ui_Window.hpp"
 #include "game/ui/windowkit/ui_WindowManager.hpp"
+#include "game/utils/singletons/SingletonSlots.hpp"
 
 void ui_WindowManagerTemplateRegister::OnEnable() {
-    ui_WindowManager* manager = ui_WindowManager::Instance();
-    if (!manager) return;
+    registeredWith_ = engine::Ref<ui_WindowManager>(ui_WindowManager::Instance());
+    if (!registeredWith_) return;
     for (ui_Window* window : GetComponentsInChildren<ui_Window>(true))
-        manager->RegisterWindowTemplate(*window);
+        registeredWith_->RegisterWindowTemplate(*window);
 }
 
 void ui_WindowManagerTemplateRegister::OnDisable() {
-    if (!ui_WindowManager::HasInstance()) return;
-    ui_WindowManager* manager = ui_WindowManager::Instance();
-    if (!manager) return;
+    const engine::Ref<ui_WindowManager> manager = registeredWith_;
+    registeredWith_.Reset();
+    if (!manager || singleton_detail::EngineIsQuitting()) return;
     for (ui_Window* window : GetComponentsInChildren<ui_Window>(true))
         manager->UnregisterWindowTemplate(*window);
 }
