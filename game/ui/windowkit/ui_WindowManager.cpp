@@ -88,15 +88,18 @@ ui_MessageWindow& CreateMessageWindow(ui_WindowManager& manager) {
 }
 
 // The blocker behind every other window, coloured by the settings; a click on it closes the
-// message when they ask.
+// message when they ask. When it cannot be made or coloured, neither window is left behind.
 engine::Ref<ui_BlackScreenWindow> ShowBlocker(ui_WindowManager& manager, ui_MessageWindow& message,
                                               const z_PopupSettings& settings) {
     ui_BlackScreenWindow* blocker = manager.CreateWindow<ui_BlackScreenWindow>();
-    if (!blocker) {
+    try {
+        if (!blocker) throw std::runtime_error("There is no blocker window to show behind the message");
+        blocker->UpdateUi(settings.blockerTransparency, settings.blockerStyle);
+    } catch (...) {
+        manager.HideAndDestroyWindow(blocker);
         manager.HideAndDestroyWindow(&message);
-        throw std::runtime_error("There is no blocker window to show behind the message");
+        throw;
     }
-    blocker->UpdateUi(settings.blockerTransparency, settings.blockerStyle);
     if (settings.closeOnBlockerClick)
         blocker->onCancelClick.Subscribe([target = engine::Ref<ui_MessageWindow>(message)] {
             if (target) target->Close();

@@ -121,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(Settings, PopupBlockerTest,
                                          BlockerCase{"BlockerClickIgnored", true, false}),
                          [](const testing::TestParamInfo<BlockerCase>& info) { return info.param.name; });
 
+TEST_F(PopupMessageTest, SettingsWithAnUnknownTransparencyFailThePopupAndLeaveNoWindow) {
+    z_PopupSettings settings;
+    settings.blockerTransparency = static_cast<Transparency>(7);
+    engine::Task<> popup = Manager().ShowPopupMessage(settings);
+    ASSERT_TRUE(popup.IsCompleted());
+    EXPECT_THROW(popup.Result(), std::out_of_range);
+    EXPECT_FALSE(Message());
+    EXPECT_FALSE(Blocker());
+}
+
 TEST(BlackScreenColours, EachTransparencyAndStyleHasItsColourAndOthersAreRefused) {
     struct Row {
         Transparency transparency;
