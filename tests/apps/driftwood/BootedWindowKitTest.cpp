@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include "content/Content.hpp"
+#include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/tasks/Task.hpp"
@@ -172,6 +173,29 @@ TEST_F(BootedWindowKitTest, APopupOverTheMainMenuDrawsItsTextsOverItsBlockerAndI
     EXPECT_FALSE(manager->GetLastOpenedWindow<ui_BlackScreenWindow>());
     const PixelBlock after = Step();
     EXPECT_TRUE(Near(after.pixels[corner], before.pixels[corner], 20)) << "the menu shows again";
+}
+
+TEST_F(BootedWindowKitTest, LoadingTheBootSceneAgainKeepsOneManagerWithItsTemplates) {
+    const engine::Ref<ui_WindowManager> manager(ui_WindowManager::Instance());
+    app().scenes().LoadScene(content::kBootScene);
+    for (int i = 0; i < 120 && !MenuOpen(); ++i) Step();
+    ASSERT_TRUE(MenuOpen()) << "the main menu did not open again";
+    Step();
+
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(ui_WindowManager::Instance(), manager.get());
+    EXPECT_EQ(engine::FindObjectsOfType<ui_WindowManager>(true).size(), 1u);
+    int liveTemplates = 0;
+    for (const auto& windowTemplate : manager->windowTemplates) liveTemplates += windowTemplate ? 1 : 0;
+    EXPECT_EQ(liveTemplates, 2) << "the message and blocker templates, once each";
+
+    engine::Task<> popup = manager->ShowPopupMessage("Ahoy", "Again", "Aye");
+    const engine::Ref<ui_MessageWindow> message = manager->GetLastOpenedWindow<ui_MessageWindow>();
+    ASSERT_TRUE(message);
+    Step();
+    Click(message->closeButtons.front()->gameObject());
+    Step();
+    EXPECT_TRUE(popup.IsCompletedSuccessfully());
 }
 
 }  // namespace
