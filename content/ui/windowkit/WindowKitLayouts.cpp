@@ -2,6 +2,7 @@
 
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
