@@ -35,6 +35,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() {
     App* previous = currentApp == this ? nullptr : currentApp;
     MakeCurrent();
+    // The teardown runs disable and destroy moments: they see the app quitting, as after Quit, so
+    // nothing they ask for is made in a scene that is going.
+    application_.isQuitting = true;
+    hasQuit_ = true;
     UnloadEverything();
     objects_.Clear();
     scheduler_.reset();

@@ -254,13 +254,27 @@ protected:
 };
 
 TEST_F(SingletonBasesTest, NothingIsMadeOnceTheEngineTearsItsScenesDown) {
-    AsksWhenDisabled::Answer answer;
-    MakeOn<AsksWhenDisabled>("Asker").answer = &answer;
+    struct Ending {
+        const char* name;
+        void (*end)(std::unique_ptr<engine::App>&);
+    };
+    const Ending endings[] = {
+        {"quit", [](std::unique_ptr<engine::App>& app) { app->Quit(); }},
+        {"app destroyed without quitting", [](std::unique_ptr<engine::App>& app) { app.reset(); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        if (!app_) app_ = std::make_unique<engine::App>(testing_support::TestAppOptions(data_.path()));
+        app_->MakeCurrent();
+        AsksWhenDisabled::Answer answer;
+        MakeOn<AsksWhenDisabled>("Asker").answer = &answer;
 
-    app().Quit();
+        ending.end(app_);
 
-    EXPECT_TRUE(answer.asked);
-    EXPECT_FALSE(answer.made) << "the scene for new objects may already be gone";
+        EXPECT_TRUE(answer.asked);
+        EXPECT_FALSE(answer.made) << "the scene for new objects may already be gone";
+        app_.reset();
+    }
 }
 
 TEST_F(SingletonBasesTest, LocalSingletonNeverLooksUpInsideARoom) {
