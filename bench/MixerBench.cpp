@@ -15,7 +15,7 @@ constexpr const char* kVoiceNames[] = {"event:/Ambience/emb_water", "event:/Ambi
                                        "event:/Environment/env_burn_fireplace", "event:/Music/amb_music"};
 
 // 64 looping generated voices, each at its own pitch and pan, mixed block by block at 48 kHz. The
-// counter `core` is the share of one core the mixing takes in real time; the target is at most 5 %.
+// counter `core_pct` is the share of one core the mixing takes in real time; the target is at most 5.
 void BM_MixSixtyFourVoicesAt48kHz(benchmark::State& state) {
     content::GeneratedSounds bank;
     engine::SoundMixer mixer(kRate);
@@ -39,11 +39,11 @@ void BM_MixSixtyFourVoicesAt48kHz(benchmark::State& state) {
         benchmark::DoNotOptimize(block.data());
     }
     state.SetItemsProcessed(state.iterations() * kBlockFrames);
-    // Seconds of sound made per second of work, inverted: the share of a core.
-    state.counters["core"] =
-        benchmark::Counter(static_cast<double>(kBlockFrames) / kRate,
+    // Work time over the sound's time, in percent of one core.
+    state.counters["core_pct"] =
+        benchmark::Counter(static_cast<double>(kBlockFrames) / kRate / 100.0,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetLabel("target: core <= 0.05 (5 % of one core)");
+    state.SetLabel("target: core_pct <= 5");
 }
 BENCHMARK(BM_MixSixtyFourVoicesAt48kHz);
 
