@@ -50,8 +50,35 @@ MixerSoundBackend::MixerSoundBackend(std::shared_ptr<SoundMixer> mixer, std::sha
 }
 
 void MixerSoundBackend::Started(const SoundVoice& voice) {
-    restarts_.insert(voice.id);
     dropped_.erase(voice.id);
+    const SoundSample* sample = SampleFor(voice.name);
+    if (!sample) return;
+    Candidate candidate = Prepare(voice, *sample, listeners_);
+    // Its own slot on a restart, else a free one, else the quietest.
+    auto slot =
+        std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.used && s.id == voice.id; });
+    if (slot == slots_.end())
+        slot = std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.used; });
+    if (slot == slots_.end()) {
+        slot = std::min_element(slots_.begin(), slots_.end(),
+                                [](const Slot& a, const Slot& b) { return a.loudness < b.loudness; });
+        if (slot->loudness >= candidate.loudness) {
+            if (!candidate.loop) dropped_.insert(voice.id);
+            return;
+        }
+    }
+    VoiceCommand command = candidate.settings;
+    command.type = VoiceCommand::Type::Start;
+    command.slot = static_cast<uint16_t>(slot - slots_.begin());
+    command.sample = sample;
+    command.startFrame = 0.0;
+    if (!mixer_->Push(std::span(&command, 1))) {
+        restarts_.insert(voice.id);  // the next frame starts it
+        return;
+    }
+    if (slot->used && slot->id != voice.id && !slot->loop) dropped_.insert(slot->id);
+    *slot = {voice.id, true, candidate.loop, candidate.loudness};
+    restarts_.erase(voice.id);
 }
 
 const SoundSample* MixerSoundBackend::SampleFor(const std::string& name) {
@@ -146,10 +173,11 @@ void MixerSoundBackend::Reconcile() {
         auto slot = slotOf(candidate.id);
         if (slot != slots.end() && !restarts_.contains(candidate.id)) {
             command.type = VoiceCommand::Type::Update;
+            slot->loudness = candidate.loudness;
         } else {
             if (slot == slots.end())
                 slot = std::find_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.used; });
-            *slot = {candidate.id, true};
+            *slot = {candidate.id, true, candidate.loop, candidate.loudness};
             command.type = VoiceCommand::Type::Start;
             command.sample = candidate.sample;
             command.startFrame = candidate.startFrame;

@@ -16,10 +16,11 @@
 
 namespace engine {
 
-// Plays the sound system's mix through a mixer: each frame the audible voices with their sounds
-// from the bank get slots (the quietest go without when there are more than slots), and their
-// stereo gains, pitch and low-pass follow the nearest listener and their parameters. Names the
-// bank does not know are warned about once and play nothing.
+// Plays the sound system's mix through a mixer. A voice starts in the mixer as soon as it is
+// started, taking a free slot or the quietest one's; each frame the audible voices keep or get
+// slots (the quietest go without when there are more than slots), and their stereo gains, pitch and
+// low-pass follow the nearest listener and their parameters. Names the bank does not know are warned
+// about once and play nothing.
 class MixerSoundBackend final : public SoundBackend {
 public:
     MixerSoundBackend(std::shared_ptr<SoundMixer> mixer, std::shared_ptr<SoundBank> bank);
@@ -40,6 +41,8 @@ private:
     struct Slot {
         uint64_t id = 0;
         bool used = false;
+        bool loop = false;
+        float loudness = 0.0f;
     };
     struct Candidate {
         uint64_t id = 0;
@@ -61,7 +64,7 @@ private:
     Ears ears_;
     std::vector<Attributes3D> listeners_;
     std::set<std::string, std::less<>> unknown_;
-    std::unordered_set<uint64_t> restarts_;  // started since the last frame
+    std::unordered_set<uint64_t> restarts_;  // started since the last frame, not yet in the mixer
     std::unordered_set<uint64_t> dropped_;   // one-shots that lost out to louder voices
     std::array<Slot, SoundMixer::kMaxVoices> slots_{};
     std::vector<Candidate> candidates_;

@@ -60,7 +60,8 @@ protected:
         server_ = std::make_unique<app_test::ChildProcess>(app_test::ChildProcess::Setup{
             .arguments = {xvfb->string(), kDisplay, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
             .workingFolder = data_.path(),
-            .outputFile = data_.path() / "xvfb.log"});
+            .outputFile = data_.path() / "xvfb.log",
+            .environment = {}});
         const fs::path socket = fs::path("/tmp/.X11-unix") / ("X" + std::string(kDisplay + 1));
         for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(50ms);
         ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start: " << server_->Output();
@@ -126,9 +127,13 @@ TEST_F(WindowSoundTest, TheSeaIsHeardFromTheStartTheHookThrowPeaksAtOnceAndVolum
         [] { return BaseUIManager::Instance() && IsOpen(BaseUIManager::Instance()->MainMenuWindow); }, 1000));
     BaseUIManager::Instance()->MainMenuWindow->Button_PlayGame();
     using Torvane::GameManager;
-    ASSERT_TRUE(
-        FastUntil([] { return GameManager::Instance()->gameState() == Torvane::GameState::InGame; }, 2000))
-        << "state " << static_cast<int>(GameManager::Instance()->gameState());
+    ASSERT_TRUE(FastUntil(
+        [] {
+            return GameManager::Instance() &&
+                   GameManager::Instance()->gameState() == Torvane::GameState::InGame;
+        },
+        2000))
+        << "the game did not start";
     const uint64_t playStart = Written();
     PlayFor(1500ms);
 
@@ -157,10 +162,12 @@ TEST_F(WindowSoundTest, TheSeaIsHeardFromTheStartTheHookThrowPeaksAtOnceAndVolum
     const double bed = MeanSquare(stereo, beforeThrow - 24000, beforeThrow);
     std::optional<uint64_t> onset;
     for (uint64_t w = beforeThrow; w < beforeThrow + 2 * kHundredMs && !onset; w += 480)
-        if (MeanSquare(stereo, w, w + 480) > 2.0 * bed + 1e-4) onset = w;
+        if (MeanSquare(stereo, w, w + 480) > 4.0 * bed + 1e-4) onset = w;
     EXPECT_TRUE(onset.has_value()) << "the throw stands out of the bed (handed to the mixer after "
                                    << thrown - beforeThrow << " frames)";
-    if (onset) EXPECT_LE(*onset, beforeThrow + kHundredMs) << "the throw is heard within 100 ms of its event";
+    if (onset) {
+        EXPECT_LE(*onset, beforeThrow + kHundredMs) << "the throw is heard within 100 ms of its event";
+    }
 
     EXPECT_LT(std::sqrt(MeanSquare(stereo, muted, mutedEnd)), 1e-5) << "master volume 0 is silence";
 }

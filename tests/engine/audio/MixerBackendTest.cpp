@@ -129,6 +129,7 @@ TEST_F(MixerBackendTest, TheListenerTurningSwapsTheEars) {
     turned.forward = {0.0f, 0.0f, -1.0f};
     sound().SetListenerAttributes(0, turned);
     StartAt(kWater, {-3.0f, 0.0f, 0.0f});
+    Hear();  // a voice starts with the ears of the frame before
     const Level level = Hear();
     EXPECT_GT(level.right, 1.2f * level.left) << "facing -z, -x is on the right";
 }
