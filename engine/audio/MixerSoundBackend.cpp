@@ -130,14 +130,14 @@ void MixerSoundBackend::Mixed(const SoundMix& mix) {
     listeners_ = mix.listeners;
     if (ears_)
         if (const std::optional<Attributes3D> ears = ears_()) listeners_.assign(1, *ears);
-    std::unordered_set<uint64_t> heard;
+    heard_.clear();
     for (const SoundVoice& voice : mix.voices) {
-        heard.insert(voice.id);
+        heard_.insert(voice.id);
         if (dropped_.contains(voice.id)) continue;
         if (const SoundSample* sample = SampleFor(voice.name))
             candidates_.push_back(Prepare(voice, *sample, listeners_));
     }
-    std::erase_if(dropped_, [&](uint64_t id) { return !heard.contains(id); });
+    std::erase_if(dropped_, [&](uint64_t id) { return !heard_.contains(id); });
     Choose();
     Reconcile();
 }

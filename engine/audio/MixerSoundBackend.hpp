@@ -65,6 +65,7 @@ private:
     std::vector<Attributes3D> listeners_;
     std::set<std::string, std::less<>> unknown_;
     std::unordered_set<uint64_t> restarts_;  // started since the last frame, not yet in the mixer
+    std::unordered_set<uint64_t> heard_;     // in the last mix
     std::unordered_set<uint64_t> dropped_;   // one-shots that lost out to louder voices
     std::array<Slot, SoundMixer::kMaxVoices> slots_{};
     std::vector<Candidate> candidates_;
