@@ -24,11 +24,15 @@ std::optional<Attributes3D> MainCameraEars() {
     return To3DAttributes(camera->transform());
 }
 
+void WarnSilent() {
+    LogWarning(std::string("Sound: no audio output (") + SDL_GetError() + "); the game runs silent");
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::shared_ptr<SoundBank> bank) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogWarning(std::string("Sound: no audio output (") + SDL_GetError() + "); the game runs silent");
+        WarnSilent();
         return nullptr;
     }
     // The callback is set once the object exists; the device starts paused until then.
@@ -44,7 +48,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(std::shared_ptr<SoundBank> bank) 
     const SDL_AudioDeviceID id =
         SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (id == 0) {
-        LogWarning(std::string("Sound: no audio output (") + SDL_GetError() + "); the game runs silent");
+        WarnSilent();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr const char* kDisplay = ":73";
 constexpr uint64_t kHundredMs = 4800;  // frames at 48 kHz
 
 std::optional<fs::path> FindXvfb() {
@@ -37,6 +38,16 @@ std::optional<fs::path> FindXvfb() {
         const fs::path candidate = fs::path(folder) / "Xvfb";
         if (fs::exists(candidate)) return candidate;
     }
+    return std::nullopt;
+}
+
+// ":N" from the line of digits the X server writes once it listens.
+std::optional<std::string> DisplayIn(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() &&
+            std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return ":" + line;
     return std::nullopt;
 }
 
@@ -58,14 +69,19 @@ protected:
             GTEST_SKIP()
                 << "Xvfb is not installed (scripts/setup installs it); the windowed sound run is skipped";
         server_ = std::make_unique<app_test::ChildProcess>(app_test::ChildProcess::Setup{
-            .arguments = {xvfb->string(), kDisplay, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+            // The server picks a free display and writes its number on its output.
+            .arguments = {xvfb->string(), "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten",
+                          "tcp"},
             .workingFolder = data_.path(),
             .outputFile = data_.path() / "xvfb.log",
             .environment = {}});
-        const fs::path socket = fs::path("/tmp/.X11-unix") / ("X" + std::string(kDisplay + 1));
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(50ms);
-        ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start: " << server_->Output();
-        setenv("DISPLAY", kDisplay, 1);
+        std::optional<std::string> display;
+        for (int i = 0; i < 100 && !display; ++i) {
+            std::this_thread::sleep_for(50ms);
+            display = DisplayIn(server_->Output());
+        }
+        ASSERT_TRUE(display.has_value()) << "Xvfb did not start: " << server_->Output();
+        setenv("DISPLAY", display->c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
