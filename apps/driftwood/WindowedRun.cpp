@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "content/audio/GeneratedSounds.hpp"
+#include "engine/audio/SoundSystem.hpp"
 #include "engine/core/App.hpp"
 #include "engine/render/ImageConversion.hpp"
 #include "engine/render/QualitySettings.hpp"
@@ -31,9 +33,16 @@ WindowedRun::WindowedRun(engine::App& app, std::unique_ptr<engine::window::Front
                          bool keepLastFrame)
     : app_(app),
       frontEnd_(std::move(frontEnd)),
+      audio_(engine::window::AudioDevice::Open(std::make_shared<content::GeneratedSounds>())),
       keepLastFrame_(keepLastFrame),
       frameStart_(std::chrono::steady_clock::now()),
-      nextFrame_(frameStart_) {}
+      nextFrame_(frameStart_) {
+    if (audio_) app_.statics().Get<engine::SoundSystem>().SetBackend(audio_->backend());
+}
+
+WindowedRun::~WindowedRun() {
+    if (audio_) app_.statics().Get<engine::SoundSystem>().SetBackend(nullptr);
+}
 
 bool WindowedRun::BeginFrame(bool realTime) {
     frontEnd_->PumpEvents();

@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderDevice.hpp"
 #include "engine/window/FrontEnd.hpp"
+#include "engine/window/audio/AudioDevice.hpp"
 
 namespace engine {
 class App;
@@ -17,8 +18,11 @@ namespace driftwood {
 // The game's run in a window: events before each frame, the frame shown after it, frames paced
 // by the display's vertical blank while the quality settings ask for it and the driver gives it,
 // else by the target frame rate, and the last frame kept for a screenshot when one is asked for.
+// The sound system plays through the computer's audio output while there is one.
 class WindowedRun {
 public:
+    ~WindowedRun();
+
     // Null with the reason when no window can be opened.
     static std::unique_ptr<WindowedRun> Open(engine::App& app, bool keepLastFrame, std::string& error);
 
@@ -29,12 +33,15 @@ public:
     void EndFrame(bool realTime);
     // Writes the last frame shown as PNG; false (with the reason) when that fails.
     bool WriteLastFrame(const std::string& file, std::string& error) const;
+    // Null when the game runs silent.
+    const engine::window::AudioDevice* audio() const { return audio_.get(); }
 
 private:
     WindowedRun(engine::App& app, std::unique_ptr<engine::window::FrontEnd> frontEnd, bool keepLastFrame);
 
     engine::App& app_;
     std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+    std::unique_ptr<engine::window::AudioDevice> audio_;
     bool keepLastFrame_;
     bool vsyncWanted_ = true;  // what the window was last asked for
     std::optional<engine::PixelBlock> lastFrame_;

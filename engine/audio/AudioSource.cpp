@@ -21,7 +21,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
         LogWarning("A disabled audio source cannot play '" + clip->name + "'", this);
         return;
     }
-    playing_.push_back({clip, volumeScale, clip->length});
+    playing_.push_back({clip, volumeScale, clip->length, SoundSystem::Get().NewVoiceId()});
     SoundSystem::Get().Announce(VoiceOf(playing_.back()));
 }
 
@@ -35,8 +35,11 @@ void AudioSource::OnDisable() {
 }
 
 SoundVoice AudioSource::VoiceOf(const OneShot& shot) const {
-    return {SoundVoice::Kind::Source, shot.clip->name, transform().position(),
-            volume_ * shot.volumeScale * SoundSystem::Get().listenerVolume()};
+    SoundVoice voice{SoundVoice::Kind::Source, shot.clip->name, transform().position(),
+                     volume_ * shot.volumeScale * SoundSystem::Get().listenerVolume()};
+    voice.id = shot.voiceId;
+    voice.positionMs = static_cast<double>(shot.clip->length - shot.remaining) * 1000.0;
+    return voice;
 }
 
 void AudioSource::Advance(float deltaSeconds) {

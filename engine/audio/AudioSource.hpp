@@ -32,6 +32,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         float volumeScale = 1.0f;
         float remaining = 0.0f;
+        uint64_t voiceId = 0;
     };
 
     SoundVoice VoiceOf(const OneShot& shot) const;

@@ -67,6 +67,17 @@ float EventInstanceState::MixVolume() const {
     return volume * event->declaration.volume * event->bus->EffectiveVolume() * fade;
 }
 
+SoundVoice EventInstanceState::Voice() const {
+    const SoundEventDeclaration& declaration = event->declaration;
+    SoundVoice voice{SoundVoice::Kind::Event, declaration.path, attributes.position, MixVolume()};
+    voice.id = voiceId;
+    voice.is3D = declaration.is3D;
+    voice.positionMs = positionMs;
+    for (size_t i = 0; i < parameters.size(); ++i)
+        voice.parameters.push_back({declaration.parameters[i].name, parameters[i].current});
+    return voice;
+}
+
 Guid EventDescription::id() const {
     return state_ ? state_->id : Guid{};
 }
@@ -105,8 +116,7 @@ void EventInstance::Start() {
     instance->state = PlaybackState::Playing;
     instance->positionMs = 0.0;
     instance->fadeRemainingMs = 0.0;
-    instance->system->Announce({SoundVoice::Kind::Event, instance->event->declaration.path,
-                                instance->attributes.position, instance->MixVolume()});
+    instance->system->Announce(instance->Voice());
 }
 
 void EventInstance::Stop(StopMode mode) {

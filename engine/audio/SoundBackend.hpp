@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Attributes3D.hpp"
 
 namespace engine {
+
+// An event parameter's value as a voice is heard.
+struct SoundVoiceParameter {
+    std::string name{};
+    float value = 0.0f;
+};
 
 // One sound heard in a mix: an event instance of the sound system, or an engine audio source's
 // clip.
@@ -15,6 +22,10 @@ struct SoundVoice {
     std::string name{};  // event path or clip name
     Vector3 position{0.0f, 0.0f, 0.0f};
     float volume = 1.0f;  // everything applied: instance, event, buses, fade, listener volume
+    uint64_t id = 0;      // the same in every frame of one instance or one shot, and on a restart
+    bool is3D = true;
+    double positionMs = 0.0;                        // how far it has played
+    std::vector<SoundVoiceParameter> parameters{};  // the event's, in declaration order
 };
 
 // What the mixer makes of one frame: the audible voices in start order and the listeners.

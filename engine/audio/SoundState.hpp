@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/EventInstance.hpp"
+#include "engine/audio/SoundBackend.hpp"
 #include "engine/audio/SoundProject.hpp"
 #include "engine/core/Object.hpp"
 
@@ -42,6 +43,7 @@ struct ParameterValue {
 
 struct EventInstanceState {
     SoundSystem* system = nullptr;
+    uint64_t voiceId = 0;
     std::shared_ptr<const EventDescriptionState> event;
     PlaybackState state = PlaybackState::Stopped;
     bool paused = false;
@@ -56,6 +58,8 @@ struct EventInstanceState {
     bool Sounding() const { return state != PlaybackState::Stopped; }
     bool Audible() const { return Sounding() && !paused && !event->bus->EffectivelyPaused(); }
     float MixVolume() const;
+    // How the mixer hears it now.
+    SoundVoice Voice() const;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ EventInstance SoundSystem::CreateInstance(std::string_view eventPath) {
 EventInstance SoundSystem::MakeInstance(std::shared_ptr<const EventDescriptionState> event) {
     auto instance = std::make_shared<EventInstanceState>();
     instance->system = this;
+    instance->voiceId = NewVoiceId();
     for (const SoundParameterDeclaration& p : event->declaration.parameters)
         instance->parameters.push_back({p.defaultValue, p.defaultValue});
     instance->event = std::move(event);
@@ -174,9 +175,7 @@ SoundMix SoundSystem::Mix() const {
     mix.listeners.assign(listeners_.begin(), listeners_.begin() + numListeners_);
     if (suspended_) return mix;
     for (const auto& instance : instances_)
-        if (instance->Audible())
-            mix.voices.push_back({SoundVoice::Kind::Event, instance->event->declaration.path,
-                                  instance->attributes.position, instance->MixVolume()});
+        if (instance->Audible()) mix.voices.push_back(instance->Voice());
     for (AudioSource* source : sources_.Snapshot()) source->AddVoices(mix.voices);
     return mix;
 }

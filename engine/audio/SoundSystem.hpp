@@ -79,6 +79,7 @@ private:
     void Release(EventInstanceState& instance);
     void Advance(EventInstanceState& instance, double deltaMs) const;
     SoundMix Mix() const;
+    uint64_t NewVoiceId() { return nextVoiceId_++; }
 
     std::map<std::string, std::shared_ptr<BusState>, std::less<>> buses_;
     std::unordered_map<Guid, std::shared_ptr<const EventDescriptionState>, GuidHash> events_;
@@ -90,6 +91,7 @@ private:
     int32_t numListeners_ = 1;
     float listenerVolume_ = 1.0f;
     bool suspended_ = false;
+    uint64_t nextVoiceId_ = 1;
 };
 
 }  // namespace engine
