@@ -45,6 +45,7 @@ constexpr float kMenuColumnTop = 90.0f;
 constexpr engine::Vector2 kMenuButtonSize{300.0f, 44.0f};
 constexpr float kMenuButtonGap = 8.0f;
 constexpr float kInviteIdHeight = 30.0f;
+constexpr int kGameTitleSize = 56;  // the game's name over the main menu
 
 // A button of the window that runs one of its handlers.
 template <class W>
@@ -136,7 +137,7 @@ const MainMenuEntry kMainMenuEntries[] = {
 
 // The panel grows to hold every button and the footer; the column closes up around hidden ones.
 void AddMainMenu(MainMenuWindow& window) {
-    Panel(window, "MainMenu/Title");
+    Panel(window, "MainMenu/Title").SetFontSize(kGameTitleSize);
     const float count = static_cast<float>(std::size(kMainMenuEntries));
     const float columnHeight = count * (kMenuButtonSize.y + kMenuButtonGap) - kMenuButtonGap;
     RectOf(window).SetSizeDelta(

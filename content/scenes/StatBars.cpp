@@ -22,7 +22,7 @@ constexpr float kBarGap = 6.0f;
 constexpr float kMargin = 16.0f;
 constexpr int kLevelFontSize = 14;
 constexpr float kLabelInset = 6.0f;
-constexpr Color kLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kLabelColor{0.05f, 0.08f, 0.12f, 1.0f};  // dark on the bright fills
 constexpr Color kTrackColor{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kHealthColor{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr Color kPoisonedColor{0.45f, 0.75f, 0.2f, 1.0f};
