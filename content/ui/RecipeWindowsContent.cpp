@@ -145,11 +145,12 @@ BuildingPageData Page(Window& window, ArtifactWindowPageType type, engine::Ref<W
     auto& tab = tabObject.AddComponent<Tab>();
     tab.pageOpened = type;
     tab.*owner = RefTo(window);
-    SceneObject& selected = CreateUiObject("Selected", &RectOf(tabObject));
-    Place(selected, Vector2(0.0f), Vector2(1.0f));
-    Fill(selected, kFrameColor).SetRaycastTarget(false);
-    tab.selectedPart = RefTo(selected);
-    tab.activePart = RefTo(CreateUiObject("Active", &RectOf(tabObject)));
+    // The current page's tab is marked; the others keep the plain look.
+    tab.selectedPart = RefTo(CreateUiObject("Selected", &RectOf(tabObject)));
+    SceneObject& active = CreateUiObject("Active", &RectOf(tabObject));
+    Place(active, Vector2(0.0f), Vector2(1.0f));
+    Fill(active, kFrameColor).SetRaycastTarget(false);
+    tab.activePart = RefTo(active);
     LocalizedLabel(tabObject, "Label", "RecipeWindow/Tab/" + name, kFontSize, kInk);
     tab.Bind(tabObject.AddComponent<engine::ui::Toggle>());
     return {type, RefTo(content), RefTo<Torvane::UI::Slots::ArtifactWindowTabUI>(tab)};
