@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Find.hpp"
@@ -108,18 +109,16 @@ const engine::SceneObject* PanelAbove(const engine::SceneObject& object) {
 // Text that reads like an identifier or a table key rather than words: "InventoryMenu",
 // "LevelProgressBar.Title", "Settings/Sound/Title".
 bool LooksLikeKey(const std::string& text) {
+    const auto at = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
     if (text.size() < 4 ||
         std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }))
         return false;
     const bool joined = text.find('/') != std::string::npos || text.find('_') != std::string::npos ||
-                        (text.find('.') != std::string::npos && text.back() != '.' &&
-                         std::isalpha(static_cast<unsigned char>(text.back())));
-    int humps = 0;
-    for (size_t i = 1; i < text.size(); ++i)
-        if (std::isupper(static_cast<unsigned char>(text[i])) &&
-            std::islower(static_cast<unsigned char>(text[i - 1])))
-            ++humps;
-    return joined || humps > 0;
+                        (text.find('.') != std::string::npos && std::isalpha(at(text.size() - 1)));
+    // A capital inside a word, after two small letters ("PvP" is a word).
+    for (size_t i = 2; i < text.size(); ++i)
+        if (std::isupper(at(i)) && std::islower(at(i - 1)) && std::islower(at(i - 2))) return true;
+    return joined;
 }
 
 // Every fault of the shown objects under the roots, which draw together: a control or text outside
@@ -215,6 +214,24 @@ protected:
         ASSERT_EQ(State(), state);
     }
 };
+
+TEST(InterfaceTextTest, RawKeysAndInternalNamesAreToldFromWords) {
+    const std::pair<const char*, bool> cases[] = {
+        {"InventoryMenu", true},
+        {"LevelProgressBar.Title", true},
+        {"Settings/Sound/Title", true},
+        {"button_Jump", true},
+        {"Play", false},
+        {"Report a problem", false},
+        {"PvP", false},
+        {"V0.1.0", false},
+        {"Connecting...", false},
+        {"I'm stuck", false},
+        {"x2", false},
+        {"Level 3", false},
+    };
+    for (const auto& [text, key] : cases) EXPECT_EQ(LooksLikeKey(text), key) << text;
+}
 
 TEST_F(BootedInterfaceLayoutTest, TheMainMenuAndItsWindowsFitEveryScreen) {
     EXPECT_EQ(FaultsOfOpenWindows(), "") << "main menu";
