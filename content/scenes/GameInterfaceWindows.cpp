@@ -28,9 +28,9 @@ constexpr float kCreativeButtonHeight = 56.0f;
 
 // A button of the window that runs one of its handlers.
 template <class W>
-void HandlerButton(W& window, const std::string& name, int row, const std::string& text,
+void HandlerButton(W& window, const std::string& name, int row, const std::string& key,
                    void (W::*handler)()) {
-    TextButton(window, name, row, text, [ref = engine::Ref<W>(window), handler] {
+    TextButton(window, name, row, key, [ref = engine::Ref<W>(window), handler] {
         if (ref) (ref.get()->*handler)();
     });
 }
@@ -73,16 +73,15 @@ void AddDamageOverlay(BaseUIManager& ui, engine::SceneObject& hud) {
 }
 
 void AddDeathWindowContent(DeadWindow& window) {
-    Panel(window, "You died");
-    engine::SceneObject& days = engine::ui::CreateUiObject("DaysLived", &RectOf(window.gameObject()));
-    RectOf(days).SetAnchors({0.1f, 0.62f}, {0.9f, 0.72f});
-    window.dayLivesCounterText = engine::Ref<engine::ui::Text>(Label(days, "Text", "0", 24, kInk));
-    HandlerButton(window, "ContinueButton", 0, "Respawn", &DeadWindow::Button_Continue);
-    HandlerButton(window, "ContinueWithItemsButton", 1, "Keep items (ad)",
+    Panel(window, "DeadWindow/Title");
+    window.dayLivesCounterText =
+        engine::Ref<engine::ui::Text>(Label(RowArea(window, "DaysLived", 0), "Text", "0", 24, kInk));
+    HandlerButton(window, "ContinueButton", 1, "DeadWindow/Respawn", &DeadWindow::Button_Continue);
+    HandlerButton(window, "ContinueWithItemsButton", 2, "DeadWindow/KeepItems",
                   &DeadWindow::Button_Continue_WithItems);
-    HandlerButton(window, "ContinueWithoutItemsButton", 2, "Respawn (ad)",
+    HandlerButton(window, "ContinueWithoutItemsButton", 3, "DeadWindow/RespawnWithoutItems",
                   &DeadWindow::Button_Continue_WithoutItems);
-    HandlerButton(window, "MenuButton", 3, "Main menu", &DeadWindow::Button_Menu);
+    HandlerButton(window, "MenuButton", 4, "DeadWindow/MainMenu", &DeadWindow::Button_Menu);
     for (engine::Transform* child : window.transform().children())
         if (child->gameObject().name() == "ContinueWithItemsButton")
             window.continueWithItems =
@@ -93,10 +92,10 @@ void AddDeathWindowContent(DeadWindow& window) {
 
 void AddCreativeOffer(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     BuyCreativeModeWindow& offer = AddWindowObject<BuyCreativeModeWindow>(canvas, "BuyCreativeModeWindow");
-    Panel(offer, "Creative mode");
+    Panel(offer, "BuyCreativeWindow/Title");
     offer.unlockCreative.pricePack = kCreativeModePrice;
     HandlerButton(offer, "BuyButton", 0, "", &BuyCreativeModeWindow::Button_Ok);
-    HandlerButton(offer, "NoButton", 1, "No", &BuyCreativeModeWindow::Button_No);
+    HandlerButton(offer, "NoButton", 1, "Popup/No", &BuyCreativeModeWindow::Button_No);
     for (engine::Transform* child : offer.transform().children())
         if (child->gameObject().name() == "BuyButton")
             offer.buyText =
@@ -110,7 +109,7 @@ void AddCreativeSettings(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     engine::SceneObject& object = CreateWindowObject(canvas, "CreativeSettingsWindow", kWindowAnimator);
     object.SetActive(false);
     CreativeSettingsWindow& window = object.AddComponent<CreativeSettingsWindow>();
-    Panel(window, "World options");
+    Panel(window, "CreativeSettings/Title");
     RectOf(object).SetSizeDelta(kCreativePanelSize);
     engine::SceneObject& page = engine::ui::CreateUiObject("Options", &RectOf(object));
     RectOf(page).SetAnchors({0.05f, 0.0f}, {0.95f, 1.0f});
@@ -129,28 +128,28 @@ void AddCreativeSettings(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
             if (ref) ref->SetUnlockLevels(value);
         });
     window.defaultSelectable = engine::Ref<engine::ui::Selectable>(*window.dropdowns[0]);
-    const auto button = [&window](const std::string& name, const std::string& text, float from,
+    const auto button = [&window](const std::string& name, const std::string& key, float from,
                                   void (CreativeSettingsWindow::*handler)()) {
-        HandlerButton(window, name, 0, text, handler);
+        HandlerButton(window, name, 0, key, handler);
         engine::ui::RectTransform& rect = RectOf(window.transform().Find(name)->gameObject());
         rect.SetAnchors({from, 0.0f}, {from + 0.4f, 0.0f});
         rect.SetPivot({0.0f, 0.0f});
         rect.SetSizeDelta({0.0f, kCreativeButtonHeight});
         rect.SetAnchoredPosition({0.0f, kCreativeButtonHeight * 0.5f});
     };
-    button("SaveButton", "Save", 0.07f, &CreativeSettingsWindow::Button_SaveSettings);
-    button("CloseButton", "Close", 0.53f, &CreativeSettingsWindow::Button_Close);
+    button("SaveButton", "CreativeSettings/Save", 0.07f, &CreativeSettingsWindow::Button_SaveSettings);
+    button("CloseButton", "Common/Close", 0.53f, &CreativeSettingsWindow::Button_Close);
     object.SetActive(true);
     ui.CreativeSettingsWindow = ref;
 }
 
 // A notification template: a small panel with one line of text.
-void Notification(const std::string& name, const std::string& text) {
-    engine::App::Current().templates().Register(name, [text](engine::SceneObject& root) {
+void Notification(const std::string& name, const std::string& key) {
+    engine::App::Current().templates().Register(name, [key](engine::SceneObject& root) {
         engine::ui::RectTransform& rect = RectOf(root);
         rect.SetSizeDelta({420.0f, 60.0f});
         root.AddComponent<engine::ui::Image>().SetColor(engine::Color{0.05f, 0.12f, 0.2f, 0.85f});
-        Label(root, "Text", text, 20, kInk);
+        LocalizedLabel(root, "Text", key, 20, kInk);
     });
 }
 
@@ -160,16 +159,16 @@ void AddNotifications(engine::ui::RectTransform& canvas) {
     RectOf(container).SetAnchoredPosition({0.0f, -60.0f});
     auto& notifications = container.AddComponent<NotificationsManager>();
     notifications.Container = engine::Ref<engine::Transform>(container.transform());
-    const auto add = [](std::string& field, const std::string& name, const std::string& text) {
-        Notification(name, text);
+    // Each template's label shows the localized text of its own name.
+    const auto add = [](std::string& field, const std::string& name, bool labelled = true) {
+        Notification(name, labelled ? name : "");
         field = name;
     };
-    add(notifications.PlayerConnectionTemplate, "Notification/PlayerConnection", "A player joined");
-    add(notifications.NetworkConnectionTemplate, "Notification/NetworkConnection", "Connecting...");
-    add(notifications.DisconnectingTemplate, "Notification/Disconnecting", "Disconnecting...");
-    add(notifications.CheckInternetConnectionTemplate, "Notification/CheckInternet",
-        "Check the internet connection");
-    add(notifications.errorTemplate, "Notification/Error", "");
+    add(notifications.PlayerConnectionTemplate, "Notification/PlayerConnection");
+    add(notifications.NetworkConnectionTemplate, "Notification/NetworkConnection");
+    add(notifications.DisconnectingTemplate, "Notification/Disconnecting");
+    add(notifications.CheckInternetConnectionTemplate, "Notification/CheckInternet");
+    add(notifications.errorTemplate, "Notification/Error", false);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/items/HotbarSlotUI.hpp"
+#include "game/items/PlayerInventory.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 
 namespace content {
@@ -67,13 +68,14 @@ void RegisterHotbarTemplates(engine::App& app) {
     app.templates().Register(kHotbarSlotTemplate, BuildHotbarSlot);
 }
 
-// The bar at the bottom centre holds the row of cells and, over it, the blocker.
+// The bar at the bottom centre, as wide as the row of cells it holds, and over it the blocker.
 void AddHotbarLayout(BottomPanelWindow& hotbar) {
     engine::SceneObject& bar = engine::ui::CreateUiObject("Bar", &RectOf(hotbar));
     engine::ui::RectTransform& barRect = RectOf(bar);
     barRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     barRect.SetPivot({0.5f, 0.0f});
-    barRect.SetSizeDelta({0.0f, kCellSide});
+    constexpr float cells = static_cast<float>(PlayerInventory::HOTBAR_CELLS);
+    barRect.SetSizeDelta({cells * kCellSide + (cells - 1.0f) * kCellSpacing, kCellSide});
     barRect.SetAnchoredPosition({0.0f, kBottomMargin});
     engine::SceneObject& row = Filling(bar, "Cells");
     engine::ui::RectTransform& rect = RectOf(row);

@@ -1,6 +1,7 @@
 #include "content/scenes/HudControls.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "content/scenes/InterfaceHelpers.hpp"
 #include "content/ui/HudSprites.hpp"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LocalizedText.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/building/helpers/ui_SnappingButtons.hpp"
@@ -23,7 +25,9 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kButtonSize = 120.0f;
+constexpr float kButtonSize = 96.0f;
+// The buttons' grid starts over the hotbar, which runs along the bottom edge.
+constexpr float kGridBottom = 100.0f;
 constexpr int kLabelFontSize = 15;
 constexpr engine::Color kButtonTint{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr engine::Color kLabelColor{0.05f, 0.1f, 0.15f, 1.0f};
@@ -71,7 +75,13 @@ void AddLookPad(BaseUIManager& ui, engine::SceneObject& hud) {
     ui.lookTouch = engine::Ref<Torvane::UI::KestrixTouchPad>(pad);
 }
 
-// A button of the right edge's column `column` (0 nearest the edge) and row `row` from the bottom.
+// The label key of a button's virtual button; its label shows a count rather than a word.
+std::string LabelKey(std::string_view virtualButton) {
+    return virtualButton == "SwitchArrow" ? "" : "Hud/Button/" + std::string(virtualButton);
+}
+
+// A button of the right edge's column `column` (0 nearest the edge) and row `row` of the grid over
+// the hotbar, labelled with its localized name.
 engine::Ref<engine::SceneObject> AddButton(
     engine::SceneObject& hud, const std::string& virtualButton, int column, int row, bool shown,
     MobileTypeButtonEvent mode = MobileTypeButtonEvent::PointerDownUp) {
@@ -82,7 +92,7 @@ engine::Ref<engine::SceneObject> AddButton(
     rect.SetPivot({1.0f, 0.0f});
     rect.SetSizeDelta({kButtonSize, kButtonSize});
     rect.SetAnchoredPosition(
-        {-kButtonSize * static_cast<float>(column), kButtonSize * static_cast<float>(row)});
+        {-kButtonSize * static_cast<float>(column), kGridBottom + kButtonSize * static_cast<float>(row)});
     const std::string sprite = "button_" + virtualButton;
     DefaultToDisc(sprite);
     engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
@@ -91,11 +101,12 @@ engine::Ref<engine::SceneObject> AddButton(
     engine::SceneObject& labelObject = engine::ui::CreateUiObject("Label", &rect);
     Area(labelObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     engine::ui::Text& label = labelObject.AddComponent<engine::ui::Text>();
-    label.SetText(virtualButton);
     label.SetFontSize(kLabelFontSize);
     label.SetColor(kLabelColor);
     label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     label.SetRaycastTarget(false);
+    if (const std::string key = LabelKey(virtualButton); !key.empty())
+        labelObject.AddComponent<engine::ui::LocalizedText>().SetKey(key);
     MobileButton& button = object.AddComponent<MobileButton>();
     button.ButtonHandler = virtualButton;
     button.MobileTypeButton = mode;
@@ -186,7 +197,9 @@ void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
     ui.fishingStart = AddButton(hud, "StartFishing", 1, 3, false);
     ui.fishingFinish = AddButton(hud, "FinishFishing", 2, 3, false);
     ui.rotateButtons = AddButton(hud, "RotateLeft", 1, 4, false);
-    AddButton(*ui.rotateButtons, "RotateRight", 1, 0, true);
+    // Beside its pair, which it shows and hides with.
+    engine::ui::RectOf(*AddButton(*ui.rotateButtons, "RotateRight", 1, 0, true))
+        .SetAnchoredPosition({-kButtonSize, 0.0f});
     ui.buttonExinguish = AddButton(hud, "Action", 0, 2, false);
     ui.moveBuildingButton = AddButton(hud, "MoveBuilding", 2, 4, false);
     ui.repaintButton = AddButton(hud, "Action", 0, 4, false);

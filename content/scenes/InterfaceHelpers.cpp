@@ -6,6 +6,7 @@
 
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
@@ -26,8 +27,14 @@ using engine::Vector2;
 using engine::ui::RectOf;
 namespace Actions = Torvane::UI::ButtonActions;
 
-constexpr Vector2 kReferenceScreen{1920.0f, 1080.0f};
-constexpr float kTouchScale = 1.25f;  // link buttons grow on touch screens
+constexpr Vector2 kTouchReferenceScreen{1920.0f, 1080.0f};
+constexpr Vector2 kDesktopReferenceScreen{1280.0f, 720.0f};
+constexpr float kPadding = 24.0f;        // between the panel's edges and its footer
+constexpr float kLinksHeight = 40.0f;    // the link buttons' row
+constexpr float kVersionHeight = 46.0f;  // the version lines under it
+constexpr Vector2 kCreativeButtonSize{160.0f, 36.0f};
+constexpr float kCreativeButtonTop = 100.0f;  // under the HUD's top row of buttons
+constexpr float kTouchScale = 1.25f;          // link buttons grow on touch screens
 constexpr int kSmallFontSize = 18;
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
@@ -50,10 +57,10 @@ void RegisterRemoteLink(z_BuiltInAssets& assets, const char* name, Torvane::Game
     });
 }
 
-// A small button anchored to its parent between the two corners; the click runs `onClick` when set.
-engine::SceneObject& SmallButton(engine::SceneObject& parent, const std::string& name,
-                                 const std::string& text, Vector2 min, Vector2 max,
-                                 std::function<void()> onClick) {
+// A small button anchored to its parent between the two corners, labelled with the localized text of
+// `key`; the click runs `onClick` when set.
+engine::SceneObject& SmallButton(engine::SceneObject& parent, const std::string& name, const std::string& key,
+                                 Vector2 min, Vector2 max, std::function<void()> onClick) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(parent));
     RectOf(object).SetAnchors(min, max);
     RectOf(object).SetSizeDelta(Vector2(0.0f));
@@ -62,15 +69,15 @@ engine::SceneObject& SmallButton(engine::SceneObject& parent, const std::string&
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&image);
     if (onClick) button.onClick().Subscribe(std::move(onClick));
-    Label(object, "Label", text, kSmallFontSize, kInk);
+    LocalizedLabel(object, "Label", key, kSmallFontSize, kInk);
     return object;
 }
 
 // A button whose component's handler runs on click.
 template <class C>
-C& ActionButton(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector2 min,
+C& ActionButton(engine::SceneObject& parent, const std::string& name, const std::string& key, Vector2 min,
                 Vector2 max, void (C::*handler)()) {
-    engine::SceneObject& object = SmallButton(parent, name, text, min, max, {});
+    engine::SceneObject& object = SmallButton(parent, name, key, min, max, {});
     C& action = object.AddComponent<C>();
     object.GetComponent<engine::ui::Button>()->onClick().Subscribe([ref = engine::Ref<C>(action), handler] {
         if (ref) (ref.get()->*handler)();
@@ -86,19 +93,31 @@ engine::SceneObject& Strip(engine::SceneObject& window, const std::string& name,
     return object;
 }
 
+// A strip `height` high inside the window's padding, its bottom edge `bottom` units over the window's.
+engine::SceneObject& FooterStrip(engine::SceneObject& window, const std::string& name, float bottom,
+                                 float height) {
+    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(window));
+    engine::ui::RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta({-2.0f * kPadding, height});
+    rect.SetAnchoredPosition({0.0f, bottom});
+    return object;
+}
+
 void AddLinkButtons(engine::SceneObject& menu) {
-    engine::SceneObject& row = Strip(menu, "Links", -0.22f, -0.07f);
+    engine::SceneObject& row = FooterStrip(menu, "Links", kVersionHeight, kLinksHeight);
     auto& community = ActionButton<Actions::ButtonAppOpenSocialLangURL>(
-        row, "CommunityButton", "Community", {0.0f, 0.0f}, {0.32f, 1.0f},
+        row, "CommunityButton", "MainMenu/Links/Community", {0.0f, 0.0f}, {0.32f, 1.0f},
         &Actions::ButtonAppOpenSocialLangURL::Button_OpenURL);
     community.RemoteURL_ru = Asset<Torvane::GameRemoteURL>(kCommunityRu);
     community.RemoteURL_en = Asset<Torvane::GameRemoteURL>(kCommunityEn);
-    ActionButton<Actions::ButtonAppOpenSocialURL>(row, "SupportButton", "Support", {0.34f, 0.0f},
-                                                  {0.66f, 1.0f},
+    ActionButton<Actions::ButtonAppOpenSocialURL>(row, "SupportButton", "MainMenu/Links/Support",
+                                                  {0.34f, 0.0f}, {0.66f, 1.0f},
                                                   &Actions::ButtonAppOpenSocialURL::Button_OpenURL)
         .RemoteURL = Asset<Torvane::GameRemoteURL>(kSupport);
-    ActionButton<Actions::ButtonAppOpenURL>(row, "GamePageButton", "Game page", {0.68f, 0.0f}, {1.0f, 1.0f},
-                                            &Actions::ButtonAppOpenURL::Button_OpenURL)
+    ActionButton<Actions::ButtonAppOpenURL>(row, "GamePageButton", "MainMenu/Links/GamePage", {0.68f, 0.0f},
+                                            {1.0f, 1.0f}, &Actions::ButtonAppOpenURL::Button_OpenURL)
         .GameUrl = Asset<GameURL>(kGamePage);
     auto& resizer = row.AddComponent<CanvasResizer>();
     for (engine::Transform* child : row.transform().children()) {
@@ -136,19 +155,25 @@ void RegisterLinkAssets(engine::App& app) {
 
 void AddInterfaceScaler(engine::SceneObject& root) {
     auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
-    if (engine::App::Current().application().isMobilePlatform())
-        scaler.SetUiScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(kReferenceScreen);
+    scaler.SetUiScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(engine::App::Current().application().isMobilePlatform()
+                                      ? kTouchReferenceScreen
+                                      : kDesktopReferenceScreen);
     root.AddComponent<MenuScalerMobile>().canvasScaler = engine::Ref<engine::ui::CanvasScaler>(scaler);
 }
 
 void AddCreativeSettingsButton(engine::SceneObject& root, engine::SceneObject& hud) {
     auto& opener = root.AddComponent<CreativeConfigButton>();
     engine::SceneObject& button =
-        SmallButton(hud, "CreativeSettingsButton", "World options", {0.0f, 0.9f}, {0.12f, 1.0f},
+        SmallButton(hud, "CreativeSettingsButton", "Hud/Button/WorldOptions", {1.0f, 1.0f}, {1.0f, 1.0f},
                     [ref = engine::Ref<CreativeConfigButton>(opener)] {
                         if (ref) ref->Button_CreativeSettings();
                     });
+    // At the top right edge, under the row of the menus' buttons.
+    engine::ui::RectTransform& rect = RectOf(button);
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetSizeDelta(kCreativeButtonSize);
+    rect.SetAnchoredPosition({0.0f, -kCreativeButtonTop});
     button.AddComponent<Torvane::UI::HideByPlatform>().SetSwitchPlatform();
     button.SetActive(false);
     opener._creativeSettings = engine::Ref<engine::SceneObject>(button);
@@ -163,16 +188,21 @@ void AddMainMenuExtras(MainMenuWindow& window) {
     changer.iosSprite = "Logo_iOS";
     changer.source = logo.AddComponent<engine::ui::Image>();
     logo.SetActive(true);
-    engine::SceneObject& version = Strip(menu, "BuildVersion", -0.07f, 0.0f);
+    changer.source->SetEnabled(engine::NamedImages::FindSprite(changer.GetSprite()) !=
+                               nullptr);  // no white box
+    engine::SceneObject& version = FooterStrip(menu, "BuildVersion", 0.0f, kVersionHeight);
     BuildVersion& label = version.AddComponent<BuildVersion>();
     label.text = engine::Ref<engine::ui::Text>(
         Label(version, "Text", "", kSmallFontSize, kInk, engine::ui::TextAnchor::LowerLeft));
     AddLinkButtons(menu);
 }
 
-void AddUnstuckButton(PauseWindow& window) {
-    ActionButton<Actions::ButtonIamStuck>(window.gameObject(), "UnstuckButton", "I'm stuck", {0.7f, 0.9f},
-                                          {1.0f, 1.0f}, &Actions::ButtonIamStuck::DropPlayerFromSky);
+void AddUnstuckButton(PauseWindow& window, int row) {
+    engine::ui::Button& button = TextButton(window, "UnstuckButton", row, "Pause/Unstuck", {});
+    auto& action = button.gameObject().AddComponent<Actions::ButtonIamStuck>();
+    button.onClick().Subscribe([ref = engine::Ref<Actions::ButtonIamStuck>(action)] {
+        if (ref) ref->DropPlayerFromSky();
+    });
 }
 
 }  // namespace content

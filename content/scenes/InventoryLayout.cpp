@@ -24,12 +24,14 @@ using engine::ui::RectOf;
 constexpr const char* kChestSlotTemplate = "ChestSlotUI";
 constexpr int kChestRows = 4;  // the largest storage holds 25 cells
 constexpr int kInventoryRows = 2;
-constexpr float kSideGap = 24.0f;
+constexpr float kSideGap = 12.0f;     // between grids, and over the buttons
+constexpr float kNameHeight = 32.0f;  // the chest's name under the title
 constexpr int kNameFontSize = 24;
 constexpr int kColumns = 7;
 constexpr float kGridTop = 90.0f;
 constexpr engine::Vector2 kZoneSize{120.0f, 120.0f};
 constexpr float kZoneGap = 16.0f;
+constexpr float kGridWidth = kColumns * (kCellSide + kCellSpacing);
 constexpr engine::Color kDropZoneColor{0.2f, 0.45f, 0.25f, 0.8f};
 constexpr engine::Color kDestroyZoneColor{0.55f, 0.15f, 0.15f, 0.8f};
 constexpr int kZoneFontSize = 20;
@@ -52,18 +54,19 @@ void BuildBuySlotButton(engine::SceneObject& root) {
     Label(root, "Label", "+", kBuyFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
-// A tagged square beside the panel's right edge, `row` squares down, that takes dropped cells.
-void AddZone(InventoryWindow& window, const char* tag, const std::string& text, const engine::Color& color,
+// A tagged square right of the grid, `row` squares down, that takes dropped cells.
+void AddZone(InventoryWindow& window, const char* tag, const std::string& key, const engine::Color& color,
              int row) {
     engine::SceneObject& zone = engine::ui::CreateUiObject(tag, &RectOf(window));
     zone.SetTag(tag);
     engine::ui::RectTransform& rect = RectOf(zone);
-    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect.SetPivot({0.0f, 1.0f});
     rect.SetSizeDelta(kZoneSize);
-    rect.SetAnchoredPosition({kZoneGap, -static_cast<float>(row) * (kZoneSize.y + kZoneGap)});
+    rect.SetAnchoredPosition(
+        {kGridWidth * 0.5f + kZoneGap, -kGridTop - static_cast<float>(row) * (kZoneSize.y + kZoneGap)});
     zone.AddComponent<engine::ui::Image>().SetColor(color);
-    Label(zone, "Label", text, kZoneFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
+    LocalizedLabel(zone, "Label", key, kZoneFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 // A chest's cell, tagged so that its moves save the opened chest.
@@ -72,10 +75,11 @@ void BuildChestSlot(engine::SceneObject& root) {
     root.SetTag(Torvane::UI::Slots::kChestSlotTag);
 }
 
-// The window's grid of cells, `rows` high under the title, with its toggle group.
-engine::SceneObject& ToggledCells(WindowPopup& window, int rows) {
-    engine::SceneObject& grid = CellGrid(window.gameObject(), "Cells", kGridTop, rows, kColumns);
+// The window's grid of cells, `rows` high and `top` under the panel's top, with its toggle group.
+engine::SceneObject& ToggledCells(WindowPopup& window, float top, int rows) {
+    engine::SceneObject& grid = CellGrid(window.gameObject(), "Cells", top, rows, kColumns);
     grid.AddComponent<engine::ui::ToggleGroup>();
+    HoldContent(window, kGridWidth, top + CellRowsHeight(rows));
     return grid;
 }
 
@@ -99,8 +103,9 @@ Torvane::UI::Slots::InventorySlotCreator& AddInventoryCells(
 }
 
 void AddChestInventoryLayout(ChestInventoryWindow& window) {
-    Panel(window, "Chest");
-    engine::SceneObject& chestGrid = ToggledCells(window, kChestRows);
+    Panel(window, "ChestWindow/Title");
+    constexpr float chestTop = kGridTop + kNameHeight;
+    engine::SceneObject& chestGrid = ToggledCells(window, chestTop, kChestRows);
     auto& toggles = *chestGrid.GetComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
     auto& chestCells = window.gameObject().AddComponent<Torvane::UI::Slots::ChestCellsCreator>();
@@ -109,56 +114,71 @@ void AddChestInventoryLayout(ChestInventoryWindow& window) {
     chestCells.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
     window.ChestCells = engine::Ref<Torvane::UI::Slots::ChestCellsCreator>(chestCells);
 
-    engine::SceneObject& inventoryGrid = ToggledCells(window, kInventoryRows);
-    RectOf(inventoryGrid).SetAnchoredPosition({0.0f, -(kGridTop + CellRowsHeight(kChestRows) + kSideGap)});
+    const float inventoryTop = chestTop + CellRowsHeight(kChestRows) + kSideGap;
+    engine::SceneObject& inventoryGrid = ToggledCells(window, inventoryTop, kInventoryRows);
     window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(
         AddInventoryCells(window.gameObject(), inventoryGrid, kInventorySlotTemplate,
                           engine::Ref<engine::ui::ToggleGroup>(toggles)));
 
     // Names come from other players: shown as they are, never as markup.
-    engine::ui::Text& name =
-        Label(window.gameObject(), "ChestName", "", kNameFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
+    engine::SceneObject& nameRow = engine::ui::CreateUiObject("ChestNameRow", &RectOf(window));
+    engine::ui::RectTransform& nameRect = RectOf(nameRow);
+    nameRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    nameRect.SetPivot({0.5f, 1.0f});
+    nameRect.SetSizeDelta({kGridWidth, kNameHeight});
+    nameRect.SetAnchoredPosition({0.0f, -kGridTop});
+    engine::ui::Text& name = Label(nameRow, "ChestName", "", kNameFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
     name.SetSupportRichText(false);
     window.chestNameText = engine::Ref<engine::ui::Text>(name);
     window.gameObject().AddComponent<ChestInventoryGamepadSupport>()._window =
         engine::Ref<ChestInventoryWindow>(window);
 
     const engine::Ref<ChestInventoryWindow> ref(window);
-    TextButton(window, "DropButton", 1, "Drop", [ref] {
-        if (ref) ref->Button_DropItem();
-    });
-    TextButton(window, "DeleteButton", 2, "Destroy", [ref] {
-        if (ref) ref->Button_DeleteItem();
-    });
-    TextButton(window, "RenameButton", 3, "Rename", [ref] {
-        if (ref) ref->Button_RenameChestName();
-    });
-    TextButton(window, "CloseButton", 4, "Close", [ref] {
-        if (ref) ref->Button_Close();
-    });
+    ButtonBar(window, inventoryTop + CellRowsHeight(kInventoryRows) + kSideGap,
+              {{"DropButton", "Common/Drop",
+                [ref] {
+                    if (ref) ref->Button_DropItem();
+                }},
+               {"DeleteButton", "Common/Destroy",
+                [ref] {
+                    if (ref) ref->Button_DeleteItem();
+                }},
+               {"RenameButton", "ChestWindow/Rename",
+                [ref] {
+                    if (ref) ref->Button_RenameChestName();
+                }},
+               {"CloseButton", "Common/Close", [ref] {
+                    if (ref) ref->Button_Close();
+                }}});
 }
 
 void AddInventoryLayout(InventoryWindow& window) {
-    Panel(window, "Inventory");
-    engine::SceneObject& grid = ToggledCells(window, 2);
+    Panel(window, "InventoryWindow/Title");
+    engine::SceneObject& grid = ToggledCells(window, kGridTop, kInventoryRows);
     auto& toggles = *grid.GetComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
     window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(
         AddInventoryCells(window.gameObject(), grid, kInventorySlotTemplate, window.ToggleGroup));
-    AddZone(window, Torvane::UI::Slots::kItemDropZoneTag, "Drop", kDropZoneColor, 0);
-    AddZone(window, Torvane::UI::Slots::kItemDestroyZoneTag, "Destroy", kDestroyZoneColor, 1);
+    AddZone(window, Torvane::UI::Slots::kItemDropZoneTag, "Common/Drop", kDropZoneColor, 0);
+    AddZone(window, Torvane::UI::Slots::kItemDestroyZoneTag, "Common/Destroy", kDestroyZoneColor, 1);
+    // Room for the zones on both sides, so the grid stays in the middle.
+    HoldContent(window, kGridWidth + 2.0f * (kZoneGap + kZoneSize.x),
+                kGridTop + 2.0f * kZoneSize.y + kZoneGap);
     window.gameObject().AddComponent<InventoryWindowGamepadSupport>()._inventoryWindow =
         engine::Ref<InventoryWindow>(window);
     const engine::Ref<InventoryWindow> ref(window);
-    TextButton(window, "DropButton", 2, "Drop", [ref] {
-        if (ref) ref->Button_DropItem();
-    });
-    TextButton(window, "DeleteButton", 3, "Destroy", [ref] {
-        if (ref) ref->Button_DeleteItem();
-    });
-    TextButton(window, "CloseButton", 4, "Close", [ref] {
-        if (ref) ref->Button_Close();
-    });
+    ButtonBar(window, kGridTop + 2.0f * kZoneSize.y + kZoneGap + kSideGap,
+              {{"DropButton", "Common/Drop",
+                [ref] {
+                    if (ref) ref->Button_DropItem();
+                }},
+               {"DeleteButton", "Common/Destroy",
+                [ref] {
+                    if (ref) ref->Button_DeleteItem();
+                }},
+               {"CloseButton", "Common/Close", [ref] {
+                    if (ref) ref->Button_Close();
+                }}});
 }
 
 }  // namespace content

@@ -23,34 +23,38 @@ using engine::ui::RectOf;
 // Registered with the inventory templates.
 constexpr const char* kChestSlotTemplate = "ChestSlotUI";
 constexpr int kColumns = 7;
-constexpr float kChestTop = 90.0f;
+constexpr float kCountersTop = 90.0f;  // the balances' row under the title
+constexpr float kCountersHeight = 40.0f;
+constexpr float kChestTop = kCountersTop + kCountersHeight;
+constexpr float kGap = 12.0f;
 constexpr int kChestRows = 2;
 constexpr int kInventoryRows = 2;
 constexpr int kCounterFontSize = 28;
 
-// A balance text in the window's top corner, left (x < 0) or right.
+// A balance text in the row under the title, left of the centre (x < 0) or right of it.
 template <class Counter>
 engine::Ref<Counter> AddCounter(TreasureChestInventoryWindow& window, const char* name, float x) {
     engine::ui::Text& text =
         Label(window.gameObject(), name, "0", kCounterFontSize, {1.0f, 1.0f, 1.0f, 1.0f});
     engine::ui::RectTransform& rect = RectOf(text.gameObject());
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetSizeDelta({160.0f, 40.0f});
-    rect.SetAnchoredPosition({x, -40.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({160.0f, kCountersHeight});
+    rect.SetAnchoredPosition({x, -kCountersTop});
     auto& counter = text.gameObject().AddComponent<Counter>();
     counter.text = engine::Ref<engine::ui::Text>(text);
     return engine::Ref<Counter>(counter);
 }
 
 template <class W>
-engine::Ref<W> AddPuzzleWindow(engine::ui::RectTransform& canvas, const char* name, const char* title) {
+engine::Ref<W> AddPuzzleWindow(engine::ui::RectTransform& canvas, const char* name, const char* titleKey) {
     W& window = AddWindowObject<W>(canvas, name);
-    Panel(window, title);
+    Panel(window, titleKey);
     const engine::Ref<W> ref(window);
-    TextButton(window, "SolveButton", 2, "Solve", [ref] {
+    TextButton(window, "SolveButton", 2, "PuzzleWindow/Solve", [ref] {
         if (ref) ref->Button_Solve();
     });
-    TextButton(window, "CloseButton", 4, "Close", [ref] {
+    TextButton(window, "CloseButton", 4, "Common/Close", [ref] {
         if (ref) ref->CloseWindow();
     });
     return ref;
@@ -59,16 +63,16 @@ engine::Ref<W> AddPuzzleWindow(engine::ui::RectTransform& canvas, const char* na
 }  // namespace
 
 void AddPuzzleWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
-    ui.UnlockChestBarelyBreakWindow =
-        AddPuzzleWindow<BarelyBreakPuzzleWindow>(canvas, "UnlockChestBarelyBreakWindow", "Sliding tiles");
-    ui.JigsawPuzzleGameWindow =
-        AddPuzzleWindow<JigsawPuzzleWindow>(canvas, "JigsawPuzzleGameWindow", "Jigsaw ring");
+    ui.UnlockChestBarelyBreakWindow = AddPuzzleWindow<BarelyBreakPuzzleWindow>(
+        canvas, "UnlockChestBarelyBreakWindow", "PuzzleWindow/SlidingTiles/Title");
+    ui.JigsawPuzzleGameWindow = AddPuzzleWindow<JigsawPuzzleWindow>(canvas, "JigsawPuzzleGameWindow",
+                                                                    "PuzzleWindow/JigsawRing/Title");
     ui.OneLinePuzzleGameWindow =
-        AddPuzzleWindow<OneLinePuzzleWindow>(canvas, "OneLinePuzzleGameWindow", "One line");
+        AddPuzzleWindow<OneLinePuzzleWindow>(canvas, "OneLinePuzzleGameWindow", "PuzzleWindow/OneLine/Title");
 }
 
 void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
-    Panel(window, "Treasure");
+    Panel(window, "TreasureWindow/Title");
     auto& toggles = window.gameObject().AddComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
 
@@ -82,9 +86,10 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     window.gameObject().AddComponent<TreasureChestInventoryWindowGamepadSupport>()._window =
         engine::Ref<TreasureChestInventoryWindow>(window);
 
+    const float inventoryTop = kChestTop + CellRowsHeight(kChestRows) + kGap;
     engine::SceneObject& inventoryGrid =
-        CellGrid(window.gameObject(), "InventoryCells",
-                 kChestTop + CellRowsHeight(kChestRows) + kCellSide / 2.0f, kInventoryRows, kColumns);
+        CellGrid(window.gameObject(), "InventoryCells", inventoryTop, kInventoryRows, kColumns);
+    HoldContent(window, kColumns * (kCellSide + kCellSpacing), inventoryTop + CellRowsHeight(kInventoryRows));
     window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(
         AddInventoryCells(window.gameObject(), inventoryGrid, kInventorySlotTemplate, window.ToggleGroup));
 
@@ -95,15 +100,18 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     window.shellPearlIconTemplate = kFlyIconTemplate;
 
     const engine::Ref<TreasureChestInventoryWindow> ref(window);
-    TextButton(window, "DropButton", 2, "Drop", [ref] {
-        if (ref) ref->Button_DropItem();
-    });
-    TextButton(window, "DeleteButton", 3, "Destroy", [ref] {
-        if (ref) ref->Button_DeleteItem();
-    });
-    TextButton(window, "CloseButton", 4, "Close", [ref] {
-        if (ref) ref->Button_Close();
-    });
+    ButtonBar(window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,
+              {{"DropButton", "Common/Drop",
+                [ref] {
+                    if (ref) ref->Button_DropItem();
+                }},
+               {"DeleteButton", "Common/Destroy",
+                [ref] {
+                    if (ref) ref->Button_DeleteItem();
+                }},
+               {"CloseButton", "Common/Close", [ref] {
+                    if (ref) ref->Button_Close();
+                }}});
 }
 
 }  // namespace content

@@ -46,16 +46,17 @@ void AddLetterWindowLayout(LetterWindow& window) {
     engine::ui::Text& text = Label(background, "Text", "", kTextFontSize, kInk);
     text.SetSupportRichText(false);
     window.letterText = engine::Ref<engine::ui::Text>(text);
-    engine::SceneObject& edit = LabelledButton(window.gameObject(), "EditButton", kEditSize, "Edit", nullptr);
+    engine::SceneObject& edit =
+        LabelledButton(window.gameObject(), "EditButton", kEditSize, "LetterWindow/Edit", nullptr);
     window._editTextButton = engine::Ref<engine::ui::Button>(edit.GetComponent<engine::ui::Button>());
     const engine::Ref<LetterWindow> ref(window);
-    TextButton(window, "CloseButton", 4, "Close", [ref] {
+    TextButton(window, "CloseButton", 4, "Common/Close", [ref] {
         if (ref) ref->Button_Yes();
     });
 }
 
 void AddGiftExpBoosterLayout(GiftExpBoosterWindow& window) {
-    Panel(window, "A gift");
+    Panel(window, "GiftExpBoosterWindow/Title");
     engine::ui::Image& picture =
         Centred(window, "Experience", kPictureSize).AddComponent<engine::ui::Image>();
     window._experienceImage = engine::Ref<engine::ui::Image>(picture);
@@ -64,10 +65,10 @@ void AddGiftExpBoosterLayout(GiftExpBoosterWindow& window) {
     window._descriptionText =
         engine::Ref<engine::ui::Text>(Label(window.gameObject(), "Description", "", kTextFontSize, kWhite));
     const engine::Ref<GiftExpBoosterWindow> ref(window);
-    TextButton(window, "YesButton", 0, "Yes", [ref] {
+    TextButton(window, "YesButton", 0, "Popup/Yes", [ref] {
         if (ref) ref->Button_Yes();
     });
-    TextButton(window, "NoButton", 1, "No", [ref] {
+    TextButton(window, "NoButton", 1, "Popup/No", [ref] {
         if (ref) ref->Button_No();
     });
 }

@@ -14,8 +14,9 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/GameInfo.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/menu/NewGameConfigWindowGamepad.hpp"
@@ -28,25 +29,29 @@ using engine::ui::RectOf;
 constexpr float kRowWidth = 360.0f;
 constexpr float kRowHeight = 220.2767f;  // the slot list's row pitch
 constexpr float kListTop = 90.0f;
+constexpr float kListMargin = 24.0f;
+constexpr engine::Vector2 kSlotPanelSize{760.0f, 640.0f};
 constexpr int kRowTitleSize = 26;
 constexpr int kRowTextSize = 16;
 constexpr engine::Color kRowColor{0.1f, 0.22f, 0.32f, 0.9f};
 constexpr engine::Color kRowInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Vector2 kNewGamePanelSize{760.0f, 720.0f};
-constexpr float kNewGameTabsTop = 70.0f;
+constexpr float kNewGameTabsTop = 90.0f;
 constexpr float kNewGameButtonHeight = 56.0f;
 constexpr float kNewGameGap = 14.0f;
 constexpr float kNewGameRowHeight = 36.0f;
 constexpr float kMenuPanelWidth = 400.0f;
 constexpr float kMenuColumnTop = 90.0f;
-constexpr engine::Vector2 kMenuButtonSize{300.0f, 48.0f};
-constexpr float kMenuButtonGap = 10.0f;
+constexpr engine::Vector2 kMenuButtonSize{300.0f, 44.0f};
+constexpr float kMenuButtonGap = 8.0f;
+constexpr float kInviteIdHeight = 30.0f;
+constexpr int kGameTitleSize = 56;  // the game's name over the main menu
 
 // A button of the window that runs one of its handlers.
 template <class W>
-void HandlerButton(W& window, const std::string& name, int row, const std::string& text,
+void HandlerButton(W& window, const std::string& name, int row, const std::string& key,
                    void (W::*handler)()) {
-    TextButton(window, name, row, text, [ref = engine::Ref<W>(window), handler] {
+    TextButton(window, name, row, key, [ref = engine::Ref<W>(window), handler] {
         if (ref) (ref.get()->*handler)();
     });
 }
@@ -90,14 +95,14 @@ void BuildSaveSlotRow(engine::SceneObject& root) {
     row.descriptionLeft = RowText(saved, "Left", {0.05f, 0.05f}, {0.5f, 0.7f}, kRowTextSize);
     row.descriptionRight = RowText(saved, "Right", {0.5f, 0.05f}, {0.95f, 0.7f}, kRowTextSize);
     engine::SceneObject& empty = Part(root, "NewGame", {0.0f, 0.0f}, {1.0f, 1.0f});
-    Label(empty, "Text", "New game", kRowTitleSize, kRowInk);
+    LocalizedLabel(empty, "Text", "SelectSlot/NewGame", kRowTitleSize, kRowInk);
     row.newGameContainer = engine::Ref<engine::SceneObject>(empty);
     engine::SceneObject& locked = Part(root, "Locked", {0.0f, 0.0f}, {1.0f, 1.0f});
     row.priceUnlockSlotText =
         engine::Ref<engine::ui::Text>(Label(locked, "Price", "", kRowTitleSize, kRowInk));
     row.lockSlotContainer = engine::Ref<engine::SceneObject>(locked);
     engine::SceneObject& buy = Part(locked, "BuyButton", {0.3f, 0.05f}, {0.7f, 0.3f});
-    Label(buy, "Text", "Unlock", kRowTextSize, kRowInk);
+    LocalizedLabel(buy, "Text", "SelectSlot/Unlock", kRowTextSize, kRowInk);
     buy.AddComponent<engine::ui::Button>().onClick().Subscribe(
         [ref = engine::Ref<Torvane::UI::SaveSlotUI>(row)] {
             if (ref) ref->Button_BuySlot();
@@ -108,7 +113,7 @@ void BuildSaveSlotRow(engine::SceneObject& root) {
 
 struct MainMenuEntry {
     const char* name;
-    const char* text;
+    const char* key;
     void (MainMenuWindow::*handler)();
     engine::Ref<engine::SceneObject> MainMenuWindow::*field = nullptr;  // the window's reference to it
     bool hidden = false;                                                // until the window shows it
@@ -118,24 +123,25 @@ struct MainMenuEntry {
 // The online hub, joining a listed game, customization and the support popup have no screens yet,
 // so they have no buttons either.
 const MainMenuEntry kMainMenuEntries[] = {
-    {"PlayButton", "Play", &MainMenuWindow::Button_PlayGame},
-    {"CreativeGameButton", "Creative game", &MainMenuWindow::Button_CreativeGame,
+    {"PlayButton", "MainMenu/Play", &MainMenuWindow::Button_PlayGame},
+    {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
-    {"PvPButton", "PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
-    {"SettingsButton", "Settings", &MainMenuWindow::Button_Settings},
-    {"AchievementsButton", "Achievements", &MainMenuWindow::Button_ShowAchievements,
+    {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"SettingsButton", "MainMenu/Settings", &MainMenuWindow::Button_Settings},
+    {"AchievementsButton", "MainMenu/Achievements", &MainMenuWindow::Button_ShowAchievements,
      &MainMenuWindow::showAchievementButton, true},
-    {"SaveGameButton", "Save game", &MainMenuWindow::Button_SaveGame},
-    {"SendBugReportButton", "Report a problem", &MainMenuWindow::Button_SendBugReport},
-    {"ExitButton", "Quit", &MainMenuWindow::Button_Exit},
+    {"SaveGameButton", "MainMenu/SaveGame", &MainMenuWindow::Button_SaveGame},
+    {"SendBugReportButton", "MainMenu/SendBugReport", &MainMenuWindow::Button_SendBugReport},
+    {"ExitButton", "MainMenu/Quit", &MainMenuWindow::Button_Exit},
 };
 
-// The panel grows to hold every button; the column closes up around hidden ones.
+// The panel grows to hold every button and the footer; the column closes up around hidden ones.
 void AddMainMenu(MainMenuWindow& window) {
-    Panel(window, std::string(game::GameInfo::kProductName));
+    Panel(window, "MainMenu/Title").SetFontSize(kGameTitleSize);
     const float count = static_cast<float>(std::size(kMainMenuEntries));
     const float columnHeight = count * (kMenuButtonSize.y + kMenuButtonGap) - kMenuButtonGap;
-    RectOf(window).SetSizeDelta({kMenuPanelWidth, kMenuColumnTop + columnHeight + kMenuButtonGap * 2.0f});
+    RectOf(window).SetSizeDelta(
+        {kMenuPanelWidth, kMenuColumnTop + columnHeight + kMenuButtonGap + kMainMenuFooterHeight});
     engine::SceneObject& column = engine::ui::CreateUiObject("Buttons", &RectOf(window));
     engine::ui::RectTransform& rect = RectOf(column);
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -152,7 +158,7 @@ void AddMainMenu(MainMenuWindow& window) {
     const engine::Ref<MainMenuWindow> menu(window);
     for (const MainMenuEntry& entry : kMainMenuEntries) {
         engine::SceneObject& button =
-            LabelledButton(column, entry.name, kMenuButtonSize, entry.text, [menu, handler = entry.handler] {
+            LabelledButton(column, entry.name, kMenuButtonSize, entry.key, [menu, handler = entry.handler] {
                 if (menu) (menu.get()->*handler)();
             });
         if (entry.field) window.*entry.field = engine::Ref<engine::SceneObject>(button);
@@ -163,14 +169,27 @@ void AddMainMenu(MainMenuWindow& window) {
         column.transform().children().front()->gameObject().GetComponent<engine::ui::Button>());
 }
 
+// The buttons on the left, and on the right the rows of the slots in a view that scrolls them.
 void AddSlotList(SelectSlotWindow& window) {
-    Panel(window, "Saved games");
-    engine::SceneObject& list = engine::ui::CreateUiObject("Slots", &RectOf(window));
+    Panel(window, "SelectSlot/Title");
+    engine::SceneObject& view = engine::ui::CreateUiObject("SlotView", &RectOf(window));
+    engine::ui::RectTransform& viewRect = RectOf(view);
+    viewRect.SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    viewRect.SetPivot({1.0f, 1.0f});
+    viewRect.SetSizeDelta({kRowWidth, -kListTop - kListMargin});
+    viewRect.SetAnchoredPosition({-kListMargin, -kListTop});
+    view.AddComponent<engine::ui::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});  // takes the wheel
+    view.AddComponent<engine::ui::Mask>().SetShowMaskGraphic(false);
+    engine::SceneObject& list = engine::ui::CreateUiObject("Slots", &viewRect);
     engine::ui::RectTransform& rect = RectOf(list);
-    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.SetPivot({0.0f, 1.0f});
     rect.SetSizeDelta({kRowWidth, kRowHeight * static_cast<float>(SelectSlotWindow::TOTAL_SAVE_SLOTS)});
-    rect.SetAnchoredPosition({0.0f, -kListTop});
+    rect.SetAnchoredPosition(engine::Vector2(0.0f));
+    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    scroll.SetViewport(&viewRect);
+    scroll.SetContent(&rect);
+    scroll.SetHorizontal(false);
     auto& column = list.AddComponent<engine::ui::VerticalLayoutGroup>();
     column.SetChildControlWidth(false);
     column.SetChildControlHeight(false);
@@ -178,11 +197,16 @@ void AddSlotList(SelectSlotWindow& window) {
     column.SetChildForceExpandHeight(false);
     window.slotContainer = engine::Ref<engine::ui::RectTransform>(rect);
     window.rowTemplate = kSaveSlotRowTemplate;
-    TextButton(window, "NewGameButton", 0, "New game", {});
-    TextButton(window, "ContinueButton", 1, "Continue", {});
-    HandlerButton(window, "BackButton", 2, "Back", &SelectSlotWindow::Button_CloseWindow);
+    TextButton(window, "NewGameButton", 0, "SelectSlot/NewGame", {});
+    TextButton(window, "ContinueButton", 1, "SelectSlot/Continue", {});
+    HandlerButton(window, "BackButton", 2, "Common/Back", &SelectSlotWindow::Button_CloseWindow);
     window.newGameButton = ButtonNamed(window, "NewGameButton");
     window.continueButton = ButtonNamed(window, "ContinueButton");
+    RectOf(window).SetSizeDelta({kSlotPanelSize.x, kSlotPanelSize.y});
+    for (const char* name : {"NewGameButton", "ContinueButton", "BackButton"}) {
+        engine::ui::RectTransform& button = RectOf(window.transform().Find(name)->gameObject());
+        button.SetAnchoredPosition({-(kRowWidth + kListMargin) * 0.5f, button.anchoredPosition().y});
+    }
 }
 
 // Puts a child of the window over the part of its width between the fractions, `top` below its top
@@ -210,12 +234,12 @@ engine::SceneObject& OptionsPage(WindowPopup& window, const std::string& name, f
 // The mode tabs side by side, the options any world may change, the creative-only group under
 // them, and play and back at the bottom. The window wakes once its controls are set.
 void AddNewGameOptions(NewGameConfigWindow& window) {
-    Panel(window, "New game");
+    Panel(window, "NewGame/Title");
     RectOf(window.gameObject()).SetSizeDelta(kNewGamePanelSize);
     using Tab = Torvane::UI::Windows::GameModeChangeButton;
-    const auto addTab = [&window](const std::string& name, const std::string& text, float from,
+    const auto addTab = [&window](const std::string& name, const std::string& key, float from,
                                   GameConfigFactory::GameType type) {
-        TextButton(window, name, 0, text, {});
+        TextButton(window, name, 0, key, {});
         PlaceInWindow(window, name, from, from + 0.4f, kNewGameTabsTop, kNewGameButtonHeight);
         engine::Ref<engine::ui::Button> button = ButtonNamed(window, name);
         Tab& tab = button->gameObject().AddComponent<Tab>();
@@ -228,8 +252,10 @@ void AddNewGameOptions(NewGameConfigWindow& window) {
         });
         return engine::Ref<Tab>(tab);
     };
-    window.survivalButton = addTab("SurvivalTab", "Survival", 0.07f, GameConfigFactory::GameType::Survival);
-    window.creativeButton = addTab("CreativeTab", "Creative", 0.53f, GameConfigFactory::GameType::Creative);
+    window.survivalButton =
+        addTab("SurvivalTab", "NewGame/Survival", 0.07f, GameConfigFactory::GameType::Survival);
+    window.creativeButton =
+        addTab("CreativeTab", "NewGame/Creative", 0.53f, GameConfigFactory::GameType::Creative);
 
     const engine::Ref<NewGameConfigWindow> ref(window);
     const auto handler = [ref](void (NewGameConfigWindow::*set)(bool)) {
@@ -258,23 +284,27 @@ void AddNewGameOptions(NewGameConfigWindow& window) {
         OptionSwitch(locked.Next("UnlockAllLevels", "CreativeSettings/UnlockAllLevels/Title"),
                      handler(&NewGameConfigWindow::SetUnlockLevels));
 
-    HandlerButton(window, "PlayButton", 0, "Play", &NewGameConfigWindow::Button_Play);
+    HandlerButton(window, "PlayButton", 0, "NewGame/Play", &NewGameConfigWindow::Button_Play);
     PlaceInWindow(window, "PlayButton", 0.07f, 0.47f, -kNewGameGap, kNewGameButtonHeight);
-    HandlerButton(window, "BackButton", 0, "Back", &NewGameConfigWindow::Button_Close);
+    HandlerButton(window, "BackButton", 0, "Common/Back", &NewGameConfigWindow::Button_Close);
     PlaceInWindow(window, "BackButton", 0.53f, 0.93f, -kNewGameGap, kNewGameButtonHeight);
 }
 
+// The buttons in rows, the unstuck button under them and the copied id along the bottom edge.
 void AddPauseWindow(PauseWindow& window) {
-    Panel(window, "Paused");
-    HandlerButton(window, "ContinueButton", 0, "Continue", &PauseWindow::Button_Continue);
-    HandlerButton(window, "SaveGameButton", 1, "Save game", &PauseWindow::Button_SaveGame);
-    HandlerButton(window, "CopyIdButton", 2, "Copy game id", &PauseWindow::Button_CopyId);
-    HandlerButton(window, "MainMenuButton", 3, "Main menu", &PauseWindow::Button_MainMenu);
-    HandlerButton(window, "ExitButton", 4, "Quit", &PauseWindow::Button_ExitGame);
+    Panel(window, "Pause/Title");
+    HandlerButton(window, "ContinueButton", 0, "Pause/Continue", &PauseWindow::Button_Continue);
+    HandlerButton(window, "SaveGameButton", 1, "Pause/SaveGame", &PauseWindow::Button_SaveGame);
+    HandlerButton(window, "SettingsButton", 2, "Pause/Settings", &PauseWindow::Button_Settings);
+    HandlerButton(window, "CopyIdButton", 3, "Pause/CopyId", &PauseWindow::Button_CopyId);
+    HandlerButton(window, "MainMenuButton", 4, "Pause/MainMenu", &PauseWindow::Button_MainMenu);
+    HandlerButton(window, "ExitButton", 5, "Pause/Quit", &PauseWindow::Button_ExitGame);
+    AddUnstuckButton(window, 6);
+    RectOf(window).SetSizeDelta(RectOf(window).sizeDelta() + engine::Vector2(0.0f, kInviteIdHeight));
     engine::SceneObject& id = engine::ui::CreateUiObject("InviteId", &RectOf(window));
     RectOf(id).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     RectOf(id).SetPivot({0.5f, 0.0f});
-    RectOf(id).SetSizeDelta({0.0f, 30.0f});
+    RectOf(id).SetSizeDelta({0.0f, kInviteIdHeight});
     window.inviteIdText = engine::Ref<engine::ui::Text>(Label(id, "Text", "", kRowTextSize, kRowInk));
 }
 
@@ -300,10 +330,9 @@ void AddMenuWindowContent(BaseUIManager& ui) {
     AddMainMenuExtras(*ui.MainMenuWindow);
     AddSlotList(*ui.SelectSlotWindow);
     AddPauseWindow(*ui.PauseWindow);
-    AddUnstuckButton(*ui.PauseWindow);
-    Panel(*ui.SendBugReportWindow, "Report a problem");
-    TextEntry(*ui.SendBugReportWindow, "Description", 0, "What went wrong?");
-    TextButton(*ui.SendBugReportWindow, "BackButton", 1, "Back",
+    Panel(*ui.SendBugReportWindow, "BugReport/Title");
+    TextEntry(*ui.SendBugReportWindow, "Description", 0, "BugReport/Hint");
+    TextButton(*ui.SendBugReportWindow, "BackButton", 1, "Common/Back",
                [window = engine::Ref<WindowPopup>(*ui.SendBugReportWindow)] {
                    CloseIfPresent(window);
                    if (BaseUIManager* manager = BaseUIManager::Instance())

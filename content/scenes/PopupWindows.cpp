@@ -20,14 +20,14 @@ constexpr engine::Color kBackdropColor{0.0f, 0.0f, 0.0f, 0.6f};
 
 template <class P>
 engine::Ref<P> AddYesNoPopup(engine::ui::RectTransform& canvas, const std::string& name,
-                             const std::string& question) {
+                             const std::string& questionKey) {
     P& popup = AddWindowObject<P>(canvas, name);
-    Panel(popup, question);
+    Panel(popup, questionKey);
     engine::Ref<P> ref(popup);
-    TextButton(popup, "YesButton", 0, "Yes", [ref] {
+    TextButton(popup, "YesButton", 0, "Popup/Yes", [ref] {
         if (ref) ref->Button_Yes();
     });
-    TextButton(popup, "NoButton", 1, "No", [ref] {
+    TextButton(popup, "NoButton", 1, "Popup/No", [ref] {
         if (ref) ref->Button_No();
     });
     return ref;
@@ -49,11 +49,11 @@ engine::Ref<engine::ui::Text> LabelOf(const engine::ui::Button* button) {
 engine::Ref<BuyAdditionalSlotWindow> AddBuyAdditionalSlotWindow(engine::ui::RectTransform& canvas) {
     auto& popup =
         AddWindowObject<Torvane::UI::Slots::ExtraCellOfferWindow>(canvas, "BuyAdditionalSlotWindow");
-    Panel(popup, "More cells");
+    Panel(popup, "BuyCellsWindow/Title");
     TextButton(popup, "BuyOneButton", 0, "", [] {});
     TextButton(popup, "BuyAllButton", 1, "", [] {});
     engine::Ref<BuyAdditionalSlotWindow> ref(static_cast<BuyAdditionalSlotWindow&>(popup));
-    TextButton(popup, "CloseButton", 2, "Close", [ref] {
+    TextButton(popup, "CloseButton", 2, "Common/Close", [ref] {
         if (ref) ref->Button_Close();
     });
     popup.buyOneButton = ButtonOf(popup, "BuyOneButton");
@@ -73,20 +73,22 @@ void AddBlackScreen(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
 
 void AddPopupWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.DamagableSavedGameWindow = AddYesNoPopup<DamagableSavedGameWindow>(canvas, "DamagableSavedGameWindow",
-                                                                          "The saved game was damaged");
-    ui.DestroyBuildingConfirmWindow =
-        AddYesNoPopup<DestroyBuildingConfirmWindow>(canvas, "DestroyBuildingConfirmWindow", "Remove it?");
+                                                                          "Popup/DamagedSave/Title");
+    ui.DestroyBuildingConfirmWindow = AddYesNoPopup<DestroyBuildingConfirmWindow>(
+        canvas, "DestroyBuildingConfirmWindow", "Popup/RemoveBuilding/Title");
     ui.NewGameAcceptWindow =
-        AddYesNoPopup<NewGameAcceptWindow>(canvas, "NewGameAcceptWindow", "Replace the game?");
+        AddYesNoPopup<NewGameAcceptWindow>(canvas, "NewGameAcceptWindow", "Popup/ReplaceGame/Title");
     ui.notEnoughShellWindow =
-        AddYesNoPopup<NotEnoughShellWindow>(canvas, "NotEnoughShellWindow", "Not enough shells");
-    ui.ConfirmDeleteItemWindow = AddYesNoPopup<PopupWindow>(canvas, "ConfirmDeleteItemWindow", "Destroy it?");
+        AddYesNoPopup<NotEnoughShellWindow>(canvas, "NotEnoughShellWindow", "Popup/NotEnoughShells/Title");
+    ui.ConfirmDeleteItemWindow =
+        AddYesNoPopup<PopupWindow>(canvas, "ConfirmDeleteItemWindow", "Popup/DestroyItem/Title");
     ui.GiftExpBoosterWindow = engine::Ref<GiftExpBoosterWindow>(
         AddWindowObject<GiftExpBoosterWindow>(canvas, "GiftExpBoosterWindow"));
     AddGiftExpBoosterLayout(*ui.GiftExpBoosterWindow);
     ui.LetterWindow = engine::Ref<LetterWindow>(AddWindowObject<LetterWindow>(canvas, "LetterWindow"));
     AddLetterWindowLayout(*ui.LetterWindow);
-    ui.HalloweenGiftWindow = AddYesNoPopup<PopupWindow>(canvas, "HalloweenGiftWindow", "A gift");
+    ui.HalloweenGiftWindow =
+        AddYesNoPopup<PopupWindow>(canvas, "HalloweenGiftWindow", "Popup/HalloweenGift/Title");
     ui.BuyAdditionalSlotWindow = AddBuyAdditionalSlotWindow(canvas);
     ui.UnlockSaveSlotWindow = AddYesNoPopup<UnlockSaveSlotWindow>(canvas, "UnlockSaveSlotWindow", "");
     ui.UnlockSaveSlotWindow->priceText = engine::Ref<engine::ui::Text>(

@@ -26,7 +26,12 @@ using engine::ui::RectTransform;
 using Page = SettingsWindow::SettingsPage;
 
 constexpr float kRowHeight = kOptionRowHeight;
-constexpr float kPageTop = 130.0f;
+constexpr float kTabsTop = 90.0f;  // under the title
+constexpr float kPageTop = kTabsTop + kRowHeight + 10.0f;
+constexpr float kPageBottom = 72.0f;  // over the close button
+constexpr float kCloseMargin = 12.0f;
+constexpr Vector2 kWindowSize{960.0f, 620.0f};
+constexpr int kRowsPerColumn = 8;  // the pages' rows run in two columns
 constexpr int kFontSize = kOptionFontSize;
 constexpr Color kTextColor = kOptionTextColor;
 constexpr Color kControlColor = kOptionControlColor;
@@ -62,8 +67,8 @@ engine::SceneObject& PageContent(SettingsWindow& window, const std::string& name
     RectTransform& rect = RectOf(page);
     rect.SetAnchors({0.05f, 0.0f}, {0.95f, 1.0f});
     rect.SetPivot({0.5f, 0.0f});
-    rect.SetSizeDelta({0.0f, -kPageTop});
-    rect.SetAnchoredPosition(Vector2(0.0f));
+    rect.SetSizeDelta({0.0f, -kPageTop - kPageBottom});
+    rect.SetAnchoredPosition({0.0f, kPageBottom});
     return page;
 }
 
@@ -74,11 +79,11 @@ void AddTab(SettingsWindow& window, engine::ui::ToggleGroup& tabs, Page page, co
     rect.SetAnchors({from, 1.0f}, {to, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({0.0f, kRowHeight});
-    rect.SetAnchoredPosition({0.0f, -80.0f});
+    rect.SetAnchoredPosition({0.0f, -kTabsTop});
     tabObject.AddComponent<engine::ui::Image>().SetColor(kControlColor);
     engine::ui::Toggle& toggle = tabObject.AddComponent<engine::ui::Toggle>();
     toggle.SetGroup(&tabs);
-    Label(tabObject, "Text", engine::Localization::Current().GetText(labelKey), kFontSize, kTextColor);
+    LocalizedLabel(tabObject, "Text", labelKey, kFontSize, kTextColor);
     auto& view = tabObject.AddComponent<SettingsWindow::SettingsCustomToggleView>();
     view.toggle = toggle;
     view.pageOpened = page;
@@ -101,7 +106,7 @@ void AddCommonPage(SettingsWindow& w, engine::SceneObject& page) {
             if (ref) (ref.get()->*handler)(value);
         };
     };
-    OptionRows rows(page);
+    OptionRows rows(page, kRowHeight, kRowsPerColumn);
     w.languageDropdown = Dropdown<SettingsLocalizationDropdown>(rows, "Language", "Settings/Language");
     w.touchSlider =
         Slider(rows, "Sensitivity", "Settings/Sensitivity", 0.1f, 2.0f, slide(&SettingsWindow::UpdateSens));
@@ -140,7 +145,7 @@ void AddGraphicPage(SettingsWindow& w, engine::SceneObject& page) {
             if (ref) (ref.get()->*handler)(value);
         };
     };
-    OptionRows rows(page);
+    OptionRows rows(page, kRowHeight, kRowsPerColumn);
     w.shadows = Dropdown<SettingsShadowsDropdown>(rows, "Shadows", "Settings/Shadows");
     w.antiAliasingDropdown =
         Dropdown<SettingsAntiAliasingDropdown>(rows, "AntiAliasing", "Settings/AntiAliasing");
@@ -187,8 +192,7 @@ void AddInputsPage(SettingsWindow& w, engine::SceneObject& page) {
     remap.rowTemplate = kRemapRowTemplate;
     remap.categoryTitleTemplate = kRemapTitleTemplate;
     engine::SceneObject& status = engine::ui::CreateUiObject("Listening", &RectOf(page));
-    Label(status, "Text", engine::Localization::Current().GetText("PlayerInput/PressKey"), kFontSize,
-          kOnColor);
+    LocalizedLabel(status, "Text", "PlayerInput/PressKey", kFontSize, kOnColor);
     status.SetActive(false);
     remap.statusUI = status;
     w.KeyBinderScroll = remap;
@@ -198,14 +202,13 @@ void AddInputsPage(SettingsWindow& w, engine::SceneObject& page) {
     reset.AddComponent<engine::ui::Button>().onClick().Subscribe([ref] {
         if (ref) ref->ResetToDefaults();
     });
-    Label(reset, "Text", engine::Localization::Current().GetText("PlayerInput/ResetBindings"), kFontSize,
-          kTextColor);
+    LocalizedLabel(reset, "Text", "PlayerInput/ResetBindings", kFontSize, kTextColor);
 }
 
 void AddSettingsWindow(BaseUIManager& ui, RectTransform& canvas) {
     SettingsWindow& window = AddWindowObject<SettingsWindow>(canvas, "SettingsWindow");
-    Panel(window, engine::Localization::Current().GetText("Settings/Title"));
-    RectOf(window).SetSizeDelta({900.0f, 760.0f});
+    Panel(window, "Settings/Title");
+    RectOf(window).SetSizeDelta(kWindowSize);
     engine::ui::ToggleGroup& tabs = window.gameObject().AddComponent<engine::ui::ToggleGroup>();
     engine::SceneObject& common = PageContent(window, "CommonPage");
     engine::SceneObject& graphic = PageContent(window, "GraphicPage");
@@ -217,22 +220,33 @@ void AddSettingsWindow(BaseUIManager& ui, RectTransform& canvas) {
     AddGraphicPage(window, graphic);
     AddInputsPage(window, inputs);
     engine::Ref<SettingsWindow> ref(window);
-    TextButton(window, "CloseButton", 0, engine::Localization::Current().GetText("Settings/Close"), [ref] {
-        if (ref) ref->Button_Close();
-    });
+    // Under the pages, at the bottom edge.
+    RectTransform& close = RectOf(TextButton(window, "CloseButton", 0, "Settings/Close", [ref] {
+                                      if (ref) ref->Button_Close();
+                                  }).gameObject());
+    close.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    close.SetPivot({0.5f, 0.0f});
+    close.SetAnchoredPosition({0.0f, kCloseMargin});
     ui.SettingsWindow = ref;
     window.UnlockGodmodeWindow = AddWindowObject<UnlockGodmodeWindow>(canvas, "UnlockGodmodeWindow");
 }
 
+// The question, when given, in two rows of text under the title, then yes and no.
 template <class P>
-engine::Ref<P> YesNo(RectTransform& canvas, const std::string& name, const std::string& questionKey) {
+engine::Ref<P> YesNo(RectTransform& canvas, const std::string& name, const std::string& titleKey,
+                     const std::string& questionKey = "") {
     P& popup = AddWindowObject<P>(canvas, name);
-    Panel(popup, engine::Localization::Current().GetText(questionKey));
+    Panel(popup, titleKey);
+    int row = 1;
+    if (!questionKey.empty()) {
+        LocalizedLabel(RowArea(popup, "Question", 0, 2), "Text", questionKey, kFontSize, kTextColor);
+        row = 2;
+    }
     engine::Ref<P> ref(popup);
-    TextButton(popup, "YesButton", 1, engine::Localization::Current().GetText("Popup/Yes"), [ref] {
+    TextButton(popup, "YesButton", row, "Popup/Yes", [ref] {
         if (ref) ref->Button_Yes();
     });
-    TextButton(popup, "NoButton", 2, engine::Localization::Current().GetText("Popup/No"), [ref] {
+    TextButton(popup, "NoButton", row + 1, "Popup/No", [ref] {
         if (ref) ref->Button_No();
     });
     return ref;
@@ -241,7 +255,7 @@ engine::Ref<P> YesNo(RectTransform& canvas, const std::string& name, const std::
 void AddRateUs(BaseUIManager& ui, RectTransform& canvas) {
     constexpr int kStars = 5;
     RateUsPopup& popup = AddWindowObject<RateUsPopup>(canvas, "RateUsPopup");
-    Panel(popup, engine::Localization::Current().GetText("RateUs/Title"));
+    Panel(popup, "RateUs/Title");
     engine::Ref<RateUsPopup> ref(popup);
     for (int i = 0; i < kStars; ++i) {
         const float from = 0.1f + 0.16f * static_cast<float>(i);
@@ -257,21 +271,20 @@ void AddRateUs(BaseUIManager& ui, RectTransform& canvas) {
         });
         popup.starButtons.emplace_back(star);
     }
-    TextButton(popup, "RateButton", 3, engine::Localization::Current().GetText("RateUs/Rate"), [ref] {
+    TextButton(popup, "RateButton", 3, "RateUs/Rate", [ref] {
         if (ref) ref->Rate();
     });
     popup.rateButton = &popup.transform().Find("RateButton")->gameObject();
-    TextButton(popup, "CloseButton", 4, engine::Localization::Current().GetText("Settings/Close"), [ref] {
+    TextButton(popup, "CloseButton", 4, "Settings/Close", [ref] {
         if (ref) ref->Button_Close();
     });
     ui.RateUsPopup = ref;
     RateUsSuccessful& thanks = AddWindowObject<RateUsSuccessful>(canvas, "RateUsSuccessful");
-    Panel(thanks, engine::Localization::Current().GetText("RateUs/Thanks"));
+    Panel(thanks, "RateUs/Thanks");
     engine::Ref<RateUsSuccessful> thanksRef(thanks);
-    TextButton(thanks, "CloseButton", 1, engine::Localization::Current().GetText("Settings/Close"),
-               [thanksRef] {
-                   if (thanksRef) thanksRef->CloseWindow();
-               });
+    TextButton(thanks, "CloseButton", 1, "Settings/Close", [thanksRef] {
+        if (thanksRef) thanksRef->CloseWindow();
+    });
     ui.RateUsSuccessful = thanksRef;
 }
 
@@ -304,11 +317,11 @@ void AddSettingsWindows(BaseUIManager& ui, RectTransform& canvas) {
     AddSettingsWindow(ui, canvas);
     ui.ResetSettingsWindow = YesNo<ResetSettingsWindow>(canvas, "ResetSettingsWindow", "ResetSettings/Title");
     ui.ResetSettingsWindow->description =
-        Label(ui.ResetSettingsWindow->gameObject(), "Description", "", kFontSize, kTextColor);
-    ui.FrameLockAttentionWindow =
-        YesNo<PopupWindow>(canvas, "FrameLockAttentionWindow", "Settings/Attention");
-    ui.TranslationHelpWindow =
-        YesNo<PopupWindow>(canvas, "TranslationHelpWindow", "Settings/TranslationHelp");
+        Label(RowArea(*ui.ResetSettingsWindow, "Description", 0), "Text", "", kFontSize, kTextColor);
+    ui.FrameLockAttentionWindow = YesNo<PopupWindow>(canvas, "FrameLockAttentionWindow",
+                                                     "Settings/Attention/Title", "Settings/Attention");
+    ui.TranslationHelpWindow = YesNo<PopupWindow>(
+        canvas, "TranslationHelpWindow", "Settings/TranslationHelp/Title", "Settings/TranslationHelp");
     AddRateUs(ui, canvas);
 }
 

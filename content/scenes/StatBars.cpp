@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LocalizedText.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -16,10 +17,12 @@ using engine::Color;
 using engine::ui::RectOf;
 
 constexpr float kBarWidth = 220.0f;
-constexpr float kBarHeight = 18.0f;
+constexpr float kBarHeight = 20.0f;
 constexpr float kBarGap = 6.0f;
 constexpr float kMargin = 16.0f;
-constexpr int kLevelFontSize = 16;
+constexpr int kLevelFontSize = 14;
+constexpr float kLabelInset = 6.0f;
+constexpr Color kLabelColor{0.05f, 0.08f, 0.12f, 1.0f};  // dark on the bright fills
 constexpr Color kTrackColor{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kHealthColor{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr Color kPoisonedColor{0.45f, 0.75f, 0.2f, 1.0f};
@@ -54,7 +57,22 @@ engine::ui::Image& Fill(engine::SceneObject& parent, const std::string& name, co
     return image;
 }
 
-// A bar group with its dark track and its fill.
+// A text over the whole of its bar, inset from the bar's ends.
+engine::ui::Text& BarText(engine::SceneObject& bar, const std::string& name,
+                          engine::ui::TextAnchor alignment) {
+    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(bar));
+    engine::ui::RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({-2.0f * kLabelInset, 0.0f});
+    auto& text = object.AddComponent<engine::ui::Text>();
+    text.SetFontSize(kLevelFontSize);
+    text.SetColor(kLabelColor);
+    text.SetAlignment(alignment);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// A bar group with its dark track, its fill and the localized name of what it measures.
 engine::SceneObject& Bar(engine::SceneObject& parent, const std::string& name, int row, const Color& color,
                          engine::Ref<engine::ui::Image>& fill) {
     engine::SceneObject& group = Row(parent, name, row);
@@ -62,6 +80,10 @@ engine::SceneObject& Bar(engine::SceneObject& parent, const std::string& name, i
     track.SetColor(kTrackColor);
     track.SetRaycastTarget(false);
     fill = engine::Ref<engine::ui::Image>(Fill(group, "Fill", color));
+    BarText(group, "Name", engine::ui::TextAnchor::MiddleLeft)
+        .gameObject()
+        .AddComponent<engine::ui::LocalizedText>()
+        .SetKey("Hud/Stats/" + name);
     return group;
 }
 
@@ -80,14 +102,8 @@ void AddLevelBar(CharacterStatsUI& stats, engine::SceneObject& parent) {
     slider.SetFillRect(&RectOf(fill.gameObject()));
     slider.SetValueWithoutNotify(0.0f);
     bar.levelSlider = engine::Ref<engine::ui::Slider>(slider);
-    engine::SceneObject& textObject = engine::ui::CreateUiObject("LevelText", &RectOf(object));
-    RectOf(textObject).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    RectOf(textObject).SetSizeDelta({0.0f, 0.0f});
-    auto& text = textObject.AddComponent<engine::ui::Text>();
-    text.SetFontSize(kLevelFontSize);
-    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    bar.levelText = engine::Ref<engine::ui::Text>(text);
+    bar.levelText =
+        engine::Ref<engine::ui::Text>(BarText(object, "LevelText", engine::ui::TextAnchor::MiddleLeft));
     stats.LevelProgressBar = engine::Ref<Torvane::UI::LevelProgressBar>(bar);
 }
 

@@ -1,5 +1,7 @@
 #include "content/scenes/TrasherWindowLayout.hpp"
 
+#include <vector>
+
 #include "content/scenes/CellGrid.hpp"
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/trade/TradePanelsContent.hpp"
@@ -21,24 +23,28 @@ namespace {
 using engine::ui::RectOf;
 
 constexpr int kColumns = 10;
-constexpr float kTrashTop = 90.0f;
+constexpr float kTopTextsTop = 90.0f;  // the counts' row under the title
+constexpr float kTopTextsHeight = 40.0f;
+constexpr float kTrashTop = kTopTextsTop + kTopTextsHeight;
+constexpr float kGap = 12.0f;
 constexpr int kTrashRows = 2;
 constexpr int kInventoryRows = 2;
 constexpr int kFontSize = 26;
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 
-// A text in the window's top band, left of the centre (x < 0) or right of it.
+// A text in the row under the title, left of the centre (x < 0) or right of it.
 engine::ui::Text& TopText(WindowPopup& window, const char* name, float x) {
     engine::ui::Text& text = Label(window.gameObject(), name, "", kFontSize, kInk);
     engine::ui::RectTransform& rect = RectOf(text.gameObject());
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetSizeDelta({320.0f, 40.0f});
-    rect.SetAnchoredPosition({x, -40.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({320.0f, kTopTextsHeight});
+    rect.SetAnchoredPosition({x, -kTopTextsTop});
     return text;
 }
 
 void AddTrasherLayout(TrasherInventoryWindow& window) {
-    Panel(window, "Trader");
+    Panel(window, "TrasherWindow/Title");
     auto& toggles = window.gameObject().AddComponent<engine::ui::ToggleGroup>();
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
 
@@ -50,9 +56,10 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     trash.TrasherSlotUiTemplate = kTrasherSlotTemplate;
     window.trashZoneCreator = engine::Ref<TrashZoneCellsCreator>(trash);
 
+    const float inventoryTop = kTrashTop + CellRowsHeight(kTrashRows) + kGap;
     engine::SceneObject& inventoryGrid =
-        CellGrid(window.gameObject(), "InventoryCells",
-                 kTrashTop + CellRowsHeight(kTrashRows) + kCellSide / 2.0f, kInventoryRows, kColumns);
+        CellGrid(window.gameObject(), "InventoryCells", inventoryTop, kInventoryRows, kColumns);
+    HoldContent(window, kColumns * (kCellSide + kCellSpacing), inventoryTop + CellRowsHeight(kInventoryRows));
     window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(AddInventoryCells(
         window.gameObject(), inventoryGrid, kInventoryTradeSlotTemplate, window.ToggleGroup));
 
@@ -65,23 +72,29 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     window.shellPearlIconTemplate = kFlyIconTemplate;
 
     const engine::Ref<TrasherInventoryWindow> ref(window);
-    engine::ui::Button& sell = TextButton(window, "SellButton", 1, "Sell", [ref] {
-        if (ref) ref->Button_ExchangeResource();
-    });
+    const std::vector<engine::ui::Button*> buttons =
+        ButtonBar(window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,
+                  {{"SellButton", "TrasherWindow/Sell",
+                    [ref] {
+                        if (ref) ref->Button_ExchangeResource();
+                    }},
+                   {"DropButton", "Common/Drop",
+                    [ref] {
+                        if (ref) ref->Button_DropItem();
+                    }},
+                   {"DeleteButton", "Common/Destroy",
+                    [ref] {
+                        if (ref) ref->Button_DeleteItem();
+                    }},
+                   {"CloseButton", "Common/Close", [ref] {
+                        if (ref) ref->Button_Close();
+                    }}});
+    engine::ui::Button& sell = *buttons.front();
     auto& gamepad = window.gameObject().AddComponent<TrasherInventoryWindowGamepadSupport>();
     gamepad._window = ref;
     gamepad._exchangeButton = engine::Ref<GamepadButtonUI>(sell.gameObject().AddComponent<GamepadButtonUI>());
     window._sellButtonText =
         engine::Ref<engine::ui::Text>(sell.gameObject().GetComponentInChildren<engine::ui::Text>());
-    TextButton(window, "DropButton", 2, "Drop", [ref] {
-        if (ref) ref->Button_DropItem();
-    });
-    TextButton(window, "DeleteButton", 3, "Destroy", [ref] {
-        if (ref) ref->Button_DeleteItem();
-    });
-    TextButton(window, "CloseButton", 4, "Close", [ref] {
-        if (ref) ref->Button_Close();
-    });
 }
 
 engine::Ref<ShellCounterInGameWindow> AddShellCounter(engine::ui::RectTransform& canvas) {

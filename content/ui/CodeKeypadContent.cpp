@@ -58,7 +58,7 @@ Vector2 DigitPlace(int digit) {
 }  // namespace
 
 void AddCodeKeypadLayout(UnlockCodeChestWindow& window) {
-    Panel(window, "Code");
+    Panel(window, "CodeKeypad/Title");
     RectOf(window).SetSizeDelta(kPanelSize);
     engine::SceneObject& entry = Placed(window, "InputText", kEntrySize, {0.0f, kEntryY});
     entry.AddComponent<engine::ui::Image>().SetColor(kEntryColor);

@@ -79,7 +79,7 @@ void RegisterColorPickTemplates(engine::App& app) {
 }
 
 void AddColorBrushWindowLayout(ColorBrushPicker& window) {
-    Panel(window, Localized("Customization/ColorPicker/Title"));
+    Panel(window, "Customization/ColorPicker/Title");
     window.colorPickButtonTemplate = kColorPickButtonTemplate;
     window._whiteColorSprite = "WhiteColorSwatch";
 

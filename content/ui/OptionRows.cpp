@@ -1,7 +1,6 @@
 #include "content/ui/OptionRows.hpp"
 
 #include "content/ui/WindowWidgets.hpp"
-#include "engine/text/Localization.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -15,6 +14,9 @@ using engine::ui::RectOf;
 using engine::ui::RectTransform;
 
 constexpr float kControlFrom = 0.55f;
+constexpr float kColumnGap = 0.02f;
+constexpr float kLabelGap = 0.01f;  // of the row's width, between the label and the control  // of the page's
+                                    // width, either side of its middle
 
 engine::ui::Toggle& SwitchSide(engine::SceneObject& row, const std::string& name, float from, float to,
                                engine::ui::ToggleGroup& group) {
@@ -27,7 +29,8 @@ engine::ui::Toggle& SwitchSide(engine::SceneObject& row, const std::string& name
     markImage.SetColor(kOptionOnColor);
     toggle.SetGraphic(&markImage);
     toggle.SetGroup(&group);
-    Label(object, "Text", name == "On" ? "On" : "Off", kOptionFontSize, kOptionTextColor);
+    LocalizedLabel(object, "Text", name == "On" ? "Common/On" : "Common/Off", kOptionFontSize,
+                   kOptionTextColor);
     return toggle;
 }
 
@@ -36,12 +39,22 @@ engine::ui::Toggle& SwitchSide(engine::SceneObject& row, const std::string& name
 engine::SceneObject& OptionRows::Next(const std::string& name, const std::string& labelKey) {
     engine::SceneObject& row = engine::ui::CreateUiObject(name, &RectOf(page_));
     RectTransform& rect = RectOf(row);
-    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    const bool second = rowsPerColumn_ > 0 && count_ >= rowsPerColumn_;
+    const int place = second ? count_ - rowsPerColumn_ : count_;
+    ++count_;
+    if (rowsPerColumn_ > 0)
+        rect.SetAnchors({second ? 0.5f + kColumnGap : 0.0f, 1.0f}, {second ? 1.0f : 0.5f - kColumnGap, 1.0f});
+    else
+        rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({0.0f, rowHeight_});
-    rect.SetAnchoredPosition({0.0f, -rowHeight_ * static_cast<float>(count_++)});
-    Label(row, "Label", engine::Localization::Current().GetText(labelKey), kOptionFontSize, kOptionTextColor,
-          engine::ui::TextAnchor::MiddleLeft);
+    rect.SetAnchoredPosition({0.0f, -rowHeight_ * static_cast<float>(place)});
+    // The label keeps left of the control.
+    engine::SceneObject& label = engine::ui::CreateUiObject("Label", &rect);
+    RectOf(label).SetAnchors({0.0f, 0.0f}, {kControlFrom - kLabelGap, 1.0f});
+    RectOf(label).SetSizeDelta(Vector2(0.0f));
+    LocalizedLabel(label, "Text", labelKey, kOptionFontSize, kOptionTextColor,
+                   engine::ui::TextAnchor::MiddleLeft);
     return row;
 }
 

@@ -18,11 +18,12 @@ inline constexpr engine::Color kOptionTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kOptionControlColor{0.16f, 0.42f, 0.58f, 1.0f};
 inline constexpr engine::Color kOptionOnColor{1.0f, 0.83f, 0.35f, 1.0f};
 
-// Places labelled rows one under the other on a page, from its top.
+// Places labelled rows one under the other on a page, from its top; with `rowsPerColumn` set, in
+// two columns side by side, the second taking the rows past the first's count.
 class OptionRows {
 public:
-    explicit OptionRows(engine::SceneObject& page, float rowHeight = kOptionRowHeight)
-        : page_(page), rowHeight_(rowHeight) {}
+    explicit OptionRows(engine::SceneObject& page, float rowHeight = kOptionRowHeight, int rowsPerColumn = 0)
+        : page_(page), rowHeight_(rowHeight), rowsPerColumn_(rowsPerColumn) {}
 
     // A row with the localized label of the key.
     engine::SceneObject& Next(const std::string& name, const std::string& labelKey);
@@ -30,6 +31,7 @@ public:
 private:
     engine::SceneObject& page_;
     float rowHeight_;
+    int rowsPerColumn_;
     int count_ = 0;
 };
 

@@ -26,7 +26,7 @@ void AddTextInputWindowLayout(TextInputWindow& window) {
     });
     window.renameButton = confirm;
     window.renameButtonText = confirm.gameObject().GetComponentInChildren<engine::ui::Text>();
-    TextButton(window, "CancelButton", 2, "X", [ref] {
+    TextButton(window, "CancelButton", 2, "Common/Cancel", [ref] {
         if (ref) ref->Button_No();
     });
     window.SetCharacterLimit(kDefaultCharacterLimit);

@@ -1,8 +1,11 @@
 #include "content/ui/WindowWidgets.hpp"
 
+#include <algorithm>
+
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/LocalizedText.hpp"
 
 namespace content {
 namespace {
@@ -17,7 +20,10 @@ constexpr Vector2 kPanelSize{400.0f, 320.0f};
 constexpr Vector2 kButtonSize{300.0f, 56.0f};
 constexpr float kTitleHeight = 90.0f;
 constexpr float kRowStep = 72.0f;
-constexpr int kTitleFontSize = 44;
+constexpr float kPanelPadding = 24.0f;  // around the content
+constexpr float kBarButtonWidth = 150.0f;
+constexpr float kBarGap = 12.0f;
+constexpr int kTitleFontSize = 36;
 constexpr int kLabelFontSize = 24;
 
 constexpr Color kPanelColor{0.05f, 0.12f, 0.2f, 0.85f};
@@ -38,9 +44,40 @@ RectTransform& Row(engine::SceneObject& object, float top, const Vector2& size) 
     return rect;
 }
 
+// A row of `size` under the title, growing the panel to hold it.
+void PlaceRow(WindowPopup& window, engine::SceneObject& object, int row, const Vector2& size) {
+    const float top = kTitleHeight + kRowStep * static_cast<float>(row);
+    Row(object, top, size);
+    HoldContent(window, size.x, top + size.y);
+}
+
 }  // namespace
 
-// A text that fills its parent's rectangle.
+void HoldContent(WindowPopup& window, float width, float bottom) {
+    RectTransform& rect = RectOf(window.gameObject());
+    Vector2 size = rect.sizeDelta();
+    if (rect.anchorMin().x == rect.anchorMax().x) size.x = std::max(size.x, width + 2.0f * kPanelPadding);
+    if (rect.anchorMin().y == rect.anchorMax().y) size.y = std::max(size.y, bottom + kPanelPadding);
+    rect.SetSizeDelta(size);
+}
+
+std::vector<engine::ui::Button*> ButtonBar(WindowPopup& window, float top,
+                                           const std::vector<BarButton>& buttons) {
+    const float count = static_cast<float>(buttons.size());
+    const float width = count * kBarButtonWidth + (count - 1.0f) * kBarGap;
+    HoldContent(window, width, top + kBarHeight);
+    std::vector<engine::ui::Button*> made;
+    float x = -width * 0.5f + kBarButtonWidth * 0.5f;
+    for (const BarButton& entry : buttons) {
+        engine::SceneObject& object = LabelledButton(window.gameObject(), entry.name,
+                                                     {kBarButtonWidth, kBarHeight}, entry.key, entry.onClick);
+        Row(object, top, {kBarButtonWidth, kBarHeight}).SetAnchoredPosition({x, -top});
+        made.push_back(object.GetComponent<engine::ui::Button>());
+        x += kBarButtonWidth + kBarGap;
+    }
+    return made;
+}
+
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         int size, const Color& color, TextAnchor alignment) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(parent));
@@ -56,24 +93,34 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, co
     return label;
 }
 
-// The window's own rectangle as a panel in the middle of the screen, with its title at the top.
-engine::ui::Text& Panel(WindowPopup& window, const std::string& title) {
-    return Panel(window.gameObject(), title);
+engine::ui::Text& LocalizedLabel(engine::SceneObject& parent, const std::string& name, const std::string& key,
+                                 int size, const Color& color, TextAnchor alignment) {
+    engine::ui::Text& label = Label(parent, name, "", size, color, alignment);
+    if (!key.empty()) label.gameObject().AddComponent<engine::ui::LocalizedText>().SetKey(key);
+    return label;
 }
 
-engine::ui::Text& Panel(engine::SceneObject& object, const std::string& title) {
+engine::ui::Text& Panel(WindowPopup& window, const std::string& titleKey) {
+    return Panel(window.gameObject(), titleKey);
+}
+
+engine::ui::Text& Panel(engine::SceneObject& object, const std::string& titleKey) {
     RectTransform& rect = RectOf(object);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta(kPanelSize);
     rect.SetAnchoredPosition(Vector2(0.0f));
     object.AddComponent<engine::ui::Image>().SetColor(kPanelColor);
     engine::SceneObject& titleObject = engine::ui::CreateUiObject("Title", &rect);
-    Row(titleObject, 0.0f, {kPanelSize.x, kTitleHeight});
-    return Label(titleObject, "TitleText", title, kTitleFontSize, kTitleColor);
+    RectTransform& titleRect = RectOf(titleObject);
+    titleRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    titleRect.SetPivot({0.5f, 1.0f});
+    titleRect.SetSizeDelta({-2.0f * kPanelPadding, kTitleHeight});
+    titleRect.SetAnchoredPosition(Vector2(0.0f));
+    return LocalizedLabel(titleObject, "TitleText", titleKey, kTitleFontSize, kTitleColor);
 }
 
 engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::string& name, const Vector2& size,
-                                    const std::string& text, std::function<void()> onClick) {
+                                    const std::string& key, std::function<void()> onClick) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(parent));
     RectOf(object).SetSizeDelta(size);
     engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
@@ -81,32 +128,36 @@ engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::stri
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
     button.SetTargetGraphic(&image);
     if (onClick) button.onClick().Subscribe(std::move(onClick));
-    Label(object, "Label", text, kLabelFontSize, kLabelColor);
+    LocalizedLabel(object, "Label", key, kLabelFontSize, kLabelColor);
     return object;
 }
 
-// A button in row `row` under the title; the click runs `onClick` when set.
-engine::ui::Button& TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
+engine::ui::Button& TextButton(WindowPopup& window, const std::string& name, int row, const std::string& key,
                                std::function<void()> onClick) {
     engine::SceneObject& object =
-        LabelledButton(window.gameObject(), name, kButtonSize, text, std::move(onClick));
-    Row(object, kTitleHeight + kRowStep * static_cast<float>(row), kButtonSize);
+        LabelledButton(window.gameObject(), name, kButtonSize, key, std::move(onClick));
+    PlaceRow(window, object, row, kButtonSize);
     return *object.GetComponent<engine::ui::Button>();
 }
 
-// A one-line text entry in row `row`, showing `hint` while empty.
-engine::ui::InputField& TextEntry(WindowPopup& window, const std::string& name, int row,
-                                  const std::string& hint) {
+engine::SceneObject& RowArea(WindowPopup& window, const std::string& name, int row, int rows) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(window));
-    Row(object, kTitleHeight + kRowStep * static_cast<float>(row), kButtonSize);
+    PlaceRow(window, object, row, {kButtonSize.x, kButtonSize.y + kRowStep * static_cast<float>(rows - 1)});
+    return object;
+}
+
+engine::ui::InputField& TextEntry(WindowPopup& window, const std::string& name, int row,
+                                  const std::string& hintKey) {
+    engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(window));
+    PlaceRow(window, object, row, kButtonSize);
     engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
     image.SetColor(kFieldColor);
     engine::ui::InputField& field = object.AddComponent<engine::ui::InputField>();
     field.SetTargetGraphic(&image);
     field.SetTextComponent(
         &Label(object, "Text", "", kLabelFontSize, kFieldTextColor, TextAnchor::MiddleLeft));
-    field.SetPlaceholder(
-        &Label(object, "Placeholder", hint, kLabelFontSize, kPlaceholderColor, TextAnchor::MiddleLeft));
+    field.SetPlaceholder(&LocalizedLabel(object, "Placeholder", hintKey, kLabelFontSize, kPlaceholderColor,
+                                         TextAnchor::MiddleLeft));
     return field;
 }
 

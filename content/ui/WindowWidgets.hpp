@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.hpp"
 #include "engine/ui/Button.hpp"
@@ -12,22 +13,47 @@
 
 namespace content {
 
-// A text that fills its parent's rectangle.
+// A text that fills its parent's rectangle, showing `text` as it stands.
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         int size, const engine::Color& color,
                         engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
-// The window's own rectangle as a panel in the middle of the screen, with its title at the top.
-engine::ui::Text& Panel(WindowPopup& window, const std::string& title);
-engine::ui::Text& Panel(engine::SceneObject& window, const std::string& title);
-// A labelled button of `size` under `parent`; the click runs `onClick` when set.
+// The same, showing the localized text of `key` in the current language; empty for an empty key,
+// for the window to fill.
+engine::ui::Text& LocalizedLabel(engine::SceneObject& parent, const std::string& name, const std::string& key,
+                                 int size, const engine::Color& color,
+                                 engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+// The window's own rectangle as a panel in the middle of the screen, with the localized title at the
+// top. Rows added below grow the panel to hold them.
+engine::ui::Text& Panel(WindowPopup& window, const std::string& titleKey);
+engine::ui::Text& Panel(engine::SceneObject& window, const std::string& titleKey);
+// A button of `size` under `parent` with the localized label of `key`; the click runs `onClick` when
+// set.
 engine::SceneObject& LabelledButton(engine::SceneObject& parent, const std::string& name,
-                                    const engine::Vector2& size, const std::string& text,
+                                    const engine::Vector2& size, const std::string& key,
                                     std::function<void()> onClick);
-// A button in row `row` under the title; the click runs `onClick` when set.
-engine::ui::Button& TextButton(WindowPopup& window, const std::string& name, int row, const std::string& text,
+// A button in row `row` under the title, labelled with the localized text of `key`; the click runs
+// `onClick` when set.
+engine::ui::Button& TextButton(WindowPopup& window, const std::string& name, int row, const std::string& key,
                                std::function<void()> onClick);
-// A one-line text entry in row `row`, showing `hint` while empty.
+// A panel of fixed size grows to hold content `width` wide whose bottom edge is `bottom` under its top.
+void HoldContent(WindowPopup& window, float width, float bottom);
+
+struct BarButton {
+    std::string name;
+    std::string key;  // of the label
+    std::function<void()> onClick;
+};
+// Buttons side by side in a row centred `top` under the panel's top edge; the panel grows to hold them.
+// Answers the buttons in order. The row is kBarHeight high.
+inline constexpr float kBarHeight = 48.0f;
+std::vector<engine::ui::Button*> ButtonBar(WindowPopup& window, float top,
+                                           const std::vector<BarButton>& buttons);
+
+// An empty area of a button's width from row `row` under the title down through `rows` rows, for a
+// text or a control.
+engine::SceneObject& RowArea(WindowPopup& window, const std::string& name, int row, int rows = 1);
+// A one-line text entry in row `row`, showing the localized `hintKey` while empty.
 engine::ui::InputField& TextEntry(WindowPopup& window, const std::string& name, int row,
-                                  const std::string& hint);
+                                  const std::string& hintKey);
 
 }  // namespace content
