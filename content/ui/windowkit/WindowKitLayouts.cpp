@@ -62,12 +62,14 @@ void LayOutMessageWindow(ui_MessageWindow& window) {
     window.messageText =
         engine::Ref<engine::ui::Text>(Label(message, "MessageText", "", kMessageFontSize, kMessageColor));
 
-    engine::SceneObject& ok = LabelledButton(root, "OkButton", kOkButtonSize, "Ok", nullptr);
+    // The caller names the button's text, so its label carries no localization key.
+    engine::SceneObject& ok = LabelledButton(root, "OkButton", kOkButtonSize, "", nullptr);
     Pin(RectOf(ok), {0.5f, 0.0f}, kOkButtonSize, {0.0f, kMargin});
     window.okButtonText = engine::Ref<engine::ui::Text>(
         ok.transform().Find("Label")->gameObject().GetComponent<engine::ui::Text>());
 
-    engine::SceneObject& cross = LabelledButton(root, "CloseButton", kCrossSize, "X", nullptr);
+    engine::SceneObject& cross = LabelledButton(root, "CloseButton", kCrossSize, "", nullptr);
+    cross.transform().Find("Label")->gameObject().GetComponent<engine::ui::Text>()->SetText("X");
     Pin(RectOf(cross), {1.0f, 1.0f}, kCrossSize, {-kMargin / 2.0f, -kMargin / 2.0f});
 
     window.closeButtons = {engine::Ref<engine::ui::Button>(ButtonOf(ok)),
