@@ -10,17 +10,16 @@
 namespace Torvane::InputSystem {
 namespace {
 
-enum class Edge { Down, Held, Up, NegativeDown };
-
 // A snapshot flag and the action state it takes.
 struct ActionSource {
     bool InputControllerModel::*field;
     int32_t action;
-    Edge edge;
+    DesktopController::Edge edge;
 };
 
 using M = InputControllerModel;
 namespace A = Actions;
+using Edge = DesktopController::Edge;
 constexpr std::array kActionSources{
     ActionSource{&M::actionUp, A::kAction, Edge::Up},
     ActionSource{&M::action, A::kAction, Edge::Held},
@@ -76,19 +75,8 @@ constexpr std::array kActionSources{
     ActionSource{&M::quickBar0, A::kHotbarCell1 + 9, Edge::Down},
 };
 
-bool Read(const engine::InputPlayer& player, const ActionSource& source) {
-    switch (source.edge) {
-        case Edge::Down:
-            return player.GetButtonDown(source.action);
-        case Edge::Held:
-            return player.GetButton(source.action);
-        case Edge::Up:
-            return player.GetButtonUp(source.action);
-        case Edge::NegativeDown:
-            return player.GetNegativeButtonDown(source.action);
-    }
-    return false;
-}
+constexpr std::array kQuickKeys{&M::quickBar1, &M::quickBar2, &M::quickBar3, &M::quickBar4, &M::quickBar5,
+                                &M::quickBar6, &M::quickBar7, &M::quickBar8, &M::quickBar9, &M::quickBar0};
 
 // This reader's axis value where it has one, else what the snapshot holds.
 void Merge(float& axis, float value) {
@@ -97,9 +85,32 @@ void Merge(float& axis, float value) {
 
 }  // namespace
 
+bool DesktopController::Tapped(int32_t action) const {
+    return player_.GetButtonDown(action) && player_.GetButtonUp(action);
+}
+
+bool DesktopController::Read(int32_t action, Edge edge) const {
+    switch (edge) {
+        case Edge::Down:
+            return player_.GetButtonDown(action);
+        case Edge::Held:
+            return player_.GetButton(action) || Tapped(action);
+        case Edge::Up:
+            return (player_.GetButtonUp(action) && !Tapped(action)) || lateUps_.contains(action);
+        case Edge::NegativeDown:
+            return player_.GetNegativeButtonDown(action);
+    }
+    return false;
+}
+
 void DesktopController::ReadInput(InputControllerModel& input) {
+    // The on-screen controls have no number keys, so those flags are this reader's alone.
+    for (bool InputControllerModel::*quickKey : kQuickKeys) input.*quickKey = false;
     for (const ActionSource& source : kActionSources)
-        input.*source.field = input.*source.field || Read(player_, source);
+        input.*source.field = input.*source.field || Read(source.action, source.edge);
+    lateUps_.clear();
+    for (const ActionSource& source : kActionSources)
+        if (Tapped(source.action)) lateUps_.insert(source.action);
     Merge(input.moveHorizontal, player_.GetAxis(Actions::kMoveHorizontal));
     Merge(input.moveVertical, player_.GetAxis(Actions::kMoveVertical));
     input.sprintPressed = input.sprintPressed || player_.GetButton(Actions::kRun);

@@ -241,7 +241,8 @@ TEST_F(WindowEndToEndTest, APlayerContinuesWalksLooksOpensTheWindowsAndCraftsWit
     const auto clicked = std::chrono::steady_clock::now();
     ASSERT_TRUE(WaitForLog("Game state: SelectSlotSave", 5s)) << GameOutput();
     Click(targets.continueSlot);
-    ASSERT_TRUE(WaitForLog("Game state: InGame", 10s - (std::chrono::steady_clock::now() - clicked)))
+    ASSERT_TRUE(WaitForLog("Game state: InGame", std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     10s - (std::chrono::steady_clock::now() - clicked))))
         << "in play within 10 s of Play\n"
         << GameOutput();
     std::this_thread::sleep_for(1s);

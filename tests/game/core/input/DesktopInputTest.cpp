@@ -54,22 +54,45 @@ TEST_F(DesktopInputTest, BoundKeysDriveTheirFlagsWithTheActionsEdges) {
         {KeyCode::Alpha1, &M::quickBar1, nullptr, nullptr},
         {KeyCode::Alpha0, &M::quickBar0, nullptr, nullptr},
     };
+    // Flags a case does not have are not checked.
+    const auto expect = [this](bool M::*flag, bool value, const char* when) {
+        if (!flag) return;
+        EXPECT_EQ(Input().*flag, value) << when;
+    };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(engine::KeyCodeName(c.key));
         ScriptedInput::PressKey(c.key);
         app().Step();
-        if (c.down) EXPECT_TRUE(Input().*c.down);
-        if (c.held) EXPECT_TRUE(Input().*c.held);
-        if (c.up) EXPECT_FALSE(Input().*c.up);
+        expect(c.down, true, "pressed");
+        expect(c.held, true, "pressed");
+        expect(c.up, false, "pressed");
         app().Step();
-        if (c.down) EXPECT_FALSE(Input().*c.down) << "one frame only";
-        if (c.held) EXPECT_TRUE(Input().*c.held);
+        expect(c.down, false, "one frame only");
+        expect(c.held, true, "held");
         ScriptedInput::ReleaseKey(c.key);
         app().Step();
-        if (c.held) EXPECT_FALSE(Input().*c.held);
-        if (c.up) EXPECT_TRUE(Input().*c.up);
+        expect(c.held, false, "released");
+        expect(c.up, true, "released");
         app().Step();
     }
+}
+
+TEST_F(DesktopInputTest, AKeyTappedBetweenTwoFramesGoesDownThenUpAsALongerPressDoes) {
+    ScriptedInput::PressKey(KeyCode::Tab);
+    ScriptedInput::ReleaseKey(KeyCode::Tab);
+    ScriptedInput::PressKey(KeyCode::H);
+    ScriptedInput::ReleaseKey(KeyCode::H);
+    app().Step();
+    EXPECT_TRUE(Input().inventoryMenuDown);
+    EXPECT_FALSE(Input().inventoryMenuUp) << "not both edges in one frame";
+    EXPECT_TRUE(Input().hook);
+    app().Step();
+    EXPECT_FALSE(Input().inventoryMenuDown);
+    EXPECT_TRUE(Input().inventoryMenuUp);
+    EXPECT_FALSE(Input().hook);
+    EXPECT_TRUE(Input().hookUp);
+    app().Step();
+    EXPECT_FALSE(Input().inventoryMenuUp);
 }
 
 TEST_F(DesktopInputTest, KeysMoveAndRunAndTheMouseButtonsAct) {
