@@ -131,8 +131,6 @@ void InputPlayer::UpdateActions(float now) {
         float value = 0.0f;
         bool tapped = false;
         bool negativeTapped = false;
-        // Mouse motion and scrolling have no end to their range; every other element's is -1..1.
-        bool unbounded = false;
         for (const ControllerMap& map : maps_) {
             if (!map.enabled()) continue;
             if (map.controllerType() == ControllerType::Joystick && !HasJoystick(map.controllerId()))
@@ -141,11 +139,7 @@ void InputPlayer::UpdateActions(float now) {
                 if (!b.enabled || b.actionId != action.id) continue;
                 const float v = Contribution(b, ReadElement(devices, map.controllerType(), map.controllerId(),
                                                             b.elementIdentifierId, frame));
-                if (std::abs(v) > std::abs(value)) {
-                    value = v;
-                    unbounded =
-                        map.controllerType() == ControllerType::Mouse && b.elementType == ElementType::Axis;
-                }
+                if (std::abs(v) > std::abs(value)) value = v;
                 if (TappedElement(devices, map.controllerType(), map.controllerId(), b.elementIdentifierId,
                                   frame))
                     (Contribution(b, 1.0f) < 0.0f ? negativeTapped : tapped) = true;
@@ -153,7 +147,7 @@ void InputPlayer::UpdateActions(float now) {
         }
         ActionState& s = actions_[action.id];
         s.previousValue = s.value;
-        s.value = unbounded ? value : std::clamp(value, -1.0f, 1.0f);
+        s.value = std::clamp(value, -1.0f, 1.0f);
         s.wasPressed = s.pressed;
         s.wasNegative = s.negative;
         s.pressed = s.value > kButtonThreshold;

@@ -85,6 +85,14 @@ void Merge(float& axis, float value) {
 
 }  // namespace
 
+bool DesktopController::MouseBound(int32_t action) const {
+    for (const engine::ControllerMap* map : player_.maps(engine::ControllerType::Mouse, 0))
+        if (map->enabled())
+            for (const engine::ActionElementMap& binding : map->bindings())
+                if (binding.actionId == action && binding.enabled) return true;
+    return false;
+}
+
 bool DesktopController::Tapped(int32_t action) const {
     return player_.GetButtonDown(action) && player_.GetButtonUp(action);
 }
@@ -114,13 +122,17 @@ void DesktopController::ReadInput(InputControllerModel& input) {
     Merge(input.moveHorizontal, player_.GetAxis(Actions::kMoveHorizontal));
     Merge(input.moveVertical, player_.GetAxis(Actions::kMoveVertical));
     input.sprintPressed = input.sprintPressed || player_.GetButton(Actions::kRun);
-    // A free pointer moves over the windows, not the view; a gamepad's stick looks either way.
-    const bool mouseLooks = engine::Input::cursorLockState() == engine::CursorLockMode::Locked;
+    // A gamepad's stick looks through its maps. The mouse looks while the pointer is captured, by its
+    // whole motion (the mapping layer keeps action values within -1..1) and as long as its look
+    // bindings are on; a free pointer moves over the windows, not the view.
     const bool gamepadLooks = player_.lastActiveController() &&
                               player_.lastActiveController()->type == engine::ControllerType::Joystick;
-    if (mouseLooks || gamepadLooks) {
+    if (gamepadLooks) {
         input.mouseX += player_.GetAxis(Actions::kLookHorizontal);
         input.mouseY += player_.GetAxis(Actions::kLookVertical);
+    } else if (engine::Input::cursorLockState() == engine::CursorLockMode::Locked) {
+        if (MouseBound(Actions::kLookHorizontal)) input.mouseX += engine::Input::GetAxis("Mouse X");
+        if (MouseBound(Actions::kLookVertical)) input.mouseY += engine::Input::GetAxis("Mouse Y");
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void ResetControll() override {}
 
 private:
+    // Whether an enabled mouse map binds the action.
+    bool MouseBound(int32_t action) const;
     bool Tapped(int32_t action) const;
     bool Read(int32_t action, Edge edge) const;
 

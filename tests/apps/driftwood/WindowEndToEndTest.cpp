@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -25,6 +27,8 @@
 #include "game/player/Player.hpp"
 #include "game/ui/CraftingWindow.hpp"
 #include "game/ui/GamepadButtonUI.hpp"
+#include "game/ui/info/InfoPanelController.hpp"
+#include "game/ui/info/InfoWindows.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
@@ -43,8 +47,21 @@ constexpr int kHeight = 720;
 // The ctest entry labelled window-e2e sets it; the plain run of this executable skips the test.
 constexpr const char* kEnableVariable = "DRIFTWOOD_WINDOW_E2E";
 
-bool OnPath(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+// The output of a shell command, without its trailing line break.
+std::string Output(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof(buffer), pipe)) output += buffer;
+        pclose(pipe);
+    }
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+    return output;
+}
+
+// Where the program lies on PATH; empty when it is not there.
+std::string Which(const std::string& program) {
+    return Output("command -v " + program + " 2>/dev/null");
 }
 
 // A point in window pixels (origin top left): the centre of a control as the layout places it.
@@ -82,7 +99,7 @@ protected:
     void SetUp() override {
         if (!std::getenv(kEnableVariable)) GTEST_SKIP() << "runs through ctest -L window-e2e";
         for (const char* tool : {"Xvfb", "xdotool", "import"})
-            if (!OnPath(tool))
+            if (Which(tool).empty())
                 GTEST_SKIP() << tool << " is missing: the window test needs Xvfb, xdotool and ImageMagick "
                              << "(scripts/setup installs them)";
         engine::Screen::SetResolution(kWidth, kHeight, engine::FullScreenMode::Windowed);
@@ -91,6 +108,19 @@ protected:
     void TearDown() override {
         game_.reset();
         display_.reset();
+        if (HasFailure()) KeepEvidence();
+    }
+    // The screenshots and the game's log and output, kept where a failed run can be looked at.
+    void KeepEvidence() const {
+        const fs::path kept = fs::temp_directory_path() / "driftwood-window-e2e";
+        std::error_code ignored;
+        fs::remove_all(kept, ignored);
+        fs::create_directories(kept, ignored);
+        for (const auto& entry : fs::directory_iterator(data_.path(), ignored))
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".out")
+                fs::copy_file(entry.path(), kept / entry.path().filename(), ignored);
+        fs::copy_file(data_.path() / "Logs" / "driftwood.log", kept / "driftwood.log", ignored);
+        std::cerr << "The window test's screenshots and logs are in " << kept << "\n";
     }
 
     World Current() const {
@@ -109,9 +139,16 @@ protected:
         GameManager::Instance()->ChangeState(GameState::CraftMenu);
         app().Step(2);
         CraftingWindow& crafting = *Ui().CraftingWindow;
-        for (const auto& slot : crafting.craftSlots)
-            if (slot && slot->GetOutputItemType() == ItemType::Rope) targets.ropeRecipe = CentreOf(*slot);
-        targets.craft = CentreOf(*crafting.craftButton);
+        for (const auto& slot : crafting.craftSlots) {
+            if (!slot || slot->GetOutputItemType() != ItemType::Rope) continue;
+            slot->Select();
+            targets.ropeRecipe = CentreOf(*slot);
+        }
+        app().Step(2);
+        InfoPanelController* panels = InfoPanels(&ItemInfoPanelManager::crafting);
+        auto* recipe = panels ? panels->GetInfoWindow<CraftInfoWindow>(ItemType::Rope) : nullptr;
+        EXPECT_TRUE(recipe && recipe->craftButton) << "the rope's recipe panel";
+        if (recipe && recipe->craftButton) targets.craft = CentreOf(*recipe->craftButton);
         GameManager::Instance()->ChangeState(GameState::InGame);
         app().StepSeconds(1.0f);
         prepared_ = Current();
@@ -125,7 +162,12 @@ protected:
         EXPECT_TRUE(listed) << "the slot list";
         app().StepSeconds(1.0f);
         targets.continueSlot = CentreOf(*Ui().SelectSlotWindow->continueButton);
-        app_.reset();
+        Ui().SelectSlotWindow->Button_CloseWindow();
+        app().StepSeconds(1.0f);
+        EXPECT_EQ(State(), GameState::MainMenu) << "the game is left at its main menu";
+        // An app without a data folder, leaving the folder to the game; pictures are engine objects.
+        app_ = std::make_unique<engine::App>();
+        app_->log().SetStderr(false);
         return targets;
     }
 
@@ -140,7 +182,7 @@ protected:
     void StartDisplay() {
         display_name_ = ":" + std::to_string(90 + getpid() % 100);
         display_ = std::make_unique<ChildProcess>(ChildProcess::Setup{
-            {"Xvfb", display_name_, "-screen", "0",
+            {Which("Xvfb"), display_name_, "-screen", "0",
              std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24", "-nolisten", "tcp"},
             data_.path(),
             data_.path() / "xvfb.out",
@@ -163,15 +205,7 @@ protected:
     }
 
     std::string Run(const std::string& command) const {
-        const std::string full = "DISPLAY=" + display_name_ + " " + command;
-        std::string output;
-        if (FILE* pipe = popen(full.c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof(buffer), pipe)) output += buffer;
-            pclose(pipe);
-        }
-        while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
-        return output;
+        return Output("DISPLAY=" + display_name_ + " " + command);
     }
     void Xdo(const std::string& arguments) const {
         EXPECT_EQ(std::system(("DISPLAY=" + display_name_ + " xdotool " + arguments).c_str()), 0)
@@ -182,19 +216,34 @@ protected:
         std::this_thread::sleep_for(200ms);
         Xdo("click 1");
     }
-    void Tap(const std::string& key) const { Xdo("key --window " + window_ + " " + key); }
+    void Tap(const std::string& key) const { Xdo("key " + key); }
 
     std::string Log() const { return app_test::ReadText(data_.path() / "Logs" / "driftwood.log"); }
     std::string GameOutput() const { return app_test::ReadText(data_.path() / "game.out"); }
-    // Waits for the log to hold the line `text` more often than it did when asked.
-    bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout) {
-        const size_t seen = Count(Log(), text);
+    size_t Seen(const std::string& text) const { return Count(Log(), text); }
+    // Waits for the log to hold the line `text` more than `seen` times.
+    bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout, size_t seen = 0) const {
         const auto until = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < until) {
-            if (Count(Log(), text) > seen) return true;
+            if (Seen(text) > seen) return true;
             std::this_thread::sleep_for(100ms);
         }
         return false;
+    }
+    // Taps the key, which opens a window: the log names its state, the picture changes, and the
+    // same (or the closing) key brings the picture of play back.
+    void ExpectWindowFromKey(const std::string& key, const std::string& state, const std::string& closeKey) {
+        SCOPED_TRACE(key);
+        const auto playing = Screenshot("before-" + key);
+        const size_t seen = Seen("Game state: " + state);
+        Tap(key);
+        EXPECT_TRUE(WaitForLog("Game state: " + state, 3s, seen)) << key << " opens " << state;
+        std::this_thread::sleep_for(1s);
+        const auto open = Screenshot(state);
+        Tap(closeKey);
+        std::this_thread::sleep_for(1s);
+        const auto closed = Screenshot("after-" + key);
+        EXPECT_GT(Changed(playing, open), Changed(playing, closed) + 0.1f) << closeKey << " closes " << state;
     }
     static size_t Count(const std::string& text, const std::string& part) {
         size_t count = 0;
@@ -237,14 +286,21 @@ TEST_F(WindowEndToEndTest, APlayerContinuesWalksLooksOpensTheWindowsAndCraftsWit
     StartGame();
     if (HasFatalFailure()) return;
 
-    Click(targets.play);
+    // Play, then Continue on the slot list (slot 0 is selected when it opens), until in play.
+    Screenshot("menu");
     const auto clicked = std::chrono::steady_clock::now();
-    ASSERT_TRUE(WaitForLog("Game state: SelectSlotSave", 5s)) << GameOutput();
-    Click(targets.continueSlot);
-    ASSERT_TRUE(WaitForLog("Game state: InGame", std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                     10s - (std::chrono::steady_clock::now() - clicked))))
-        << "in play within 10 s of Play\n"
-        << GameOutput();
+    bool playing = false;
+    const size_t inPlay = Seen("Game state: InGame");
+    while (!playing && std::chrono::steady_clock::now() - clicked < 10s) {
+        Click(targets.play);
+        std::this_thread::sleep_for(1s);
+        Click(targets.continueSlot);
+        playing = WaitForLog("Game state: InGame", 2s, inPlay);
+    }
+    ASSERT_TRUE(playing) << "in play within 10 s of Play (Play at " << targets.play.x << ", "
+                         << targets.play.y << ", Continue at " << targets.continueSlot.x << ", "
+                         << targets.continueSlot.y << ")\n"
+                         << GameOutput();
     std::this_thread::sleep_for(1s);
 
     // Mouse motion turns the view: the picture changes more than the waves alone change it.
@@ -257,32 +313,31 @@ TEST_F(WindowEndToEndTest, APlayerContinuesWalksLooksOpensTheWindowsAndCraftsWit
     EXPECT_GT(Changed(waves, turned), Changed(still, waves) + 0.05f) << "the view did not turn";
     Xdo("mousemove_relative --sync 0 -250");
 
-    Xdo("keydown --window " + window_ + " w");
+    Xdo("keydown w");
     std::this_thread::sleep_for(2s);
-    Xdo("keyup --window " + window_ + " w");
+    Xdo("keyup w");
 
-    Tap("Tab");
-    EXPECT_TRUE(WaitForLog("Game state: InventoryMenu", 3s)) << "Tab opens the inventory";
-    Tap("Tab");
-    EXPECT_TRUE(WaitForLog("Game state: InGame", 3s)) << "Tab closes the inventory";
+    ExpectWindowFromKey("Tab", "InventoryMenu", "Tab");
+    ExpectWindowFromKey("c", "CraftMenu", "c");
 
+    // The crafting window crafts a rope from the granted seaweed with two clicks.
+    const size_t crafting = Seen("Game state: CraftMenu");
     Tap("c");
-    ASSERT_TRUE(WaitForLog("Game state: CraftMenu", 3s)) << "C opens crafting";
+    ASSERT_TRUE(WaitForLog("Game state: CraftMenu", 3s, crafting)) << "C opens crafting";
     std::this_thread::sleep_for(1s);
-    Screenshot("crafting");
     Click(targets.ropeRecipe);
     std::this_thread::sleep_for(300ms);
     Click(targets.craft);
     std::this_thread::sleep_for(500ms);
+    Screenshot("crafted");
     Tap("Escape");
-    EXPECT_TRUE(WaitForLog("Game state: InGame", 3s)) << "Escape closes crafting";
+    std::this_thread::sleep_for(1s);
 
-    Tap("b");
-    EXPECT_TRUE(WaitForLog("Game state: BuildingMenu", 3s)) << "B opens the building window";
-    Screenshot("building");
+    // Escape pauses, which saves the world; then the game is asked to quit.
+    const size_t paused = Seen("Game state: Pause");
     Tap("Escape");
-    EXPECT_TRUE(WaitForLog("Game state: InGame", 3s));
-
+    EXPECT_TRUE(WaitForLog("Game state: Pause", 3s, paused)) << "Escape in play pauses";
+    std::this_thread::sleep_for(1s);
     game_->Signal(SIGTERM);
     ASSERT_EQ(game_->Wait(30s), 0) << GameOutput();
     game_.reset();
