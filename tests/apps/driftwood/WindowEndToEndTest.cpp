@@ -30,6 +30,7 @@
 #include "game/ui/info/InfoPanelController.hpp"
 #include "game/ui/info/InfoWindows.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
+#include "game/ui/menu/PauseWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
@@ -83,6 +84,7 @@ struct Targets {
     Point continueSlot;
     Point ropeRecipe;
     Point craft;
+    Point mainMenu;  // on the pause window
 };
 
 // What the prepared world held, and what the played one holds after the window run.
@@ -153,7 +155,9 @@ protected:
         app().StepSeconds(1.0f);
         prepared_ = Current();
         GameManager::Instance()->PauseGame();
-        app().Step(5);
+        app().StepSeconds(1.0f);
+        for (engine::ui::Button* button : Ui().PauseWindow->GetComponentsInChildren<engine::ui::Button>(true))
+            if (button->gameObject().name() == "MainMenuButton") targets.mainMenu = CentreOf(*button);
         GameManager::Instance()->DropToMainMenu();
         app().Step(5);
         targets.play = CentreOf(*Ui().MainMenuWindow->playButton);
@@ -333,10 +337,16 @@ TEST_F(WindowEndToEndTest, APlayerContinuesWalksLooksOpensTheWindowsAndCraftsWit
     Tap("Escape");
     std::this_thread::sleep_for(1s);
 
-    // Escape pauses, which saves the world; then the game is asked to quit.
+    // Escape pauses; the pause window's main menu button leaves play, saving the world; then the game
+    // is asked to quit.
     const size_t paused = Seen("Game state: Pause");
     Tap("Escape");
     EXPECT_TRUE(WaitForLog("Game state: Pause", 3s, paused)) << "Escape in play pauses";
+    std::this_thread::sleep_for(1s);
+    const size_t menu = Seen("Game state: MainMenu");
+    Click(targets.mainMenu);
+    EXPECT_TRUE(WaitForLog("Game state: MainMenu", 5s, menu))
+        << "Main menu at " << targets.mainMenu.x << ", " << targets.mainMenu.y;
     std::this_thread::sleep_for(1s);
     game_->Signal(SIGTERM);
     ASSERT_EQ(game_->Wait(30s), 0) << GameOutput();
