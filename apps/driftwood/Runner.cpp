@@ -58,6 +58,8 @@ int RunGame(const Options& options) {
     appOptions.dataFolder = dataFolder->string();
     appOptions.logToFile = true;
     engine::App app(appOptions);
+    // A window player reads the log file for information; the terminal keeps the warnings and errors.
+    if (!options.headless) app.log().SetMinimumStderrLevel(engine::LogLevel::Warning);
     app.application().version = std::string(game::GameInfo::kVersion);
     app.application().productName = std::string(game::GameInfo::kProductName);
     app.application().identifier = std::string(game::GameInfo::kBundleId);

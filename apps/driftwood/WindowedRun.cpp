@@ -1,6 +1,11 @@
 #include "WindowedRun.hpp"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "content/audio/GeneratedSounds.hpp"
@@ -19,6 +24,16 @@ constexpr int kDefaultFrameRate = 60;
 constexpr double kShortestFrame = 1.0 / 240.0;
 constexpr double kLongestFrame = 0.1;
 
+// SDL's drivers that draw nowhere, used without a display unless SDL_VIDEODRIVER asks for them.
+bool ShowsOnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && std::string_view(asked).find(name) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowedRun> WindowedRun::Open(engine::App& app, bool keepLastFrame, std::string& error) {
@@ -26,6 +41,11 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(engine::App& app, bool keepLastFr
     settings.title = app.application().productName;
     auto frontEnd = engine::window::FrontEnd::Open(app, settings, error);
     if (!frontEnd) return nullptr;
+    if (!ShowsOnADisplay()) {
+        error = std::string("no display: SDL fell back to its '") + SDL_GetCurrentVideoDriver() +
+                "' video driver, which shows nothing";
+        return nullptr;
+    }
     return std::unique_ptr<WindowedRun>(new WindowedRun(app, std::move(frontEnd), keepLastFrame));
 }
 

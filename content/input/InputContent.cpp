@@ -132,6 +132,16 @@ void AddActions(engine::InputConfig& config) {
         {94, "SnappingPositionChange", B, kGameplayActions, true},
         {95, "Pause", B, kGameplayActions, true},
         {105, "IslandResourceJournal", B, kGameplayActions, true},
+        {106, "HotbarCell1", B, kGameplayActions, true},
+        {107, "HotbarCell2", B, kGameplayActions, true},
+        {108, "HotbarCell3", B, kGameplayActions, true},
+        {109, "HotbarCell4", B, kGameplayActions, true},
+        {110, "HotbarCell5", B, kGameplayActions, true},
+        {111, "HotbarCell6", B, kGameplayActions, true},
+        {112, "HotbarCell7", B, kGameplayActions, true},
+        {113, "HotbarCell8", B, kGameplayActions, true},
+        {114, "HotbarCell9", B, kGameplayActions, true},
+        {115, "HotbarCell10", B, kGameplayActions, true},
         {33, "UIVertical", A, kInterface, false},
         {34, "UIHorizontal", A, kInterface, false},
         {35, "UISubmit", B, kInterface, false},
@@ -164,12 +174,15 @@ void AddKeyboardMaps(engine::InputConfig& config) {
     };
     keyboard(kGameplay, {Key(0, "W"), Key(0, "S", Pole::Negative), Key(1, "D"), Key(1, "A", Pole::Negative),
                          Key(4, "Space"), Key(27, "Left Shift")});
-    keyboard(kGameplayActions,
-             {Key(6, "Q"),       Key(7, "Tab"),     Key(8, "C"),  Key(10, "B"), Key(11, "F"),
-              Key(12, "H"),      Key(13, "Z"),      Key(14, "X"), Key(16, "R"), Key(17, "G"),
-              Key(19, "T"),      Key(20, "E"),      Key(21, "E"), Key(25, "V"), Key(26, "K"),
-              Key(28, "Return"), Key(29, "P"),      Key(85, "M"), Key(93, "]"), Key(93, "[", Pole::Negative),
-              Key(94, "N"),      Key(95, "Escape"), Key(105, "J")});
+    keyboard(
+        kGameplayActions,
+        {Key(6, "Q"),       Key(7, "Tab"),     Key(8, "C"),   Key(10, "B"),  Key(11, "F"),
+         Key(12, "H"),      Key(13, "Z"),      Key(14, "X"),  Key(16, "R"),  Key(17, "G"),
+         Key(19, "T"),      Key(20, "E"),      Key(21, "E"),  Key(25, "V"),  Key(26, "K"),
+         Key(28, "Return"), Key(29, "P"),      Key(85, "M"),  Key(93, "]"),  Key(93, "[", Pole::Negative),
+         Key(94, "N"),      Key(95, "Escape"), Key(105, "J"), Key(106, "1"), Key(107, "2"),
+         Key(108, "3"),     Key(109, "4"),     Key(110, "5"), Key(111, "6"), Key(112, "7"),
+         Key(113, "8"),     Key(114, "9"),     Key(115, "0")});
     keyboard(kInterface, {Key(33, "Up Arrow"), Key(33, "Down Arrow", Pole::Negative), Key(34, "Right Arrow"),
                           Key(34, "Left Arrow", Pole::Negative), Key(35, "Return"), Key(36, "Escape")});
     keyboard(kPages, {Key(87, "Q"), Key(88, "E")});
@@ -187,7 +200,8 @@ void AddMouseMaps(engine::InputConfig& config) {
          kGameplayActions,
          0,
          true,
-         {Mouse(5, "Left Mouse Button"), Mouse(18, "Right Mouse Button"), Mouse(15, "Left Mouse Button")}});
+         {Mouse(5, "Left Mouse Button"), Mouse(18, "Right Mouse Button"), Mouse(15, "Left Mouse Button"),
+          Mouse(12, "Left Mouse Button"), Mouse(93, "Mouse Wheel")}});
 }
 
 void AddGamepadMaps(engine::InputConfig& config) {

@@ -83,6 +83,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/guided/QuestWindows.hpp"
+#include "game/ui/hud/HudMenuKeys.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/ColorBrushPicker.hpp"
 #include "game/ui/windows/TextInputWindow.hpp"
@@ -151,6 +152,7 @@ void AddInterface() {
     engine::SceneObject& hud = engine::ui::CreateUiObject("Hud", &engine::ui::RectOf(*ui.InGameWindow));
     AddTouchControls(ui, hud);
     hud.AddComponent<Torvane::UI::TouchMouseBridge>();
+    hud.AddComponent<HudMenuKeys>().hud = ui.InGameWindow;
     ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
     // The brush's paint-mode hint and cannot-paint marker, shown by the brush.
     ui.paintingPlan = AddHudObject(hud.transform(), "paintingPlan", false);

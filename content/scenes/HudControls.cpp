@@ -15,7 +15,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/building/helpers/ui_SnappingButtons.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/core/input/PointerCapture.hpp"
 #include "game/core/input/labels/CrossplatformInputCameraBridge.hpp"
+#include "game/core/input/touch/TouchControlsSwitch.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/MobileButton.hpp"
 #include "game/ui/buttons/ButtonSwitchArrowType.hpp"
@@ -161,10 +163,12 @@ void AddInputHub() {
     hub.AddComponent<Torvane::InputSystem::InputController>();
     // Touch look comes from the on-screen controls; elsewhere the device axes, mouse motion scaled by
     // the look sensitivity.
-    if (engine::App::Current().application().isMobilePlatform())
+    if (engine::App::Current().application().isMobilePlatform()) {
         hub.AddComponent<CrossplatformInputCameraBridge>();
-    else
+    } else {
         engine::CameraInputBridge::Current().Install();
+        hub.AddComponent<Torvane::InputSystem::PointerCapture>();
+    }
 }
 
 engine::SceneObject& CreateInterfaceRoot() {
@@ -178,32 +182,36 @@ engine::SceneObject& CreateInterfaceRoot() {
 void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
     RegisterHudSprites();
     Area(hud, {0.0f, 0.0f}, {1.0f, 1.0f});
-    AddStick(ui, hud);
-    AddLookPad(ui, hud);
+    // The stick, the look pad and the buttons, shown while touch is the device in use.
+    engine::SceneObject& touch = engine::ui::CreateUiObject("TouchControls", &engine::ui::RectOf(hud));
+    Area(touch, {0.0f, 0.0f}, {1.0f, 1.0f});
+    hud.AddComponent<Torvane::UI::TouchControlsSwitch>().controls = touch;
+    AddStick(ui, touch);
+    AddLookPad(ui, touch);
     // Always there: jump, the menus and pause.
-    AddButton(hud, "Jump", 0, 0, true);
-    AddTopButton(hud, "InventoryMenu", 0);
-    AddTopButton(hud, "Craft", 1);
-    AddTopButton(hud, "Cancel", 2);
+    AddButton(touch, "Jump", 0, 0, true);
+    AddTopButton(touch, "InventoryMenu", 0);
+    AddTopButton(touch, "Craft", 1);
+    AddTopButton(touch, "Cancel", 2);
     // Shown by the held item and the actions.
-    ui.buttonAttack = AddButton(hud, "Action", 1, 0, false);
-    ui.cancelActionButton = AddButton(hud, "CancelAction", 2, 0, false);
-    ui.buttonHook = AddButton(hud, "Hook", 1, 1, false);
-    ui.chopButton = AddButton(hud, "Chop", 2, 1, false);
-    ui.buttonShot = AddButton(hud, "Shoot", 1, 2, false);
-    ui.buttonReload = AddButton(hud, "Reload", 2, 2, false);
-    ui.buttonBowAttack = AddButton(hud, "Action", 0, 1, false);
-    AddArrowTypeButton(ui, hud);
-    ui.fishingStart = AddButton(hud, "StartFishing", 1, 3, false);
-    ui.fishingFinish = AddButton(hud, "FinishFishing", 2, 3, false);
-    ui.rotateButtons = AddButton(hud, "RotateLeft", 1, 4, false);
+    ui.buttonAttack = AddButton(touch, "Action", 1, 0, false);
+    ui.cancelActionButton = AddButton(touch, "CancelAction", 2, 0, false);
+    ui.buttonHook = AddButton(touch, "Hook", 1, 1, false);
+    ui.chopButton = AddButton(touch, "Chop", 2, 1, false);
+    ui.buttonShot = AddButton(touch, "Shoot", 1, 2, false);
+    ui.buttonReload = AddButton(touch, "Reload", 2, 2, false);
+    ui.buttonBowAttack = AddButton(touch, "Action", 0, 1, false);
+    AddArrowTypeButton(ui, touch);
+    ui.fishingStart = AddButton(touch, "StartFishing", 1, 3, false);
+    ui.fishingFinish = AddButton(touch, "FinishFishing", 2, 3, false);
+    ui.rotateButtons = AddButton(touch, "RotateLeft", 1, 4, false);
     // Beside its pair, which it shows and hides with.
     engine::ui::RectOf(*AddButton(*ui.rotateButtons, "RotateRight", 1, 0, true))
         .SetAnchoredPosition({-kButtonSize, 0.0f});
-    ui.buttonExinguish = AddButton(hud, "Action", 0, 2, false);
-    ui.moveBuildingButton = AddButton(hud, "MoveBuilding", 2, 4, false);
-    ui.repaintButton = AddButton(hud, "Action", 0, 4, false);
-    AddSnappingButton(hud);
+    ui.buttonExinguish = AddButton(touch, "Action", 0, 2, false);
+    ui.moveBuildingButton = AddButton(touch, "MoveBuilding", 2, 4, false);
+    ui.repaintButton = AddButton(touch, "Action", 0, 4, false);
+    AddSnappingButton(touch);
 }
 
 }  // namespace content

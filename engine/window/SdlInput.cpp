@@ -45,6 +45,11 @@ Vector2 SdlInput::ToScreen(float x, float y) const {
     return {x * sx, static_cast<float>(height) - y * sy};
 }
 
+Vector2 SdlInput::Centre() const {
+    const auto [width, height] = window_.drawableSize();
+    return {static_cast<float>(width) / 2.0f, static_cast<float>(height) / 2.0f};
+}
+
 void SdlInput::OpenController(int deviceIndex) {
     SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
     if (!handle) return;
@@ -114,8 +119,11 @@ bool SdlInput::Handle(const SDL_Event& event) {
             const auto button = MouseButtonFromSdl(event.button.button);
             if (!button) return true;
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            // A captured pointer clicks where the view aims: the middle of the window.
             const Vector2 at =
-                ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                devices.mouse.lockState() == CursorLockMode::Locked
+                    ? Centre()
+                    : ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             devices.mouse.MoveTo(at, now);
             devices.mouse.SetButton(*button, down, now);
             if (*button == 0 && down && devices.mouseActsAsTouch && !mouseTouching_) {

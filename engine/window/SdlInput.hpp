@@ -32,6 +32,7 @@ private:
 
     // A point in window coordinates (origin top left) in screen pixels (origin bottom left).
     Vector2 ToScreen(float x, float y) const;
+    Vector2 Centre() const;
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID instance);
     int32_t FingerId(SDL_FingerID finger, bool landing);

@@ -42,7 +42,14 @@ void InputController::Awake() {
     if (!support) support = &gameObject().AddComponent<InputMappingGamepadSupport>();
     inputMappingGamepadSupport_ = support;
     currentController_ = std::make_unique<MobileController>();
-    support->Init();
+    if (engine::InputPlayer* player = support->Init())
+        desktopController_ = std::make_unique<DesktopController>(*player);
+}
+
+void InputController::Update() {
+    deviceInUse_ = DeviceActingThisFrame().value_or(deviceInUse_);
+    currentController_->ReadInput(input_);
+    if (desktopController_) desktopController_->ReadInput(input_);
 }
 
 engine::InputPlayer* InputController::Player() const {

@@ -5,8 +5,10 @@
 #include "engine/core/Object.hpp"
 #include "engine/input/InputPlayer.hpp"
 #include "game/core/GameState.hpp"
+#include "game/core/input/DesktopController.hpp"
 #include "game/core/input/IController.hpp"
 #include "game/core/input/InputControllerModel.hpp"
+#include "game/core/input/InputDevice.hpp"
 #include "game/core/input/InputMappingGamepadSupport.hpp"
 #include "game/core/input/MobileController.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
@@ -22,6 +24,8 @@ public:
     // The mapping layer's player held by the gamepad support; null without one.
     engine::InputPlayer* Player() const;
     bool IsGamepadInput() const;
+    // The device the player used last; touch until a key, the mouse or a gamepad acts.
+    InputDevice DeviceInUse() const { return deviceInUse_; }
 
     bool RebindingNow() const { return rebindingNow_; }
     // While a gamepad is in use, true silences every control map and false restores those of the
@@ -49,13 +53,17 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override { currentController_->ReadInput(input_); }
+    void Update() override;
 
 private:
     bool rebindingNow_ = false;
     InputControllerModel input_;
     engine::Ref<InputMappingGamepadSupport> inputMappingGamepadSupport_;
     std::unique_ptr<IController> currentController_;
+    // Keyboard, mouse and gamepads through the mapping layer's player, read after the on-screen
+    // controls; none without a mapping layer.
+    std::unique_ptr<DesktopController> desktopController_;
+    InputDevice deviceInUse_ = InputDevice::Touch;
 };
 
 }  // namespace Torvane::InputSystem

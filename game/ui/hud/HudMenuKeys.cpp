@@ -1,0 +1,20 @@
+#include "game/ui/hud/HudMenuKeys.hpp"
+
+#include <utility>
+
+#include "game/core/GameManager.hpp"
+#include "game/core/input/InputController.hpp"
+
+void HudMenuKeys::LateUpdate() {
+    const Torvane::GameManager* manager = Torvane::GameManager::Instance();
+    const bool inPlay = manager && manager->gameState() == Torvane::GameState::InGame;
+    const bool wasInPlay = std::exchange(inPlayBefore_, inPlay);
+    const Torvane::InputSystem::InputController* hub = Torvane::InputSystem::InputController::Instance();
+    if (!inPlay || !wasInPlay || !hub || !hud) return;
+    const Torvane::InputSystem::InputControllerModel& input = hub->Input();
+    if (input.inventoryMenuUp) {
+        hud->Button_Inventory();
+    } else if (input.craftMenuUp) {
+        hud->Button_Crafting();
+    }
+}
