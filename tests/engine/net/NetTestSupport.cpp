@@ -113,6 +113,17 @@ ServerProcess::~ServerProcess() {
     Stop();
 }
 
+std::optional<int> ServerProcess::StopWith(int signal) {
+    if (pid_ <= 0) return std::nullopt;
+    kill(pid_, signal);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 200 && (ended = waitpid(pid_, &status, WNOHANG)) == 0; ++i) usleep(10000);
+    if (ended != pid_) return std::nullopt;
+    pid_ = -1;
+    return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+}
+
 void ServerProcess::Stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     explicit ServerProcess(const std::vector<std::string>& options = {});
     ~ServerProcess();
     uint16_t port() const { return port_; }
+    // Sends the signal and gives the exit code; none when the program did not exit by itself
+    // within two seconds (it is then killed) or ended through the signal.
+    std::optional<int> StopWith(int signal);
 
 private:
     void Stop();
