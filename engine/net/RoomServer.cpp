@@ -71,8 +71,9 @@ std::string RoomServer::AdmissionProblem(const std::string& address) {
         ++open;
         if (!address.empty() && other.address == address) ++fromAddress;
     }
-    if (fromAddress >= settings_.maxPerAddress) return "too many connections from one address";
-    if (open >= settings_.maxPeers && !EvictSilent()) return "the server is full";
+    const bool addressFull = fromAddress >= settings_.maxPerAddress;
+    if (open >= settings_.maxPeers && (addressFull || !EvictSilent())) return "the server is full";
+    if (addressFull) return "too many connections from one address";
     return {};
 }
 

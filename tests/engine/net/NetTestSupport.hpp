@@ -66,6 +66,7 @@ public:
 private:
     void Stop();
     int pid_ = -1;
+    int output_ = -1;  // the read end of the program's standard output, open while it runs
     uint16_t port_ = 0;
 };
 
