@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
         std::cout << "driftwood-server " << DRIFTWOOD_SERVER_VERSION << "\n";
         return 0;
     }
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    // Ctrl-C, a polite kill and a closed terminal all stop the server cleanly.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, RequestStop);
     try {
         engine::RoomServerSettings settings;
         settings.region = parsed.options.region;

@@ -27,7 +27,7 @@ double SecondsInFrames(float seconds, float frameDeltaTime) {
 std::string Usage() {
     return "Usage: driftwood [options]\n"
            "  --data DIR     persistent data folder (default: $DRIFTWOOD_DATA, else "
-           "~/.local/share/driftwood)\n"
+           "$XDG_DATA_HOME/driftwood, else ~/.local/share/driftwood)\n"
            "  --headless     run without a window\n"
            "  --frames N     quit after N frames\n"
            "  --seconds S    quit after S seconds of simulated time\n"

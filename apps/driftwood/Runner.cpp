@@ -64,6 +64,9 @@ int RunGame(const Options& options) {
     app.application().productName = std::string(game::GameInfo::kProductName);
     app.application().identifier = std::string(game::GameInfo::kBundleId);
     engine::LogInfo("Content: " + content.folder->string());
+    if (dataClaim->readOnly())
+        engine::LogWarning("The data folder " + dataFolder->string() +
+                           " cannot be written: the game runs, but nothing will be saved");
     content::SetContentFolder(app, *content.folder);
     content::RegisterAll(app);
 

@@ -7,6 +7,7 @@
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/player/PlayerBodies.hpp"
+#include "content/scenes/KeptObjects.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/trade/TradeContent.hpp"
 #include "content/transport/TransportContent.hpp"
@@ -59,24 +60,6 @@ protected:
     void OnApplicationQuit() override { engine::LogInfo("Quitting"); }
 };
 
-// An application-wide manager on an object of its own, kept across scene loads.
-template <class T>
-T& AddKeptManager(const std::string& name) {
-    T& manager = engine::SceneObject::Create(name).AddComponent<T>();
-    manager.doNotDestroyOnLoad = true;
-    return manager;
-}
-
-// A library service that would otherwise be made on first use in whatever scene is active, and
-// go with it; the quit-time save needs it after every scene load.
-template <class T>
-T& AddKeptService(const std::string& name) {
-    engine::SceneObject& object = engine::SceneObject::Create(name);
-    T& service = object.AddComponent<T>();
-    engine::DontDestroyOnLoad(object);
-    return service;
-}
-
 // The pearl prices of the shop's packs of extra inventory cells.
 std::map<ItemPackType, int32_t> ExtraCellPackPrices() {
     return {{ItemPackType::INVENTORY_SLOT_1, 320}, {ItemPackType::INVENTORY_SLOT_10, 2400}};
@@ -86,42 +69,46 @@ std::map<ItemPackType, int32_t> ExtraCellPackPrices() {
 
 void RegisterBootScene(engine::App& app) {
     app.scenes().RegisterBuilder(kBootScene, [](engine::Scene&) {
-        AddKeptService<BootAnnouncer>("Boot");
-        AddKeptService<z_FileSystemManager>("FileSystemManager");
-        AddKeptService<z_SavableVarManager>("SavableVarManager");
-        AddKeptManager<Torvane::z_SaveStore>("SaveStore");
-        AddKeptManager<LoadingCanvas>("LoadingCanvas");
-        AddKeptManager<Torvane::SceneController>("SceneController");
-        AddKeptManager<Torvane::z_EngineGameServices>("EngineGameServices");
-        AddKeptManager<SettingsGameManager>("SettingsGameManager");
-        AddKeptManager<LocalizationManager>("LocalizationManager").localizationProgress =
-            LoadLocalizationProgress();
-        auto& preloader = AddKeptManager<AssetsPreloader>("AssetsPreloader");
-        preloader.registry->customizationObjects = PlayerBodyAssets();
-        AddIslandAssets(preloader);
-        AddLandAnimalAssets(preloader);
-        AddTradeAssets(preloader);
-        AddKeptManager<z_DailyBonusManager>("DailyBonusManager");
-        AddKeptManager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
-        AddKeptManager<ChristmasManager>("ChristmasManager");
-        AddKeptManager<Torvane::z_HalloweenManager>("HalloweenManager");
-        AddKeptManager<ZudiDuveziviz>("Analytics");
-        AddKeptManager<MoneyManager>("MoneyManager").packPrices = ExtraCellPackPrices();
-        AddKeptService<ShopManager>("ShopManager");
-        AddKeptManager<z_AdsLimiter>("AdsLimiter");
-        AddKeptManager<z_AdManager>("AdManager");
-        AddKeptManager<z_EconomyManager>("EconomyManager");
-        SetUpIslandManager(AddKeptManager<IslandManager>("IslandManager"));
-        AddKeptManager<RateUsManager>("RateUsManager");
-        SetUpWindowManager(AddKeptManager<ui_WindowManager>("WindowManager"));
-        AddKeptManager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
-        AddKeptManager<PlayerSpawner>("PlayerSpawner").NetTransportTemplates = NetTransportTemplates();
+        KeptObjects kept;
+        kept.Service<BootAnnouncer>("Boot");
+        kept.Service<z_FileSystemManager>("FileSystemManager");
+        kept.Service<z_SavableVarManager>("SavableVarManager");
+        kept.Manager<Torvane::z_SaveStore>("SaveStore");
+        kept.Manager<LoadingCanvas>("LoadingCanvas");
+        kept.Manager<Torvane::SceneController>("SceneController");
+        kept.Manager<Torvane::z_EngineGameServices>("EngineGameServices");
+        kept.Manager<SettingsGameManager>("SettingsGameManager");
+        kept.Manager<LocalizationManager>("LocalizationManager", [](LocalizationManager& localization) {
+            localization.localizationProgress = LoadLocalizationProgress();
+        });
+        kept.Manager<AssetsPreloader>("AssetsPreloader", [](AssetsPreloader& preloader) {
+            preloader.registry->customizationObjects = PlayerBodyAssets();
+            AddIslandAssets(preloader);
+            AddLandAnimalAssets(preloader);
+            AddTradeAssets(preloader);
+        });
+        kept.Manager<z_DailyBonusManager>("DailyBonusManager");
+        kept.Manager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
+        kept.Manager<ChristmasManager>("ChristmasManager");
+        kept.Manager<Torvane::z_HalloweenManager>("HalloweenManager");
+        kept.Manager<ZudiDuveziviz>("Analytics");
+        kept.Manager<MoneyManager>("MoneyManager",
+                                   [](MoneyManager& money) { money.packPrices = ExtraCellPackPrices(); });
+        kept.Service<ShopManager>("ShopManager");
+        kept.Manager<z_AdsLimiter>("AdsLimiter");
+        kept.Manager<z_AdManager>("AdManager");
+        kept.Manager<z_EconomyManager>("EconomyManager");
+        kept.Manager<IslandManager>("IslandManager", SetUpIslandManager);
+        kept.Manager<RateUsManager>("RateUsManager");
+        kept.Manager<ui_WindowManager>("WindowManager", SetUpWindowManager);
+        kept.Manager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
+        kept.Manager<PlayerSpawner>("PlayerSpawner", [](PlayerSpawner& spawner) {
+            spawner.NetTransportTemplates = NetTransportTemplates();
+        });
         // Here before the game manager wakes, which switches it on.
-        AddKeptManager<FPSMeterContoller>("FPSMeter");
-        SetUpEntitiesManager(AddKeptService<Torvane::EntitiesManager>("EntitiesManager"));
-        for (const char* kept : {kDatabaseItemTemplate, kLayerManagerTemplate})
-            if (engine::SceneObject* object = engine::App::Current().templates().Instantiate(kept))
-                engine::DontDestroyOnLoad(*object);
+        kept.Manager<FPSMeterContoller>("FPSMeter");
+        kept.Service<Torvane::EntitiesManager>("EntitiesManager", SetUpEntitiesManager);
+        for (const char* name : {kDatabaseItemTemplate, kLayerManagerTemplate}) kept.Template(name);
         engine::SceneObject::Create("LoadingGame").AddComponent<Torvane::LoadingGame>();
     });
 }

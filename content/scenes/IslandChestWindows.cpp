@@ -97,7 +97,7 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     window.pearlCounter = AddCounter<PearlCounterUI>(window, "PearlCounter", -200.0f);
     window.shellPearlCounter = AddCounter<ShellPearlCounterUI>(window, "ShellPearlCounter", 200.0f);
     window.pearlIconTemplate = kFlyIconTemplate;
-    window.shellPearlIconTemplate = kFlyIconTemplate;
+    window.shellPearlIconTemplate = kShellPearlFlyIconTemplate;
 
     const engine::Ref<TreasureChestInventoryWindow> ref(window);
     ButtonBar(window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,

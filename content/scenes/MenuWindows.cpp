@@ -17,8 +17,12 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextGradient.hpp"
+#include "game/GameInfo.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/menu/MainMenuButtonPainter.hpp"
 #include "game/ui/menu/NewGameConfigWindowGamepad.hpp"
 
 namespace content {
@@ -46,6 +50,11 @@ constexpr engine::Vector2 kMenuButtonSize{300.0f, 44.0f};
 constexpr float kMenuButtonGap = 8.0f;
 constexpr float kInviteIdHeight = 30.0f;
 constexpr int kGameTitleSize = 56;  // the game's name over the main menu
+// Gold at the top fading to amber, for the slot button to press.
+constexpr engine::ui::TextColorGradient kSlotButtonHighlight{{1.0f, 0.92f, 0.45f, 1.0f},
+                                                             {1.0f, 0.92f, 0.45f, 1.0f},
+                                                             {0.95f, 0.6f, 0.15f, 1.0f},
+                                                             {0.95f, 0.6f, 0.15f, 1.0f}};
 
 // A button of the window that runs one of its handlers.
 template <class W>
@@ -61,6 +70,11 @@ engine::Ref<engine::ui::Button> ButtonNamed(WindowPopup& window, const std::stri
         if (child->gameObject().name() == name)
             return engine::Ref<engine::ui::Button>(child->gameObject().GetComponent<engine::ui::Button>());
     return nullptr;
+}
+
+engine::Ref<engine::ui::Text> LabelOf(const engine::Ref<engine::ui::Button>& button) {
+    if (!button) return nullptr;
+    return engine::Ref<engine::ui::Text>(button->gameObject().GetComponentInChildren<engine::ui::Text>());
 }
 
 // A child rectangle covering the part of its parent between the anchors.
@@ -207,6 +221,10 @@ void AddSlotList(SelectSlotWindow& window) {
         engine::ui::RectTransform& button = RectOf(window.transform().Find(name)->gameObject());
         button.SetAnchoredPosition({-(kRowWidth + kListMargin) * 0.5f, button.anchoredPosition().y});
     }
+    auto& painter = window.gameObject().AddComponent<Torvane::UI::MainMenuButtonPainter>();
+    painter.ColorGradientPreset = kSlotButtonHighlight;
+    painter.newGameHighLight = LabelOf(window.newGameButton);
+    painter.continueButtonHighlight = LabelOf(window.continueButton);
 }
 
 // Puts a child of the window over the part of its width between the fractions, `top` below its top

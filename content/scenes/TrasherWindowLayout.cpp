@@ -69,7 +69,7 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     counter.text = engine::Ref<engine::ui::Text>(balance);
     window.ShellPearCounterUi = engine::Ref<ShellPearlCounterUI>(counter);
     window.sourceFly = engine::Ref<engine::ui::RectTransform>(RectOf(trashGrid));
-    window.shellPearlIconTemplate = kFlyIconTemplate;
+    window.shellPearlIconTemplate = kShellPearlFlyIconTemplate;
 
     const engine::Ref<TrasherInventoryWindow> ref(window);
     const std::vector<engine::ui::Button*> buttons =

@@ -21,11 +21,13 @@
 #include "game/trade/CaptainTradeDovoAI.hpp"
 #include "game/trade/DummyInteractionObject.hpp"
 #include "game/trade/DummyTrade.hpp"
+#include "game/trade/TradeDovoMentionItems.hpp"
 #include "game/trade/TradeItemInteractionObject.hpp"
 #include "game/trade/TradeShipDovo.hpp"
 #include "game/trade/TraderChristmas.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/WelcomeDovoTrigger.hpp"
+#include "game/utils/assets/z_BuiltInAssets.hpp"
 
 namespace content {
 
@@ -42,13 +44,14 @@ constexpr std::array<engine::Vector3, 6> kStandPlaces{{
 }};
 // The items the trader may like or dislike, with the shell pearls he pays per unit when neutral,
 // when he dislikes it and when he likes it.
-const std::vector<TradeDovoMentionItem>& MentionItems() {
+std::unique_ptr<engine::Object> MakeMentionItems() {
     using enum Torvane::ItemType;
-    static const std::vector<TradeDovoMentionItem> items{
+    auto asset = std::make_unique<Torvane::AI::Traders::TradeDovoMentionItems>();
+    asset->items = {
         {Planks, 1, 1, 3},  {Scrap, 2, 1, 4},   {Rope, 2, 1, 4}, {Stone, 1, 1, 2},
         {Seaweed, 1, 1, 3}, {RawFish, 2, 1, 4}, {Rags, 1, 1, 3}, {Coconut_Closed, 2, 1, 4},
     };
-    return items;
+    return asset;
 }
 constexpr engine::Vector3 kDeckSize{8.0f, 0.5f, 6.0f};
 constexpr engine::Vector3 kBoardingSize{8.0f, 4.0f, 6.0f};
@@ -157,7 +160,9 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     TradeShipDovo& raft = root.AddComponent<TradeShipDovo>();
     TraderOnDovo& trader = root.AddComponent<TraderOnDovo>();
     trader.tradeItemTemplate = kTradeGoodsTemplate;
-    trader.tradeDovoMentionItems = MentionItems();
+    if (const auto* mentions = dynamic_cast<const Torvane::AI::Traders::TradeDovoMentionItems*>(
+            z_BuiltInAssets::Current().Load(kTradeDovoMentionItemsAsset)))
+        trader.tradeDovoMentionItems = mentions->items;
     raft.TraderOnDovo = trader;
     raft.yMovememnt = 0.0f;
     raft.howLongFromDovoLeft = 30.0f;
@@ -196,6 +201,7 @@ void BuildGoods(engine::SceneObject& root) {
 }  // namespace
 
 void RegisterTrade(engine::App& app) {
+    app.statics().Get<z_BuiltInAssets>().Register(kTradeDovoMentionItemsAsset, MakeMentionItems);
     app.templates().Register(kTradeShipDovoTemplate, BuildTradeShipDovo);
     app.templates().Register(kTradeGoodsTemplate, BuildGoods);
     app.templates().Register(kMannequinManTemplate,

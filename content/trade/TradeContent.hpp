@@ -9,6 +9,8 @@ namespace content {
 
 inline constexpr const char* kTradeShipDovoTemplate = "Transport/TradeShipDovo";
 inline constexpr const char* kTradeGoodsTemplate = "Trade/Goods";
+// The items the trader can like or dislike, with their prices.
+inline constexpr const char* kTradeDovoMentionItemsAsset = "TradeDovoMentionItems";
 inline constexpr const char* kMannequinManTemplate = "Trade/MannequinMan";
 inline constexpr const char* kMannequinWomanTemplate = "Trade/MannequinWoman";
 

@@ -21,6 +21,7 @@
 #include "game/core/assets/ContentCatalog.hpp"
 #include "game/world/IslandData.hpp"
 #include "game/world/IslandManager.hpp"
+#include "game/world/IslandMaterialAnalyze.hpp"
 
 namespace content {
 namespace {
@@ -111,6 +112,15 @@ engine::SceneObject& Child(engine::SceneObject& parent, const char* name, const 
     return object;
 }
 
+// The authoring record of the island's renderers; phones draw with the same materials.
+void RecordMaterials(engine::SceneObject& root) {
+    auto& record = root.AddComponent<IslandMaterialAnalyze>();
+    record.rootFind = root.transform();
+    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true))
+        record.materialObjs.push_back({engine::Ref<engine::MeshRenderer>(*renderer), renderer->enabled(),
+                                       renderer->sharedMaterial(), renderer->sharedMaterial()});
+}
+
 void BuildIsland(engine::SceneObject& root, const CatalogueEntry& entry) {
     const float width = WidthOf(entry.size);
     auto& island = root.AddComponent<IslandData>();
@@ -150,6 +160,7 @@ void BuildIsland(engine::SceneObject& root, const CatalogueEntry& entry) {
     island.Fill();
     island.FillAllChestIsland();
     AddIslandGenerators(island, shore * kLandShare, groundAt);
+    RecordMaterials(root);
 }
 
 TreasureChestContent IslandTreasure() {

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/ui/fx/UIFlyingItem.hpp"
 #include "game/utils/components/PoolTimeDespawned.hpp"
 #include "game/world/effects/ParticleManager.hpp"
 #include "game/world/scene/DestroyAfterStart.hpp"
@@ -81,9 +82,15 @@ void BuildThunderFlash(engine::SceneObject& root) {
     flash.maxTimeAlive = 0.9f;
 }
 
-void BuildFlyIcon(engine::SceneObject& root) {
+// The pearl and shell-pearl discs of the currency sprite sheet.
+constexpr const char* kPearlSprite = "Currency[0]";
+constexpr const char* kShellPearlSprite = "Currency[2]";
+
+void BuildFlyIcon(engine::SceneObject& root, const char* sprite) {
     engine::ui::RectOf(root).SetSizeDelta(engine::Vector2{48.0f, 48.0f});
-    root.AddComponent<engine::ui::Image>();
+    auto& icon = root.AddComponent<Torvane::UI::FX::UIFlyingItem>();
+    icon.Image = root.AddComponent<engine::ui::Image>();
+    icon.Init(sprite);
 }
 
 }  // namespace
@@ -93,13 +100,17 @@ void RegisterOceanEffects(engine::App& app) {
     app.templates().Register(kBlood, BuildBlood);
     app.templates().Register(kSplash, BuildSplash);
     app.templates().Register(kThunderFlashTemplate, BuildThunderFlash);
-    app.templates().Register(kFlyIconTemplate, BuildFlyIcon);
+    app.templates().Register(kFlyIconTemplate,
+                             [](engine::SceneObject& root) { BuildFlyIcon(root, kPearlSprite); });
+    app.templates().Register(kShellPearlFlyIconTemplate,
+                             [](engine::SceneObject& root) { BuildFlyIcon(root, kShellPearlSprite); });
 }
 
 std::vector<engine::PoolItem> OceanEffectPoolItems() {
     return {{kSplash, kSplash, 2},
             {kThunderFlashTemplate, kThunderFlashTemplate, 2},
-            {kFlyIconTemplate, kFlyIconTemplate, 5}};
+            {kFlyIconTemplate, kFlyIconTemplate, 5},
+            {kShellPearlFlyIconTemplate, kShellPearlFlyIconTemplate, 5}};
 }
 
 void SetUpOceanEffects(ParticleManager& particles) {

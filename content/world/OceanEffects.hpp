@@ -19,6 +19,8 @@ std::vector<engine::PoolItem> OceanEffectPoolItems();
 void SetUpOceanEffects(ParticleManager& particles);
 
 inline constexpr const char* kThunderFlashTemplate = "Effects/ThunderFlash";
+// The icons that fly to the pearl and the shell-pearl counters.
 inline constexpr const char* kFlyIconTemplate = "UI/FlyIcon";
+inline constexpr const char* kShellPearlFlyIconTemplate = "UI/FlyIcon/ShellPearl";
 
 }  // namespace content

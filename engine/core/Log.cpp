@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "engine/core/App.hpp"
+#include "engine/core/LogGate.hpp"
 #include "engine/core/Object.hpp"
 
 namespace engine {
@@ -54,7 +57,10 @@ Log* CurrentLog() {
 
 void WriteToCurrent(LogLevel level, std::string_view message, const Object* context) {
     if (Log* log = CurrentLog()) {
-        log->Write(level, message, context);
+        const WarningGateScope* gate =
+            level == LogLevel::Warning ? WarningGateScope::For(App::CurrentOrNull()) : nullptr;
+        if (!gate) return log->Write(level, message, context);
+        if (const std::optional<std::string> line = gate->Admit(message)) log->Write(level, *line, context);
     } else {
         std::cerr << Format(level, message, context ? context->name() : std::string()) << std::endl;
     }

@@ -7,6 +7,11 @@ namespace {
 
 using namespace protocol;
 
+// The source of the lines about connections that never said hello, whichever they are.
+constexpr const char* kSilentConnections = "silent connections";
+// Each dropped message stands for the second up to it; a longer gap ends a flood.
+constexpr uint32_t kFloodSecondMs = 1000;
+
 bool WithinName(const std::string& text) {
     return text.size() <= kMaxNameBytes;
 }
@@ -58,7 +63,7 @@ void RoomServer::OnConnected(PeerId peer, const std::string& address) {
     Close(peer, state, Encode(Closing{problem}));
 }
 
-std::string RoomServer::AdmissionProblem(const std::string& address) const {
+std::string RoomServer::AdmissionProblem(const std::string& address) {
     size_t open = 0;
     size_t fromAddress = 0;
     for (const auto& [id, other] : peers_) {
@@ -66,9 +71,29 @@ std::string RoomServer::AdmissionProblem(const std::string& address) const {
         ++open;
         if (!address.empty() && other.address == address) ++fromAddress;
     }
-    if (open >= settings_.maxPeers) return "the server is full";
-    if (fromAddress >= settings_.maxPerAddress) return "too many connections from one address";
+    const bool addressFull = fromAddress >= settings_.maxPerAddress;
+    if (open >= settings_.maxPeers && (addressFull || !EvictSilent())) return "the server is full";
+    if (addressFull) return "too many connections from one address";
     return {};
+}
+
+bool RoomServer::EvictSilent() {
+    const uint32_t now = ServerTime();
+    const auto oldest = std::min_element(peers_.begin(), peers_.end(), [](const auto& a, const auto& b) {
+        const bool aSilent = !a.second.welcomed && !a.second.closing;
+        const bool bSilent = !b.second.welcomed && !b.second.closing;
+        if (aSilent != bSilent) return aSilent;
+        return a.second.connectedAt < b.second.connectedAt;
+    });
+    if (oldest == peers_.end() || oldest->second.welcomed || oldest->second.closing ||
+        now - oldest->second.connectedAt < settings_.evictSilentAfterMs)
+        return false;
+    Note(LogLevel::Info, kSilentConnections,
+         "Room server closed peer " + std::to_string(oldest->first) +
+             ": the server is full and it said no hello");
+    Close(oldest->first, oldest->second,
+          Encode(Closing{"the server is full and this connection said no hello"}));
+    return true;
 }
 
 bool RoomServer::WithinRate(PeerId peer, Peer& state, size_t bytes) {
@@ -84,13 +109,13 @@ bool RoomServer::WithinRate(PeerId peer, Peer& state, size_t bytes) {
         state.byteTokens -= static_cast<double>(bytes);
         return true;
     }
-    const uint32_t second = now / 1000;
-    if (state.floodedSeconds == 0 || second != state.lastDropSecond) {
-        state.floodedSeconds =
-            state.floodedSeconds > 0 && second == state.lastDropSecond + 1 ? state.floodedSeconds + 1 : 1;
-        state.lastDropSecond = second;
+    if (!state.flooding || now - state.lastDrop > kFloodSecondMs) {
+        state.flooding = true;
+        state.floodStart = now;
     }
-    if (state.floodedSeconds >= settings_.floodSecondsToDisconnect) {
+    state.lastDrop = now;
+    const uint64_t floodedMs = uint64_t{now - state.floodStart} + kFloodSecondMs;
+    if (floodedMs >= uint64_t{settings_.floodSecondsToDisconnect} * kFloodSecondMs) {
         Log(LogLevel::Warning,
             "Room server disconnected peer " + std::to_string(peer) + ": it kept flooding");
         Close(peer, state, Encode(Closing{"too many messages for too long"}));
@@ -101,12 +126,20 @@ bool RoomServer::WithinRate(PeerId peer, Peer& state, size_t bytes) {
     return false;
 }
 
+std::string RoomServer::PeerSource(PeerId peer) {
+    return "peer " + std::to_string(peer);
+}
+
 void RoomServer::WarnAbout(PeerId peer, const std::string& message) {
-    Warn("peer " + std::to_string(peer), message);
+    Warn(PeerSource(peer), message);
 }
 
 void RoomServer::Warn(const std::string& source, const std::string& message) {
-    if (const auto line = warnings_.Admit(source, message, ServerTime())) Log(LogLevel::Warning, *line);
+    Note(LogLevel::Warning, source, message);
+}
+
+void RoomServer::Note(LogLevel level, const std::string& source, const std::string& message) {
+    if (const auto line = warnings_.Admit(source, message, ServerTime())) Log(level, *line);
 }
 
 void RoomServer::OnSendQueueFull(PeerId peer) {
@@ -121,7 +154,8 @@ void RoomServer::Tick() {
     for (auto& [peer, state] : peers_) {
         if (state.welcomed || state.closing || now - state.connectedAt < settings_.handshakeTimeoutMs)
             continue;
-        Log(LogLevel::Info, "Room server closed peer " + std::to_string(peer) + ": no hello in time");
+        Note(LogLevel::Info, kSilentConnections,
+             "Room server closed peer " + std::to_string(peer) + ": no hello in time");
         Close(peer, state,
               Encode(Closing{"no hello within " + std::to_string(settings_.handshakeTimeoutMs) + " ms"}));
     }
@@ -130,7 +164,9 @@ void RoomServer::Tick() {
 void RoomServer::OnDisconnected(PeerId peer) {
     const auto it = peers_.find(peer);
     if (it == peers_.end()) return;
-    warnings_.Forget("peer " + std::to_string(peer));
+    if (const uint64_t held = warnings_.Forget(PeerSource(peer)); held > 0)
+        Log(LogLevel::Info, "Room server held back " + std::to_string(held) + " lines about peer " +
+                                std::to_string(peer) + ", which has gone");
     RemoveFromRoom(it->second);
     peers_.erase(it);
 }
@@ -163,8 +199,9 @@ void RoomServer::Dispatch(PeerId peer, Peer& state, Op op, std::span<const uint8
         case Op::Hello: {
             const uint32_t version = HelloVersion(message);
             if (version != kProtocolVersion) {
-                Log(LogLevel::Info, "Room server refused peer " + std::to_string(peer) +
-                                        ": room protocol version " + std::to_string(version));
+                Note(LogLevel::Info, PeerSource(peer),
+                     "Room server refused peer " + std::to_string(peer) + ": room protocol version " +
+                         std::to_string(version));
                 return Close(peer, state,
                              Encode(AuthFailed{"this client speaks room protocol version " +
                                                std::to_string(version) + ", the server version " +
@@ -287,7 +324,8 @@ void RoomServer::HandleHello(PeerId peer, Peer& state, const Hello& hello) {
         answer = settings_.verifier(AuthRequest{hello.authType, hello.userId, hello.authParameters,
                                                 hello.appId, hello.appVersion, hello.platform});
     if (!answer.accepted) {
-        Log(LogLevel::Info, "Room server refused peer " + std::to_string(peer) + ": " + answer.message);
+        Note(LogLevel::Info, PeerSource(peer),
+             "Room server refused peer " + std::to_string(peer) + ": " + answer.message);
         return Send(peer, AuthFailed{answer.message});
     }
     const std::string userId = !answer.userId.empty()  ? answer.userId
@@ -297,8 +335,8 @@ void RoomServer::HandleHello(PeerId peer, Peer& state, const Hello& hello) {
         return entry.second.welcomed && !entry.second.closing && entry.second.userId == userId;
     });
     if (taken) {
-        Log(LogLevel::Info,
-            "Room server refused peer " + std::to_string(peer) + ": its user id is connected");
+        Note(LogLevel::Info, PeerSource(peer),
+             "Room server refused peer " + std::to_string(peer) + ": its user id is connected");
         return Send(peer, AuthFailed{"this user id is already connected"});
     }
     state.welcomed = true;

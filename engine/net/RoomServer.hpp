@@ -58,12 +58,16 @@ struct RoomServerSettings {
     std::function<void(LogLevel, const std::string&)> log;  // none: the engine log of the caller
     // A connection that has not said hello within this time is closed.
     uint32_t handshakeTimeoutMs = 5000;
-    // Connections served at once, and from one address; more are closed with a reason.
+    // Connections served at once, and from one address; more are closed with a reason, except that
+    // when the server is full a newcomer takes the place of the oldest connection that has said no
+    // hello for at least `evictSilentAfterMs`.
     size_t maxPeers = 1022;
     size_t maxPerAddress = 8;
+    uint32_t evictSilentAfterMs = 1000;
     // What one client may send each second on average and at once (a bucket refilled at the rate);
     // the excess is dropped, and a client that had messages dropped in this many seconds running
-    // is disconnected.
+    // (a sliding window: each drop stands for the second up to it, and a second without drops
+    // ends the run) is disconnected.
     double maxMessagesPerSecond = 300;
     double messageBurst = 1500;
     double maxBytesPerSecond = 512 * 1024;
@@ -101,12 +105,14 @@ private:
         bool closing = false;
         std::string address;
         uint32_t connectedAt = 0;
-        // What the peer may still send now, and the seconds running in which some was dropped.
+        // What the peer may still send now, and when its current run of dropped messages began
+        // and last had one.
         double messageTokens = 0;
         double byteTokens = 0;
         uint32_t lastRefill = 0;
-        uint32_t lastDropSecond = 0;
-        uint32_t floodedSeconds = 0;
+        bool flooding = false;
+        uint32_t floodStart = 0;
+        uint32_t lastDrop = 0;
         std::string userId;
         std::string nickName;
         bool inLobby = false;
@@ -135,8 +141,11 @@ private:
     void Refuse(PeerId peer, protocol::Op op, const std::string& reason);
     // Takes the peer out of its room, sends `farewell` and closes the connection.
     void Close(PeerId peer, Peer& state, const Bytes& farewell);
-    // Why a new connection cannot be served; empty when it can.
-    std::string AdmissionProblem(const std::string& address) const;
+    // Why a new connection cannot be served; empty when it can, possibly after closing the oldest
+    // connection without hello to make room.
+    std::string AdmissionProblem(const std::string& address);
+    // Closes the oldest connection that has been silent long enough; false when there is none.
+    bool EvictSilent();
 
     template <class M>
     void Send(PeerId peer, const M& message, Delivery delivery = Delivery::Reliable) {
@@ -156,9 +165,13 @@ private:
     // Tells the room's lobby that the room changed (or went away).
     void Relist(const ServerRoom& room, bool removed);
     void Log(LogLevel level, const std::string& message) const;
-    // A warning about one peer, held back when that peer caused too many lately.
+    // A warning about one peer, held back when that peer caused too many of its kind lately.
     void WarnAbout(PeerId peer, const std::string& message);
     void Warn(const std::string& source, const std::string& message);
+    // A line of any level from one source (a peer, an address, every idle connection), held back
+    // the same way.
+    void Note(LogLevel level, const std::string& source, const std::string& message);
+    static std::string PeerSource(PeerId peer);
     // Whether the peer's message fits its rate; false when it is to be dropped.
     bool WithinRate(PeerId peer, Peer& state, size_t bytes);
     std::string GenerateUserId();

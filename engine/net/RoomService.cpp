@@ -2,6 +2,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/client/SenderWarnings.hpp"
 
 namespace engine {
 
@@ -153,8 +154,11 @@ void RoomService::Handle(const Bytes& message) {
             case Op::PlayerEntered:
                 if (inRoom) roomState_.HandlePlayerEntered(Decode<PlayerEntered>(message));
                 return;
-            case Op::PlayerLeft:
-                return roomState_.HandlePlayerLeft(Decode<PlayerLeft>(message).actor);
+            case Op::PlayerLeft: {
+                const int32_t actor = Decode<PlayerLeft>(message).actor;
+                roomState_.HandlePlayerLeft(actor);
+                return AppStatic<SenderWarnings>::Get().Left(actor);
+            }
             case Op::MasterChanged:
                 return roomState_.HandleMasterChanged(Decode<MasterChanged>(message).actor);
             case Op::PropertiesChanged:
@@ -166,12 +170,21 @@ void RoomService::Handle(const Bytes& message) {
             case Op::ExpectedUsersChanged:
                 if (inRoom) roomState_.HandleExpectedUsers(Decode<ExpectedUsersChanged>(message));
                 return;
-            case Op::RpcCall:
-                return views_.HandleRpc(Decode<RpcCall>(message));
-            case Op::EventCall:
-                return views_.HandleEvent(Decode<EventCall>(message));
-            case Op::StreamUpdate:
-                return views_.HandleStream(Decode<StreamUpdate>(message));
+            case Op::RpcCall: {
+                const auto call = Decode<RpcCall>(message);
+                const SenderWarnings::Scope about(AppStatic<SenderWarnings>::Get(), call.sender);
+                return views_.HandleRpc(call);
+            }
+            case Op::EventCall: {
+                const auto call = Decode<EventCall>(message);
+                const SenderWarnings::Scope about(AppStatic<SenderWarnings>::Get(), call.sender);
+                return views_.HandleEvent(call);
+            }
+            case Op::StreamUpdate: {
+                const auto update = Decode<StreamUpdate>(message);
+                const SenderWarnings::Scope about(AppStatic<SenderWarnings>::Get(), update.sender);
+                return views_.HandleStream(update);
+            }
             case Op::Instantiated:
                 if (inRoom) objects_.HandleInstantiated(Decode<Instantiated>(message).record);
                 return;

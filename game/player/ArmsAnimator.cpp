@@ -11,6 +11,7 @@
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerAnimConstant.hpp"
+#include "game/player/food/BaseFoodHandItem.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
@@ -53,7 +54,7 @@ int32_t EatTrigger(ItemType item) {
 }
 
 // The hand item a food type shows while it is eaten.
-HandFoodItem* HandFoodOf(const Player& player, ItemType food) {
+BaseFoodHandItem* HandFoodOf(const Player& player, ItemType food) {
     switch (food) {
         case ItemType::CookedFish:
         case ItemType::CookedFishSmall_2:
@@ -599,13 +600,13 @@ void ArmsAnimator::HideItem(ItemType type, engine::Animator& /*animator*/) {
 void ArmsAnimator::EatBegin(ItemType foodType) {
     EatAnimNow = true;
     if (PlayerOwner)
-        if (HandFoodItem* food = HandFoodOf(*PlayerOwner, foodType)) food->OnActivate();
+        if (BaseFoodHandItem* food = HandFoodOf(*PlayerOwner, foodType)) food->OnActivate();
 }
 
 void ArmsAnimator::EatEnd(ItemType foodType) {
     EatAnimNow = false;
     if (PlayerOwner)
-        if (HandFoodItem* food = HandFoodOf(*PlayerOwner, foodType)) food->OnEndEatAnimation();
+        if (BaseFoodHandItem* food = HandFoodOf(*PlayerOwner, foodType)) food->OnEndEatAnimation();
 }
 
 void ArmsAnimator::EatDrinkSound(ItemType foodType) {

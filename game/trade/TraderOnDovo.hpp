@@ -12,6 +12,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/net/ViewStream.hpp"
 #include "game/items/ItemType.hpp"
+#include "game/trade/TradeDovoMentionItems.hpp"
 #include "game/trade/TradeItemModel.hpp"
 #include "game/trade/TradeMentionData.hpp"
 
@@ -31,14 +32,6 @@ class TradeItemPlace;
 DRIFTWOOD_ENUM(TradeMentionStatus, int32_t, TRADE_MENTION_STATUSES)
 #undef TRADE_MENTION_STATUSES
 
-// An item the trader may like or dislike, with its shell-pearl prices per unit by mood.
-struct TradeDovoMentionItem {
-    Torvane::ItemType item = Torvane::ItemType::None;
-    int32_t neutralPrice = 1;
-    int32_t negativePrice = 1;
-    int32_t positivePrice = 1;
-};
-
 // The trader on his raft: lays out the goods of a visit on the stands, keeps his likes and dislikes
 // and prices what players sell him. The room's master streams the visit's seed, so every peer
 // generates the same likes from it; the goods depend on each peer's own player.
@@ -54,7 +47,7 @@ public:
     engine::Ref<::DummyTrade> DummyTrade;  // the mannequins
     bool canBuyFlayer = true;
     bool welcomeDialogSpoken = false;
-    std::vector<TradeDovoMentionItem> tradeDovoMentionItems;
+    std::vector<TradeDovoMentionItem> tradeDovoMentionItems;  // the rows of the authored list
     std::optional<TradeMentionData> currentMention;
     std::optional<TradeMentionData> nextMention;
     engine::Ref<Torvane::AI::Traders::TraderChristmas> TraderChristmas;

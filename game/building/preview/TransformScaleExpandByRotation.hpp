@@ -13,6 +13,9 @@ class Transform;
 
 namespace Torvane::Building {
 
+// An empty record kept beside the expander.
+struct TransfomScaleData {};
+
 struct ScaleByRotation {
     float yRotation = 0.0f;  // degrees
     engine::Vector3 scale{1.0f};

@@ -11,6 +11,10 @@
 
 namespace MasterPieceState {
 
+bool FollowsMaster() {
+    return LobbyController::InRoom() && !LobbyController::IsMasterClient();
+}
+
 void Send(const Torvane::Building::BasePoolingBuilding& piece, engine::ObjectArray data) {
     if (!LobbyController::InRoom() || !LobbyController::IsMasterClient()) return;
     const Player* local = Player::Instance();

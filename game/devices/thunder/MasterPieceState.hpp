@@ -17,6 +17,8 @@ class BasePoolingBuilding;
 // The state of a piece that the room's master decides and streams to the other peers.
 namespace MasterPieceState {
 
+// In a room, and not its master: the master's stream decides the state here.
+bool FollowsMaster();
 // Sent only in a room, only by its master and only when the local player has its channel.
 void Send(const Torvane::Building::BasePoolingBuilding& piece, engine::ObjectArray data);
 // The state came from the master; otherwise a warning and false.

@@ -1,6 +1,7 @@
 #include "game/devices/thunder/ThunderChargerInteractionObject.hpp"
 
 #include "game/devices/thunder/BatteryUse.hpp"
+#include "game/devices/thunder/MasterPieceState.hpp"
 #include "game/devices/use/DeviceUse.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -17,6 +18,10 @@ void RefreshChargerRecords() {
 
 void ThunderChargerInteractionObject::Interact(Player& instigator, bool forceAction) {
     if (!_thunderChargerBaseBuilding) return;
+    // Another player's use reaches a guest after or before the master's state, which already
+    // holds its outcome; replaying it here would undo that (a battery the host just put in would
+    // come out again for the host's copy).
+    if (!instigator.IsLocal() && MasterPieceState::FollowsMaster()) return;
     ThunderChargerBaseBuilding& charger = *_thunderChargerBaseBuilding;
     if (charger.HasBattery()) {
         DeviceUse::Show(instigator);

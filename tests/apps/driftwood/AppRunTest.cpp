@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +161,39 @@ TEST(AppRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
     EXPECT_EQ(exitCode, 1);
     EXPECT_NE(message.find("another running game holds it"), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "Game")) << "the refused game touched nothing";
+}
+
+TEST(AppRunTest, AGameOnADataFolderItCannotWriteStartsAndSaysNothingWillBeSaved) {
+    testing_support::TempFolder data;
+    testing_support::TempFolder out;
+    const std::filesystem::path messages = out.path() / "stderr.txt";
+    const int file = ::open(messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    ::chmod(data.path().c_str(), 0555);
+    const pid_t game = ::fork();
+    if (game == 0) {
+        // A root test process drops to the unprivileged "nobody", for whom the folder is read-only.
+        ::dup2(file, STDERR_FILENO);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(9);
+        driftwood::Options options;
+        options.dataFolder = data.path().string();
+        options.headless = true;
+        options.frames = 30;
+        ::_exit(driftwood::RunGame(options));
+    }
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    ::close(file);
+    ::chmod(data.path().c_str(), 0755);
+    std::ifstream read(messages);
+    std::stringstream text;
+    text << read.rdbuf();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
+    EXPECT_NE(text.str().find("cannot be written: the game runs, but nothing will be saved"),
+              std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find("Exited after 30 frames"), std::string::npos);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ ServerProcess::ServerProcess(const std::vector<std::string>& options) {
         if (got <= 0) break;
         text.append(buffer, static_cast<size_t>(got));
     }
-    close(out[0]);
+    output_ = out[0];
     if (!std::regex_search(text, match, line)) {
         Stop();
         throw std::runtime_error("driftwood-server did not start: '" + text + "'");
@@ -113,7 +113,22 @@ ServerProcess::~ServerProcess() {
     Stop();
 }
 
+std::optional<int> ServerProcess::StopWith(int signal) {
+    if (pid_ <= 0) return std::nullopt;
+    kill(pid_, signal);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 200 && (ended = waitpid(pid_, &status, WNOHANG)) == 0; ++i) usleep(10000);
+    if (ended != pid_) return std::nullopt;
+    pid_ = -1;
+    close(output_);
+    output_ = -1;
+    return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+}
+
 void ServerProcess::Stop() {
+    if (output_ >= 0) close(output_);
+    output_ = -1;
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     int status = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,10 +59,14 @@ public:
     explicit ServerProcess(const std::vector<std::string>& options = {});
     ~ServerProcess();
     uint16_t port() const { return port_; }
+    // Sends the signal and gives the exit code; none when the program did not exit by itself
+    // within two seconds (it is then killed) or ended through the signal.
+    std::optional<int> StopWith(int signal);
 
 private:
     void Stop();
     int pid_ = -1;
+    int output_ = -1;  // the read end of the program's standard output, open while it runs
     uint16_t port_ = 0;
 };
 

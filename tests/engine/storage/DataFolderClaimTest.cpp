@@ -1,8 +1,12 @@
 #include "engine/storage/DataFolderClaim.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+#include <string>
 
 #include "tests/support/TempFolder.hpp"
 
@@ -67,6 +71,45 @@ TEST_F(DataFolderClaimTest, AFolderThatCannotBeMadeIsReported) {
     std::string error;
     EXPECT_FALSE(DataFolderClaim::Take(Under("file/data"), &error));
     EXPECT_NE(error.find("file/data"), std::string::npos) << error;
+}
+
+// Runs `claim` in another process that cannot write `folder` (made read-only for it: a root test
+// process drops to the unprivileged "nobody" first) and gives its exit code.
+int InReadOnlyProcess(const files::Path& folder, const std::function<int()>& claim) {
+    ::chmod(folder.c_str(), 0555);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(9);
+        ::_exit(claim());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(folder.c_str(), 0755);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// 0: claimed read-only, and a second game that cannot write the folder either is refused while
+// this one runs; 1: refused for another game; 2: refused otherwise; 3: claimed as writable; 4: the
+// second game was not refused.
+int ClaimReadOnly(const files::Path& folder) {
+    std::string error;
+    const auto claim = DataFolderClaim::Take(folder, &error);
+    if (!claim) return error.find("another running game holds it") != std::string::npos ? 1 : 2;
+    if (!claim->readOnly()) return 3;
+    return ClaimInAnotherProcess(folder) == 1 ? 0 : 4;
+}
+
+TEST_F(DataFolderClaimTest, AFolderThatCannotBeWrittenIsClaimedReadOnlyAndStillRefusesASecondGame) {
+    const auto readOnlyGame = [this] {
+        return InReadOnlyProcess(root(), [this] { return ClaimReadOnly(root()); });
+    };
+    EXPECT_EQ(readOnlyGame(), 0) << "without a lock file";
+    std::optional<DataFolderClaim> writer = DataFolderClaim::Take(root());
+    ASSERT_TRUE(writer);
+    EXPECT_FALSE(writer->readOnly());
+    EXPECT_EQ(readOnlyGame(), 1) << "the running game holds the lock file";
+    writer.reset();
+    EXPECT_EQ(readOnlyGame(), 0) << "with the lock file";
 }
 
 }  // namespace

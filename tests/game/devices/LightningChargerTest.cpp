@@ -175,6 +175,22 @@ TEST_F(LightningChargerTest, AGuestsBatteryGoesInEverywhereAndTheMastersStateRul
     EXPECT_FALSE(onGuest._battery->activeSelf()) << "the replay's model goes";
 }
 
+TEST_F(LightningChargerTest, AHostsBatteryGoesInEverywhereAndStaysInTheGuestsCopy) {
+    ThunderChargerBaseBuilding& onHost = Charger(*host_);
+    ThunderChargerBaseBuilding& onGuest = Charger(*guest_);
+    ASSERT_EQ(onHost.id, onGuest.id);
+    Use(*host_, onHost, ItemType::IslandScannerSupplyPowerDischarged, Battery(0, 3), true);
+    host_->app();
+    EXPECT_EQ(host_->Held(), ItemType::None) << "the battery left the host's hand";
+    for (ThunderChargerBaseBuilding* charger : {&onHost, &onGuest}) {
+        SCOPED_TRACE(charger == &onHost ? "host" : "guest");
+        EXPECT_TRUE(charger->HasBattery());
+        EXPECT_EQ(charger->BatterMaxCapacity(), 3);
+    }
+    guest_->app();
+    EXPECT_TRUE(onGuest._battery->activeSelf()) << "the replayed use does not take it out again";
+}
+
 TEST_F(LightningChargerTest, AStateFromAGuestOrOfAnotherShapeIsDropped) {
     ThunderChargerBaseBuilding& charger = Charger(*guest_);
     engine::MessageInfo master;
