@@ -239,13 +239,10 @@ std::vector<Look> MakeTable() {
         // Building pieces: a box the size of the piece's blocker, in wood; devices too.
         {"Building/*", {Fitted("BlockBuilder", kWood, {0.98f, 1.0f, 0.98f})}},
         {"Phantom/*", {}},  // previews carry their own see-through box
+        {"Effects/*", {}},  // bolts, flashes, bursts and splashes draw their own lines and particles
         {"Effects/FireDovo",
          {Glow(Peak({0.6f, 1.0f, 0.6f}, kFlame, {0.0f, 0.5f, 0.0f})),
           Glow(Peak({0.35f, 0.6f, 0.35f}, kEmber, {0.0f, 0.35f, 0.0f}))}},
-        {"Effects/Lightning", {Glow(Box({0.3f, 60.0f, 0.3f}, kWhite, {0.0f, 30.0f, 0.0f}))}},
-        {"Effects/Blood", {Clear(Ball({1.2f, 0.2f, 1.2f}, {0.6f, 0.05f, 0.05f, 0.6f}))}},
-        {"Effects/SplashWater", {Clear(Ball({1.0f, 0.4f, 1.0f}, {0.9f, 0.95f, 1.0f, 0.6f}))}},
-        {"Effects/ThunderFlash", {}},  // lights the sky, has no body
         {"Devices/ZipLineHook", {Box({0.1f, 0.25f, 0.1f}, kDarkMetal)}},
         {"Course/TrapArrow", {Rod({0.03f, 0.6f, 0.03f}, kWood, {}, {90.0f, 0.0f, 0.0f})}},
 
