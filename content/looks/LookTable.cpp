@@ -66,7 +66,6 @@ const Color kSulfur{0.86f, 0.8f, 0.26f, 1.0f};
 const Color kFlame{1.0f, 0.55f, 0.12f, 1.0f};
 const Color kEmber{1.0f, 0.85f, 0.3f, 1.0f};
 const Color kRain{0.7f, 0.8f, 0.95f, 0.18f};
-const Color kIce{0.85f, 0.93f, 1.0f, 1.0f};
 const Color kRed{0.75f, 0.12f, 0.1f, 1.0f};
 const Color kPoison{0.35f, 0.7f, 0.2f, 1.0f};
 const Color kWhite{0.95f, 0.95f, 0.95f, 1.0f};
@@ -258,19 +257,12 @@ std::vector<Look> MakeTable() {
         {"SignalPistolBullet", {Glow(Ball({0.15f, 0.15f, 0.15f}, kRed))}},
         {"CompasMarker", {Glow(Peak({0.3f, 0.6f, 0.3f}, kRed, {0.0f, 0.3f, 0.0f}, {180.0f, 0.0f, 0.0f}))}},
 
-        // Ships, planes and rafts that pass by.
-        {"Transport/AirPlane",
-         {Pill({1.6f, 9.0f, 1.6f}, kWhite, {}, {90.0f, 0.0f, 0.0f}),
-          Box({12.0f, 0.2f, 1.6f}, kWhite, {0.0f, 0.2f, 0.5f}),
-          Box({0.2f, 1.6f, 1.2f}, kRed, {0.0f, 1.2f, -4.0f})}},
-        {"Transport/Trauler",
-         {Box({5.0f, 2.5f, 14.0f}, kHull, {0.0f, 0.5f, 0.0f}),
-          Box({3.0f, 2.5f, 3.5f}, kWhite, {0.0f, 3.0f, -3.0f})}},
-        {"Transport/TradeShipDovo",
-         {Box({6.0f, 1.0f, 6.0f}, kWood), Rod({0.3f, 6.0f, 0.3f}, kDarkWood, {0.0f, 3.5f, 0.0f}),
-          Box({0.05f, 3.0f, 2.5f}, kRag, {0.0f, 4.0f, 0.0f})}},
-        {"Transport/Iceberg",
-         {Peak({8.0f, 6.0f, 8.0f}, kIce, {0.0f, 2.0f, 0.0f}), Ball({10.0f, 3.0f, 10.0f}, kIce)}},
+        // Ships, planes and icebergs wait at the world's origin between their trips: drawn there
+        // they would stand in the raft, so they stay unseen until they travel.
+        {"Transport/AirPlane", {}},
+        {"Transport/Trauler", {}},
+        {"Transport/TradeShipDovo", {}},
+        {"Transport/Iceberg", {}},
         {"LostRafts/*",
          {Box({4.5f, 0.4f, 4.5f}, kWood), Box({1.0f, 1.0f, 1.0f}, kDarkWood, {1.0f, 0.7f, 1.0f})}},
         {"Trade/Goods", {Box({0.5f, 0.5f, 0.5f}, kStraw)}},
