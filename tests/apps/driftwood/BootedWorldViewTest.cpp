@@ -37,15 +37,23 @@ bool DrawsMesh(const engine::SceneObject& root) {
 // What the player sees of a new survival world, started from the menu as a player would.
 class BootedWorldViewTest : public booted_test::BootedGameTest {
 protected:
-    // Steps until `reached`, failing when a frame on the way had no camera drawing; the simulated
-    // seconds it took, or a negative value when it was not reached within `seconds`.
+    // A scene hands over to the next within a moment; longer than this without a camera shows the
+    // window's no-camera notice.
+    static constexpr float kLongestGapWithoutCamera = 0.5f;
+
+    // Steps until `reached`, failing when the frames on the way went without a drawing camera for
+    // longer than a hand-over; the simulated seconds it took, or a negative value when it was not
+    // reached within `seconds`.
     float SecondsUntil(const std::function<bool()>& reached, float seconds) {
         float elapsed = 0.0f;
+        float gap = 0.0f;
         while (elapsed <= seconds) {
             if (reached()) return elapsed;
             app().Step();
-            elapsed += engine::CurrentTime().deltaTime();
-            EXPECT_TRUE(SomeCameraDraws()) << "no camera draws at " << elapsed << " s";
+            const float step = engine::CurrentTime().deltaTime();
+            elapsed += step;
+            gap = SomeCameraDraws() ? 0.0f : gap + step;
+            EXPECT_LE(gap, kLongestGapWithoutCamera) << "no camera draws at " << elapsed << " s";
             if (HasFailure()) return -1.0f;
         }
         return -1.0f;

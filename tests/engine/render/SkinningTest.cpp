@@ -32,7 +32,10 @@ void ExpectNear(const Vector3& got, const Vector3& want) {
     for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(got[axis], want[axis], 1e-4f) << "axis " << axis;
 }
 
-TEST(SkinningTest, EachVertexFollowsTheWeightedSumOfItsBonesOrTheUnboundMatrix) {
+// Meshes are engine objects: they live in an app.
+class SkinningTest : public testing_support::AppTest {};
+
+TEST_F(SkinningTest, EachVertexFollowsTheWeightedSumOfItsBonesOrTheUnboundMatrix) {
     const std::vector<Matrix4x4> bones{Moved({10, 0, 0}), Moved({0, 4, 0})};
     const Matrix4x4 unbound = Moved({0, 0, -1});
     const struct {
@@ -61,7 +64,7 @@ TEST(SkinningTest, EachVertexFollowsTheWeightedSumOfItsBonesOrTheUnboundMatrix) 
     }
 }
 
-TEST(SkinningTest, NormalsTurnWithTheBonesAndAMeshWithoutWeightsFollowsTheUnboundMatrix) {
+TEST_F(SkinningTest, NormalsTurnWithTheBonesAndAMeshWithoutWeightsFollowsTheUnboundMatrix) {
     const Matrix4x4 quarterTurn = glm::mat4_cast(engine::Euler(0.0f, 0.0f, 90.0f));
     engine::Mesh mesh;
     mesh.SetVertices({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
@@ -81,9 +84,7 @@ TEST(SkinningTest, NormalsTurnWithTheBonesAndAMeshWithoutWeightsFollowsTheUnboun
     }
 }
 
-class SkinMatricesTest : public testing_support::AppTest {};
-
-TEST_F(SkinMatricesTest, ABoneSlotGivesTheBoneTimesItsBindPoseAndAnEmptySlotTheRenderersOwnMatrix) {
+TEST_F(SkinningTest, ABoneSlotGivesTheBoneTimesItsBindPoseAndAnEmptySlotTheRenderersOwnMatrix) {
     engine::SceneObject& root = engine::SceneObject::Create("Body");
     root.transform().SetPosition({0, 0, 5});
     engine::SceneObject& bone = engine::SceneObject::Create("Bone", &root.transform());
