@@ -6,6 +6,7 @@
 #include "content/input/InputContent.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/items/PickableTemplates.hpp"
+#include "content/looks/Looks.hpp"
 #include "content/pools/PoolContent.hpp"
 #include "content/scenes/BootScene.hpp"
 #include "content/scenes/GameScenes.hpp"
@@ -22,6 +23,7 @@
 namespace content {
 
 void RegisterAll(engine::App& app) {
+    looks::RegisterLooks(app);
     RegisterLocalization(app);
     RegisterUtils(app);
     RegisterInput(app);

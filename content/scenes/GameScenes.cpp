@@ -8,10 +8,12 @@
 #include "content/building/RaftBounds.hpp"
 #include "content/guided/SailmanDialogue.hpp"
 #include "content/items/PickableTemplates.hpp"
+#include "content/looks/Looks.hpp"
 #include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
+#include "content/scenes/Crosshair.hpp"
 #include "content/scenes/GameInterfaceWindows.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
@@ -151,6 +153,7 @@ void AddInterface() {
     ui.InGameWindow = AddWindow<InGameWindow>(canvas, "InGameWindow");
     engine::SceneObject& hud = engine::ui::CreateUiObject("Hud", &engine::ui::RectOf(*ui.InGameWindow));
     AddTouchControls(ui, hud);
+    AddCrosshair(ui, hud);
     hud.AddComponent<Torvane::UI::TouchMouseBridge>();
     hud.AddComponent<HudMenuKeys>().hud = ui.InGameWindow;
     ui.buildingPlan = AddHudObject(hud.transform(), "buildingPlan", true);
@@ -389,6 +392,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerBodyPoints(player, controller.transform(), arms.transform());
     AddPlayerVitals(root, player);
     AddPlayerPrecipitation(root, controller.transform());
+    looks::DressTree(root, "Player");
 }
 
 // Online, the root streams the player's money; the body its pose, its on-raft and in-bed flags
@@ -408,8 +412,10 @@ void BuildNetPlayer(engine::SceneObject& root) {
     AddHookNetView(*root.GetComponent<Player>());
 }
 
+// The new game's stand-in cutscene: a few seconds of the raft at sea through the main camera.
 void BuildCutscene(engine::Scene&) {
     AddInputHub();
+    AddWorldView();
     engine::SceneObject& object = engine::SceneObject::Create("IntroCutsceneManager");
     IntroCutsceneManager& manager = object.AddComponent<IntroCutsceneManager>();
     engine::PlayableDirector& director = object.AddComponent<engine::PlayableDirector>();

@@ -8,6 +8,9 @@
 namespace content {
 namespace {
 
+// The stand-in for the new game's cutscene is short: play follows within seconds.
+constexpr double kNewGameCutsceneSeconds = 3.0;
+
 std::shared_ptr<const engine::TimelineAsset> IntroCutscene() {
     auto timeline = std::make_shared<engine::TimelineAsset>();
     timeline->name = kIntroCutsceneTimeline;
@@ -18,7 +21,7 @@ std::shared_ptr<const engine::TimelineAsset> IntroCutscene() {
 std::shared_ptr<const engine::TimelineAsset> NewGameCutscene() {
     auto timeline = std::make_shared<engine::TimelineAsset>();
     timeline->name = kNewGameCutsceneTimeline;
-    timeline->tracks = {{.name = "Signals", .signals = {{60.0, kCutsceneEndSignal}}}};
+    timeline->tracks = {{.name = "Signals", .signals = {{kNewGameCutsceneSeconds, kCutsceneEndSignal}}}};
     return timeline;
 }
 

@@ -11,6 +11,13 @@ void TemplateRegistry::Register(const std::string& name, Builder builder, const 
     if (!resourcePath.empty()) resources_[resourcePath] = name;
 }
 
+std::vector<std::string> TemplateRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& entry : builders_) names.push_back(entry.first);
+    return names;
+}
+
 std::string TemplateRegistry::NameForResource(const std::string& resourcePath) const {
     const auto it = resources_.find(resourcePath);
     return it == resources_.end() ? std::string() : it->second;
@@ -45,6 +52,7 @@ SceneObject* TemplateRegistry::Make(const std::string& name, Transform* parent, 
     SceneObject& root = SceneObject::Create(name + "(Clone)");
     try {
         it->second(root);
+        if (finisher_) finisher_(name, root);
     } catch (const std::exception& error) {
         LogException(error, &root);
     }

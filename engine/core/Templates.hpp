@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math/Quaternion.hpp"
 #include "engine/math/Vector.hpp"
@@ -17,9 +18,14 @@ class Transform;
 class TemplateRegistry {
 public:
     using Builder = std::function<void(SceneObject& root)>;
+    // Runs after every builder on the root it filled, with the template's name.
+    using Finisher = std::function<void(const std::string& name, SceneObject& root)>;
 
     void Register(const std::string& name, Builder builder, const std::string& resourcePath = {});
     bool Has(const std::string& name) const { return builders_.count(name) > 0; }
+    // Every template's name, in order.
+    std::vector<std::string> Names() const;
+    void SetFinisher(Finisher finisher) { finisher_ = std::move(finisher); }
     // Name of the template registered under a resource path; empty when none.
     std::string NameForResource(const std::string& resourcePath) const;
 
@@ -35,6 +41,7 @@ private:
 
     std::map<std::string, Builder> builders_;
     std::map<std::string, std::string> resources_;
+    Finisher finisher_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/effects/StrokeRenderer.hpp"
 #include "engine/effects/TrailRenderer.hpp"
 #include "engine/gl/ShaderSources.hpp"
+#include "engine/gl/SkinnedMeshes.hpp"
 #include "engine/gl/WorldTextDrawing.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraOverrides.hpp"
@@ -21,6 +22,7 @@
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/RendererVisibility.hpp"
 #include "engine/render/Shader.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldText.hpp"
 
@@ -118,9 +120,43 @@ struct SceneContents {
     std::vector<const WorldText*> texts;
 };
 
-SceneContents Gather(const Camera& camera, GpuResources& resources) {
+// Gathers renderers into batches of one mesh, material and main texture.
+class BatchGathering {
+public:
+    BatchGathering(const Camera& camera, GpuResources& resources, SceneContents& contents)
+        : camera_(camera), resources_(resources), contents_(contents) {}
+
+    // One instance of `source` drawn by `renderer` through `model`; nothing without a drawable mesh
+    // or a material.
+    void Add(const Renderer& renderer, const std::shared_ptr<Mesh>& source, const Matrix4x4& model) {
+        const std::shared_ptr<Material> material = renderer.sharedMaterial();
+        const GpuMesh* mesh = material ? resources_.MeshFor(source) : nullptr;
+        if (!mesh) return;
+        std::shared_ptr<Texture> texture = MainTextureOf(*material, renderer);
+        const BatchKey key{mesh, material.get(), texture.get()};
+        auto [found, added] = index_.try_emplace(key, contents_.batches.size());
+        if (added) {
+            const std::string& shader = CameraOverrides::ShaderNameFor(camera_, material->shaderName());
+            const bool transparent = Contains(shader, "Transparent");
+            contents_.batches.push_back(
+                MeshBatch{mesh, material, std::move(texture), {}, transparent, shader});
+        }
+        MeshBatch& batch = contents_.batches[found->second];
+        const Color color = ColorOf(*material, renderer, color::white);
+        batch.transparent = batch.transparent || color.a < 1.0f;
+        batch.instances.push_back(InstanceData{model, AsVector(color)});
+    }
+
+private:
+    const Camera& camera_;
+    GpuResources& resources_;
+    SceneContents& contents_;
+    std::map<BatchKey, size_t> index_;
+};
+
+SceneContents Gather(const Camera& camera, GpuResources& resources, SkinnedMeshes& skins) {
     SceneContents contents;
-    std::map<BatchKey, size_t> batchIndex;
+    BatchGathering meshes(camera, resources, contents);
     for (Renderer* renderer : RendererVisibility::InView(camera)) {
         if (!renderer->isActiveAndEnabled()) continue;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
@@ -135,24 +171,17 @@ SceneContents Gather(const Camera& camera, GpuResources& resources) {
             contents.texts.push_back(text);
             continue;
         }
+        if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+            // A posed mesh is in world space already; one without bones is drawn as it is.
+            if (const std::shared_ptr<Mesh> posed = skins.Posed(*skinned))
+                meshes.Add(*skinned, posed, Matrix4x4{1.0f});
+            else
+                meshes.Add(*skinned, skinned->sharedMesh(), skinned->transform().localToWorldMatrix());
+            continue;
+        }
         if (!dynamic_cast<const MeshRenderer*>(renderer)) continue;
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        const std::shared_ptr<Material> material = renderer->sharedMaterial();
-        const GpuMesh* mesh = filter && material ? resources.MeshFor(filter->sharedMesh()) : nullptr;
-        if (!mesh) continue;  // objects without a mesh stay undrawn
-        std::shared_ptr<Texture> texture = MainTextureOf(*material, *renderer);
-        const BatchKey key{mesh, material.get(), texture.get()};
-        auto [found, added] = batchIndex.try_emplace(key, contents.batches.size());
-        if (added) {
-            const std::string& shader = CameraOverrides::ShaderNameFor(camera, material->shaderName());
-            const bool transparent = Contains(shader, "Transparent");
-            contents.batches.push_back(
-                MeshBatch{mesh, material, std::move(texture), {}, transparent, shader});
-        }
-        MeshBatch& batch = contents.batches[found->second];
-        const Color color = ColorOf(*material, *renderer, color::white);
-        batch.transparent = batch.transparent || color.a < 1.0f;
-        batch.instances.push_back(InstanceData{renderer->transform().localToWorldMatrix(), AsVector(color)});
+        if (filter) meshes.Add(*renderer, filter->sharedMesh(), renderer->transform().localToWorldMatrix());
     }
     std::stable_partition(contents.batches.begin(), contents.batches.end(),
                           [](const MeshBatch& b) { return !b.transparent; });
@@ -253,7 +282,8 @@ void SceneRenderer::SetLighting(const Camera& camera) {
 
 void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    const SceneContents contents = Gather(camera, resources_);
+    skins_.DropUnused();
+    const SceneContents contents = Gather(camera, resources_, skins_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -4,6 +4,7 @@
 #include "engine/gl/GpuResources.hpp"
 #include "engine/gl/ImmediateBatch.hpp"
 #include "engine/gl/Program.hpp"
+#include "engine/gl/SkinnedMeshes.hpp"
 #include "engine/render/Material.hpp"
 
 namespace engine {
@@ -23,9 +24,9 @@ struct MeshBatch {
 };
 
 // Draws what one camera sees into the bound target and viewport: mesh renderers in instanced
-// batches of one mesh, material and texture each, lit by one directional light plus ambient light
-// and fog from the render settings; then sprites, particles as camera-facing quads, and line and
-// trail renderers as camera-facing strips, then texts in the world.
+// batches of one mesh, material and texture each (skinned meshes posed on the CPU first), lit by one
+// directional light plus ambient light and fog from the render settings; then sprites, particles as
+// camera-facing quads, and line and trail renderers as camera-facing strips, then texts in the world.
 class SceneRenderer {
 public:
     SceneRenderer(GpuResources& resources, ImmediateBatch& batch);
@@ -47,6 +48,7 @@ private:
     Program skyProgram_;
     VertexArray emptyVertexArray_;
     GlyphAtlas atlas_;  // of the texts in the world
+    SkinnedMeshes skins_;
 };
 
 }  // namespace engine::gl

@@ -134,6 +134,17 @@ std::shared_ptr<Mesh> MakeCylinder() {
     return b.Build("Cylinder");
 }
 
+std::shared_ptr<Mesh> MakeCone() {
+    MeshBuilder b;
+    b.Grid(kRoundSegments, 1, [](float s, float t) {
+        const Vector3 d = Around(s);
+        return PointAndNormal{d * (0.5f * (1.0f - t)) + Vector3{0.0f, t - 0.5f, 0.0f},
+                              glm::normalize(d + Vector3{0.0f, 0.5f, 0.0f})};
+    });
+    Disc(b, -0.5f, -1.0f, 0.5f);
+    return b.Build("Cone");
+}
+
 // A sphere of radius 0.5; with a stretch its halves move apart by that much each, joined by a
 // straight band.
 std::shared_ptr<Mesh> MakeRound(const char* name, float stretch) {
@@ -179,6 +190,9 @@ std::shared_ptr<Mesh> BuiltinMesh(PrimitiveMesh shape) {
             break;
         case PrimitiveMesh::Capsule:
             mesh = MakeRound("Capsule", 0.5f);
+            break;
+        case PrimitiveMesh::Cone:
+            mesh = MakeCone();
             break;
     }
     return mesh;

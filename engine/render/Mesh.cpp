@@ -12,6 +12,8 @@ Mesh::Mesh(const Mesh& source)
       uv_(source.uv_),
       normals_(source.normals_),
       triangles_(source.triangles_),
+      boneWeights_(source.boneWeights_),
+      bindposes_(source.bindposes_),
       bounds_(source.bounds_) {}
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +11,21 @@
 #include "engine/physics/Bounds.hpp"
 
 namespace engine {
+
+// The bones that move a vertex, by index into a skinned renderer's bone slots, and their weights.
+struct BoneWeight {
+    static constexpr size_t kInfluences = 4;
+    std::array<int32_t, kInfluences> boneIndex{};
+    std::array<float, kInfluences> weight{};
+
+    // Moved by one bone alone.
+    static BoneWeight Single(int32_t bone) {
+        BoneWeight w;
+        w.boneIndex[0] = bone;
+        w.weight[0] = 1.0f;
+        return w;
+    }
+};
 
 // Vertices, their normals and first texture coordinates and triangles, with the box that holds the
 // vertices.
@@ -37,6 +54,18 @@ public:
     const std::vector<int32_t>& triangles() const { return triangles_; }
     // Indices outside the vertices are refused with a logged error.
     void SetTriangles(std::vector<int32_t> triangles);
+    // One per vertex on a mesh that bones move; empty otherwise.
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    void SetBoneWeights(std::vector<BoneWeight> weights) {
+        boneWeights_ = std::move(weights);
+        ++contentVersion_;
+    }
+    // Per bone slot, the mesh-to-bone matrix of the pose the mesh was made in.
+    const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+    void SetBindposes(std::vector<Matrix4x4> poses) {
+        bindposes_ = std::move(poses);
+        ++contentVersion_;
+    }
     int32_t vertexCount() const { return static_cast<int32_t>(vertices_.size()); }
 
     // In the mesh's own space.
@@ -49,6 +78,8 @@ private:
     std::vector<Vector2> uv_;
     std::vector<Vector3> normals_;
     std::vector<int32_t> triangles_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<Matrix4x4> bindposes_;
     Bounds bounds_;
     uint64_t contentVersion_ = 0;
 };

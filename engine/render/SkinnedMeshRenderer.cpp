@@ -13,6 +13,19 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
     bones_.assign(bones.begin(), bones.end());
 }
 
+std::vector<Matrix4x4> SkinnedMeshRenderer::SkinMatrices() const {
+    static const std::vector<Matrix4x4> kNoPoses;
+    const std::vector<Matrix4x4>& poses = sharedMesh_ ? sharedMesh_->bindposes() : kNoPoses;
+    std::vector<Matrix4x4> matrices;
+    matrices.reserve(bones_.size());
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        const Matrix4x4 pose = i < poses.size() ? poses[i] : Matrix4x4{1.0f};
+        const Transform* bone = bones_[i].get();
+        matrices.push_back(bone ? bone->localToWorldMatrix() * pose : transform().localToWorldMatrix());
+    }
+    return matrices;
+}
+
 Bounds SkinnedMeshRenderer::bounds() const {
     const Transform& space = rootBone_ ? *rootBone_ : transform();
     return TransformBounds(localBounds_, space.localToWorldMatrix());

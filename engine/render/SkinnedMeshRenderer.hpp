@@ -19,6 +19,9 @@ public:
     // The bone slots in order; a slot whose bone is missing or destroyed reads as null.
     std::vector<Transform*> bones() const;
     void SetBones(const std::vector<Transform*>& bones);
+    // Per bone slot, the bone's world matrix times the mesh's bind pose of the slot (identity
+    // without one); an empty slot takes the renderer's own world matrix.
+    std::vector<Matrix4x4> SkinMatrices() const;
     Transform* rootBone() const { return rootBone_.get(); }
     void SetRootBone(Transform* root) { rootBone_ = root; }
 

@@ -16,7 +16,8 @@ TEST_F(BuiltinMeshTest, ShapesHaveTheirSizesOutwardNormalsAndFrontFacesTurningOu
         Vector3 size;
     } cases[] = {{PrimitiveMesh::Box, {1, 1, 1}},    {PrimitiveMesh::Plane, {10, 0, 10}},
                  {PrimitiveMesh::Quad, {1, 1, 0}},   {PrimitiveMesh::Cylinder, {1, 2, 1}},
-                 {PrimitiveMesh::Sphere, {1, 1, 1}}, {PrimitiveMesh::Capsule, {1, 2, 1}}};
+                 {PrimitiveMesh::Sphere, {1, 1, 1}}, {PrimitiveMesh::Capsule, {1, 2, 1}},
+                 {PrimitiveMesh::Cone, {1, 1, 1}}};
     for (const auto& c : cases) {
         const auto mesh = engine::BuiltinMesh(c.shape);
         SCOPED_TRACE(mesh->name());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Object.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+
+namespace engine::gl {
+
+// The posed mesh of each skinned renderer drawn, its vertices skinned on the CPU into world space
+// every frame it is drawn; kept between frames so that its device copy is only refilled.
+class SkinnedMeshes {
+public:
+    // Null when the renderer's mesh has no bone weights or bind poses (it is drawn as it is).
+    std::shared_ptr<Mesh> Posed(const SkinnedMeshRenderer& renderer);
+    // Forgets the meshes of renderers that no longer exist.
+    void DropUnused();
+
+private:
+    struct Entry {
+        Ref<const SkinnedMeshRenderer> renderer;
+        std::shared_ptr<Mesh> posed;
+        const Mesh* source = nullptr;
+        uint64_t sourceVersion = 0;
+    };
+    std::unordered_map<const SkinnedMeshRenderer*, Entry> entries_;
+};
+
+}  // namespace engine::gl
