@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/ComponentIndex.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace engine {
@@ -48,17 +49,17 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        const uint32_t target = index_->TypeNumber(typeid(T));
         for (const auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (T* found = index_->As<T>(target, *c); found && !c->IsDestroyed()) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        const uint32_t target = index_->TypeNumber(typeid(T));
         for (const auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+            if (T* match = index_->As<T>(target, *c); match && !c->IsDestroyed()) found.push_back(match);
         return found;
     }
     template <class T>
@@ -90,6 +91,7 @@ public:
     }
 
     size_t componentCount() const { return components_.size(); }
+    ComponentIndex& componentIndex() const { return *index_; }
     Component& componentAt(size_t index) const { return *components_.at(index); }
 
     // Marked to go at the end of the frame.
@@ -97,6 +99,7 @@ public:
 
 private:
     friend class App;
+    friend class ComponentIndex;
     friend class Lifecycle;
     friend class ObjectRegistry;
     friend class SceneManager;
@@ -119,6 +122,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    ComponentIndex* index_ = nullptr;  // the app's, which knows every class by number
     std::string tag_ = kUntagged;
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -149,6 +153,13 @@ std::vector<T*> Component::GetComponents() const {
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return owner_->GetComponentsInChildren<T>(includeInactive);
+}
+
+// The component as a T, or null: a dynamic_cast that asks the app's index, which casts once per pair
+// of classes.
+template <class T>
+T* ComponentCast(Component& component) {
+    return component.gameObject().componentIndex().As<T>(component);
 }
 
 // Destroys at the end of the frame: the object with its children, or one component.
