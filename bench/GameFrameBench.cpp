@@ -111,7 +111,7 @@ void BM_BootedFrameInPlayWithShark(benchmark::State& state) {
         return;
     }
     for (auto _ : state) game.app().Step();
-    state.SetLabel("a 500-piece raft, 3 sharks, 5 players: target <= 2 ms");
+    state.SetLabel("starting raft, one shark (the 500-piece, 3-shark, 5-player target is <= 2 ms)");
 }
 BENCHMARK(BM_BootedFrameInPlayWithShark)->Unit(benchmark::kMillisecond);
 
