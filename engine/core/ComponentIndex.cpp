@@ -3,15 +3,6 @@
 #include "engine/core/SceneObject.hpp"
 
 namespace engine {
-namespace {
-
-size_t SlotOf(const std::type_info* type, size_t mask) {
-    // Type descriptors are aligned; the low bits say nothing.
-    return (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32 & mask;
-}
-
-}  // namespace
-
 uint64_t ComponentIndex::FrameOrder(const Component& component) {
     return (static_cast<uint64_t>(component.owner_->creationOrder_) << 32) | component.attachOrder_;
 }
@@ -20,7 +11,7 @@ bool ComponentIndex::Qualifies(const Component& component, bool includeInactive)
     return !component.IsDestroyed() && (includeInactive || component.owner_->activeInHierarchy_);
 }
 
-uint32_t ComponentIndex::TypeNumber(const std::type_info& type) {
+uint32_t ComponentIndex::Number(const std::type_info& type) {
     if (!slots_.empty()) {
         const size_t mask = slots_.size() - 1;
         for (size_t i = SlotOf(&type, mask);; i = (i + 1) & mask) {

@@ -42,6 +42,28 @@ public:
         return offset == kUnrelated ? nullptr : Cast<T>(component, offset);
     }
 
+    // Calls `take` with each live component of an object's list that is a T, in order, until it
+    // answers false.
+    template <class T, class Components, class Take>
+    void ForEachOn(const Components& components, Take&& take) {
+        const uint32_t target = TypeNumber(typeid(T));
+        const std::vector<int32_t>& row = isA_[target];
+        const int32_t* offsets = row.data();
+        size_t known = row.size();
+        for (const auto& c : components) {
+            const uint32_t concrete = c->typeNumber_;
+            int32_t offset = concrete < known ? offsets[concrete] : kUnknown;
+            if (offset == kUnrelated) continue;
+            if (offset == kUnknown) [[unlikely]] {
+                offset = Learn(target, concrete, c.get(), dynamic_cast<T*>(c.get()));
+                offsets = row.data();
+                known = row.size();
+                if (offset == kUnrelated) continue;
+            }
+            if (!c->IsDestroyed() && !take(Cast<T>(*c, offset))) return;
+        }
+    }
+
     // The first T in frame order that is live and, unless `includeInactive`, on an active object.
     template <class T>
     T* First(bool includeInactive) {
@@ -83,7 +105,13 @@ public:
     }
 
     // The number of a class; the same class always gets the same number.
-    uint32_t TypeNumber(const std::type_info& type);
+    uint32_t TypeNumber(const std::type_info& type) {
+        if (!slots_.empty()) [[likely]] {
+            const Slot& slot = slots_[SlotOf(&type, slots_.size() - 1)];
+            if (slot.type == &type) return slot.number;
+        }
+        return Number(type);
+    }
 
 private:
     static constexpr int32_t kUnknown = std::numeric_limits<int32_t>::min();
@@ -103,6 +131,12 @@ private:
         uint32_t number = 0;
     };
 
+    static size_t SlotOf(const std::type_info* type, size_t mask) {
+        // Type descriptors are aligned; the low bits say nothing.
+        return (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 32 & mask;
+    }
+    // The number of a class not found at its first slot.
+    uint32_t Number(const std::type_info& type);
     static bool Qualifies(const Component& component, bool includeInactive);
     static uint64_t FrameOrder(const Component& component);
 

@@ -49,17 +49,20 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        const uint32_t target = index_->TypeNumber(typeid(T));
-        for (const auto& c : components_)
-            if (T* found = index_->As<T>(target, *c); found && !c->IsDestroyed()) return found;
-        return nullptr;
+        T* found = nullptr;
+        index_->ForEachOn<T>(components_, [&](T* match) {
+            found = match;
+            return false;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        const uint32_t target = index_->TypeNumber(typeid(T));
-        for (const auto& c : components_)
-            if (T* match = index_->As<T>(target, *c); match && !c->IsDestroyed()) found.push_back(match);
+        index_->ForEachOn<T>(components_, [&](T* match) {
+            found.push_back(match);
+            return true;
+        });
         return found;
     }
     template <class T>
