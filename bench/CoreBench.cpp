@@ -50,6 +50,8 @@ void BM_FrameWithUpdates(benchmark::State& state) {
     app.Step();
     for (auto _ : state) app.Step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    if (state.range(0) == 10000) state.SetLabel("target <= 3x BM_PlainLoopOfVirtualUpdates/10000");
+    if (state.range(0) == 100000) state.SetLabel("target <= 5x BM_PlainLoopOfVirtualUpdates/100000");
 }
 BENCHMARK(BM_FrameWithUpdates)->Arg(1000)->Arg(10000)->Arg(100000);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -40,7 +41,7 @@ RectTransform& BuildWindows() {
     return root;
 }
 
-// Hit-testing a point over every window, as the event system does for each pointer every frame.
+// Hit-testing a point over every window, as the event system does when a pointer moves.
 void BM_RaycastThroughHundredWindows(benchmark::State& state) {
     engine::App app(QuietOptions());
     BuildWindows();
@@ -48,6 +49,31 @@ void BM_RaycastThroughHundredWindows(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(RaycastAll({960.0f, 540.0f}));
 }
 BENCHMARK(BM_RaycastThroughHundredWindows);
+
+// A frame over the windows with the mouse still: the event system keeps its last hit.
+void BM_FrameWithStillPointer(benchmark::State& state) {
+    engine::App app(QuietOptions());
+    BuildWindows();
+    engine::ScriptedInput::MoveMouse({960.0f, 540.0f});
+    app.Step(2);
+    for (auto _ : state) app.Step();
+    state.SetLabel("target: no hit test, so about BM_FrameWithMovingPointer less one raycast");
+}
+BENCHMARK(BM_FrameWithStillPointer);
+
+// The same with the mouse moving a pixel each frame: one hit test per frame.
+void BM_FrameWithMovingPointer(benchmark::State& state) {
+    engine::App app(QuietOptions());
+    BuildWindows();
+    app.Step();
+    float x = 900.0f;
+    for (auto _ : state) {
+        x = x < 1000.0f ? x + 1.0f : 900.0f;
+        engine::ScriptedInput::MoveMouse({x, 540.0f});
+        app.Step();
+    }
+}
+BENCHMARK(BM_FrameWithMovingPointer);
 
 // A full layout rebuild of the 100 windows, text measured with the glyph metrics.
 void BM_RebuildHundredWindowLayouts(benchmark::State& state) {

@@ -20,6 +20,9 @@ namespace driftwood {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+// Some drivers (software ones) report the vertical blank and do not wait for it. Frames are then
+// also held to a little over the display's rate, which never delays a swap that does wait.
+constexpr double kVsyncHeadroom = 1.25;
 // Simulated time per frame stays within these, so a stall does not jump the game ahead.
 constexpr double kShortestFrame = 1.0 / 240.0;
 constexpr double kLongestFrame = 0.1;
@@ -85,9 +88,10 @@ void WindowedRun::EndFrame(bool realTime) {
         window.SetVsync(vsyncWanted);
     }
     frontEnd_->Present();
-    if (!realTime || window.vsyncActive()) return;
-    const int rate =
-        app_.application().targetFrameRate > 0 ? app_.application().targetFrameRate : kDefaultFrameRate;
+    if (!realTime) return;
+    const double rate = window.vsyncActive()                     ? window.refreshRate() * kVsyncHeadroom
+                        : app_.application().targetFrameRate > 0 ? app_.application().targetFrameRate
+                                                                 : kDefaultFrameRate;
     nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                            std::chrono::duration<double>(1.0 / rate)),
                           std::chrono::steady_clock::now() - std::chrono::milliseconds(100));

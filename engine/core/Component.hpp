@@ -69,6 +69,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class ComponentIndex;
     friend class Lifecycle;
     friend class PhysicsContacts;
 
@@ -77,6 +78,7 @@ private:
 
     SceneObject* owner_ = nullptr;
     uint32_t attachOrder_ = 0;  // place on the object, in attach order
+    uint32_t typeNumber_ = 0;   // its class in the app's component index
     uint8_t unusedMoments_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

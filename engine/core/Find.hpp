@@ -12,24 +12,12 @@ namespace engine {
 // only objects active in the hierarchy unless includeInactive.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> found;
-    App::Current().objects().ForEachLive([&](SceneObject& object) {
-        if (!includeInactive && !object.activeInHierarchy()) return;
-        for (T* c : object.GetComponents<T>()) found.push_back(c);
-    });
-    return found;
+    return App::Current().objects().components().All<T>(includeInactive);
 }
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    const ObjectRegistry& objects = App::Current().objects();
-    for (size_t i = 0; i < objects.size() && !found; ++i) {
-        SceneObject* object = objects.at(i);
-        if (object->IsDestroyed() || (!includeInactive && !object->activeInHierarchy())) continue;
-        found = object->GetComponent<T>();
-    }
-    return found;
+    return App::Current().objects().components().First<T>(includeInactive);
 }
 
 // The first live, active object with the tag; null when none.

@@ -200,6 +200,7 @@ void Lifecycle::DestroyNow(Component& c) {
     if (c.enabledNotified_) Disable(c);
     if (c.awoken_) Guarded(c, [&] { c.OnDestroy(); });
     c.MarkDestroyed();
+    c.gameObject().componentIndex().NoteDestroyed(c);
     if (c.started_) DropMoments(c);
     c.gameObject().hasDeadComponents_ = true;
     App::Current().objects().NoteDestroyed();
@@ -237,6 +238,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
         o->activeInHierarchy_ = false;
         for (auto& c : o->components_) {
             c->MarkDestroyed();
+            o->componentIndex().NoteDestroyed(*c);
             if (c->started_) DropMoments(*c);
         }
         o->MarkDestroyed();

@@ -3,12 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ComponentIndex.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace engine {
 
-// Every scene object of an app, in creation order. Removal leaves a gap that the end of the
-// frame closes, so iteration by index stays valid while moments run.
+// Every scene object of an app, in creation order, and their components by class. Removal leaves a
+// gap that the end of the frame closes, so iteration by index stays valid while moments run.
 class ObjectRegistry {
 public:
     SceneObject& Add(std::unique_ptr<SceneObject> object);
@@ -18,6 +19,7 @@ public:
     void Compact();
     void NoteDestroyed() { dirty_ = true; }
     void Clear();
+    ComponentIndex& components() { return components_; }
 
     template <class Visit>
     void ForEachLive(Visit&& visit) const {
@@ -29,6 +31,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    ComponentIndex components_;
     uint32_t lastOrder_ = 0;
     bool dirty_ = false;
 };

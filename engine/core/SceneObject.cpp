@@ -48,6 +48,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->attachOrder_ = nextAttachOrder_++;
     Component& attached = *component;
     components_.push_back(std::move(component));
+    index_->Add(attached);
     Lifecycle::ComponentAttached(attached);
 }
 

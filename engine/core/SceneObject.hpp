@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/ComponentIndex.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace engine {
@@ -48,17 +49,20 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        return nullptr;
+        T* found = nullptr;
+        index_->ForEachOn<T>(components_, [&](T* match) {
+            found = match;
+            return false;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_)
-            if (!c->IsDestroyed())
-                if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+        index_->ForEachOn<T>(components_, [&](T* match) {
+            found.push_back(match);
+            return true;
+        });
         return found;
     }
     template <class T>
@@ -90,6 +94,7 @@ public:
     }
 
     size_t componentCount() const { return components_.size(); }
+    ComponentIndex& componentIndex() const { return *index_; }
     Component& componentAt(size_t index) const { return *components_.at(index); }
 
     // Marked to go at the end of the frame.
@@ -97,6 +102,7 @@ public:
 
 private:
     friend class App;
+    friend class ComponentIndex;
     friend class Lifecycle;
     friend class ObjectRegistry;
     friend class SceneManager;
@@ -119,6 +125,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    ComponentIndex* index_ = nullptr;  // the app's, which knows every class by number
     std::string tag_ = kUntagged;
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -149,6 +156,13 @@ std::vector<T*> Component::GetComponents() const {
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return owner_->GetComponentsInChildren<T>(includeInactive);
+}
+
+// The component as a T, or null: a dynamic_cast that asks the app's index, which casts once per pair
+// of classes.
+template <class T>
+T* ComponentCast(Component& component) {
+    return component.gameObject().componentIndex().As<T>(component);
 }
 
 // Destroys at the end of the frame: the object with its children, or one component.

@@ -19,7 +19,7 @@ void ForEachEnabled(const SceneObject& object, Visit&& visit) {
         if constexpr (!std::is_base_of_v<T, RectTransform>)
             if (typeid(component) == typeid(RectTransform)) continue;
         if (!component.isActiveAndEnabled()) continue;
-        if (auto* match = dynamic_cast<T*>(&component)) visit(component, *match);
+        if (auto* match = ComponentCast<T>(component)) visit(component, *match);
     }
 }
 

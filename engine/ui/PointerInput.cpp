@@ -26,14 +26,25 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
     return nullptr;
 }
 
-void UpdatePosition(PointerEventData& data, const Vector2& position) {
+// The top-most hit at the position; none while the cursor is locked.
+RaycastResult HitAt(const Vector2& position) {
+    RaycastResult hit;
+    hit.screenPosition = position;
+    if (Input::cursorLockState() == CursorLockMode::Locked) return hit;
+    auto hits = RaycastAll(position);
+    if (!hits.empty()) hit = std::move(hits.front());
+    return hit;
+}
+
+// An earlier hit on an object that was destroyed or deactivated since then.
+bool HitWentAway(const RaycastResult& hit, bool hitSomething) {
+    return hitSomething && (!hit.gameObject || !hit.gameObject->activeInHierarchy());
+}
+
+void UpdatePosition(PointerEventData& data, const Vector2& position, const RaycastResult& hit) {
     data.delta = position - data.position;
     data.position = position;
-    data.pointerCurrentRaycast = RaycastResult{};
-    data.pointerCurrentRaycast.screenPosition = position;
-    if (Input::cursorLockState() == CursorLockMode::Locked) return;
-    const auto hits = RaycastAll(position);
-    if (!hits.empty()) data.pointerCurrentRaycast = hits.front();
+    data.pointerCurrentRaycast = hit;
 }
 
 void ProcessPress(EventSystem& system, PointerEventData& data) {
@@ -147,6 +158,7 @@ const PointerEventData* PointerInput::Find(int pointerId, InputButton button) co
 
 void PointerInput::Clear() {
     pointers_.clear();
+    mouseHit_.reset();
 }
 
 void PointerInput::Process(EventSystem& system) {
@@ -158,7 +170,20 @@ void PointerInput::Process(EventSystem& system) {
 
 void PointerInput::ProcessMouse(EventSystem& system) {
     const Vector2 position = Input::mousePosition();
-    for (InputButton button : kMouseButtons) UpdatePosition(Data(-1, button), position);
+    const bool locked = Input::cursorLockState() == CursorLockMode::Locked;
+    bool pressedOrReleased = false;
+    for (InputButton button : kMouseButtons) {
+        const int index = static_cast<int>(button);
+        pressedOrReleased =
+            pressedOrReleased || Input::GetMouseButtonDown(index) || Input::GetMouseButtonUp(index);
+    }
+    if (!mouseHit_ || mouseHit_->position != position || mouseHit_->locked != locked || pressedOrReleased ||
+        HitWentAway(mouseHit_->hit, mouseHit_->hitSomething)) {
+        RaycastResult hit = HitAt(position);
+        const bool hitSomething = static_cast<bool>(hit.gameObject);
+        mouseHit_ = MouseHit{position, locked, std::move(hit), hitSomething};
+    }
+    for (InputButton button : kMouseButtons) UpdatePosition(Data(-1, button), position, mouseHit_->hit);
     PointerEventData& left = Data(-1, InputButton::Left);
     left.Reset();
     HandlePointerExitAndEnter(left, left.pointerCurrentRaycast.gameObject.get());
@@ -181,7 +206,10 @@ void PointerInput::ProcessTouches(EventSystem& system) {
         const bool began = touch.phase == TouchPhase::Began;
         const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         if (began) data.position = touch.position;
-        UpdatePosition(data, touch.position);
+        const SceneObject* held = data.pointerCurrentRaycast.gameObject.get();
+        const bool still = touch.phase == TouchPhase::Stationary && data.position == touch.position && held &&
+                           held->activeInHierarchy();
+        UpdatePosition(data, touch.position, still ? data.pointerCurrentRaycast : HitAt(touch.position));
         data.Reset();
         HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.get());
         ProcessButton(system, data, began, ended);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/ui/EventData.hpp"
@@ -11,7 +12,9 @@ class EventSystem;
 
 // Turns the mouse, or the fingers while any touch the screen, into pointer events: enter and exit
 // over the chain of hovered objects, down, up, click with a click count, the drag sequence, drop
-// and scroll. Each goes to the nearest handler at or above the top-most object hit.
+// and scroll. Each goes to the nearest handler at or above the top-most object hit. A pointer is hit
+// tested when it moves, presses or releases, or when what it hit went away; otherwise its hit and
+// its hover state stay.
 class PointerInput {
 public:
     void Process(EventSystem& system);
@@ -27,7 +30,16 @@ private:
     void ProcessTouches(EventSystem& system);
     PointerEventData& Data(int pointerId, InputButton button);
 
+    // The mouse's last hit test and where it was made.
+    struct MouseHit {
+        Vector2 position{0.0f};
+        bool locked = false;
+        RaycastResult hit;
+        bool hitSomething = false;
+    };
+
     std::map<std::pair<int, int>, PointerEventData> pointers_;
+    std::optional<MouseHit> mouseHit_;
 };
 
 // Sends exit events to the hovered objects that `target` is not below and enter events to the

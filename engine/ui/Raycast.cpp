@@ -50,16 +50,16 @@ public:
         const size_t filtersAbove = filters_.size();
         bool clipped = false;
         ForEachEnabled<Behaviour>(object, [&](Component&, Behaviour& behaviour) {
-            if (const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&behaviour))
+            if (const auto* filter = ComponentCast<const ICanvasRaycastFilter>(behaviour))
                 filters_.push_back(filter);
-            if (auto* graphic = dynamic_cast<Graphic*>(&behaviour)) {
+            if (auto* graphic = ComponentCast<Graphic>(behaviour)) {
                 graphics_.push_back(graphic);
-            } else if (const auto* canvas = dynamic_cast<const Canvas*>(&behaviour)) {
+            } else if (const auto* canvas = ComponentCast<const Canvas>(behaviour)) {
                 inherited.canvas = canvas;
-            } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&behaviour)) {
+            } else if (const auto* group = ComponentCast<const CanvasGroup>(behaviour)) {
                 inherited.blocksRaycasts =
                     (group->ignoreParentGroups() || inherited.blocksRaycasts) && group->blocksRaycasts();
-            } else if (dynamic_cast<const Mask*>(&behaviour)) {
+            } else if (ComponentCast<const Mask>(behaviour)) {
                 clipped = clipped || (rectTransform && !Inside(area, local));
             }
         });

@@ -42,6 +42,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     return window;
 }
 
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
+}
+
 void Window::SetVsync(bool wanted) {
     vsyncActive_ = wanted && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsyncActive_) SDL_GL_SetSwapInterval(0);

@@ -33,6 +33,8 @@ public:
     bool vsyncActive() const { return vsyncActive_; }
     // Asks the driver to wait for the vertical blank, or not; vsyncActive() says what it gave.
     void SetVsync(bool wanted);
+    // Frames per second of the display the window is on; 60 when the display does not say.
+    int refreshRate() const;
     void MakeContextCurrent() const;
     void Present() const;
     SDL_Window* handle() const { return window_; }

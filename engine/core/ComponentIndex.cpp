@@ -1,0 +1,105 @@
+#include "engine/core/ComponentIndex.hpp"
+
+#include "engine/core/SceneObject.hpp"
+
+namespace engine {
+uint64_t ComponentIndex::FrameOrder(const Component& component) {
+    return (static_cast<uint64_t>(component.owner_->creationOrder_) << 32) | component.attachOrder_;
+}
+
+bool ComponentIndex::Qualifies(const Component& component, bool includeInactive) {
+    return !component.IsDestroyed() && (includeInactive || component.owner_->activeInHierarchy_);
+}
+
+uint32_t ComponentIndex::Number(const std::type_info& type) {
+    if (!slots_.empty()) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = SlotOf(&type, mask);; i = (i + 1) & mask) {
+            if (slots_[i].type == &type) return slots_[i].number;
+            if (!slots_[i].type) break;
+        }
+    }
+    // A class seen through another descriptor (another library) keeps its number.
+    uint32_t number = 0;
+    while (number < types_.size() && *types_[number] != type) ++number;
+    if (number == types_.size()) {
+        types_.push_back(&type);
+        isA_.emplace_back();
+        byClass_.emplace_back();
+        candidates_.emplace_back();
+        dirty_.push_back(0);
+    }
+    // Kept at most half full.
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old =
+            std::exchange(slots_, std::vector<Slot>(std::max<size_t>(64, slots_.size() * 2)));
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.type) Place(slot);
+    }
+    Place(Slot{&type, number});
+    return number;
+}
+
+void ComponentIndex::Place(const Slot& slot) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = SlotOf(slot.type, mask);
+    while (slots_[i].type) i = (i + 1) & mask;
+    slots_[i] = slot;
+    ++used_;
+}
+
+int32_t ComponentIndex::Learn(uint32_t target, uint32_t concrete, const Component* component,
+                              const void* cast) {
+    const int32_t offset =
+        cast ? static_cast<int32_t>(static_cast<const char*>(cast) - reinterpret_cast<const char*>(component))
+             : kUnrelated;
+    std::vector<int32_t>& row = isA_[target];
+    if (row.size() <= concrete) row.resize(types_.size(), kUnknown);
+    row[concrete] = offset;
+    return offset;
+}
+
+ComponentIndex::Candidates& ComponentIndex::CandidatesOf(uint32_t target) {
+    Candidates& candidates = candidates_[target];
+    for (; candidates.seen < types_.size(); ++candidates.seen)
+        if (Offset(target, candidates.seen) != kUnrelated) candidates.classes.push_back(candidates.seen);
+    return candidates;
+}
+
+void ComponentIndex::Add(Component& component) {
+    component.typeNumber_ = TypeNumber(typeid(component));
+    std::vector<Entry>& entries = byClass_[component.typeNumber_];
+    const Entry entry{FrameOrder(component), &component};
+    // Components of new objects come last: no search.
+    if (entries.empty() || entries.back().order < entry.order) {
+        entries.push_back(entry);
+        return;
+    }
+    const auto at = std::lower_bound(entries.begin(), entries.end(), entry.order,
+                                     [](const Entry& e, uint64_t order) { return e.order < order; });
+    entries.insert(at, entry);
+}
+
+void ComponentIndex::NoteDestroyed(const Component& component) {
+    char& dirty = dirty_[component.typeNumber_];
+    if (dirty) return;
+    dirty = 1;
+    dirtyClasses_.push_back(component.typeNumber_);
+}
+
+void ComponentIndex::Compact() {
+    for (const uint32_t concrete : dirtyClasses_) {
+        std::erase_if(byClass_[concrete], [](const Entry& e) { return e.component->IsDestroyed(); });
+        dirty_[concrete] = 0;
+    }
+    dirtyClasses_.clear();
+}
+
+void ComponentIndex::Clear() {
+    for (std::vector<Entry>& entries : byClass_) entries.clear();
+    std::fill(dirty_.begin(), dirty_.end(), 0);
+    dirtyClasses_.clear();
+}
+
+}  // namespace engine
