@@ -112,7 +112,7 @@ protected:
         display_.reset();
         if (HasFailure()) KeepEvidence();
     }
-    // The screenshots and the game's log and output, kept where a failed run can be looked at.
+    // The screenshots, the game's log and output and its saves, kept where a failed run can be looked at.
     void KeepEvidence() const {
         const fs::path kept = fs::temp_directory_path() / "driftwood-window-e2e";
         std::error_code ignored;
@@ -122,6 +122,7 @@ protected:
             if (entry.path().extension() == ".png" || entry.path().extension() == ".out")
                 fs::copy_file(entry.path(), kept / entry.path().filename(), ignored);
         fs::copy_file(data_.path() / "Logs" / "driftwood.log", kept / "driftwood.log", ignored);
+        fs::copy(data_.path() / "Saves", kept / "Saves", fs::copy_options::recursive, ignored);
         std::cerr << "The window test's screenshots and logs are in " << kept << "\n";
     }
 
