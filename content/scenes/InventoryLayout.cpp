@@ -134,22 +134,13 @@ void AddChestInventoryLayout(ChestInventoryWindow& window) {
         engine::Ref<ChestInventoryWindow>(window);
 
     const engine::Ref<ChestInventoryWindow> ref(window);
-    ButtonBar(window, inventoryTop + CellRowsHeight(kInventoryRows) + kSideGap,
-              {{"DropButton", "Common/Drop",
-                [ref] {
-                    if (ref) ref->Button_DropItem();
-                }},
-               {"DeleteButton", "Common/Destroy",
-                [ref] {
-                    if (ref) ref->Button_DeleteItem();
-                }},
-               {"RenameButton", "ChestWindow/Rename",
-                [ref] {
-                    if (ref) ref->Button_RenameChestName();
-                }},
-               {"CloseButton", "Common/Close", [ref] {
-                    if (ref) ref->Button_Close();
-                }}});
+    ButtonBar(
+        window, inventoryTop + CellRowsHeight(kInventoryRows) + kSideGap,
+        {HandlerBarButton(ref, "DropButton", "Common/Drop", &ChestInventoryWindow::Button_DropItem),
+         HandlerBarButton(ref, "DeleteButton", "Common/Destroy", &ChestInventoryWindow::Button_DeleteItem),
+         HandlerBarButton(ref, "RenameButton", "ChestWindow/Rename",
+                          &ChestInventoryWindow::Button_RenameChestName),
+         HandlerBarButton(ref, "CloseButton", "Common/Close", &ChestInventoryWindow::Button_Close)});
 }
 
 void AddInventoryLayout(InventoryWindow& window) {
@@ -168,17 +159,9 @@ void AddInventoryLayout(InventoryWindow& window) {
         engine::Ref<InventoryWindow>(window);
     const engine::Ref<InventoryWindow> ref(window);
     ButtonBar(window, kGridTop + 2.0f * kZoneSize.y + kZoneGap + kSideGap,
-              {{"DropButton", "Common/Drop",
-                [ref] {
-                    if (ref) ref->Button_DropItem();
-                }},
-               {"DeleteButton", "Common/Destroy",
-                [ref] {
-                    if (ref) ref->Button_DeleteItem();
-                }},
-               {"CloseButton", "Common/Close", [ref] {
-                    if (ref) ref->Button_Close();
-                }}});
+              {HandlerBarButton(ref, "DropButton", "Common/Drop", &InventoryWindow::Button_DropItem),
+               HandlerBarButton(ref, "DeleteButton", "Common/Destroy", &InventoryWindow::Button_DeleteItem),
+               HandlerBarButton(ref, "CloseButton", "Common/Close", &InventoryWindow::Button_Close)});
 }
 
 }  // namespace content

@@ -100,18 +100,12 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     window.shellPearlIconTemplate = kShellPearlFlyIconTemplate;
 
     const engine::Ref<TreasureChestInventoryWindow> ref(window);
-    ButtonBar(window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,
-              {{"DropButton", "Common/Drop",
-                [ref] {
-                    if (ref) ref->Button_DropItem();
-                }},
-               {"DeleteButton", "Common/Destroy",
-                [ref] {
-                    if (ref) ref->Button_DeleteItem();
-                }},
-               {"CloseButton", "Common/Close", [ref] {
-                    if (ref) ref->Button_Close();
-                }}});
+    ButtonBar(
+        window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,
+        {HandlerBarButton(ref, "DropButton", "Common/Drop", &TreasureChestInventoryWindow::Button_DropItem),
+         HandlerBarButton(ref, "DeleteButton", "Common/Destroy",
+                          &TreasureChestInventoryWindow::Button_DeleteItem),
+         HandlerBarButton(ref, "CloseButton", "Common/Close", &TreasureChestInventoryWindow::Button_Close)});
 }
 
 }  // namespace content

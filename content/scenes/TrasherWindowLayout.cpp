@@ -72,23 +72,13 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     window.shellPearlIconTemplate = kShellPearlFlyIconTemplate;
 
     const engine::Ref<TrasherInventoryWindow> ref(window);
-    const std::vector<engine::ui::Button*> buttons =
-        ButtonBar(window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,
-                  {{"SellButton", "TrasherWindow/Sell",
-                    [ref] {
-                        if (ref) ref->Button_ExchangeResource();
-                    }},
-                   {"DropButton", "Common/Drop",
-                    [ref] {
-                        if (ref) ref->Button_DropItem();
-                    }},
-                   {"DeleteButton", "Common/Destroy",
-                    [ref] {
-                        if (ref) ref->Button_DeleteItem();
-                    }},
-                   {"CloseButton", "Common/Close", [ref] {
-                        if (ref) ref->Button_Close();
-                    }}});
+    const std::vector<engine::ui::Button*> buttons = ButtonBar(
+        window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,
+        {HandlerBarButton(ref, "SellButton", "TrasherWindow/Sell",
+                          &TrasherInventoryWindow::Button_ExchangeResource),
+         HandlerBarButton(ref, "DropButton", "Common/Drop", &TrasherInventoryWindow::Button_DropItem),
+         HandlerBarButton(ref, "DeleteButton", "Common/Destroy", &TrasherInventoryWindow::Button_DeleteItem),
+         HandlerBarButton(ref, "CloseButton", "Common/Close", &TrasherInventoryWindow::Button_Close)});
     engine::ui::Button& sell = *buttons.front();
     auto& gamepad = window.gameObject().AddComponent<TrasherInventoryWindowGamepadSupport>();
     gamepad._window = ref;

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Object.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
@@ -43,6 +45,14 @@ struct BarButton {
     std::string key;  // of the label
     std::function<void()> onClick;
 };
+// A bar button that runs one of the window's handlers (a member of it or of a base) while the window
+// lives.
+template <class W, class Handler>
+BarButton HandlerBarButton(const engine::Ref<W>& window, std::string name, std::string key, Handler handler) {
+    return {std::move(name), std::move(key), [window, handler] {
+                if (window) (window.get()->*handler)();
+            }};
+}
 // Buttons side by side in a row centred `top` under the panel's top edge; the panel grows to hold them.
 // Answers the buttons in order. The row is kBarHeight high.
 inline constexpr float kBarHeight = 48.0f;

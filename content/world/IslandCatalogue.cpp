@@ -112,13 +112,9 @@ engine::SceneObject& Child(engine::SceneObject& parent, const char* name, const 
     return object;
 }
 
-// The authoring record of the island's renderers; phones draw with the same materials.
+// The authoring record of the island's renderers, taken when the island wakes.
 void RecordMaterials(engine::SceneObject& root) {
-    auto& record = root.AddComponent<IslandMaterialAnalyze>();
-    record.rootFind = root.transform();
-    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true))
-        record.materialObjs.push_back({engine::Ref<engine::MeshRenderer>(*renderer), renderer->enabled(),
-                                       renderer->sharedMaterial(), renderer->sharedMaterial()});
+    root.AddComponent<IslandMaterialAnalyze>().rootFind = root.transform();
 }
 
 void BuildIsland(engine::SceneObject& root, const CatalogueEntry& entry) {

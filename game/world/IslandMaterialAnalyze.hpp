@@ -10,7 +10,8 @@
 #include "engine/render/MeshRenderer.hpp"
 
 // An authoring record on an island root: its renderers with their materials for computers and
-// for phones. Nothing reads it while the game runs.
+// for phones. It is taken when the island wakes, once its template is finished with its looks;
+// nothing reads it while the game runs.
 class IslandMaterialAnalyze final : public engine::Behaviour {
 public:
     struct MaterialObj {
@@ -22,4 +23,7 @@ public:
 
     engine::Ref<engine::Transform> rootFind;  // where the renderers were looked for
     std::vector<MaterialObj> materialObjs;
+
+protected:
+    void Awake() override;
 };

@@ -22,6 +22,7 @@
 #include "game/ui/windowkit/ui_MessageWindow.hpp"
 #include "game/ui/windowkit/ui_WindowManager.hpp"
 #include "game/ui/windowkit/z_PopupSettings.hpp"
+#include "tests/apps/driftwood/BootedWindow.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace {
@@ -29,29 +30,7 @@ namespace {
 using engine::Color32;
 using engine::PixelBlock;
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-
-// An object's screen rectangle in whole pixels from the bottom left, clipped to the screen.
-struct PixelBox {
-    int x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
-};
-
-PixelBox BoxOf(const engine::SceneObject& object) {
-    PixelBox box;
-    for (const auto& c : engine::ui::RectOf(object.transform()).GetWorldCorners()) {
-        box.x0 = std::clamp(std::min(box.x0, static_cast<int>(c.x)), 0, kWidth);
-        box.y0 = std::clamp(std::min(box.y0, static_cast<int>(c.y)), 0, kHeight);
-        box.x1 = std::clamp(std::max(box.x1, static_cast<int>(c.x)), 0, kWidth);
-        box.y1 = std::clamp(std::max(box.y1, static_cast<int>(c.y)), 0, kHeight);
-    }
-    return box;
-}
-
-bool Near(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
+using namespace booted_window;
 
 // Pixels of the screen inside the object's rectangle within `tolerance` of the colour.
 int CountInside(const PixelBlock& screen, const engine::SceneObject& object, Color32 colour, int tolerance) {
@@ -71,66 +50,7 @@ Color32 InkOf(const engine::ui::Graphic& graphic) {
     return engine::ToColor32(graphic.color());
 }
 
-// The booted game at its main menu, in a small hidden window on SDL's offscreen driver.
-class BootedWindowKitTest : public testing_support::AppTest {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::window::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        frontEnd_ = engine::window::FrontEnd::Open(app(), settings, error);
-        ASSERT_NE(frontEnd_, nullptr) << error;
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        for (int i = 0; i < 120 && !MenuOpen(); ++i) Step();
-        ASSERT_TRUE(MenuOpen()) << "the main menu did not open";
-        Step();
-    }
-    // The device leaves the app before the app goes.
-    void TearDown() override {
-        frontEnd_.reset();
-        app_.reset();
-    }
-
-    static bool MenuOpen() {
-        return BaseUIManager::Instance() && IsOpen(BaseUIManager::Instance()->MainMenuWindow);
-    }
-
-    PixelBlock Step() {
-        frontEnd_->PumpEvents();
-        app().Step();
-        return engine::RenderDevice::current()->ReadScreen();
-    }
-
-    // A left click in the middle of the object, moved to, pressed and released in separate frames.
-    void Click(const engine::SceneObject& object) {
-        const PixelBox box = BoxOf(object);
-        const int x = (box.x0 + box.x1) / 2;
-        const int y = kHeight - (box.y0 + box.y1) / 2;
-        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            if (type == SDL_MOUSEMOTION) {
-                e.motion.windowID = frontEnd_->window().id();
-                e.motion.x = x;
-                e.motion.y = y;
-            } else {
-                e.button.windowID = frontEnd_->window().id();
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = x;
-                e.button.y = y;
-            }
-            SDL_PushEvent(&e);
-            Step();
-        }
-    }
-
-    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
-};
+using BootedWindowKitTest = BootedWindowFixture;
 
 TEST_F(BootedWindowKitTest, APopupOverTheMainMenuDrawsItsTextsOverItsBlockerAndItsButtonEndsTheWait) {
     ui_WindowManager* manager = ui_WindowManager::Instance();

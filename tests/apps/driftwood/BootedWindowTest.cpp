@@ -19,6 +19,7 @@
 #include "engine/window/FrontEnd.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "tests/apps/driftwood/BootedWindow.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace {
@@ -27,92 +28,16 @@ using engine::Color32;
 using engine::PixelBlock;
 using Torvane::GameState;
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+using namespace booted_window;
 
-// The screen rectangle of an interface object, in whole pixels from the bottom left.
-struct PixelBox {
-    int x0, y0, x1, y1;
-    int centreX() const { return (x0 + x1) / 2; }
-    int centreY() const { return (y0 + y1) / 2; }
-};
-
-PixelBox BoxOf(const engine::SceneObject& object) {
-    const auto corners = engine::ui::RectOf(object.transform()).GetWorldCorners();
-    PixelBox box{kWidth, kHeight, 0, 0};
-    for (const auto& c : corners) {
-        box.x0 = std::min(box.x0, static_cast<int>(c.x));
-        box.y0 = std::min(box.y0, static_cast<int>(c.y));
-        box.x1 = std::max(box.x1, static_cast<int>(c.x));
-        box.y1 = std::max(box.y1, static_cast<int>(c.y));
-    }
-    return box;
-}
-
-// The booted game in a small hidden window on SDL's offscreen driver, used as a player would.
-class BootedWindowTest : public testing_support::AppTest {
+// The booted game in its window, with the steps its tests use besides clicks.
+class BootedWindowTest : public BootedWindowFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::window::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.hidden = true;
-        settings.vsync = false;
-        std::string error;
-        frontEnd_ = engine::window::FrontEnd::Open(app(), settings, error);
-        ASSERT_NE(frontEnd_, nullptr) << error;
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        for (int i = 0; i < 120 && !MenuOpen(); ++i) Step();
-        ASSERT_TRUE(MenuOpen()) << "the main menu did not open";
-        Step();
-    }
-    // The device leaves the app before the app goes.
-    void TearDown() override {
-        frontEnd_.reset();
-        app_.reset();
-    }
-
-    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
-    static bool MenuOpen() { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }
-
     // The object at the path under the window.
     engine::SceneObject& Find(const engine::Ref<WindowPopup>& window, const std::string& path) {
         if (engine::Transform* found = window->transform().Find(path)) return found->gameObject();
         ADD_FAILURE() << "no " << path << " in " << window->gameObject().name();
         return window->gameObject();
-    }
-
-    PixelBlock Step() {
-        frontEnd_->PumpEvents();
-        app().Step();
-        return engine::RenderDevice::current()->ReadScreen();
-    }
-
-    void Push(SDL_Event& e) {
-        SDL_PushEvent(&e);
-        Step();
-    }
-
-    // A left click in the middle of the object, pressed and released in separate frames.
-    void Click(const engine::SceneObject& object) {
-        const PixelBox box = BoxOf(object);
-        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            if (type == SDL_MOUSEMOTION) {
-                e.motion.windowID = frontEnd_->window().id();
-                e.motion.x = box.centreX();
-                e.motion.y = kHeight - box.centreY();
-            } else {
-                e.button.windowID = frontEnd_->window().id();
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = box.centreX();
-                e.button.y = kHeight - box.centreY();
-            }
-            Push(e);
-        }
     }
 
     void Type(const char* text) {
@@ -122,14 +47,7 @@ protected:
         std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
         Push(e);
     }
-
-    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
 };
-
-bool Near(Color32 a, Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 TEST_F(BootedWindowTest, TheMainMenuShowsItsTitleOverTheRaftScene) {
     ASSERT_NE(engine::Camera::main(), nullptr) << "the raft scene has a main camera";

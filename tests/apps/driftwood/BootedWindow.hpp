@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "content/Content.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/window/FrontEnd.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "tests/support/TestApp.hpp"
+
+namespace booted_window {
+
+inline constexpr int kWidth = 800;
+inline constexpr int kHeight = 600;
+
+// An object's screen rectangle in whole pixels from the bottom left, clipped to the screen.
+struct PixelBox {
+    int x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
+    int centreX() const { return (x0 + x1) / 2; }
+    int centreY() const { return (y0 + y1) / 2; }
+};
+
+inline PixelBox BoxOf(const engine::SceneObject& object) {
+    PixelBox box;
+    for (const auto& c : engine::ui::RectOf(object.transform()).GetWorldCorners()) {
+        box.x0 = std::clamp(std::min(box.x0, static_cast<int>(c.x)), 0, kWidth);
+        box.y0 = std::clamp(std::min(box.y0, static_cast<int>(c.y)), 0, kHeight);
+        box.x1 = std::clamp(std::max(box.x1, static_cast<int>(c.x)), 0, kWidth);
+        box.y1 = std::clamp(std::max(box.y1, static_cast<int>(c.y)), 0, kHeight);
+    }
+    return box;
+}
+
+inline bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The booted game at its main menu, in a small hidden window on SDL's offscreen driver, used as a
+// player would.
+class BootedWindowFixture : public testing_support::AppTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::window::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        frontEnd_ = engine::window::FrontEnd::Open(app(), settings, error);
+        ASSERT_NE(frontEnd_, nullptr) << error;
+        content::RegisterAll(app());
+        app().scenes().LoadScene(content::kBootScene);
+        for (int i = 0; i < 120 && !MenuOpen(); ++i) Step();
+        ASSERT_TRUE(MenuOpen()) << "the main menu did not open";
+        Step();
+    }
+    // The device leaves the app before the app goes.
+    void TearDown() override {
+        frontEnd_.reset();
+        app_.reset();
+    }
+
+    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
+    static bool MenuOpen() { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }
+
+    engine::PixelBlock Step() {
+        frontEnd_->PumpEvents();
+        app().Step();
+        return engine::RenderDevice::current()->ReadScreen();
+    }
+
+    void Push(SDL_Event& e) {
+        SDL_PushEvent(&e);
+        Step();
+    }
+
+    // A left click in the middle of the object, moved to, pressed and released in separate frames.
+    void Click(const engine::SceneObject& object) {
+        const PixelBox box = BoxOf(object);
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            if (type == SDL_MOUSEMOTION) {
+                e.motion.windowID = frontEnd_->window().id();
+                e.motion.x = box.centreX();
+                e.motion.y = kHeight - box.centreY();
+            } else {
+                e.button.windowID = frontEnd_->window().id();
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = box.centreX();
+                e.button.y = kHeight - box.centreY();
+            }
+            Push(e);
+        }
+    }
+
+    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+};
+
+}  // namespace booted_window
