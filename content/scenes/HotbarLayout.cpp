@@ -1,5 +1,6 @@
 #include "content/scenes/HotbarLayout.hpp"
 
+#include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
@@ -20,8 +21,6 @@ constexpr float kCellSide = 72.0f;
 constexpr float kCellSpacing = 6.0f;
 constexpr float kBottomMargin = 12.0f;
 constexpr int kCounterFontSize = 18;
-constexpr engine::Color kCellColor{0.05f, 0.12f, 0.2f, 0.7f};
-constexpr engine::Color kFrameColor{1.0f, 0.83f, 0.35f, 0.9f};
 constexpr engine::Color kBlockerColor{0.0f, 0.0f, 0.0f, 0.45f};
 
 // A child over the whole of its parent.
@@ -44,13 +43,13 @@ void BuildItemCell(engine::SceneObject& root, Torvane::UI::Slots::BaseSlotUI& vi
     RectOf(root).SetSizeDelta({kCellSide, kCellSide});
     root.SetTag(Torvane::UI::Slots::kSlotTag);
     engine::ui::Image& background = root.AddComponent<engine::ui::Image>();
-    background.SetColor(kCellColor);
+    background.SetColor(kItemCellColor);
     auto& toggle = root.AddComponent<BaseSlotToggle>();
     toggle.SetTargetGraphic(&background);
     view.toggle = engine::Ref<BaseSlotToggle>(toggle);
     engine::SceneObject& frame = Filling(root, "Selection");
     engine::ui::Image& frameImage = frame.AddComponent<engine::ui::Image>();
-    frameImage.SetColor(kFrameColor);
+    frameImage.SetColor(kItemCellFrameColor);
     frameImage.SetRaycastTarget(false);
     frame.SetActive(false);
     view.selectablePart = engine::Ref<engine::SceneObject>(frame);

@@ -60,8 +60,6 @@ constexpr float kDetailButton = 80.0f;
 constexpr float kDetailGap = 20.0f;
 constexpr int kDetailFontSize = 34;
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kCellColor{0.05f, 0.12f, 0.2f, 0.7f};
-constexpr engine::Color kFrameColor{1.0f, 0.83f, 0.35f, 0.9f};
 constexpr engine::Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
 constexpr engine::Color kDetailColor{0.08f, 0.18f, 0.28f, 0.9f};
 constexpr engine::Color kPageColor{0.0f, 0.0f, 0.0f, 0.25f};
@@ -149,7 +147,7 @@ BuildingPageData Page(Window& window, ArtifactWindowPageType type, engine::Ref<W
     tab.selectedPart = RefTo(CreateUiObject("Selected", &RectOf(tabObject)));
     SceneObject& active = CreateUiObject("Active", &RectOf(tabObject));
     Place(active, Vector2(0.0f), Vector2(1.0f));
-    Fill(active, kFrameColor).SetRaycastTarget(false);
+    Fill(active, kItemCellFrameColor).SetRaycastTarget(false);
     tab.activePart = RefTo(active);
     LocalizedLabel(tabObject, "Label", "RecipeWindow/Tab/" + name, kFontSize, kInk);
     tab.Bind(tabObject.AddComponent<engine::ui::Toggle>());
@@ -161,7 +159,7 @@ template <class Slot>
 Slot& RecipeCell(SceneObject& page, engine::ui::ToggleGroup& group, Torvane::ItemType output,
                  const std::shared_ptr<engine::Sprite>& icon) {
     SceneObject& object = CreateUiObject(engine::EnumName(output), &RectOf(page));
-    Fill(object, kCellColor);
+    Fill(object, kItemCellColor);
     auto& toggle = object.AddComponent<BaseSlotToggle>();
     toggle.SetGroup(&group);
     Slot& slot = object.AddComponent<Slot>();
@@ -174,12 +172,12 @@ Slot& RecipeCell(SceneObject& page, engine::ui::ToggleGroup& group, Torvane::Ite
     slot.icon = RefTo(image);
     SceneObject& frame = CreateUiObject("Choser", &RectOf(object));
     Place(frame, Vector2(0.0f), Vector2(1.0f));
-    Fill(frame, kFrameColor).SetRaycastTarget(false);
+    Fill(frame, kItemCellFrameColor).SetRaycastTarget(false);
     frame.SetActive(false);
     slot.selectionObj = RefTo(frame);
     SceneObject& badge = CreateUiObject("New", &RectOf(object));
     FromTopLeft(badge, {kCellSide / 4.0f, kCellSide / 4.0f}, {kCellSide * 0.75f, 0.0f});
-    Fill(badge, kFrameColor).SetRaycastTarget(false);
+    Fill(badge, kItemCellFrameColor).SetRaycastTarget(false);
     badge.SetActive(false);
     slot.newNotify = RefTo(badge);
     return slot;

@@ -15,6 +15,9 @@
 
 namespace content {
 
+// The colours of an item cell and of its selection frame, shared by the hotbar and the recipe grids.
+inline constexpr engine::Color kItemCellColor{0.05f, 0.12f, 0.2f, 0.7f};
+inline constexpr engine::Color kItemCellFrameColor{1.0f, 0.83f, 0.35f, 0.9f};
 // A text that fills its parent's rectangle, showing `text` as it stands.
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         int size, const engine::Color& color,
