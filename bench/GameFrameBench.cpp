@@ -2,13 +2,22 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "content/Content.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/math/Quaternion.hpp"
+#include "engine/math/Vector.hpp"
+#include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/BuildItemId.hpp"
+#include "game/building/helpers/z_BuildingHelper.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/player/PlayerSpawner.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "game/world/EnemyManager.hpp"
@@ -60,6 +69,64 @@ public:
             },
             4000);
     }
+    // Sharks are due at once until `count` swim; false when they do not come.
+    bool WithSharks(int count) {
+        EnemyManager& enemies = *EnemyManager::Instance();
+        const auto swimming = [&] { return enemies.GetCountEnemyType(EnemyManager::EnemyType::Shark); };
+        enemies.timerSpawnShark = enemies.totalTimeDead - 1.0f;
+        if (!StepUntil([&] { return swimming() >= 1; }, 600)) return false;
+        // The game keeps one; more come as a room's master would make them.
+        while (swimming() < count) {
+            engine::SceneObject* made = app_.templates().Instantiate(
+                enemies.sharkTemplate,
+                enemies.spawnSharkPoint->position() + engine::Vector3(4.0f * swimming(), 0, 0),
+                enemies.spawnSharkPoint->rotation());
+            Shark* shark = made ? made->GetComponent<Shark>() : nullptr;
+            if (!shark) return false;
+            shark->SetEnable(true);
+            app_.Step();
+        }
+        return true;
+    }
+    // The starting floor grown, floor by floor in its own grid, to a raft of `count` floors.
+    bool GrowRaftTo(int count) {
+        using Torvane::Building::BasePoolingBuilding;
+        using Torvane::Building::Enums::BuildItemId;
+        constexpr float kFloorSide = 2.0f;
+        const BasePoolingBuilding* first = nullptr;
+        for (const auto& piece : BasePoolingBuilding::Cache())
+            if (piece && piece->buildItemId == BuildItemId::Floor && piece->gameObject().activeInHierarchy())
+                first = piece.get();
+        if (!first) return false;
+        const engine::Vector3 origin = first->transform().position();
+        const engine::Vector3 across =
+            first->transform().rotation() * engine::Vector3(kFloorSide, 0.0f, 0.0f);
+        const engine::Vector3 along = first->transform().rotation() * engine::Vector3(0.0f, 0.0f, kFloorSide);
+        const int width = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        for (int cell = 0, made = 1; made < count; ++cell) {
+            const int column = cell % width - width / 2;
+            const int row = cell / width - width / 2;
+            if (column == 0 && row == 0) continue;  // the starting floor
+            const engine::Vector3 place =
+                origin + across * static_cast<float>(column) + along * static_cast<float>(row);
+            BasePoolingBuilding* piece = Torvane::Building::z_BuildingHelper::Build(
+                BuildItemId::Floor, place, engine::Vector3(0.0f), nullptr);
+            if (!piece) return false;
+            piece->OnBuildHammer();
+            ++made;
+        }
+        return true;
+    }
+    // Players beside the local one, as others in a room show on this device.
+    bool WithPlayers(int count) {
+        const engine::Vector3 deck = Player::Instance()->transform().position();
+        for (int i = 1; i < count; ++i)
+            if (!app_.templates().Instantiate(PlayerSpawner::kPlayerNetTemplate,
+                                              deck + engine::Vector3(1.0f * i, 0.0f, 1.0f),
+                                              engine::kIdentityRotation))
+                return false;
+        return true;
+    }
     engine::App& app() { return app_; }
 
 private:
@@ -103,16 +170,31 @@ void BM_BootedFrameInPlayWithShark(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    EnemyManager& enemies = *EnemyManager::Instance();
-    enemies.timerSpawnShark = enemies.totalTimeDead - 1.0f;
-    if (!game.StepUntil([&] { return enemies.GetCountEnemyType(EnemyManager::EnemyType::Shark) >= 1; },
-                        600)) {
+    if (!game.WithSharks(1)) {
         state.SkipWithError("no shark came");
         return;
     }
     for (auto _ : state) game.app().Step();
-    state.SetLabel("starting raft, one shark (the 500-piece, 3-shark, 5-player target is <= 2 ms)");
+    state.SetLabel("starting raft, one shark");
 }
 BENCHMARK(BM_BootedFrameInPlayWithShark)->Unit(benchmark::kMillisecond);
+
+// In play on a raft of 500 floors with three sharks about and five players aboard.
+void BM_BootedFrameOnBigRaft(benchmark::State& state) {
+    BootedGame game;
+    const char* missing = !game.InPlay()          ? "the game did not start"
+                          : !game.GrowRaftTo(500) ? "the raft did not grow"
+                          : !game.WithSharks(3)   ? "the sharks did not come"
+                          : !game.WithPlayers(5)  ? "the players were not made"
+                                                  : nullptr;
+    if (missing) {
+        state.SkipWithError(missing);
+        return;
+    }
+    game.app().Step(120);  // the build effects die down
+    for (auto _ : state) game.app().Step();
+    state.SetLabel("target <= 2 ms");
+}
+BENCHMARK(BM_BootedFrameOnBigRaft)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,6 +35,7 @@ std::string Usage() {
            "  --seed N       seed of the shared random generator (default 0)\n"
            "  --version      show the version\n"
            "  --screenshot FILE  write the last frame as PNG when the run ends (not with --headless)\n"
+           "  --unthrottled  draw frames as fast as they come, logging the frame rate each second\n"
            "  --help         show this text\n";
 }
 
@@ -103,6 +104,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 o.seed = seed;
         } else if (arg == "--screenshot") {
             if (const auto text = value()) o.screenshot = *text;
+        } else if (arg == "--unthrottled") {
+            o.unthrottled = true;
         } else {
             parsed.error = "unknown option '" + arg + "'";
         }
@@ -113,6 +116,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                        std::to_string(std::numeric_limits<int>::max()) + ")";
     if (parsed.error.empty() && o.screenshot && o.headless)
         parsed.error = "--screenshot needs the window; leave out --headless";
+    if (parsed.error.empty() && o.unthrottled && o.headless)
+        parsed.error = "--unthrottled needs the window; leave out --headless";
     return parsed;
 }
 

@@ -16,6 +16,8 @@ struct Options {
     uint32_t seed = 0;
     // PNG file the window's last frame is written to when the run ends.
     std::optional<std::string> screenshot;
+    // The window draws frames as fast as they come and logs the frame rate each second.
+    bool unthrottled = false;
     bool help = false;
     bool version = false;
 };

@@ -78,6 +78,7 @@ int RunGame(const Options& options) {
             std::cerr << "driftwood: " << error << " (run with --headless to play without a window)\n";
             return 2;
         }
+        window->SetUnthrottled(options.unthrottled);
     }
     if (!app.scenes().LoadScene(content::kBootScene)) return 1;
 

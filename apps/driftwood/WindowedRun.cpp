@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "content/audio/GeneratedSounds.hpp"
 #include "engine/audio/SoundSystem.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/render/ImageConversion.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -82,12 +84,16 @@ bool WindowedRun::BeginFrame(bool realTime) {
 void WindowedRun::EndFrame(bool realTime) {
     if (keepLastFrame_) lastFrame_ = engine::RenderDevice::current()->ReadScreen();
     engine::window::Window& window = frontEnd_->window();
-    const bool vsyncWanted = engine::QualitySettings::current().vSyncCount > 0;
+    const bool vsyncWanted = !unthrottled_ && engine::QualitySettings::current().vSyncCount > 0;
     if (vsyncWanted != vsyncWanted_) {
         vsyncWanted_ = vsyncWanted;
         window.SetVsync(vsyncWanted);
     }
     frontEnd_->Present();
+    if (unthrottled_) {
+        CountFrame();
+        return;
+    }
     if (!realTime) return;
     const double rate = window.vsyncActive()                     ? window.refreshRate() * kVsyncHeadroom
                         : app_.application().targetFrameRate > 0 ? app_.application().targetFrameRate
@@ -96,6 +102,18 @@ void WindowedRun::EndFrame(bool realTime) {
                                            std::chrono::duration<double>(1.0 / rate)),
                           std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
     std::this_thread::sleep_until(nextFrame_);
+}
+
+void WindowedRun::CountFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    if (framesCounted_++ == 0) countStart_ = now;
+    const double seconds = std::chrono::duration<double>(now - countStart_).count();
+    if (seconds < 1.0) return;
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.1f", (framesCounted_ - 1) / seconds);
+    engine::LogInfo(std::string("Frame rate: ") + rate + " fps");
+    framesCounted_ = 1;
+    countStart_ = now;
 }
 
 bool WindowedRun::WriteLastFrame(const std::string& file, std::string& error) const {

@@ -33,17 +33,24 @@ public:
     void EndFrame(bool realTime);
     // Writes the last frame shown as PNG; false (with the reason) when that fails.
     bool WriteLastFrame(const std::string& file, std::string& error) const;
+    // Frames follow each other as fast as they are drawn, and the frame rate is logged each second.
+    void SetUnthrottled(bool unthrottled) { unthrottled_ = unthrottled; }
     // Null when the game runs silent.
     const engine::window::AudioDevice* audio() const { return audio_.get(); }
 
 private:
     WindowedRun(engine::App& app, std::unique_ptr<engine::window::FrontEnd> frontEnd, bool keepLastFrame);
+    // Logs the frame rate once a second has passed since the count began.
+    void CountFrame();
 
     engine::App& app_;
     std::unique_ptr<engine::window::FrontEnd> frontEnd_;
     std::unique_ptr<engine::window::AudioDevice> audio_;
     bool keepLastFrame_;
     bool vsyncWanted_ = true;  // what the window was last asked for
+    bool unthrottled_ = false;
+    int framesCounted_ = 0;  // since `countStart_`, when unthrottled
+    std::chrono::steady_clock::time_point countStart_;
     std::optional<engine::PixelBlock> lastFrame_;
     std::chrono::steady_clock::time_point frameStart_;
     std::chrono::steady_clock::time_point nextFrame_;

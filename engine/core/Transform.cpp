@@ -48,9 +48,13 @@ void Transform::RemovePoseListener(PoseListener& listener) {
 }
 
 void Transform::NotifyPoseChanged() {
-    // Copy: a listener may add or remove listeners.
-    const std::vector<PoseListener*> listeners = poseListeners_;
-    for (PoseListener* listener : listeners) listener->PoseChanged(*this);
+    if (poseListeners_.size() == 1) {
+        poseListeners_.front()->PoseChanged(*this);
+    } else if (!poseListeners_.empty()) {
+        // Copy: a listener may add or remove listeners.
+        const std::vector<PoseListener*> listeners = poseListeners_;
+        for (PoseListener* listener : listeners) listener->PoseChanged(*this);
+    }
     for (Transform* child : children_) child->NotifyPoseChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/EnabledList.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/ComponentQuery.hpp"
@@ -81,8 +82,13 @@ void Canvas::FitToScreen() {
     rect.SetAnchors(Vector2(0.0f), Vector2(0.0f));
     rect.SetPivot(Vector2(0.5f));
     rect.SetSizeDelta(screen / scaleFactor_);
-    transform().SetPositionAndRotation({screen.x * 0.5f, screen.y * 0.5f, 0.0f}, kIdentityRotation);
-    transform().SetLocalScale(Vector3(scaleFactor_, scaleFactor_, 1.0f));
+    // A pose set again as it is would still be told to everything below the canvas.
+    Transform& pose = transform();
+    const Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0.0f);
+    if (pose.position() != centre || pose.rotation() != kIdentityRotation)
+        pose.SetPositionAndRotation(centre, kIdentityRotation);
+    const Vector3 scale(scaleFactor_, scaleFactor_, 1.0f);
+    if (pose.localScale() != scale) pose.SetLocalScale(scale);
 }
 
 void Canvas::ForceUpdateCanvases() {
