@@ -111,7 +111,8 @@ void WindowedRun::CountFrame() {
     if (seconds < 1.0) return;
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.1f", (framesCounted_ - 1) / seconds);
-    engine::LogInfo(std::string("Frame rate: ") + rate + " fps");
+    engine::LogInfo(std::string("Frame rate: ") + rate + " fps, " +
+                    std::to_string(frontEnd_->device().drawCallsLastFrame()) + " draw calls a frame");
     framesCounted_ = 1;
     countStart_ = now;
 }

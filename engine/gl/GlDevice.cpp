@@ -5,6 +5,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Rect.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace engine::gl {
@@ -25,6 +26,26 @@ std::vector<Color32> ReadBound(int width, int height) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+}
+
+bool ClearsColor(CameraClearFlags flags) {
+    return flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.xMin() <= inner.xMin() && outer.yMin() <= inner.yMin() && outer.xMax() >= inner.xMax() &&
+           outer.yMax() >= inner.yMax();
+}
+
+// Whether a camera that draws to the screen later in the frame clears all of this one's pixels.
+bool HiddenByLaterCamera(const Camera& camera) {
+    const Rect pixels = camera.pixelRect();
+    for (const Camera* later : Camera::allCameras())
+        if (later != &camera && later->isActiveAndEnabled() && !later->targetTexture() &&
+            later->depth() > camera.depth() && ClearsColor(later->clearFlags()) &&
+            Covers(later->pixelRect(), pixels))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -106,8 +127,9 @@ void GlDevice::DrawCamera(Camera& camera) {
     if (toTexture) {
         if (texture->width() == 0 || texture->height() == 0 || !BindTarget(texture)) return;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         sceneShown_ = true;
+        if (HiddenByLaterCamera(camera)) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     const Rect pixels = camera.pixelRect();
     if (pixels.width < 1.0f || pixels.height < 1.0f) return;
@@ -124,7 +146,6 @@ void GlDevice::DrawCamera(Camera& camera) {
     }
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);
-    if (flags == CameraClearFlags::Skybox) scene_.DrawSky(camera, drawCalls_);
     scene_.Draw(camera, drawCalls_);
     glDisable(GL_SCISSOR_TEST);
     if (toTexture) {

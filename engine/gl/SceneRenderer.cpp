@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string_view>
 #include <tuple>
 
@@ -253,7 +254,8 @@ void SceneRenderer::DrawSky(const Camera& camera, int& drawCalls) {
     skyProgram_.Set("uSky", Rgb(settings.ambientSkyColor) * tint);
     skyProgram_.Set("uEquator", Rgb(settings.ambientEquatorColor) * tint);
     skyProgram_.Set("uGround", Rgb(settings.ambientGroundColor) * tint);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -288,11 +290,20 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    const auto firstTransparent = std::find_if(contents.batches.begin(), contents.batches.end(),
+                                               [](const MeshBatch& b) { return b.transparent; });
+    const std::span<const MeshBatch> opaque(contents.batches.begin(), firstTransparent);
+    const std::span<const MeshBatch> transparent(firstTransparent, contents.batches.end());
     meshProgram_.Use();
     meshProgram_.Set("uViewProjection", viewProjection);
     meshProgram_.Set("uMainTexture", 0);
     SetLighting(camera);
-    DrawMeshBatches(contents.batches, drawCalls);
+    DrawMeshBatches(opaque, drawCalls);
+    if (camera.clearFlags() == CameraClearFlags::Skybox) {
+        DrawSky(camera, drawCalls);
+        meshProgram_.Use();  // its values stay set
+    }
+    DrawMeshBatches(transparent, drawCalls);
 
     // Sprites, particles, strokes and texts blend over the meshes without writing depth.
     glEnable(GL_BLEND);
@@ -308,7 +319,7 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::DrawMeshBatches(const std::vector<MeshBatch>& batches, int& drawCalls) {
+void SceneRenderer::DrawMeshBatches(std::span<const MeshBatch> batches, int& drawCalls) {
     glActiveTexture(GL_TEXTURE0);
     for (const MeshBatch& batch : batches) {
         if (batch.transparent) {  // the opaque ones came first

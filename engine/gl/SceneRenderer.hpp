@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/gl/GlyphAtlas.hpp"
 #include "engine/gl/GpuResources.hpp"
 #include "engine/gl/ImmediateBatch.hpp"
@@ -25,22 +27,24 @@ struct MeshBatch {
 
 // Draws what one camera sees into the bound target and viewport: mesh renderers in instanced
 // batches of one mesh, material and texture each (skinned meshes posed on the CPU first), lit by one
-// directional light plus ambient light and fog from the render settings; then sprites, particles as
+// directional light plus ambient light and fog from the render settings, the opaque ones, the sky
+// for cameras that clear to it, then the transparent ones; then sprites, particles as
 // camera-facing quads, and line and trail renderers as camera-facing strips, then texts in the world.
 class SceneRenderer {
 public:
     SceneRenderer(GpuResources& resources, ImmediateBatch& batch);
 
     void Draw(const Camera& camera, int& drawCalls);
-    // The sky behind everything, for cameras that clear to the skybox: the render settings' sky
-    // colour overhead, their equator colour at the horizon and their ground colour below, tinted by
-    // the skybox material's colour when there is one.
-    void DrawSky(const Camera& camera, int& drawCalls);
 
 private:
+    // The sky behind everything, for cameras that clear to the skybox: the render settings' sky
+    // colour overhead, their equator colour at the horizon and their ground colour below, tinted by
+    // the skybox material's colour when there is one. Drawn after the opaque meshes at the far
+    // plane, so only the pixels they left uncovered are shaded.
+    void DrawSky(const Camera& camera, int& drawCalls);
     void SetLighting(const Camera& camera);
     // One instanced draw per batch.
-    void DrawMeshBatches(const std::vector<MeshBatch>& batches, int& drawCalls);
+    void DrawMeshBatches(std::span<const MeshBatch> batches, int& drawCalls);
 
     GpuResources& resources_;
     ImmediateBatch& batch_;
