@@ -3,6 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/BootedGame.hpp"
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -66,18 +71,24 @@ void BuildInterface() {
     }
 }
 
-// Frames per second on the software renderer (SDL's offscreen driver) at 1280 × 720, and draw
-// calls per frame, for a raft of the given number of pieces with the interface on top.
-void BM_WindowFrameRaftWithInterface(benchmark::State& state) {
+// A hidden window of 1280 × 720 on SDL's offscreen driver (the software renderer), drawing as fast as
+// it can; null with the reason when none opens.
+std::unique_ptr<engine::window::FrontEnd> OpenHiddenWindow(engine::App& app, std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::AppOptions options;
-    options.logToStderr = false;
-    engine::App app(options);
     engine::window::WindowSettings settings;
     settings.hidden = true;
     settings.vsync = false;
+    return engine::window::FrontEnd::Open(app, settings, error);
+}
+
+// Frames per second on the software renderer (SDL's offscreen driver) at 1280 × 720, and draw
+// calls per frame, for a raft of the given number of pieces with the interface on top.
+void BM_WindowFrameRaftWithInterface(benchmark::State& state) {
+    engine::AppOptions options;
+    options.logToStderr = false;
+    engine::App app(options);
     std::string error;
-    auto frontEnd = engine::window::FrontEnd::Open(app, settings, error);
+    auto frontEnd = OpenHiddenWindow(app, error);
     if (!frontEnd) {
         state.SkipWithError(error.c_str());
         return;
@@ -96,5 +107,44 @@ void BM_WindowFrameRaftWithInterface(benchmark::State& state) {
     frontEnd.reset();
 }
 BENCHMARK(BM_WindowFrameRaftWithInterface)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Frames per second of the booted game in the window, in the scene `reach` brings it to.
+void TimeBootedWindow(benchmark::State& state, const std::function<const char*(bench::BootedGame&)>& reach) {
+    bench::BootedGame game;
+    if (const char* missing = reach(game)) {
+        state.SkipWithError(missing);
+        return;
+    }
+    std::string error;
+    auto frontEnd = OpenHiddenWindow(game.app(), error);
+    if (!frontEnd) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game.app().Step(2);
+    for (auto _ : state) {
+        frontEnd->PumpEvents();
+        game.app().Step();
+        glFinish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = frontEnd->device().drawCallsLastFrame();
+    frontEnd.reset();  // the device leaves before the app
+}
+
+void BM_WindowBootedMainMenu(benchmark::State& state) {
+    TimeBootedWindow(state, [](bench::BootedGame& game) {
+        return game.AtMainMenu() ? nullptr : "the main menu did not open";
+    });
+    state.SetLabel("target >= 60 fps");
+}
+BENCHMARK(BM_WindowBootedMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WindowBootedOnBigRaft(benchmark::State& state) {
+    TimeBootedWindow(state, [](bench::BootedGame& game) { return game.OnBigRaft(); });
+    state.SetLabel("500 floors, 3 sharks, 5 players; target >= 30 fps");
+}
+BENCHMARK(BM_WindowBootedOnBigRaft)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
