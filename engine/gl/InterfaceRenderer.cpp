@@ -68,6 +68,19 @@ Rect FitAspect(const Rect& area, const Vector2& picture, const Vector2& pivot) {
                 size.y};
 }
 
+// The object's group alpha from the one above it: its enabled groups in order multiply it, the
+// first that ignores the groups above starting afresh from its own groups.
+float GroupAlphaBelow(const SceneObject& object, float above) {
+    float own = 1.0f;
+    bool fresh = false;
+    ui::ForEachEnabled<ui::CanvasGroup>(object, [&](Component&, const ui::CanvasGroup& group) {
+        if (fresh) return;
+        own *= group.alpha();
+        fresh = group.ignoreParentGroups();
+    });
+    return fresh ? own : own * above;
+}
+
 }  // namespace
 
 InterfaceRenderer::InterfaceRenderer(GpuResources& resources, ImmediateBatch& batch)
@@ -94,7 +107,10 @@ void InterfaceRenderer::Draw(int screenWidth, int screenHeight, bool sceneShown,
         if (canvas->isRootCanvas()) roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(),
                      [](ui::Canvas* a, ui::Canvas* b) { return a->renderOrder() < b->renderOrder(); });
-    for (ui::Canvas* canvas : roots) Walk(canvas->transform(), std::nullopt);
+    for (ui::Canvas* canvas : roots) {
+        const Transform* above = canvas->transform().parent();
+        Walk(canvas->transform(), std::nullopt, above ? ui::GroupAlpha(above->gameObject()) : 1.0f);
+    }
     SetClip(std::nullopt);
     DrawDeveloperWindows(screenHeight);
     batch_.Flush();
@@ -118,27 +134,27 @@ void InterfaceRenderer::SetClip(const Clip& clip) {
               static_cast<GLsizei>(std::ceil(clip->yMax()) - static_cast<float>(y)));
 }
 
-void InterfaceRenderer::Walk(const Transform& transform, const Clip& clip) {
+void InterfaceRenderer::Walk(const Transform& transform, const Clip& clip, float groupAlpha) {
     const SceneObject& object = transform.gameObject();
     if (!object.activeInHierarchy()) return;
     const ui::Mask* mask = nullptr;
     ui::ForEachEnabled<ui::Mask>(object, [&](Component&, ui::Mask& m) { mask = &m; });
-    const float alpha = ui::GroupAlpha(object);
+    const float alpha = GroupAlphaBelow(object, groupAlpha);
     if (alpha > 0.0f && (!mask || mask->showMaskGraphic())) {
         SetClip(clip);
-        ui::ForEachEnabled<ui::Graphic>(object, [&](Component&, ui::Graphic& graphic) {
-            if (const auto* image = dynamic_cast<const ui::Image*>(&graphic)) {
+        ui::ForEachEnabled<ui::Graphic>(object, [&](Component& component, ui::Graphic&) {
+            if (const auto* image = ComponentCast<const ui::Image>(component)) {
                 DrawImage(*image, alpha);
-            } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&graphic)) {
+            } else if (const auto* raw = ComponentCast<const ui::RawImage>(component)) {
                 DrawRawImage(*raw, alpha);
-            } else if (const auto* text = dynamic_cast<const ui::Text*>(&graphic)) {
+            } else if (const auto* text = ComponentCast<const ui::Text>(component)) {
                 DrawText(*text, alpha);
             }
         });
     }
     Clip inner = clip;
     if (mask) inner = ScreenBox(ui::RectOf(*mask), clip);
-    for (const Transform* child : transform.children()) Walk(*child, inner);
+    for (const Transform* child : transform.children()) Walk(*child, inner, alpha);
 }
 
 void InterfaceRenderer::Fill(const Rect& area, const Matrix4x4& toWorld, const Rect& uv, const Color& color) {

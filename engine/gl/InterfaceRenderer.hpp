@@ -34,7 +34,8 @@ private:
     // Screen rectangle in pixels, origin bottom left.
     using Clip = std::optional<Rect>;
 
-    void Walk(const Transform& transform, const Clip& clip);
+    // `groupAlpha`: what the canvas groups above the transform make of its alpha.
+    void Walk(const Transform& transform, const Clip& clip, float groupAlpha);
     void SetClip(const Clip& clip);
     void DrawImage(const ui::Image& image, float alpha);
     void DrawRawImage(const ui::RawImage& image, float alpha);
