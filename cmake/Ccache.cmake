@@ -9,3 +9,12 @@ if(CCACHE_PROGRAM)
       "${CCACHE_PROGRAM}")
   set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 endif()
+
+# With -DDRIFTWOOD_TU_COST=ON every compile and link goes through scripts/tu-cost, which logs its
+# time and peak memory (scripts/tu-cost report LOG lists the heaviest).
+option(DRIFTWOOD_TU_COST "Log the time and peak memory of every compile and link" OFF)
+if(DRIFTWOOD_TU_COST)
+  set(tu_cost "${CMAKE_SOURCE_DIR}/scripts/tu-cost")
+  list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER "${tu_cost}")
+  set(CMAKE_CXX_LINKER_LAUNCHER "${tu_cost}")
+endif()

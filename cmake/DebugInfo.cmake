@@ -1,5 +1,11 @@
-# Executables link in the whole game with its debug information; compressing it keeps the test
-# binaries a third of their size. Linker-only, so compiler caches are unaffected.
+# Executables link in the whole game with its debug information. Each object's debug information
+# stays in a .dwo file beside it (split DWARF), so a link copies only a small skeleton of it; what
+# remains is compressed.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-gsplit-dwarf DRIFTWOOD_SPLIT_DWARF)
+if(DRIFTWOOD_SPLIT_DWARF)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-gsplit-dwarf>)
+endif()
 include(CheckLinkerFlag)
 foreach(format zstd zlib)
   check_linker_flag(CXX "-Wl,--compress-debug-sections=${format}" DRIFTWOOD_DEBUG_SECTIONS_${format})

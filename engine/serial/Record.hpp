@@ -276,3 +276,18 @@ bool DeserializeRecord(std::string_view text, T& out, std::string* error = nullp
 }
 
 }  // namespace engine
+
+// The conversions of a large record or list type, compiled once: its header says
+// DRIFTWOOD_EXTERN_RECORD_JSON(Type) after the type, and one unit each says
+// DRIFTWOOD_RECORD_TO_JSON(Type) and DRIFTWOOD_RECORD_READ_JSON(Type). Other units then call them
+// instead of instantiating the conversion of every member again. At global scope.
+#define DRIFTWOOD_EXTERN_RECORD_JSON(Type)                   \
+    DRIFTWOOD_RECORD_TO_JSON_FUNCTION(extern template, Type) \
+    DRIFTWOOD_RECORD_READ_JSON_FUNCTION(extern template, Type)
+#define DRIFTWOOD_RECORD_TO_JSON(Type) DRIFTWOOD_RECORD_TO_JSON_FUNCTION(template, Type)
+#define DRIFTWOOD_RECORD_READ_JSON(Type) DRIFTWOOD_RECORD_READ_JSON_FUNCTION(template, Type)
+#define DRIFTWOOD_RECORD_TO_JSON_FUNCTION(kind, Type) \
+    kind ::engine::Json engine::record_detail::ToJsonValue<Type>(const Type&);
+#define DRIFTWOOD_RECORD_READ_JSON_FUNCTION(kind, Type)   \
+    kind bool engine::record_detail::ReadJsonValue<Type>( \
+        const ::engine::Json&, Type&, const ::engine::record_detail::JsonPath&, ::engine::JsonProblems&);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector.hpp"
+#include "engine/serial/Record.hpp"
 #include "engine/serial/RecordFields.hpp"
 #include "game/saveload/BSIFireDovo.hpp"
 #include "game/saveload/BSIPlayerSlots.hpp"
@@ -73,3 +74,4 @@ DRIFTWOOD_FIELDS(SavingData, weatherStats, tutorialData, dovoFires, playerStats,
                  additionPlayerSlots, SAVING_DATA_LIST_NAMES, floorLastId, gameConfig,
                  lastSpawningTransportTime, chestLastId, timePlayed, pathPreview, lastCollectPearlDay,
                  summCollectPearlDay, lastCollectShellPearlDay, summCollectShellPearlDay)
+DRIFTWOOD_EXTERN_RECORD_JSON(SavingData)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/serial/Record.hpp"
 #include "game/building/AnchorFloorState.hpp"
 #include "game/building/FlowerType.hpp"
 #include "game/building/GarlandLightType.hpp"
@@ -28,6 +29,7 @@ struct SBIBed : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBed, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBed)
 
 struct SBICeil : SavingBuildableItem {
     float health{};
@@ -36,6 +38,7 @@ struct SBICeil : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICeil, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICeil)
 
 struct SBIChest : SBIBaseChest {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -43,6 +46,7 @@ struct SBIChest : SBIBaseChest {
     }
 };
 DRIFTWOOD_FIELDS(SBIChest, SBI_BASE_CHEST_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIChest)
 
 struct SBIColumn : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -50,6 +54,7 @@ struct SBIColumn : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIColumn, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIColumn)
 
 struct SBIDoor : SavingBuildableItem {
     bool isFromLog{};
@@ -61,6 +66,7 @@ struct SBIDoor : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIDoor, SAVING_BUILDABLE_ITEM_FIELDS, isFromLog, hasDoor, hasIronDoor)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIDoor)
 
 struct SBIFloor : SavingBuildableItem {
     float health{};
@@ -69,6 +75,7 @@ struct SBIFloor : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFloor, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFloor)
 
 struct SBIFurnace : SavingBuildableItem {
     bool fat{};
@@ -81,6 +88,7 @@ struct SBIFurnace : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFurnace, SAVING_BUILDABLE_ITEM_FIELDS, fat, food, timer, type, wood)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFurnace)
 
 struct SBINet : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -88,6 +96,7 @@ struct SBINet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBINet, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBINet)
 
 struct SBIPalmBox : SavingBuildableItem {
     float animTime{};
@@ -104,6 +113,7 @@ struct SBIPalmBox : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIPalmBox, SAVING_BUILDABLE_ITEM_FIELDS, animTime, dirt, seed, wet, savingWetTimer,
                  savingNut1Size, savingNut2Size, savingNut3Size)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPalmBox)
 
 struct SBISpike : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -111,6 +121,7 @@ struct SBISpike : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISpike, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISpike)
 
 struct SBIStair : SavingBuildableItem {
     float health{};
@@ -119,6 +130,7 @@ struct SBIStair : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIStair, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIStair)
 
 struct SBITable : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -126,6 +138,7 @@ struct SBITable : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITable, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITable)
 
 struct SBIWall : SavingBuildableItem {
     bool isFromLog{};
@@ -174,6 +187,7 @@ DRIFTWOOD_FIELDS(SBIWall, SAVING_BUILDABLE_ITEM_FIELDS, isFromLog, hasTourchse, 
                  hasLeftChristmasGarland, hasRightChristmasGarland, leftGarlandLightType,
                  rightGarlandLightType, hasLeftChristmasWreath, hasRightChristmasWreath,
                  hasLeftChristmasSharkHead, hasRightChristmasSharkHead)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWall)
 
 struct SBIWatermaker : SavingBuildableItem {
     bool gotCup{};
@@ -189,6 +203,7 @@ struct SBIWatermaker : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIWatermaker, SAVING_BUILDABLE_ITEM_FIELDS, gotCup, cupCond, ready, timer, gotWater,
                  gotWood, gotCoil)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWatermaker)
 
 struct SBIWindow : SavingBuildableItem {
     bool isFromLog{};
@@ -198,6 +213,7 @@ struct SBIWindow : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWindow, SAVING_BUILDABLE_ITEM_FIELDS, isFromLog)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWindow)
 
 struct SBIRagSmall : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -205,6 +221,7 @@ struct SBIRagSmall : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRagSmall, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRagSmall)
 
 struct SBIFloorTorch : SavingBuildableItem {
     bool active{};
@@ -215,6 +232,7 @@ struct SBIFloorTorch : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFloorTorch, SAVING_BUILDABLE_ITEM_FIELDS, active, timer, fat)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFloorTorch)
 
 struct SBIFurnaceBig : SavingBuildableItem {
     int32_t fatCapacity{};
@@ -228,6 +246,7 @@ struct SBIFurnaceBig : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIFurnaceBig, SAVING_BUILDABLE_ITEM_FIELDS, fatCapacity, woodCapacity,
                  BurnerFurnaceBigModels, timerFire, lastFrameFired)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFurnaceBig)
 
 struct SBIWaterCollector : SavingBuildableItem {
     float timerWater{};
@@ -236,6 +255,7 @@ struct SBIWaterCollector : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWaterCollector, SAVING_BUILDABLE_ITEM_FIELDS, timerWater)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWaterCollector)
 
 struct SBIBigChest : SBIBaseChest {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -243,6 +263,7 @@ struct SBIBigChest : SBIBaseChest {
     }
 };
 DRIFTWOOD_FIELDS(SBIBigChest, SBI_BASE_CHEST_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBigChest)
 
 struct SBICarpet : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -250,6 +271,7 @@ struct SBICarpet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICarpet, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICarpet)
 
 struct SBIPirateFlag : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -257,6 +279,7 @@ struct SBIPirateFlag : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPirateFlag, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPirateFlag)
 
 struct SBIGardenBox : SavingBuildableItem {
     bool isBig{};
@@ -269,6 +292,7 @@ struct SBIGardenBox : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIGardenBox, SAVING_BUILDABLE_ITEM_FIELDS, isBig, wetTimer, hasDirt, models)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIGardenBox)
 
 struct SBIDeerCarpet : SavingBuildableItem {
     bool isSantaCarpet{};
@@ -278,6 +302,7 @@ struct SBIDeerCarpet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIDeerCarpet, SAVING_BUILDABLE_ITEM_FIELDS, isSantaCarpet)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIDeerCarpet)
 
 struct SBICabanCarpet : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -285,6 +310,7 @@ struct SBICabanCarpet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICabanCarpet, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICabanCarpet)
 
 struct SBIKamin : SavingBuildableItem {
     int32_t woodCapacity{};
@@ -297,6 +323,7 @@ struct SBIKamin : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIKamin, SAVING_BUILDABLE_ITEM_FIELDS, woodCapacity, timerFire, lastFrameFired,
                  fireSteamPos)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIKamin)
 
 struct SBIWaterBarrel : SavingBuildableItem {
     float timerWater{};
@@ -310,6 +337,7 @@ struct SBIWaterBarrel : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIWaterBarrel, SAVING_BUILDABLE_ITEM_FIELDS, timerWater, hasCup, cupCond, cupFull,
                  timerFillCup)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWaterBarrel)
 
 struct SBIRails : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -317,6 +345,7 @@ struct SBIRails : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRails, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRails)
 
 struct SBIAquarium : SavingBuildableItem {
     int32_t waterCapacity{};
@@ -326,6 +355,7 @@ struct SBIAquarium : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIAquarium, SAVING_BUILDABLE_ITEM_FIELDS, waterCapacity, spawnedFishType)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIAquarium)
 
 struct SBIThunderTarget : SavingBuildableItem {
     bool isBroken{};
@@ -334,6 +364,7 @@ struct SBIThunderTarget : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIThunderTarget, SAVING_BUILDABLE_ITEM_FIELDS, isBroken)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIThunderTarget)
 
 struct SBILadder : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -341,6 +372,7 @@ struct SBILadder : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILadder, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILadder)
 
 struct SBIBowTarget : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -348,6 +380,7 @@ struct SBIBowTarget : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBowTarget, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBowTarget)
 
 struct SBIRoof : SavingBuildableItem {
     int32_t parentRoofId{};
@@ -356,6 +389,7 @@ struct SBIRoof : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRoof, SAVING_BUILDABLE_ITEM_FIELDS, parentRoofId)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRoof)
 
 struct SBIKayak : SavingBuildableItem {
     bool isTraveled{};
@@ -364,6 +398,7 @@ struct SBIKayak : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIKayak, SAVING_BUILDABLE_ITEM_FIELDS, isTraveled)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIKayak)
 
 struct SBIAnchorFloor : SavingBuildableItem {
     AnchorFloorState state{};
@@ -373,6 +408,7 @@ struct SBIAnchorFloor : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIAnchorFloor, SAVING_BUILDABLE_ITEM_FIELDS, state, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIAnchorFloor)
 
 struct SBIIslandScanner : SavingBuildableItem {
     bool hasBattery{};
@@ -387,6 +423,7 @@ struct SBIIslandScanner : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIIslandScanner, SAVING_BUILDABLE_ITEM_FIELDS, hasBattery, batteryCapacity,
                  batteryMaxCapacity, timerFinderIsland, currentState, totalTimeFindIsland)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIIslandScanner)
 
 struct SBIFishNet : SavingBuildableItem {
     Torvane::ItemType catchedItem{};
@@ -397,6 +434,7 @@ struct SBIFishNet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFishNet, SAVING_BUILDABLE_ITEM_FIELDS, catchedItem, active, timerFishing)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFishNet)
 
 struct SBIPumpkinTorch : SavingBuildableItem {
     bool active{};
@@ -405,6 +443,7 @@ struct SBIPumpkinTorch : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPumpkinTorch, SAVING_BUILDABLE_ITEM_FIELDS, active)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPumpkinTorch)
 
 struct SBIChristmasTree : SavingBuildableItem {
     std::optional<std::vector<std::shared_ptr<PresentChristmasData>>> presents{};
@@ -414,6 +453,7 @@ struct SBIChristmasTree : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIChristmasTree, SAVING_BUILDABLE_ITEM_FIELDS, presents, toyCapacity)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIChristmasTree)
 
 struct SBIBedDouble : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -421,6 +461,7 @@ struct SBIBedDouble : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBedDouble, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBedDouble)
 
 struct SBISofa : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -428,6 +469,7 @@ struct SBISofa : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISofa, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISofa)
 
 struct SBIArmchair : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -435,6 +477,7 @@ struct SBIArmchair : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIArmchair, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIArmchair)
 
 struct SBIBookCase : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -442,6 +485,7 @@ struct SBIBookCase : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBookCase, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBookCase)
 
 struct SBICofeeTable : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -449,6 +493,7 @@ struct SBICofeeTable : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICofeeTable, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICofeeTable)
 
 struct SBICommode : SBIBaseChest {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -456,6 +501,7 @@ struct SBICommode : SBIBaseChest {
     }
 };
 DRIFTWOOD_FIELDS(SBICommode, SBI_BASE_CHEST_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICommode)
 
 struct SBINightstand : SBIBaseChest {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -463,6 +509,7 @@ struct SBINightstand : SBIBaseChest {
     }
 };
 DRIFTWOOD_FIELDS(SBINightstand, SBI_BASE_CHEST_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBINightstand)
 
 struct SBIPot : SavingBuildableItem {
     Torvane::Interaction::FlowerType flowerType{};
@@ -471,6 +518,7 @@ struct SBIPot : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPot, SAVING_BUILDABLE_ITEM_FIELDS, flowerType)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPot)
 
 struct SBIBoombox : SavingBuildableItem {
     bool isPlaying{};
@@ -479,6 +527,7 @@ struct SBIBoombox : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBoombox, SAVING_BUILDABLE_ITEM_FIELDS, isPlaying)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBoombox)
 
 struct SBICurtains : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -486,6 +535,7 @@ struct SBICurtains : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICurtains, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICurtains)
 
 struct SBIFrame : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -493,6 +543,7 @@ struct SBIFrame : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFrame, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFrame)
 
 struct SBIGramaphone : SavingBuildableItem {
     bool isPlaying{};
@@ -501,6 +552,7 @@ struct SBIGramaphone : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIGramaphone, SAVING_BUILDABLE_ITEM_FIELDS, isPlaying)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIGramaphone)
 
 struct SBILamp : SavingBuildableItem {
     float batteryCharge{};
@@ -510,6 +562,7 @@ struct SBILamp : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILamp, SAVING_BUILDABLE_ITEM_FIELDS, batteryCharge, isOn)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILamp)
 
 struct SBIVase : SavingBuildableItem {
     Torvane::Interaction::FlowerType flowerType{};
@@ -518,6 +571,7 @@ struct SBIVase : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIVase, SAVING_BUILDABLE_ITEM_FIELDS, flowerType)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIVase)
 
 struct SBIConsole : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -525,6 +579,7 @@ struct SBIConsole : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIConsole, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIConsole)
 
 struct SBICeilingFan : SavingBuildableItem {
     bool active{};
@@ -533,6 +588,7 @@ struct SBICeilingFan : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICeilingFan, SAVING_BUILDABLE_ITEM_FIELDS, active)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICeilingFan)
 
 struct SBIWindowSmall : SavingBuildableItem {
     bool isFromLog{};
@@ -542,6 +598,7 @@ struct SBIWindowSmall : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWindowSmall, SAVING_BUILDABLE_ITEM_FIELDS, isFromLog)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWindowSmall)
 
 struct SBIFence : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -549,6 +606,7 @@ struct SBIFence : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFence, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFence)
 
 struct SBIGlobus : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -556,6 +614,7 @@ struct SBIGlobus : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIGlobus, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIGlobus)
 
 struct SBIWoodPlatform : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -563,6 +622,7 @@ struct SBIWoodPlatform : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWoodPlatform, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWoodPlatform)
 
 struct SBIRails2 : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -570,6 +630,7 @@ struct SBIRails2 : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRails2, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRails2)
 
 struct SBIRefrigerator : SBIBaseChest {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -577,6 +638,7 @@ struct SBIRefrigerator : SBIBaseChest {
     }
 };
 DRIFTWOOD_FIELDS(SBIRefrigerator, SBI_BASE_CHEST_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRefrigerator)
 
 struct SBIRoofAngle : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -584,6 +646,7 @@ struct SBIRoofAngle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRoofAngle, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRoofAngle)
 
 struct SBIRoofTile : SavingBuildableItem {
     int32_t parentRoofId{};
@@ -592,6 +655,7 @@ struct SBIRoofTile : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRoofTile, SAVING_BUILDABLE_ITEM_FIELDS, parentRoofId)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRoofTile)
 
 struct SBIRoofTileAngle : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -599,6 +663,7 @@ struct SBIRoofTileAngle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRoofTileAngle, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRoofTileAngle)
 
 struct SBIStairLong : SavingBuildableItem {
     float health{};
@@ -607,6 +672,7 @@ struct SBIStairLong : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIStairLong, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIStairLong)
 
 struct SBIWindowFrame : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -614,6 +680,7 @@ struct SBIWindowFrame : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWindowFrame, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWindowFrame)
 
 struct SBITorch : SavingBuildableItem {
     bool isFiredNow{};
@@ -624,6 +691,7 @@ struct SBITorch : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITorch, SAVING_BUILDABLE_ITEM_FIELDS, isFiredNow, timer, gotFat)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITorch)
 
 struct SBISharkHeadTrophy : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -631,6 +699,7 @@ struct SBISharkHeadTrophy : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISharkHeadTrophy, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISharkHeadTrophy)
 
 struct SBIFishTrophy : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -638,6 +707,7 @@ struct SBIFishTrophy : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFishTrophy, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFishTrophy)
 
 struct SBICabanHeadTrophy : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -645,6 +715,7 @@ struct SBICabanHeadTrophy : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICabanHeadTrophy, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICabanHeadTrophy)
 
 struct SBIDeerHeadTrophy : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -652,6 +723,7 @@ struct SBIDeerHeadTrophy : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIDeerHeadTrophy, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIDeerHeadTrophy)
 
 struct SBIClock : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -659,6 +731,7 @@ struct SBIClock : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIClock, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIClock)
 
 struct SBISharkHeadZombieTrophy : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -666,6 +739,7 @@ struct SBISharkHeadZombieTrophy : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISharkHeadZombieTrophy, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISharkHeadZombieTrophy)
 
 struct SBISantaDeerHeadTrophy : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -673,6 +747,7 @@ struct SBISantaDeerHeadTrophy : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISantaDeerHeadTrophy, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISantaDeerHeadTrophy)
 
 struct SBIChristmasGarland : SavingBuildableItem {
     GarlandLightType lightType{};
@@ -681,6 +756,7 @@ struct SBIChristmasGarland : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIChristmasGarland, SAVING_BUILDABLE_ITEM_FIELDS, lightType)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIChristmasGarland)
 
 struct SBIChristmasWreath : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -688,6 +764,7 @@ struct SBIChristmasWreath : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIChristmasWreath, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIChristmasWreath)
 
 struct SBIChristmasSharkHeadTrophy : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -695,6 +772,7 @@ struct SBIChristmasSharkHeadTrophy : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIChristmasSharkHeadTrophy, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIChristmasSharkHeadTrophy)
 
 struct SBIBath : SavingBuildableItem {
     float timerInteract{};
@@ -703,6 +781,7 @@ struct SBIBath : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBath, SAVING_BUILDABLE_ITEM_FIELDS, timerInteract)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBath)
 
 struct SBIBell : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -710,6 +789,7 @@ struct SBIBell : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBell, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBell)
 
 struct SBIMirror : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -717,6 +797,7 @@ struct SBIMirror : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIMirror, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIMirror)
 
 struct SBIPointer : SavingBuildableItem {
     std::optional<std::string> caption{};
@@ -725,6 +806,7 @@ struct SBIPointer : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPointer, SAVING_BUILDABLE_ITEM_FIELDS, caption)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPointer)
 
 struct SBISink : SavingBuildableItem {
     float timerInteract{};
@@ -733,6 +815,7 @@ struct SBISink : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISink, SAVING_BUILDABLE_ITEM_FIELDS, timerInteract)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISink)
 
 struct SBIToilet : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -740,6 +823,7 @@ struct SBIToilet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIToilet, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIToilet)
 
 struct SBIToiletPaper : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -747,6 +831,7 @@ struct SBIToiletPaper : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIToiletPaper, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIToiletPaper)
 
 struct SBITowel : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -754,6 +839,7 @@ struct SBITowel : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITowel, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITowel)
 
 struct SBITvSet : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -761,6 +847,7 @@ struct SBITvSet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITvSet, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITvSet)
 
 struct SBIWelcomeCarpet : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -768,6 +855,7 @@ struct SBIWelcomeCarpet : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWelcomeCarpet, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWelcomeCarpet)
 
 struct SBICallboard : SavingBuildableItem {
     std::optional<std::string> caption{};
@@ -776,6 +864,7 @@ struct SBICallboard : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICallboard, SAVING_BUILDABLE_ITEM_FIELDS, caption)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICallboard)
 
 struct SBILiftDisplay : SavingBuildableItem {
     int32_t liftIdControl{};
@@ -784,6 +873,7 @@ struct SBILiftDisplay : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILiftDisplay, SAVING_BUILDABLE_ITEM_FIELDS, liftIdControl)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILiftDisplay)
 
 struct SBILiftButton : SavingBuildableItem {
     int32_t liftIdControl{};
@@ -792,6 +882,7 @@ struct SBILiftButton : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILiftButton, SAVING_BUILDABLE_ITEM_FIELDS, liftIdControl)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILiftButton)
 
 struct SBILift : SavingBuildableItem {
     int32_t parentLiftId{};
@@ -801,6 +892,7 @@ struct SBILift : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILift, SAVING_BUILDABLE_ITEM_FIELDS, parentLiftId)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILift)
 
 struct SBIMill : SavingBuildableItem {
     std::shared_ptr<MillModel> model{};
@@ -809,6 +901,7 @@ struct SBIMill : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIMill, SAVING_BUILDABLE_ITEM_FIELDS, model)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIMill)
 
 struct SBIBaker : SavingBuildableItem {
     int32_t woodCapacity{};
@@ -821,6 +914,7 @@ struct SBIBaker : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIBaker, SAVING_BUILDABLE_ITEM_FIELDS, woodCapacity, BurnerFurnaceBigModels, timerFire,
                  lastFrameFired)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBaker)
 
 struct SBIArmchairSmall : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -828,6 +922,7 @@ struct SBIArmchairSmall : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIArmchairSmall, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIArmchairSmall)
 
 struct SBIWasher : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -835,6 +930,7 @@ struct SBIWasher : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWasher, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWasher)
 
 struct SBIKaminExpand : SavingBuildableItem {
     int32_t parentKaminId{};
@@ -843,6 +939,7 @@ struct SBIKaminExpand : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIKaminExpand, SAVING_BUILDABLE_ITEM_FIELDS, parentKaminId)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIKaminExpand)
 
 struct SBIDoorMetal : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -850,6 +947,7 @@ struct SBIDoorMetal : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIDoorMetal, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIDoorMetal)
 
 struct SBIDoorWood : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -857,6 +955,7 @@ struct SBIDoorWood : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIDoorWood, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIDoorWood)
 
 struct SBIRoofTriangle : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -864,6 +963,7 @@ struct SBIRoofTriangle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIRoofTriangle, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIRoofTriangle)
 
 struct SBICandle : SavingBuildableItem {
     bool isOn{};
@@ -872,6 +972,7 @@ struct SBICandle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICandle, SAVING_BUILDABLE_ITEM_FIELDS, isOn)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICandle)
 
 struct SBIColumnBeautiful : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -879,6 +980,7 @@ struct SBIColumnBeautiful : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIColumnBeautiful, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIColumnBeautiful)
 
 struct SBIFloorLog : SavingBuildableItem {
     float health{};
@@ -887,6 +989,7 @@ struct SBIFloorLog : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFloorLog, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFloorLog)
 
 struct SBIFloorLogTriangle : SavingBuildableItem {
     float health{};
@@ -895,6 +998,7 @@ struct SBIFloorLogTriangle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFloorLogTriangle, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFloorLogTriangle)
 
 struct SBIFloorTriangle : SavingBuildableItem {
     float health{};
@@ -903,6 +1007,7 @@ struct SBIFloorTriangle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFloorTriangle, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFloorTriangle)
 
 struct SBIHammock : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -910,6 +1015,7 @@ struct SBIHammock : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIHammock, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIHammock)
 
 struct SBIKeroseneLamp : SavingBuildableItem {
     bool isOn{};
@@ -918,6 +1024,7 @@ struct SBIKeroseneLamp : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIKeroseneLamp, SAVING_BUILDABLE_ITEM_FIELDS, isOn)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIKeroseneLamp)
 
 struct SBIShell : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -925,6 +1032,7 @@ struct SBIShell : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIShell, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIShell)
 
 struct SBIThunderCharger : SavingBuildableItem {
     bool hasBattery{};
@@ -936,6 +1044,7 @@ struct SBIThunderCharger : SavingBuildableItem {
 };
 DRIFTWOOD_FIELDS(SBIThunderCharger, SAVING_BUILDABLE_ITEM_FIELDS, hasBattery, batteryCapacity,
                  batterMaxCapacity)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIThunderCharger)
 
 struct SBISmelter : SavingBuildableItem {
     std::shared_ptr<SmelterModel> model{};
@@ -944,6 +1053,7 @@ struct SBISmelter : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISmelter, SAVING_BUILDABLE_ITEM_FIELDS, model)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISmelter)
 
 struct SBIZipLine : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -951,6 +1061,7 @@ struct SBIZipLine : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIZipLine, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIZipLine)
 
 struct SBICeilLog : SavingBuildableItem {
     float health{};
@@ -959,6 +1070,7 @@ struct SBICeilLog : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICeilLog, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICeilLog)
 
 struct SBICeilLogTriangle : SavingBuildableItem {
     float health{};
@@ -967,6 +1079,7 @@ struct SBICeilLogTriangle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICeilLogTriangle, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICeilLogTriangle)
 
 struct SBIArrowMoveLine : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -974,6 +1087,7 @@ struct SBIArrowMoveLine : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIArrowMoveLine, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIArrowMoveLine)
 
 struct SBIBigWatermaker : SavingBuildableItem {
     bool ready{};
@@ -986,6 +1100,7 @@ struct SBIBigWatermaker : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBigWatermaker, SAVING_BUILDABLE_ITEM_FIELDS, ready, timer, gotWater, bottleCount, gotCoil)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBigWatermaker)
 
 struct SBITrapsThornsMove : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -993,6 +1108,7 @@ struct SBITrapsThornsMove : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITrapsThornsMove, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITrapsThornsMove)
 
 struct SBITrapsThorns : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1000,6 +1116,7 @@ struct SBITrapsThorns : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITrapsThorns, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITrapsThorns)
 
 struct SBIFinish : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1007,6 +1124,7 @@ struct SBIFinish : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFinish, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFinish)
 
 struct SBIStart : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1014,6 +1132,7 @@ struct SBIStart : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIStart, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIStart)
 
 struct SBIPress : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1021,6 +1140,7 @@ struct SBIPress : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPress, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPress)
 
 struct SBILava : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1028,6 +1148,7 @@ struct SBILava : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILava, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILava)
 
 struct SBITrampoline : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1035,6 +1156,7 @@ struct SBITrampoline : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITrampoline, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITrampoline)
 
 struct SBISaw : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1042,6 +1164,7 @@ struct SBISaw : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISaw, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISaw)
 
 struct SBIAxeSaw : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1049,6 +1172,7 @@ struct SBIAxeSaw : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIAxeSaw, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIAxeSaw)
 
 struct SBIPlatform : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1056,6 +1180,7 @@ struct SBIPlatform : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPlatform, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPlatform)
 
 struct SBIPlatformMove : SavingBuildableItem {
     bool hasSaw{};
@@ -1066,6 +1191,7 @@ struct SBIPlatformMove : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPlatformMove, SAVING_BUILDABLE_ITEM_FIELDS, hasSaw, canLeftMove, canRightMove)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPlatformMove)
 
 struct SBILock : SavingBuildableItem {
     bool isLocked{};
@@ -1075,6 +1201,7 @@ struct SBILock : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILock, SAVING_BUILDABLE_ITEM_FIELDS, isLocked, code)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILock)
 
 struct SBIAnchorMetal : SavingBuildableItem {
     AnchorFloorState state{};
@@ -1084,6 +1211,7 @@ struct SBIAnchorMetal : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIAnchorMetal, SAVING_BUILDABLE_ITEM_FIELDS, state, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIAnchorMetal)
 
 struct SBILetter : SavingBuildableItem {
     std::optional<std::string> text{};
@@ -1093,6 +1221,7 @@ struct SBILetter : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBILetter, SAVING_BUILDABLE_ITEM_FIELDS, text, creatorUserId)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBILetter)
 
 struct SBICarpetTexture : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1100,6 +1229,7 @@ struct SBICarpetTexture : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICarpetTexture, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICarpetTexture)
 
 struct SBIBarrel : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1107,6 +1237,7 @@ struct SBIBarrel : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBarrel, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBarrel)
 
 struct SBIBasket : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1114,6 +1245,7 @@ struct SBIBasket : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBasket, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBasket)
 
 struct SBIBench : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1121,6 +1253,7 @@ struct SBIBench : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBench, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBench)
 
 struct SBIBlock : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1128,6 +1261,7 @@ struct SBIBlock : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBlock, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBlock)
 
 struct SBIBook : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1135,6 +1269,7 @@ struct SBIBook : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBook, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBook)
 
 struct SBICatBowl : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1142,6 +1277,7 @@ struct SBICatBowl : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICatBowl, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICatBowl)
 
 struct SBICoffeeMaker : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1149,6 +1285,7 @@ struct SBICoffeeMaker : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICoffeeMaker, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICoffeeMaker)
 
 struct SBICookie : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1156,6 +1293,7 @@ struct SBICookie : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICookie, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICookie)
 
 struct SBIDogHouse : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1163,6 +1301,7 @@ struct SBIDogHouse : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIDogHouse, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIDogHouse)
 
 struct SBIFatMonitor : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1170,6 +1309,7 @@ struct SBIFatMonitor : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFatMonitor, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFatMonitor)
 
 struct SBIFork : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1177,6 +1317,7 @@ struct SBIFork : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIFork, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIFork)
 
 struct SBIGlass : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1184,6 +1325,7 @@ struct SBIGlass : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIGlass, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIGlass)
 
 struct SBIJakuzzi : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1191,6 +1333,7 @@ struct SBIJakuzzi : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIJakuzzi, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIJakuzzi)
 
 struct SBIKettle : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1198,6 +1341,7 @@ struct SBIKettle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIKettle, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIKettle)
 
 struct SBIKeyboard : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1205,6 +1349,7 @@ struct SBIKeyboard : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIKeyboard, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIKeyboard)
 
 struct SBIMailbox : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1212,6 +1357,7 @@ struct SBIMailbox : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIMailbox, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIMailbox)
 
 struct SBIMonitor : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1219,6 +1365,7 @@ struct SBIMonitor : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIMonitor, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIMonitor)
 
 struct SBIMouse : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1226,6 +1373,7 @@ struct SBIMouse : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIMouse, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIMouse)
 
 struct SBIPicture : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1233,6 +1381,7 @@ struct SBIPicture : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPicture, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPicture)
 
 struct SBISafe : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1240,6 +1389,7 @@ struct SBISafe : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISafe, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISafe)
 
 struct SBISpoon : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1247,6 +1397,7 @@ struct SBISpoon : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBISpoon, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBISpoon)
 
 struct SBITeapot : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1254,6 +1405,7 @@ struct SBITeapot : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITeapot, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITeapot)
 
 struct SBITrashbin : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1261,6 +1413,7 @@ struct SBITrashbin : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBITrashbin, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBITrashbin)
 
 struct SBIWheelbarrow : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1268,6 +1421,7 @@ struct SBIWheelbarrow : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWheelbarrow, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWheelbarrow)
 
 struct SBIWineglass : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1275,6 +1429,7 @@ struct SBIWineglass : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIWineglass, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIWineglass)
 
 struct SBIBunkBed : SavingBuildableItem {
     Torvane::Building::Enums::BuildItemId GetBuildItemId() const override {
@@ -1282,6 +1437,7 @@ struct SBIBunkBed : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIBunkBed, SAVING_BUILDABLE_ITEM_FIELDS)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIBunkBed)
 
 struct SBIPier : SavingBuildableItem {
     bool isOpen{};
@@ -1290,6 +1446,7 @@ struct SBIPier : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBIPier, SAVING_BUILDABLE_ITEM_FIELDS, isOpen)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBIPier)
 
 struct SBICeilTriangle : SavingBuildableItem {
     float health{};
@@ -1298,3 +1455,4 @@ struct SBICeilTriangle : SavingBuildableItem {
     }
 };
 DRIFTWOOD_FIELDS(SBICeilTriangle, SAVING_BUILDABLE_ITEM_FIELDS, health)
+DRIFTWOOD_EXTERN_RECORD_JSON(SBICeilTriangle)
