@@ -47,20 +47,22 @@ public:
     template <class T, class Components, class Take>
     void ForEachOn(const Components& components, Take&& take) {
         const uint32_t target = TypeNumber(typeid(T));
-        const std::vector<int32_t>& row = isA_[target];
-        const int32_t* offsets = row.data();
-        size_t known = row.size();
+        // Every class on an object is numbered: with the row that long, the loop needs no bound check
+        // and takes one branch for each component of another class.
+        if (isA_[target].size() < types_.size()) [[unlikely]]
+            isA_[target].resize(types_.size(), kUnknown);
+        const int32_t* offsets = isA_[target].data();
         for (const auto& c : components) {
-            const uint32_t concrete = c->typeNumber_;
-            int32_t offset = concrete < known ? offsets[concrete] : kUnknown;
-            if (offset == kUnrelated) continue;
-            if (offset == kUnknown) [[unlikely]] {
-                offset = Learn(target, concrete, c.get(), dynamic_cast<T*>(c.get()));
-                offsets = row.data();
-                known = row.size();
+            int32_t offset = offsets[c->typeNumber_];
+            if (offset == kUnrelated) [[likely]]
+                continue;
+            if (offset == kUnknown) {
+                offset = Learn(target, c->typeNumber_, c.get(), dynamic_cast<T*>(c.get()));
                 if (offset == kUnrelated) continue;
             }
-            if (!c->IsDestroyed() && !take(Cast<T>(*c, offset))) return;
+            if (c->IsDestroyed()) continue;
+            if (!take(Cast<T>(*c, offset))) return;
+            offsets = isA_[target].data();  // `take` may have learnt of more classes
         }
     }
 

@@ -250,7 +250,7 @@ void Lifecycle::DetachFromParentOrScene(SceneObject& object) {
     Transform& t = *object.transform_;
     // An unloading scene drops its destroyed roots in one pass at the end.
     if (t.parent_ || !object.scene().unloading_) std::erase(t.Siblings(), &t);
-    t.parent_ = nullptr;
+    t.LinkParent(nullptr);
 }
 
 void Lifecycle::RunStarts(App& app) {

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Lifecycle.hpp"
@@ -43,11 +44,42 @@ void Transform::SetLocalScale(const Vector3& scale) {
     NotifyPoseChanged();
 }
 
+void Transform::AddPoseListener(PoseListener& listener) {
+    poseListeners_.push_back(&listener);
+    CountBranchListeners(1);
+}
+
 void Transform::RemovePoseListener(PoseListener& listener) {
-    std::erase(poseListeners_, &listener);
+    CountBranchListeners(-static_cast<std::ptrdiff_t>(std::erase(poseListeners_, &listener)));
+}
+
+void Transform::CountBranchListeners(std::ptrdiff_t delta) {
+    if (delta == 0) return;
+    for (Transform* t = this; t; t = t->parent_) t->branchListeners_ += static_cast<size_t>(delta);
+}
+
+void Transform::LinkParent(Transform* parent) {
+    const auto count = static_cast<std::ptrdiff_t>(branchListeners_);
+    if (parent_) parent_->CountBranchListeners(-count);
+    parent_ = parent;
+    if (parent_) parent_->CountBranchListeners(count);
+    MarkWorldStale();
 }
 
 void Transform::NotifyPoseChanged() {
+    MarkWorldStale();
+    TellPoseListeners();
+}
+
+void Transform::MarkWorldStale() {
+    // Below a stale matrix every one is stale already.
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::TellPoseListeners() {
+    if (branchListeners_ == 0) return;
     if (poseListeners_.size() == 1) {
         poseListeners_.front()->PoseChanged(*this);
     } else if (!poseListeners_.empty()) {
@@ -55,7 +87,7 @@ void Transform::NotifyPoseChanged() {
         const std::vector<PoseListener*> listeners = poseListeners_;
         for (PoseListener* listener : listeners) listener->PoseChanged(*this);
     }
-    for (Transform* child : children_) child->NotifyPoseChanged();
+    for (Transform* child : children_) child->TellPoseListeners();
 }
 
 Vector3 Transform::position() const {
@@ -88,8 +120,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (worldStale_) {
+        const Matrix4x4 local = Trs(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldStale_ = false;
+    }
+    return localToWorld_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
@@ -146,7 +182,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     std::erase(Siblings(), this);
-    parent_ = parent;
+    LinkParent(parent);
     if (parent) {
         Scene& target = parent->gameObject().scene();
         if (&target != &object.scene())

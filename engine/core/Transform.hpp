@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     void SetLocalScale(const Vector3& scale);
 
     // A listener stays until removed; it must be removed before it goes.
-    void AddPoseListener(PoseListener& listener) { poseListeners_.push_back(&listener); }
+    void AddPoseListener(PoseListener& listener);
     void RemovePoseListener(PoseListener& listener);
 
     Vector3 position() const;
@@ -89,7 +90,14 @@ private:
     friend class SceneManager;
     friend class Lifecycle;
     std::vector<Transform*>& Siblings() const;
+    // Marks the world matrices of this branch stale, then tells its listeners.
     void NotifyPoseChanged();
+    void MarkWorldStale();
+    void TellPoseListeners();
+    // Adds `delta` to the listener count of this branch and of every one it hangs from.
+    void CountBranchListeners(std::ptrdiff_t delta);
+    // Hangs this branch from `parent` (none: a root), moving its listener count along.
+    void LinkParent(Transform* parent);
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{kIdentityRotation};
@@ -97,6 +105,11 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::vector<PoseListener*> poseListeners_;
+    // Listeners here and below: a pose change walks only the branches that hold some.
+    size_t branchListeners_ = 0;
+    // The world matrix as last worked out; when stale, so are the ones of every descendant.
+    mutable Matrix4x4 localToWorld_{1.0f};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine
