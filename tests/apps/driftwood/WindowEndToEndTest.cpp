@@ -59,6 +59,9 @@ using Torvane::ItemType;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kLookDown = 50.0f;  // degrees below the horizon
+// How long a step may take to show in the log: the software renderer of the virtual display is slow,
+// most of all in the first seconds of play and while other tests load the machine.
+constexpr auto kSlowFrames = std::chrono::seconds(10);
 // The ctest entry labelled window-e2e sets it; the plain run of this executable skips the test.
 constexpr const char* kEnableVariable = "DRIFTWOOD_WINDOW_E2E";
 
@@ -294,7 +297,12 @@ protected:
         std::this_thread::sleep_for(300ms);
         Press();
     }
-    void Tap(const std::string& key) const { Xdo("key " + key); }
+    // A key held over a few frames, as the mouse button is.
+    void Tap(const std::string& key) const {
+        Xdo("keydown " + key);
+        std::this_thread::sleep_for(150ms);
+        Xdo("keyup " + key);
+    }
 
     std::string Log() const { return app_test::ReadText(data_.path() / "Logs" / "driftwood.log"); }
     std::string GameOutput() const { return app_test::ReadText(data_.path() / "game.out"); }
@@ -315,7 +323,7 @@ protected:
         const auto playing = Screenshot("before-" + key);
         const size_t seen = Seen("Game state: " + state);
         Tap(key);
-        EXPECT_TRUE(WaitForLog("Game state: " + state, 3s, seen)) << key << " opens " << state;
+        EXPECT_TRUE(WaitForLog("Game state: " + state, kSlowFrames, seen)) << key << " opens " << state;
         std::this_thread::sleep_for(1s);
         const auto open = Screenshot(state);
         std::this_thread::sleep_for(500ms);
@@ -331,16 +339,19 @@ protected:
         SCOPED_TRACE(step);
         const size_t paused = Seen("Game state: Pause");
         Tap("Escape");
-        EXPECT_TRUE(WaitForLog("Game state: Pause", 3s, paused)) << "Escape in play pauses";
+        EXPECT_TRUE(WaitForLog("Game state: Pause", kSlowFrames, paused)) << "Escape in play pauses";
         std::this_thread::sleep_for(500ms);
+        const size_t saves = Seen("Toast: TopMessages/SavedGame");
         Click(targets_.saveGame);
-        std::this_thread::sleep_for(1500ms);
+        EXPECT_TRUE(WaitForLog("Toast: TopMessages/SavedGame", kSlowFrames, saves)) << "the save button";
+        std::this_thread::sleep_for(1s);  // the player files are written a frame after the world
         std::string error;
         const std::optional<SavedGame> saved = ReadSave(data_.path(), error);
         EXPECT_TRUE(saved) << "the saved world: " << error;
         const size_t inPlay = Seen("Game state: InGame");
         Click(targets_.pauseContinue);
-        EXPECT_TRUE(WaitForLog("Game state: InGame", 3s, inPlay)) << "the pause window's continue button";
+        EXPECT_TRUE(WaitForLog("Game state: InGame", kSlowFrames, inPlay))
+            << "the pause window's continue button";
         std::this_thread::sleep_for(500ms);
         return saved.value_or(SavedGame{});
     }
@@ -409,7 +420,7 @@ TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWith
                          << targets_.play.y << ", Continue at " << targets_.continueSlot.x << ", "
                          << targets_.continueSlot.y << ")\n"
                          << GameOutput();
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(3s);
     Screenshot("play");
     const SavedGame settled = SaveNow("settled");
 
@@ -438,7 +449,7 @@ TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWith
     // keeps where the player stood and what they held.
     const size_t paused = Seen("Game state: Pause");
     Tap("Escape");
-    EXPECT_TRUE(WaitForLog("Game state: Pause", 3s, paused)) << "Escape in play pauses";
+    EXPECT_TRUE(WaitForLog("Game state: Pause", kSlowFrames, paused)) << "Escape in play pauses";
     std::this_thread::sleep_for(1s);
     Click(targets_.exitGame);
     ASSERT_EQ(game_->Wait(30s), 0) << GameOutput();
