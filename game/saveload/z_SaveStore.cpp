@@ -35,12 +35,14 @@ void ThrowIfFailed(bool succeeded, const std::string& error) {
 
 engine::SaveStore& z_SaveStore::Store() {
     SaveStoreState& state = State();
-    if (!state.store)
-        state.store.emplace(
-            engine::SaveStoreSettings{.folder = DataFolder(),
-                                      .key = std::nullopt,
-                                      .keyFile = engine::DeviceFolderOf(DataFolder()) / "SaveStore.key"});
+    if (!state.store) state.store.emplace(SettingsFor(DataFolder()));
     return *state.store;
+}
+
+engine::SaveStoreSettings z_SaveStore::SettingsFor(const std::string& dataFolder) {
+    return engine::SaveStoreSettings{.folder = dataFolder,
+                                     .key = std::nullopt,
+                                     .keyFile = engine::DeviceFolderOf(dataFolder) / "SaveStore.key"};
 }
 
 const engine::SaveStoreSettings& z_SaveStore::Settings() {

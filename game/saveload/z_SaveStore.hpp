@@ -30,6 +30,8 @@ public:
     // The store's settings: the persistent data folder, and the installation's key file in the
     // device folder.
     static const engine::SaveStoreSettings& Settings();
+    // The settings of the store of a persistent data folder, as the game opens it there.
+    static engine::SaveStoreSettings SettingsFor(const std::string& dataFolder);
     // Compact, nulls written; records are values, so there is no reference loop to skip.
     static engine::JsonWriteOptions IgnoreSelfLoopJsonSerializerSettings() { return {}; }
 

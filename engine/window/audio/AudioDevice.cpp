@@ -10,6 +10,7 @@
 #include "engine/audio/Attributes3D.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/window/audio/AlsaMessages.hpp"
 
 namespace engine::window {
 namespace {
@@ -31,6 +32,7 @@ void WarnSilent() {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::shared_ptr<SoundBank> bank) {
+    QuietAlsaLibraryMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         WarnSilent();
         return nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,21 +16,32 @@
 
 #include <unistd.h>
 
+#include <glm/geometric.hpp>
+
 #include "ChildProcess.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/ImageConversion.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/serial/Record.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/SaveStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/items/PlayerInventory.hpp"
+#include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
+#include "game/saveload/BSIPlayerData.hpp"
+#include "game/saveload/SavableHelper.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
+#include "game/saveload/SavingData.hpp"
+#include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/CraftingWindow.hpp"
 #include "game/ui/GamepadButtonUI.hpp"
 #include "game/ui/info/InfoPanelController.hpp"
 #include "game/ui/info/InfoWindows.hpp"
+#include "game/ui/inventory/InventoryWindow.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
 #include "game/ui/menu/PauseWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
@@ -45,6 +58,10 @@ using Torvane::ItemType;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr float kLookDown = 50.0f;  // degrees below the horizon
+// How long a step may take to show in the log: the software renderer of the virtual display is slow,
+// most of all in the first seconds of play and while other tests load the machine.
+constexpr auto kSlowFrames = std::chrono::seconds(10);
 // The ctest entry labelled window-e2e sets it; the plain run of this executable skips the test.
 constexpr const char* kEnableVariable = "DRIFTWOOD_WINDOW_E2E";
 
@@ -71,26 +88,74 @@ struct Point {
     int y = 0;
 };
 
-Point CentreOf(const engine::Component& control) {
+// A rectangle in window pixels (origin top left), as the layout places a control.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Point centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+};
+
+Box BoxOf(const engine::Component& control) {
     const auto corners = engine::ui::RectOf(control.gameObject()).GetWorldCorners();
-    const float x = (corners[0].x + corners[2].x) / 2.0f;
-    const float y = (corners[0].y + corners[2].y) / 2.0f;
-    return {static_cast<int>(std::lround(x)), kHeight - static_cast<int>(std::lround(y))};
+    const auto x = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, kWidth); };
+    const auto y = [](float v) { return std::clamp(kHeight - static_cast<int>(std::lround(v)), 0, kHeight); };
+    return {x(corners[0].x), y(corners[2].y), x(corners[2].x), y(corners[0].y)};
 }
 
-// Where the window run will show the controls the test clicks, read from the same layout headless.
+Point CentreOf(const engine::Component& control) {
+    return BoxOf(control).centre();
+}
+
+// Where the window run will show the controls the test clicks and the windows it looks at, read
+// from the same layout headless.
 struct Targets {
     Point play;
     Point continueSlot;
-    Point ropeRecipe;
-    Point craft;
-    Point saveGame;  // on the pause window
-    Point mainMenu;  // on the pause window
+    Box inventoryCell;  // the inventory window's first cell
+    Box craft;          // the rope recipe's craft button, on the crafting window
+    Point pauseContinue;
+    Point saveGame;
+    Point exitGame;
 };
 
+// What the game wrote to slot 0: the local player's record and the world's floors.
+struct SavedGame {
+    engine::Vector3 at{0.0f};
+    engine::Vector3 rotation{0.0f};  // pitch and yaw in degrees
+    std::map<int32_t, int32_t> items;
+    size_t floors = 0;
+
+    int32_t count(ItemType type) const {
+        const auto found = items.find(static_cast<int32_t>(type));
+        return found == items.end() ? 0 : found->second;
+    }
+};
+
+// Reads slot 0 through the game's own save store of the data folder.
+std::optional<SavedGame> ReadSave(const fs::path& data, std::string& error) {
+    engine::SaveStore store(Torvane::z_SaveStore::SettingsFor(data.string()));
+    const std::string tag(Scripts::Utils::Sugar::SavableHelper::encryptTag);
+    const auto player = store.LoadText("Saves/0/Players/player0.json" + tag, &error);
+    const auto world = store.LoadText(SaveLoadManager::GetSavingWorldPath(0) + tag, &error);
+    if (!player || !world) return std::nullopt;
+    BSIPlayerData record;
+    ::SavingData saved;
+    if (!engine::DeserializeRecord(*player, record, &error) ||
+        !engine::DeserializeRecord(*world, saved, &error))
+        return std::nullopt;
+    SavedGame game;
+    game.at = record.playerStats.playerSpawnPoint.ToVector();
+    game.rotation = record.playerStats.playerRotation.ToVector();
+    for (const auto& cells : {record.savingPlayerSlots, record.additionPlayerSlots})
+        for (const BSIPlayerSlots& cell : cells)
+            if (cell.propId != 0) game.items[cell.propId] += cell.propQuant;
+    game.floors = saved.floors ? saved.floors->size() : 0;
+    return game;
+}
+
 // The real game in a window of a virtual X display, driven only by synthetic OS input (XTest through
-// xdotool) and read back from screenshots and its log file. The world is prepared
-// headless on the same data folder first: a new survival raft with the materials of a rope granted.
+// xdotool) and read back from screenshots inside the layout's own rectangles, its log file and its
+// saved world. The world is prepared headless on the same data folder first: a new survival raft,
+// the player at its edge looking down at the sea, with the materials of a rope granted.
 class WindowEndToEndTest : public booted_test::BootedGameTest {
 protected:
     void SetUp() override {
@@ -121,34 +186,56 @@ protected:
         std::cerr << "The window test's screenshots and logs are in " << kept << "\n";
     }
 
-    // A new raft with three seaweed granted, saved; the controls to click read on the way back to
-    // the slot list. The headless app ends after.
+    static Player& LocalPlayer() { return *Player::Instance(); }
+
+    // The player on the raft's last floor, facing away from the raft and looking down at the sea.
+    static void StandAtTheEdge() {
+        const auto& floors = *SaveLoadManager::Instance()->SavingData.floors;
+        engine::Vector3 edge = floors.front().position.ToVector();
+        for (const SBIFloor& floor : floors)
+            if (floor.position.z > edge.z) edge = floor.position.ToVector();
+        LocalPlayer().fpsController->WarpToPosition(edge + engine::Vector3{0.0f, 1.2f, 0.0f});
+        LocalPlayer().fpsController->SetRotation({kLookDown, 0.0f, 0.0f});
+    }
+
+    // A new raft with three seaweed granted, saved with the player at its edge; the controls to
+    // click and the windows' rectangles read on the way back to the slot list. The headless app
+    // ends after.
     Targets PrepareWorld() {
         PlayNewGame();
-        Player::Instance()->Inventory->AddItem(ItemType::Seaweed, 3, true);
         Targets targets;
+        auto& inventory = *LocalPlayer().Inventory;
+        inventory.AddItem(ItemType::Seaweed, 3, true);
+        app().Step(2);
+
+        GameManager::Instance()->ChangeState(GameState::InventoryMenu);
+        app().Step(2);
+        targets.inventoryCell = BoxOf(*Ui().InventoryWindow->inventorySlots.front());
         GameManager::Instance()->ChangeState(GameState::CraftMenu);
         app().Step(2);
-        CraftingWindow& crafting = *Ui().CraftingWindow;
-        for (const auto& slot : crafting.craftSlots) {
+        for (const auto& slot : Ui().CraftingWindow->craftSlots) {
             if (!slot || slot->GetOutputItemType() != ItemType::Rope) continue;
             slot->Select();
-            targets.ropeRecipe = CentreOf(*slot);
         }
         app().Step(2);
         InfoPanelController* panels = InfoPanels(&ItemInfoPanelManager::crafting);
         auto* recipe = panels ? panels->GetInfoWindow<CraftInfoWindow>(ItemType::Rope) : nullptr;
         EXPECT_TRUE(recipe && recipe->craftButton) << "the rope's recipe panel";
-        if (recipe && recipe->craftButton) targets.craft = CentreOf(*recipe->craftButton);
+        if (recipe && recipe->craftButton) targets.craft = BoxOf(*recipe->craftButton);
         GameManager::Instance()->ChangeState(GameState::InGame);
+        StandAtTheEdge();
         app().StepSeconds(1.0f);
+        StandAtTheEdge();
+        app().Step();
         GameManager::Instance()->PauseGame();
         app().StepSeconds(1.0f);
-        for (engine::ui::Button* button : Ui().PauseWindow->GetComponentsInChildren<engine::ui::Button>(true))
-            if (button->gameObject().name() == "SaveGameButton")
-                targets.saveGame = CentreOf(*button);
-            else if (button->gameObject().name() == "MainMenuButton")
-                targets.mainMenu = CentreOf(*button);
+        for (engine::ui::Button* button :
+             Ui().PauseWindow->GetComponentsInChildren<engine::ui::Button>(true)) {
+            const std::string& name = button->gameObject().name();
+            if (name == "ContinueButton") targets.pauseContinue = CentreOf(*button);
+            if (name == "SaveGameButton") targets.saveGame = CentreOf(*button);
+            if (name == "ExitButton") targets.exitGame = CentreOf(*button);
+        }
         GameManager::Instance()->DropToMainMenu();
         app().Step(5);
         targets.play = CentreOf(*Ui().MainMenuWindow->playButton);
@@ -198,12 +285,24 @@ protected:
         EXPECT_EQ(std::system(("DISPLAY=" + display_name_ + " xdotool " + arguments).c_str()), 0)
             << arguments;
     }
+    // A press held over a few frames, as a hand clicks: the game runs slowly on the software
+    // renderer of the virtual display, and a press and release within one frame may read as neither.
+    void Press() const {
+        Xdo("mousedown 1");
+        std::this_thread::sleep_for(250ms);
+        Xdo("mouseup 1");
+    }
     void Click(Point at) const {
         Xdo("mousemove --window " + window_ + " " + std::to_string(at.x) + " " + std::to_string(at.y));
-        std::this_thread::sleep_for(200ms);
-        Xdo("click 1");
+        std::this_thread::sleep_for(300ms);
+        Press();
     }
-    void Tap(const std::string& key) const { Xdo("key " + key); }
+    // A key held over a few frames, as the mouse button is.
+    void Tap(const std::string& key) const {
+        Xdo("keydown " + key);
+        std::this_thread::sleep_for(150ms);
+        Xdo("keyup " + key);
+    }
 
     std::string Log() const { return app_test::ReadText(data_.path() / "Logs" / "driftwood.log"); }
     std::string GameOutput() const { return app_test::ReadText(data_.path() / "game.out"); }
@@ -217,20 +316,44 @@ protected:
         }
         return false;
     }
-    // Taps the key, which opens a window: the log names its state, the picture changes, and the
-    // same (or the closing) key brings the picture of play back.
-    void ExpectWindowFromKey(const std::string& key, const std::string& state, const std::string& closeKey) {
+    // Taps the key, which opens a window: the log names its state, its rectangle shows a steady
+    // picture unlike the play behind it, and the same key brings play back.
+    void ExpectWindowFromKey(const std::string& key, const std::string& state, const Box& inside) {
         SCOPED_TRACE(key);
         const auto playing = Screenshot("before-" + key);
         const size_t seen = Seen("Game state: " + state);
         Tap(key);
-        EXPECT_TRUE(WaitForLog("Game state: " + state, 3s, seen)) << key << " opens " << state;
+        EXPECT_TRUE(WaitForLog("Game state: " + state, kSlowFrames, seen)) << key << " opens " << state;
         std::this_thread::sleep_for(1s);
         const auto open = Screenshot(state);
-        Tap(closeKey);
+        std::this_thread::sleep_for(500ms);
+        const auto stillOpen = Screenshot(state + "-later");
+        EXPECT_GT(Changed(playing, open, inside), 0.3f) << state << " shows over play";
+        EXPECT_LT(Changed(open, stillOpen, inside), 0.02f) << state << " stays open";
+        Tap(key);
         std::this_thread::sleep_for(1s);
-        const auto closed = Screenshot("after-" + key);
-        EXPECT_GT(Changed(playing, open), Changed(playing, closed) + 0.1f) << closeKey << " closes " << state;
+        EXPECT_GT(Changed(stillOpen, Screenshot("after-" + key), inside), 0.3f) << key << " closes " << state;
+    }
+    // The pause window's save button writes the world; its continue button goes back to play.
+    SavedGame SaveNow(const std::string& step) {
+        SCOPED_TRACE(step);
+        const size_t paused = Seen("Game state: Pause");
+        Tap("Escape");
+        EXPECT_TRUE(WaitForLog("Game state: Pause", kSlowFrames, paused)) << "Escape in play pauses";
+        std::this_thread::sleep_for(500ms);
+        const size_t saves = Seen("Toast: TopMessages/SavedGame");
+        Click(targets_.saveGame);
+        EXPECT_TRUE(WaitForLog("Toast: TopMessages/SavedGame", kSlowFrames, saves)) << "the save button";
+        std::this_thread::sleep_for(1s);  // the player files are written a frame after the world
+        std::string error;
+        const std::optional<SavedGame> saved = ReadSave(data_.path(), error);
+        EXPECT_TRUE(saved) << "the saved world: " << error;
+        const size_t inPlay = Seen("Game state: InGame");
+        Click(targets_.pauseContinue);
+        EXPECT_TRUE(WaitForLog("Game state: InGame", kSlowFrames, inPlay))
+            << "the pause window's continue button";
+        std::this_thread::sleep_for(500ms);
+        return saved.value_or(SavedGame{});
     }
     static size_t Count(const std::string& text, const std::string& part) {
         size_t count = 0;
@@ -248,26 +371,35 @@ protected:
         if (!bytes || !engine::LoadImage(picture, *bytes)) return {};
         return picture.GetPixels32();
     }
-    // The share of pixels that differ clearly between two pictures of the same size.
-    static float Changed(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
-        if (a.empty() || a.size() != b.size()) return 0.0f;
+    // The share of pixels inside the box that differ clearly between two pictures of the screen;
+    // the pictures' rows run from the bottom up.
+    static float Changed(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b,
+                         const Box& box) {
+        const size_t size = static_cast<size_t>(kWidth) * kHeight;
+        if (a.size() != size || b.size() != size || box.x1 <= box.x0 || box.y1 <= box.y0) return 0.0f;
         size_t changed = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 24)
-                ++changed;
-        return static_cast<float>(changed) / static_cast<float>(a.size());
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) {
+                const size_t i = static_cast<size_t>(kHeight - 1 - y) * kWidth + x;
+                if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 24)
+                    ++changed;
+            }
+        return static_cast<float>(changed) / static_cast<float>((box.x1 - box.x0) * (box.y1 - box.y0));
     }
 
+    Targets targets_;
     std::string display_name_;
     std::string window_;
     std::unique_ptr<ChildProcess> display_;
     std::unique_ptr<ChildProcess> game_;
 };
 
-TEST_F(WindowEndToEndTest,
-       APlayerContinuesLooksOpensTheWindowsAndLeavesThroughThePauseWindowWithKeysAndMouse) {
-    const Targets targets = PrepareWorld();
+TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWithKeysAndMouse) {
+    targets_ = PrepareWorld();
     if (HasFatalFailure()) return;
+    std::string error;
+    const std::optional<SavedGame> prepared = ReadSave(data_.path(), error);
+    ASSERT_TRUE(prepared) << "the prepared world: " << error;
     StartDisplay();
     if (HasFatalFailure()) return;
     StartGame();
@@ -279,65 +411,56 @@ TEST_F(WindowEndToEndTest,
     bool playing = false;
     const size_t inPlay = Seen("Game state: InGame");
     while (!playing && std::chrono::steady_clock::now() - clicked < 10s) {
-        Click(targets.play);
+        Click(targets_.play);
         std::this_thread::sleep_for(1s);
-        Click(targets.continueSlot);
+        Click(targets_.continueSlot);
         playing = WaitForLog("Game state: InGame", 2s, inPlay);
     }
-    ASSERT_TRUE(playing) << "in play within 10 s of Play (Play at " << targets.play.x << ", "
-                         << targets.play.y << ", Continue at " << targets.continueSlot.x << ", "
-                         << targets.continueSlot.y << ")\n"
+    ASSERT_TRUE(playing) << "in play within 10 s of Play (Play at " << targets_.play.x << ", "
+                         << targets_.play.y << ", Continue at " << targets_.continueSlot.x << ", "
+                         << targets_.continueSlot.y << ")\n"
                          << GameOutput();
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(3s);
+    Screenshot("play");
+    const SavedGame settled = SaveNow("settled");
 
-    // Mouse motion turns the view: the picture changes more than the waves alone change it.
-    const auto still = Screenshot("still");
+    // Mouse motion turns the view.
+    for (int i = 0; i < 10; ++i) {
+        Xdo("mousemove_relative 200 0");
+        std::this_thread::sleep_for(50ms);
+    }
     std::this_thread::sleep_for(500ms);
-    const auto waves = Screenshot("waves");
-    Xdo("mousemove_relative --sync 0 250");
-    std::this_thread::sleep_for(500ms);
-    const auto turned = Screenshot("turned");
-    EXPECT_GT(Changed(waves, turned), Changed(still, waves) + 0.05f) << "the view did not turn";
-    Xdo("mousemove_relative --sync 0 -250");
+    const SavedGame turned = SaveNow("turned");
+    EXPECT_GT(std::abs(turned.rotation.y - settled.rotation.y), 10.0f)
+        << "the view turns with the mouse: " << settled.rotation.y << " to " << turned.rotation.y;
 
-    // Walking and crafting as a player would; what they change in the saved world is not read back
-    // yet (a continued world puts the player back at the starting raft's spawn).
+    ExpectWindowFromKey("Tab", "InventoryMenu", targets_.inventoryCell);
+    ExpectWindowFromKey("c", "CraftMenu", targets_.craft);
+
+    // W walks for two seconds, off the raft's edge.
     Xdo("keydown w");
     std::this_thread::sleep_for(2s);
     Xdo("keyup w");
+    const SavedGame walked = SaveNow("walked");
+    EXPECT_GT(glm::distance(glm::vec2(walked.at.x, walked.at.z), glm::vec2(turned.at.x, turned.at.z)), 1.0f)
+        << "W walks";
 
-    ExpectWindowFromKey("Tab", "InventoryMenu", "Tab");
-    ExpectWindowFromKey("c", "CraftMenu", "c");
-
-    // The crafting window crafts a rope from the granted seaweed with two clicks.
-    const size_t crafting = Seen("Game state: CraftMenu");
-    Tap("c");
-    ASSERT_TRUE(WaitForLog("Game state: CraftMenu", 3s, crafting)) << "C opens crafting";
-    std::this_thread::sleep_for(1s);
-    Click(targets.ropeRecipe);
-    std::this_thread::sleep_for(300ms);
-    Click(targets.craft);
-    std::this_thread::sleep_for(500ms);
-    Screenshot("crafted");
-    Tap("Escape");
-    std::this_thread::sleep_for(1s);
-
-    // Escape pauses; the pause window's save button saves the world and its main menu button leaves
-    // play; then the game is asked to quit.
+    // Escape pauses and the pause window's quit button saves and ends the game; the saved world
+    // keeps where the player stood and what they held.
     const size_t paused = Seen("Game state: Pause");
     Tap("Escape");
-    EXPECT_TRUE(WaitForLog("Game state: Pause", 3s, paused)) << "Escape in play pauses";
+    EXPECT_TRUE(WaitForLog("Game state: Pause", kSlowFrames, paused)) << "Escape in play pauses";
     std::this_thread::sleep_for(1s);
-    Click(targets.saveGame);
-    std::this_thread::sleep_for(2s);
-    const size_t menu = Seen("Game state: MainMenu");
-    Click(targets.mainMenu);
-    EXPECT_TRUE(WaitForLog("Game state: MainMenu", 5s, menu))
-        << "Main menu at " << targets.mainMenu.x << ", " << targets.mainMenu.y;
-    std::this_thread::sleep_for(1s);
-    game_->Signal(SIGTERM);
+    Click(targets_.exitGame);
     ASSERT_EQ(game_->Wait(30s), 0) << GameOutput();
     game_.reset();
+    const std::optional<SavedGame> quit = ReadSave(data_.path(), error);
+    ASSERT_TRUE(quit) << "the world saved on quitting: " << error;
+    EXPECT_EQ(quit->floors, prepared->floors);
+    EXPECT_EQ(quit->items, walked.items);
+    EXPECT_LT(glm::distance(quit->at, walked.at), 0.5f) << "where the player stood";
+    EXPECT_EQ(Count(GameOutput(), "ALSA lib"), 0u)
+        << "the terminal shows the game's warnings and errors only";
 }
 
 }  // namespace
