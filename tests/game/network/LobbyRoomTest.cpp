@@ -96,7 +96,6 @@ struct VersionCase {
 class LobbyVersionTest : public LobbyRoomTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(LobbyVersionTest, MajorVersionsOfACompatibleGroupPlayTogether) {
-    RemoteConfig::SetVariables({{"compatible_versions", "[[1,2]]"}});
     Host(GetParam().host);
     const size_t guest = Guest(GetParam().guest);
     rig_.On(guest, [] { RemoteConfig::SetVariables({{"compatible_versions", "[[1,2]]"}}); });
