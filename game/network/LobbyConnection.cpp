@@ -22,6 +22,7 @@
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/utils/singletons/NetworkRoomPresence.hpp"
 
 void LobbyController::OnEnable() {
     RoomBehaviour::OnEnable();
@@ -119,6 +120,9 @@ void LobbyController::Disconnect(bool WithoutRecconect, bool inOnceBlockOnDiscon
     engine::LogInfo("Leaving the room service");
     service.Disconnect();
     state.alreadyShowDisconnectionNotif = false;
+    // A presence that is not the service's own (a stand-in) ends with the connection too.
+    if (InRoom() && !service.InRoom())
+        NetworkRoomPresence::Get().inRoom = [] { return engine::RoomService::Get().InRoom(); };
 }
 
 void LobbyController::OnDisconnected(engine::DisconnectCause cause) {

@@ -6,6 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/net/RoomService.hpp"
+#include "engine/ui/RichText.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 
@@ -22,6 +23,10 @@ const T* PropertyOf(const engine::Properties& properties, const char* key) {
 }
 
 }  // namespace
+
+std::string NickNameFromBytes(const engine::Bytes& bytes) {
+    return engine::ui::ParseRichText(AdditionalRPCs::DecodeStr(bytes)).shownText;
+}
 
 NetPlayersManager* NetPlayersManager::Instance() {
     return engine::AppStatic<NetPlayersSlot>::Get().instance.get();
@@ -101,7 +106,7 @@ std::string NetPlayersManager::GetNickName(const std::string& userId) {
     const auto found = registry->id2CustomProperties_.find(userId);
     if (found == registry->id2CustomProperties_.end()) return {};
     const auto* bytes = PropertyOf<engine::Bytes>(found->second, "NickName");
-    return bytes ? AdditionalRPCs::DecodeStr(*bytes) : std::string();
+    return bytes ? NickNameFromBytes(*bytes) : std::string();
 }
 
 std::pair<int32_t, int32_t> NetPlayersManager::GetLevelAndXP(const std::string& userId) {

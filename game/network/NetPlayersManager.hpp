@@ -8,6 +8,10 @@
 #include "engine/net/Room.hpp"
 #include "engine/net/RoomCallbacks.hpp"
 
+// A nick name as another player published it (UTF-8 bytes): bad bytes replaced, markup shown as
+// plain text.
+std::string NickNameFromBytes(const engine::Bytes& bytes);
+
 // Every room player's last known properties by user id, kept after the player left, and the time
 // each user left: a PvP match holds places for players who dropped out for a while.
 class NetPlayersManager final : public engine::RoomBehaviour {

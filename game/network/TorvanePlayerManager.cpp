@@ -10,7 +10,7 @@
 #include "engine/net/RoomService.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
-#include "game/network/AdditionalRPCs.hpp"
+#include "game/network/NetPlayersManager.hpp"
 #include "game/player/Player.hpp"
 
 namespace {
@@ -62,7 +62,7 @@ std::string TorvanePlayerManager::GetNickName(int32_t actorNumber) {
     const auto found = roomPlayer->customProperties.find("NickName");
     const engine::Bytes* bytes =
         found == roomPlayer->customProperties.end() ? nullptr : found->second.As<engine::Bytes>();
-    return bytes ? AdditionalRPCs::DecodeStr(*bytes) : std::string();
+    return bytes ? NickNameFromBytes(*bytes) : std::string();
 }
 
 bool TorvanePlayerManager::IsSeePlayerInRadius(const engine::Vector3& point, float radius) {

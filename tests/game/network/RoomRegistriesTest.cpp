@@ -8,7 +8,6 @@
 
 #include "engine/core/App.hpp"
 #include "engine/net/RoomService.hpp"
-#include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
@@ -56,11 +55,13 @@ protected:
 TEST_F(RoomRegistriesTest, AUserWhoLeftAMatchIsExpectedFor40SecondsAndKeepsItsName) {
     MeetInMatchRoom(2);
     const std::string guest = UserOf(1);
-    Publish(1, {{"NickName", NetValue(AdditionalRPCs::EncodeStr("Bo\xC3\xA9"))}});
+    Publish(1, {{"NickName",
+                 NetValue(engine::Bytes{'<', 'b', '>', 'B', 'o', 0xC3, 0xA9, 0xFF, '<', '/', 'b', '>'})}});
     ASSERT_TRUE(rig_.StepUntil([&] { return !NetPlayersManager::GetNickName(guest).empty(); }));
     rig_.On(1, [] { Service().LeaveRoom(); });
     ASSERT_TRUE(rig_.StepUntil([] { return Service().currentRoom()->playerCount() == 1; }));
-    EXPECT_EQ(NetPlayersManager::GetNickName(guest), "Bo\xC3\xA9") << "the name outlives the leave";
+    EXPECT_EQ(NetPlayersManager::GetNickName(guest), "Bo\xC3\xA9\xEF\xBF\xBD")
+        << "the name outlives the leave, its bad byte replaced and its markup dropped";
     ASSERT_TRUE(
         rig_.StepUntil([&] { return Service().currentRoom()->expectedUsers() == std::vector{guest}; }));
 
@@ -68,6 +69,8 @@ TEST_F(RoomRegistriesTest, AUserWhoLeftAMatchIsExpectedFor40SecondsAndKeepsItsNa
     const float leftAt = engine::App::Current().time().time();
     ASSERT_TRUE(rig_.StepUntil([&] { return engine::App::Current().time().time() - leftAt >= 39.0f; }, 2000));
     EXPECT_TRUE(registry.GetUnreservedDisconnectedPlayers().empty()) << "at 39 s the place is still held";
+    EXPECT_EQ(LobbyController::Instance()->timerDisconnect(), 0.0f)
+        << "alone in a PvP room, but never timed out";
     registry.UpdateExpectedUsers();
     rig_.StepFrames(5);
     EXPECT_EQ(Service().currentRoom()->expectedUsers(), std::vector{guest});
