@@ -64,7 +64,6 @@ void LobbyController::Update() {
     if (const Player* player = Player::Instance(); player && player->fpsController)
         lastLocalPlayerPosition_ = player->fpsController->transform().position();
     if (!engine::RoomService::Get().InRoom()) return;
-    RefreshFacts();
     LobbyState& state = LobbyState::Get();
     state.wasInRoom = true;
     state.wasMasterClient = room().isMasterClient;
@@ -217,7 +216,9 @@ void LobbyController::OnLeftRoom() {
 }
 
 void LobbyController::OnRoomPropertiesUpdate(const engine::Properties& changed) {
-    RefreshFacts();
+    // Only the scene: the other facts change with joins and master switches.
+    if (const engine::Room* current = engine::RoomService::Get().currentRoom())
+        room().currentSceneOnMaster = lobby::SceneOnMaster(*current);
     std::string keys;
     for (const auto& [key, value] : changed) keys += (keys.empty() ? "" : ", ") + key;
     engine::LogInfo("OnRoomPropertiesUpdate " + keys);

@@ -77,6 +77,13 @@ void ShowNotification(std::string NotificationsManager::*which) {
         notifications->ShowNotification(notifications->*which, NotificationsManager::kNotificationSeconds);
 }
 
+std::string SceneOnMaster(const engine::Room& room) {
+    const auto scene = room.customProperties().find(LobbyController::CurrentSceneProperty);
+    const std::string* name =
+        scene == room.customProperties().end() ? nullptr : scene->second.As<std::string>();
+    return name ? *name : std::string();
+}
+
 }  // namespace lobby
 
 LobbyController* LobbyController::Instance() {
@@ -100,10 +107,7 @@ void LobbyController::RefreshFacts() {
     facts.isMasterClient = service.IsMasterClient();
     facts.isDefaultRoom = current->isDefaultLobby();
     facts.isPvPRoom = current->lobby() == PVP_LOBBY_NAME;
-    const auto scene = current->customProperties().find(CurrentSceneProperty);
-    const std::string* name =
-        scene == current->customProperties().end() ? nullptr : scene->second.As<std::string>();
-    facts.currentSceneOnMaster = name ? *name : std::string();
+    facts.currentSceneOnMaster = lobby::SceneOnMaster(*current);
     facts.automaticallySyncScene = service.automaticallySyncScene();
 }
 

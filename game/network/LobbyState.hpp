@@ -50,5 +50,7 @@ namespace lobby {
 
 // The notification template of the scene's notification manager, shown for five seconds.
 void ShowNotification(std::string NotificationsManager::*which);
+// The room's "curScn", empty when it has none.
+std::string SceneOnMaster(const engine::Room& room);
 
 }  // namespace lobby
