@@ -445,9 +445,14 @@ void BuildCutscene(engine::Scene&) {
 
 void RegisterGameScenes(engine::App& app) {
     engine::SceneManager& scenes = app.scenes();
-    scenes.RegisterBuilder(SceneController::SurvivalPreloadSceneName,
-                           [](engine::Scene&) { AddObjectPool(); });
-    scenes.RegisterBuilder(SceneController::IslandPreloadSceneName, [](engine::Scene&) { AddObjectPool(); });
+    // The preload scenes replace the raft or island while a trip waits for every player: the lobby
+    // there publishes the scene each player has reached.
+    const auto buildPreload = [](engine::Scene&) {
+        AddObjectPool();
+        AddNetworkManagers();
+    };
+    scenes.RegisterBuilder(SceneController::SurvivalPreloadSceneName, buildPreload);
+    scenes.RegisterBuilder(SceneController::IslandPreloadSceneName, buildPreload);
     scenes.RegisterBuilder(SceneController::SurvivalSceneName, BuildRaftScene);
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);

@@ -60,6 +60,8 @@ std::string LobbyController::localPlayerName() {
 }
 
 void LobbyController::Update() {
+    // While two scenes overlap (a preload beside its world), only the newest controller acts.
+    if (Instance() != this) return;
     DisconnectingSinglePlayers();
     if (const Player* player = Player::Instance(); player && player->fpsController)
         lastLocalPlayerPosition_ = player->fpsController->transform().position();
@@ -125,6 +127,7 @@ void LobbyController::Disconnect(bool WithoutRecconect, bool inOnceBlockOnDiscon
 }
 
 void LobbyController::OnDisconnected(engine::DisconnectCause cause) {
+    if (Instance() != this) return;
     LobbyState& state = LobbyState::Get();
     engine::LogInfo(std::string("Disconnected from the room service: ") + engine::ToString(cause));
     engine::RoomService::Get().SetAutomaticallySyncScene(true);
@@ -193,6 +196,7 @@ engine::Routine LobbyController::ShowErrorWindowWhenReady(bool platform) {
 }
 
 void LobbyController::OnMasterClientSwitched(const engine::RoomPlayer& newMaster) {
+    if (Instance() != this) return;
     RefreshFacts();
     if (IsPartyRoom() || IsPvPRoom()) return;
     engine::LogInfo("The room's master left; the new master is " + std::to_string(newMaster.actorNumber));
@@ -200,6 +204,7 @@ void LobbyController::OnMasterClientSwitched(const engine::RoomPlayer& newMaster
 }
 
 void LobbyController::OnPlayerEnteredRoom(const engine::RoomPlayer& player) {
+    if (Instance() != this) return;
     if (IsNewGameOnline() && engine::RoomService::Get().IsMasterClient())
         if (Torvane::SceneController* scenes = Torvane::SceneController::Instance())
             scenes->LoadSurvivalFromCutScene();

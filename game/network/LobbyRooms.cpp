@@ -113,11 +113,14 @@ void LobbyController::Connect(const std::string& region) {
 }
 
 void LobbyController::OnConnectedToMaster() {
+    // While two scenes overlap (a preload beside its world), only the newest controller acts.
+    if (Instance() != this) return;
     const LobbyState& state = LobbyState::Get();
     engine::RoomService::Get().JoinLobby(state.isPvPMode ? PVP_LOBBY_NAME : "");
 }
 
 void LobbyController::OnJoinedLobby() {
+    if (Instance() != this) return;
     LobbyState& state = LobbyState::Get();
     if (InGame()) CreateRoom(GetRoomName(SaveLoadManager::CurrentSaveSlot()));
     if (IsInCutScene() && state.isNewGameOnline) {
@@ -174,6 +177,7 @@ engine::Routine LobbyController::ConnectAndJoinRoutine(std::string roomName, std
 }
 
 void LobbyController::OnJoinRoomFailed(int16_t code, const std::string& message) {
+    if (Instance() != this) return;
     engine::LogWarning("Joining the room failed (" + std::to_string(code) + "): " + message);
     if (auto failed = std::exchange(LobbyState::Get().onJoinRoomFailed, {})) failed();
 }
@@ -270,6 +274,7 @@ bool LobbyController::IsVersionMatchesWithApplicationVersion(const std::string& 
 }
 
 void LobbyController::OnJoinedRoom() {
+    if (Instance() != this) return;
     LobbyState& state = LobbyState::Get();
     engine::RoomService& service = engine::RoomService::Get();
     const engine::Room* room = service.currentRoom();
