@@ -44,10 +44,15 @@ void LobbyController::Start() {
     service.SetAutomaticallySyncScene(true);
     if (SaveLoadManager::Instance()) service.SetNickName(OnlyOneByte(localPlayerName()));
     engine::DeepLinks& links = engine::DeepLinks::Get();
-    deepLinkHandler_ =
-        links.deepLinkActivated.Subscribe([](const std::string& url) { OnDeepLinkActivated(url); }, this);
-    // A launch address is handled once, by the first controller that sees it.
-    if (!links.absoluteURL.empty()) OnDeepLinkActivated(std::exchange(links.absoluteURL, {}));
+    deepLinkHandler_ = links.deepLinkActivated.Subscribe(
+        [this](const std::string& url) {
+            if (Instance() == this) OnDeepLinkActivated(url);
+        },
+        this);
+    // A launch address is handled once, by the first controller of a world scene (a preload scene
+    // goes before the join could finish).
+    if (!links.absoluteURL.empty() && Torvane::GameManager::Instance())
+        OnDeepLinkActivated(std::exchange(links.absoluteURL, {}));
     SetFromCutscene(IsInCutScene());
 }
 

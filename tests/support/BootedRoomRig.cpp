@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -71,6 +72,7 @@ std::string BootedRoomRig::roomsOption() const {
 }
 
 bool BootedRoomRig::StepUntil(const std::function<bool()>& reached, int frames) {
+    auto nextFrame = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
         game(0);
         if (reached()) return true;
@@ -78,8 +80,18 @@ bool BootedRoomRig::StepUntil(const std::function<bool()>& reached, int frames) 
             made->app->MakeCurrent();
             made->app->Step();
         }
-        // A server in another process needs wall time to answer.
-        if (process_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // A server in another process needs wall time to answer, and once a game is connected it
+        // keeps real time: the server limits each client's messages per second.
+        if (process_) {
+            const bool connected = std::any_of(games_.begin(), games_.end(), [](const auto& made) {
+                made->app->MakeCurrent();
+                return engine::RoomService::Get().IsConnected();
+            });
+            nextFrame = connected ? std::max(nextFrame, std::chrono::steady_clock::now())
+                                  : std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+            if (connected) nextFrame += std::chrono::microseconds(33333);
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
     game(0);
     return reached();

@@ -32,7 +32,7 @@ public:
     std::string roomsOption() const;
 
     // Steps every game in turn until `reached` holds (checked with the first game current);
-    // false when it did not within `frames`.
+    // false when it did not within `frames`. On a server process, connected games keep real time.
     bool StepUntil(const std::function<bool()>& reached, int frames = 3000);
     void StepFrames(int frames);
     // Runs `step` with that game current, then makes the first game current again.
