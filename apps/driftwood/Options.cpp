@@ -1,5 +1,6 @@
 #include "Options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,7 +23,36 @@ double SecondsInFrames(float seconds, float frameDeltaTime) {
     return std::ceil(static_cast<double>(seconds) / frameDeltaTime - 1e-4);
 }
 
+bool IsRegionCode(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 }  // namespace
+
+std::vector<RoomServerAddress> ParseRoomServers(const std::string& text, std::string& error) {
+    std::vector<RoomServerAddress> servers;
+    size_t start = 0;
+    while (error.empty() && start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const std::string entry = text.substr(start, end - start);
+        start = end + 1;
+        const size_t equals = entry.find('=');
+        const size_t colon = entry.rfind(':');
+        uint16_t port = 0;
+        const std::string region = entry.substr(0, std::min(equals, entry.size()));
+        if (equals == std::string::npos || colon == std::string::npos || colon < equals + 2 ||
+            !IsRegionCode(region) || !ParseNumber(entry.substr(colon + 1), port) || port == 0) {
+            error = "--rooms needs REGION=HOST:PORT entries separated by commas, not '" + entry + "'";
+        } else if (std::any_of(servers.begin(), servers.end(),
+                               [&](const RoomServerAddress& s) { return s.region == region; })) {
+            error = "--rooms names the region '" + region + "' twice";
+        } else {
+            servers.push_back({region, entry.substr(equals + 1)});
+        }
+    }
+    return servers;
+}
 
 std::string Usage() {
     return "Usage: driftwood [options]\n"
@@ -36,6 +66,8 @@ std::string Usage() {
            "  --version      show the version\n"
            "  --screenshot FILE  write the last frame as PNG when the run ends (not with --headless)\n"
            "  --unthrottled  draw frames as fast as they come, logging the frame rate each second\n"
+           "  --rooms REGION=HOST:PORT[,REGION=HOST:PORT]  room servers for co-op play (driftwood-server)\n"
+           "  --open-url URL open the game with an address, such as a shared invite link\n"
            "  --help         show this text\n";
 }
 
@@ -102,6 +134,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (number(
                     seed, [](uint32_t) { return true; }, "a non-negative whole number"))
                 o.seed = seed;
+        } else if (arg == "--rooms") {
+            if (const auto text = value()) o.rooms = ParseRoomServers(*text, parsed.error);
+        } else if (arg == "--open-url") {
+            if (const auto text = value()) o.openUrl = *text;
         } else if (arg == "--screenshot") {
             if (const auto text = value()) o.screenshot = *text;
         } else if (arg == "--unthrottled") {

@@ -7,6 +7,12 @@
 
 namespace driftwood {
 
+// One room server the game may connect to: its region code and "HOST:PORT".
+struct RoomServerAddress {
+    std::string region;
+    std::string endpoint;
+};
+
 struct Options {
     std::optional<std::string> dataFolder;
     bool headless = false;
@@ -18,6 +24,10 @@ struct Options {
     std::optional<std::string> screenshot;
     // The window draws frames as fast as they come and logs the frame rate each second.
     bool unthrottled = false;
+    // --rooms: the room servers by region; none leaves the game offline.
+    std::vector<RoomServerAddress> rooms;
+    // --open-url: the address the game is opened with (an invite link).
+    std::optional<std::string> openUrl;
     bool help = false;
     bool version = false;
 };
@@ -28,6 +38,8 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+// "eu=HOST:PORT[,us=HOST:PORT]"; the error names the bad entry.
+std::vector<RoomServerAddress> ParseRoomServers(const std::string& text, std::string& error);
 std::string Usage();
 std::string VersionText();
 

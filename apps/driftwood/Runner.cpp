@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "ContentSearch.hpp"
@@ -11,6 +12,10 @@
 #include "content/Content.hpp"
 #include "content/ContentFolder.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/DeepLinks.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/net/RoomService.hpp"
+#include "engine/net/UdpTransport.hpp"
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
 #include "game/GameInfo.hpp"
@@ -30,6 +35,17 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void HandleStopSignals(void (*handler)(int)) {
     for (const int signal : kStopSignals) std::signal(signal, handler);
+}
+
+// The room servers of --rooms, reached over UDP, for the current app.
+void ConnectRoomServers(const Options& options) {
+    if (options.rooms.empty()) return;
+    engine::RoomService& rooms = engine::RoomService::Get();
+    rooms.SetConnector(std::make_shared<engine::UdpConnector>());
+    for (const RoomServerAddress& server : options.rooms) {
+        rooms.settings().regions.push_back({server.region, server.endpoint});
+        engine::LogInfo("Room server of " + server.region + ": " + server.endpoint);
+    }
 }
 
 }  // namespace
@@ -67,6 +83,8 @@ int RunGame(const Options& options) {
     if (dataClaim->readOnly())
         engine::LogWarning("The data folder " + dataFolder->string() +
                            " cannot be written: the game runs, but nothing will be saved");
+    ConnectRoomServers(options);
+    if (options.openUrl) engine::DeepLinks::Get().absoluteURL = *options.openUrl;
     content::SetContentFolder(app, *content.folder);
     content::RegisterAll(app);
 

@@ -73,7 +73,10 @@
 #include "game/monetization/MoneyManagerNetView.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/ChestNameRPCs.hpp"
+#include "game/network/LobbyController.hpp"
+#include "game/network/NetPlayersManager.hpp"
 #include "game/network/PlayerDataView.hpp"
+#include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -247,6 +250,14 @@ void AddEffects() {
     SetUpFireDovo(particles);
 }
 
+// The room service's controller and the room's player registries.
+void AddNetworkManagers() {
+    engine::SceneObject& network = engine::SceneObject::Create("Network");
+    network.AddComponent<LobbyController>();
+    network.AddComponent<TorvanePlayerManager>();
+    network.AddComponent<NetPlayersManager>();
+}
+
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game
 // manager, then the interface, the save manager and the world services.
 Torvane::GameManager& AddWorldScene() {
@@ -262,6 +273,7 @@ Torvane::GameManager& AddWorldScene() {
     AddEffects();
     AddTransportManager(managers);
     AddBuildingServices();
+    AddNetworkManagers();
     return managers.AddComponent<Torvane::GameManager>();
 }
 
@@ -416,6 +428,7 @@ void BuildNetPlayer(engine::SceneObject& root) {
 void BuildCutscene(engine::Scene&) {
     AddInputHub();
     AddWorldView();
+    AddNetworkManagers();
     engine::SceneObject& object = engine::SceneObject::Create("IntroCutsceneManager");
     IntroCutsceneManager& manager = object.AddComponent<IntroCutsceneManager>();
     engine::PlayableDirector& director = object.AddComponent<engine::PlayableDirector>();
@@ -432,9 +445,14 @@ void BuildCutscene(engine::Scene&) {
 
 void RegisterGameScenes(engine::App& app) {
     engine::SceneManager& scenes = app.scenes();
-    scenes.RegisterBuilder(SceneController::SurvivalPreloadSceneName,
-                           [](engine::Scene&) { AddObjectPool(); });
-    scenes.RegisterBuilder(SceneController::IslandPreloadSceneName, [](engine::Scene&) { AddObjectPool(); });
+    // The preload scenes replace the raft or island while a trip waits for every player: the lobby
+    // there publishes the scene each player has reached.
+    const auto buildPreload = [](engine::Scene&) {
+        AddObjectPool();
+        AddNetworkManagers();
+    };
+    scenes.RegisterBuilder(SceneController::SurvivalPreloadSceneName, buildPreload);
+    scenes.RegisterBuilder(SceneController::IslandPreloadSceneName, buildPreload);
     scenes.RegisterBuilder(SceneController::SurvivalSceneName, BuildRaftScene);
     scenes.RegisterBuilder(SceneController::IslandSceneName, BuildIslandScene);
     scenes.RegisterBuilder(SceneController::CutsceneName, BuildCutscene);

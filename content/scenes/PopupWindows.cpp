@@ -8,6 +8,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/network/NetworkWindows.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/popups/SmallPopups.hpp"
 #include "game/ui/slots/ExtraCellOfferWindow.hpp"
@@ -63,6 +64,19 @@ engine::Ref<BuyAdditionalSlotWindow> AddBuyAdditionalSlotWindow(engine::ui::Rect
     return ref;
 }
 
+// A message with one close button.
+template <class P>
+engine::Ref<P> AddMessagePopup(engine::ui::RectTransform& canvas, const std::string& name,
+                               const std::string& messageKey) {
+    P& popup = AddWindowObject<P>(canvas, name);
+    Panel(popup, messageKey);
+    engine::Ref<P> ref(popup);
+    TextButton(popup, "CloseButton", 0, "Common/Close", [ref] {
+        if (ref) ref->CloseWindow();
+    });
+    return ref;
+}
+
 }  // namespace
 
 void AddBlackScreen(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
@@ -90,6 +104,12 @@ void AddPopupWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.HalloweenGiftWindow =
         AddYesNoPopup<PopupWindow>(canvas, "HalloweenGiftWindow", "Popup/HalloweenGift/Title");
     ui.BuyAdditionalSlotWindow = AddBuyAdditionalSlotWindow(canvas);
+    ui.PlatformConnectionErrorWindow = AddMessagePopup<WindowPopup>(canvas, "PlatformConnectionErrorWindow",
+                                                                    "Popup/PlatformConnectionError/Title");
+    ui.AppVersionConnectionErrorWindow = AddMessagePopup<WindowPopup>(
+        canvas, "AppVersionConnectionErrorWindow", "Popup/AppVersionConnectionError/Title");
+    ui.GameIsOfflineWindow =
+        AddMessagePopup<z_GameIsOfflineWindow>(canvas, "GameIsOfflineWindow", "Popup/GameIsOffline/Title");
     ui.UnlockSaveSlotWindow = AddYesNoPopup<UnlockSaveSlotWindow>(canvas, "UnlockSaveSlotWindow", "");
     ui.UnlockSaveSlotWindow->priceText = engine::Ref<engine::ui::Text>(
         ui.UnlockSaveSlotWindow->gameObject().GetComponentInChildren<engine::ui::Text>());

@@ -509,6 +509,8 @@ void RoomServer::RemoveFromRoom(Peer& state) {
 void RoomServer::HandleSetProperties(PeerId peer, Peer& state, ServerRoom& room, const SetProperties& set) {
     protocol::RawProperties* target = nullptr;
     if (set.actor == 0) {
+        if (room.masterActor != state.actor)
+            return Refuse(peer, Op::SetProperties, "only the master client sets room properties");
         target = &room.settings.properties;
     } else if (set.actor == state.actor) {
         target = &room.members.at(state.actor).state.properties;

@@ -1,5 +1,7 @@
 #include "game/customization/BSIPlayerCustomization.hpp"
 
+#include "game/modules/GameServicesManager.hpp"
+
 std::string BSIPlayerCustomization::SexKey(::SexPlayerType sex) {
     return engine::EnumName(sex);
 }
@@ -7,7 +9,7 @@ std::string BSIPlayerCustomization::SexKey(::SexPlayerType sex) {
 std::map<std::string, BSIPlayerSexCustomization> BSIPlayerCustomization::GetSexDefaultData() {
     std::map<std::string, BSIPlayerSexCustomization> table;
     for (::SexPlayerType sex : {::SexPlayerType::Male, ::SexPlayerType::Female})
-        table[SexKey(sex)].playerName = kDefaultPlayerName;
+        table[SexKey(sex)].playerName = GameServicesManager::GetDefaultName(sex == ::SexPlayerType::Male);
     return table;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/customization/BSIPlayerCustomization.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
@@ -11,4 +14,8 @@ class z_SaveLoadCustomizationManager
 public:
     // For Male or Female and a model, stores the model's look under the sex.
     void UpdateCustomizationData(::SexPlayerType sex, const CustomizationPlayer* body);
+
+protected:
+    // An older build kept the look in the save-file store.
+    std::optional<std::string> filenameOld() const override { return "Saves/CustomizationData.json"; }
 };

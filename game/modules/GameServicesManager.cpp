@@ -1,6 +1,9 @@
 #include "game/modules/GameServicesManager.hpp"
 
+#include <string>
+
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 
 namespace {
 
@@ -25,4 +28,12 @@ bool GameServicesManager::isAuthenticated() {
 
 void GameServicesManager::ShowAchievementsUI() {
     engine::LogInfo("No achievements screen: no platform game services");
+}
+
+void GameServicesManager::UnlockAchievement(const std::string& id) {
+    engine::LogInfo("Achievement " + id + " unlocked (no platform game services to record it)");
+}
+
+std::string GameServicesManager::GetDefaultName(bool /*male*/) {
+    return "Player";
 }

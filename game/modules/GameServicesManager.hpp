@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/tasks/Task.hpp"
 
 // The platform's game services (sign-in, achievements, leaderboards). No platform offers them
@@ -11,5 +13,9 @@ public:
     static bool isAuthenticated();
     // Opens the platform's achievements screen; without platform game services it only logs.
     static void ShowAchievementsUI();
+    // The player name a new look starts with; without a platform account the game's own.
+    static std::string GetDefaultName(bool male);
+    // Records an achievement with the platform; without platform game services it only logs.
+    static void UnlockAchievement(const std::string& id);
     static void RequestAdsTrackingIosPermission() {}
 };

@@ -55,3 +55,18 @@ bool RemoteConfig::GetBool(std::string_view name, bool defaultValue) {
     const auto it = values.find(name);
     return it != values.end() ? it->second == "1" : defaultValue;
 }
+
+int RemoteConfig::GetInt(std::string_view name, int defaultValue) {
+    const auto& values = Stored().values;
+    const auto it = values.find(name);
+    if (it == values.end()) return defaultValue;
+    const std::string& text = it->second;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        engine::LogWarning("The remote variable " + std::string(name) +
+                           " is not a whole number; its default is used");
+        return defaultValue;
+    }
+    return value;
+}

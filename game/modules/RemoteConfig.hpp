@@ -22,4 +22,7 @@ public:
     // The stored text read as a number in the C locale; the default when it is absent or is not
     // wholly a finite number (which is logged).
     static float GetFloat(std::string_view name, float defaultValue);
+    // The stored text read as a whole number; the default when it is absent or is not wholly one
+    // (which is logged).
+    static int GetInt(std::string_view name, int defaultValue);
 };

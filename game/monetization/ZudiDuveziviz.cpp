@@ -1,7 +1,9 @@
 #include "game/monetization/ZudiDuveziviz.hpp"
 
 #include <cstdio>
+#include <utility>
 
+#include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/serial/Json.hpp"
 
@@ -11,7 +13,19 @@ void Report(const std::string& eventName, const engine::Json& parameters) {
     engine::LogInfo("Analytics event \"" + eventName + "\" " + parameters.dump());
 }
 
+struct CountryCode {
+    std::string code = "00";
+};
+
 }  // namespace
+
+const std::string& ZudiDuveziviz::playerCountryCode() {
+    return engine::AppStatic<CountryCode>::Get().code;
+}
+
+void ZudiDuveziviz::SetPlayerCountryCode(std::string code) {
+    engine::AppStatic<CountryCode>::Get().code = std::move(code);
+}
 
 void ZudiDuveziviz::ReportStartNewGame_Survival() {
     ZudiDuveziviz* store = Instance();

@@ -29,6 +29,10 @@ public:
     static void ReportTravelIslandStart(IslandRouteListData::IslandType type);
     static void ReportTravelIslandComplete(IslandRouteListData::IslandType type);
     static void ReportTravelIslandError(IslandRouteListData::IslandType type, const std::string& message);
+    // The player's country: "00" until the country lookup answers, then its code ("-1" after a
+    // failed lookup).
+    static const std::string& playerCountryCode();
+    static void SetPlayerCountryCode(std::string code);
     // "Dead player" with the days survived, the level and the cause.
     static void ReportOnDeadPlayer(int32_t days, int32_t level, AbstractDamagable::DamageType cause);
 };

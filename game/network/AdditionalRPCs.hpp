@@ -28,6 +28,12 @@ class BasePoolingBuilding;
 // the local player's own channel it sends; on another player's channel it handles what arrived.
 class AdditionalRPCs : public engine::Behaviour, public engine::RpcReceiver {
 public:
+    // Texts inside messages and player properties travel as UTF-8 bytes; bad bytes decode as U+FFFD.
+    static engine::Bytes EncodeStr(std::string_view text);
+    static std::string DecodeStr(const engine::Bytes& bytes);
+    // h = h * 1664525 + c + 1013904223 over the text's UTF-16 code units, modulo 2^32, from 0.
+    static uint32_t HashLy(std::string_view text);
+
     // A guest asks the master for the island objects' state; the messages come with multiplayer.
     void RequestIslandObjectsData() {}
     // A guest's own player asks the master for the world and its record, under its save key.

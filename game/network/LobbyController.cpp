@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Find.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/net/RoomCallbacks.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/scenes/SceneController.hpp"
+#include "game/modules/RemoteConfig.hpp"
+#include "game/network/LobbyState.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "game/world/IslandManager.hpp"
 #include "game/world/IslandRouteForms.hpp"
@@ -25,9 +31,8 @@ public:
     EntryReports(const EntryReports&) = delete;
     EntryReports& operator=(const EntryReports&) = delete;
 
-    engine::Event<engine::RoomPlayer> entered;
     void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override {
-        entered.Raise(player);
+        LobbyState::Get().playerEnteredRoom.Raise(player);
         SendIslandToNewPlayer(player);
     }
 
@@ -42,26 +47,9 @@ private:
     }
 };
 
-struct LobbyState {
-    LobbyController::RoomFacts room;
-    bool fromCutscene = false;
-    bool isNewGameOnline = false;
-    bool dontUpdateCurrentSceneInProperties = false;
-    bool travelling = false;
-    bool wasInRoom = false;
-    bool wasMasterClient = false;
-    bool wasInPvP = false;
-    bool tryReconnect = true;
-    std::string newGameRoomName;
-};
-
-LobbyState& State() {
-    return engine::AppStatic<LobbyState>::Get();
-}
-
 // While in a room its facts are the "was" flags.
 LobbyState& RoomFlags() {
-    LobbyState& state = State();
+    LobbyState& state = LobbyState::Get();
     if (LobbyController::InRoom()) {
         state.wasInRoom = true;
         state.wasMasterClient = LobbyController::IsMasterClient();
@@ -74,40 +62,84 @@ std::string ActiveSceneName() {
     return engine::App::Current().scenes().GetActiveScene().name();
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 }  // namespace
 
-engine::Event<engine::RoomPlayer>& LobbyController::PlayerEnteredRoom() {
-    engine::RoomService::Get();
-    return engine::AppStatic<EntryReports>::Get().entered;
+namespace lobby {
+
+void ShowNotification(std::string NotificationsManager::*which) {
+    if (NotificationsManager* notifications = NotificationsManager::Instance())
+        notifications->ShowNotification(notifications->*which, NotificationsManager::kNotificationSeconds);
+}
+
+std::string SceneOnMaster(const engine::Room& room) {
+    const auto scene = room.customProperties().find(LobbyController::CurrentSceneProperty);
+    const std::string* name =
+        scene == room.customProperties().end() ? nullptr : scene->second.As<std::string>();
+    return name ? *name : std::string();
+}
+
+}  // namespace lobby
+
+LobbyController* LobbyController::Instance() {
+    LobbyState& state = LobbyState::Get();
+    if (!state.instance) {
+        LobbyController* found = engine::FindObjectOfType<LobbyController>();
+        state.instance = found ? engine::Ref<LobbyController>(*found) : engine::Ref<LobbyController>();
+    }
+    return state.instance.get();
 }
 
 LobbyController::RoomFacts& LobbyController::room() {
-    return State().room;
+    return LobbyState::Get().room;
+}
+
+void LobbyController::RefreshFacts() {
+    const engine::RoomService& service = engine::RoomService::Get();
+    const engine::Room* current = service.currentRoom();
+    if (!current) return;
+    RoomFacts& facts = room();
+    facts.isMasterClient = service.IsMasterClient();
+    facts.isDefaultRoom = current->isDefaultLobby();
+    facts.isPvPRoom = current->lobby() == PVP_LOBBY_NAME;
+    facts.currentSceneOnMaster = lobby::SceneOnMaster(*current);
+    facts.automaticallySyncScene = service.automaticallySyncScene();
 }
 
 bool LobbyController::FromCutscene() {
-    return State().fromCutscene;
+    return LobbyState::Get().fromCutscene;
 }
 void LobbyController::SetFromCutscene(bool value) {
-    State().fromCutscene = value;
+    LobbyState::Get().fromCutscene = value;
 }
 bool LobbyController::IsNewGameOnline() {
-    return State().isNewGameOnline;
+    return LobbyState::Get().isNewGameOnline;
 }
 void LobbyController::SetIsNewGameOnline(bool value) {
-    State().isNewGameOnline = value;
+    LobbyState::Get().isNewGameOnline = value;
 }
 bool LobbyController::DontUpdateCurrentSceneInProperties() {
-    return State().dontUpdateCurrentSceneInProperties;
+    return LobbyState::Get().dontUpdateCurrentSceneInProperties;
 }
 void LobbyController::SetDontUpdateCurrentSceneInProperties(bool value) {
-    State().dontUpdateCurrentSceneInProperties = value;
+    LobbyState::Get().dontUpdateCurrentSceneInProperties = value;
+}
+bool LobbyController::PreventDisconnectTimeout() {
+    return LobbyState::Get().preventDisconnectTimeout;
+}
+void LobbyController::SetPreventDisconnectTimeout(bool value) {
+    LobbyState::Get().preventDisconnectTimeout = value;
 }
 bool LobbyController::isTravelling() {
-    return State().travelling;
+    return LobbyState::Get().travelling;
 }
 void LobbyController::SetTravelling(bool travelling) {
-    State().travelling = travelling;
+    LobbyState::Get().travelling = travelling;
 }
 
 bool LobbyController::WasInRoom() {
@@ -132,14 +164,31 @@ bool LobbyController::IsPvPRoom() {
 bool LobbyController::IsDefaultRoom() {
     return InRoom() && room().isDefaultRoom;
 }
+bool LobbyController::IsPartyRoom() {
+    const engine::Room* current = engine::RoomService::Get().currentRoom();
+    return InRoom() && current && current->name().rfind(PVP_PARTY_ROOM_NAME, 0) == 0;
+}
+bool LobbyController::InGame() {
+    using Torvane::GameState;
+    const Torvane::GameManager* game = Torvane::GameManager::Instance();
+    if (!game) return false;
+    const GameState state = game->gameState();
+    return state != GameState::None && state != GameState::MainMenu && state != GameState::DialogWindow &&
+           state != GameState::NewGameConfig && state != GameState::SelectSlotSave;
+}
 bool LobbyController::HasInternet() {
     return engine::App::Current().application().internetReachability !=
            engine::NetworkReachability::NotReachable;
 }
 
 void LobbyController::Init() {
-    engine::RoomService::Get().customTypes().Register<IslandRouteListData>(
-        island_route::kNetworkTypeCode, &island_route::Serialize, &island_route::Deserialize);
+    engine::RoomService& service = engine::RoomService::Get();
+    service.customTypes().Register<IslandRouteListData>(island_route::kNetworkTypeCode,
+                                                        &island_route::Serialize, &island_route::Deserialize);
+    service.SetSendRate(10);
+    NetworkRoomPresence& presence = NetworkRoomPresence::Get();
+    if (!presence.inRoom) presence.inRoom = [] { return engine::RoomService::Get().InRoom(); };
+    LoadAllRegions();
     PlayerEnteredRoom();
 }
 
@@ -149,93 +198,131 @@ void LobbyController::DestroyAllAsMaster() {
     if (service.InRoom()) service.DestroyAll();
 }
 
-void LobbyController::Disconnect(bool /*WithoutRecconect*/, bool /*inOnceBlockOnDisconnected*/) {
-    if (!InRoom()) return;
-    engine::LogInfo("Leaving the network room");
-    NetworkRoomPresence::Get().inRoom = nullptr;
+const std::vector<std::string>& LobbyController::AllRegions() {
+    return LobbyState::Get().allRegions;
+}
+
+void LobbyController::LoadAllRegions() {
+    const std::string text = RemoteConfig::GetString("available_regions", "asia;eu;jp;ru;sa;tr;us;");
+    std::vector<std::string> regions;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        if (end > start) regions.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    LobbyState::Get().allRegions = regions;
+    engine::RoomService& service = engine::RoomService::Get();
+    service.SetRegionFilter(regions);
+    const std::string summary = service.bestRegionSummary();
+    const std::string best = summary.substr(0, summary.find(';'));
+    if (best.empty()) return;
+    service.settings().fixedRegion = best;
+    std::string code = best;
+    std::erase_if(code, [](char c) { return c == '/' || c == '*'; });
+    if (std::find(regions.begin(), regions.end(), code) == regions.end()) service.ResetBestRegionSummary();
+}
+
+std::string LobbyController::GetCurrentRegion() {
+    std::string code = engine::RoomService::Get().currentRegion();
+    std::erase_if(code, [](char c) { return c == '/' || c == '*'; });
+    return code;
+}
+
+std::string LobbyController::GetCachedRegion() {
+    engine::RoomService& service = engine::RoomService::Get();
+    std::string region;
+    if (!service.currentRegion().empty()) {
+        region = service.currentRegion();
+        service.settings().fixedRegion = region;
+    } else {
+        const std::string summary = service.bestRegionSummary();
+        region = summary.substr(0, summary.find(';'));
+        if (!region.empty()) service.settings().fixedRegion = region;
+    }
+    std::erase_if(region, [](char c) { return c == '/' || c == '*'; });
+    return region.empty() ? "eu" : region;
+}
+
+engine::Task<std::string> LobbyController::GetBestRegionAsync() {
+    co_return GetCachedRegion();
+}
+
+int32_t LobbyController::SceneBuildIndex(const std::string& sceneName) {
+    static const char* const kScenes[] = {"Boot",
+                                          Torvane::SceneController::SurvivalPreloadSceneName,
+                                          Torvane::SceneController::SurvivalSceneName,
+                                          Torvane::SceneController::IslandPreloadSceneName,
+                                          Torvane::SceneController::IslandSceneName,
+                                          Torvane::SceneController::CutsceneName};
+    for (int32_t index = 0; index < static_cast<int32_t>(std::size(kScenes)); ++index)
+        if (sceneName == kScenes[index]) return index;
+    return -1;
+}
+
+void LobbyController::SetPlayerCurrentScene(int32_t sceneId) {
+    engine::RoomService::Get().SetLocalPlayerProperties({{"CurrentScene", engine::NetValue(sceneId)}});
+}
+
+int32_t LobbyController::GetPlayerCurrentScene(const engine::RoomPlayer* player) {
+    if (!player) return -1;
+    const auto found = player->customProperties.find("CurrentScene");
+    const int32_t* scene = found == player->customProperties.end() ? nullptr : found->second.As<int32_t>();
+    return scene ? *scene : -1;
+}
+
+bool LobbyController::IsAllPlayerLoadedSameScene() {
+    if (!InRoom()) return true;
+    const engine::Room* current = engine::RoomService::Get().currentRoom();
+    if (!current) return true;
+    const int32_t active = SceneBuildIndex(ActiveSceneName());
+    const auto& players = current->players();
+    return std::all_of(players.begin(), players.end(),
+                       [&](const auto& entry) { return GetPlayerCurrentScene(&entry.second) == active; });
 }
 
 std::string LobbyController::GetCurrentSceneNameOnMaster() {
     return InRoom() ? room().currentSceneOnMaster : std::string();
 }
 
-bool LobbyController::IsAllPlayerLoadedSameScene() {
-    if (!InRoom()) return true;
-    const std::string active = ActiveSceneName();
-    const auto& scenes = room().playersSceneNames;
-    return std::all_of(scenes.begin(), scenes.end(),
-                       [&](const std::string& scene) { return scene == active; });
-}
-
 bool LobbyController::IsIslandScene() {
-    std::string name = ActiveSceneName();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name.find("island") != std::string::npos;
+    return Lower(ActiveSceneName()).find("island") != std::string::npos;
 }
 
-void LobbyController::OnJoinedRoomFromCutscene() {
-    engine::LogInfo("Joined the room from the intro");
+bool LobbyController::IsInCutScene() {
+    return ActiveSceneName().find("Cut_Scene") != std::string::npos;
 }
 
-namespace {
-
-// Two digits, a negative number as its sign and two digits.
-std::string TwoDigits(int32_t value) {
-    const int32_t magnitude = value < 0 ? -value : value;
-    std::string digits = std::to_string(magnitude);
-    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
+bool LobbyController::IsInSurvivalScene() {
+    return Lower(ActiveSceneName()).find("survival") != std::string::npos;
 }
 
-}  // namespace
-
-const std::vector<std::string>& LobbyController::Regions() {
-    static const std::vector<std::string> kRegions = {"eu", "us", "asia"};
-    return kRegions;
+void LobbyController::SetAutomaticallySyncScene(bool sync) {
+    room().automaticallySyncScene = sync;
+    engine::RoomService::Get().SetAutomaticallySyncScene(sync);
 }
 
-std::string LobbyController::UserHash() {
-    return engine::App::Current().application().deviceUniqueIdentifier;
+std::string LobbyController::OnlyOneByte(const std::string& text) {
+    std::string kept;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x80) kept += c;
+    return kept;
 }
 
-std::string LobbyController::GetRoomName(int32_t slot) {
-    return "ID" + UserHash() + TwoDigits(slot);
+engine::Event<engine::RoomPlayer>& LobbyController::PlayerEnteredRoom() {
+    engine::RoomService::Get();
+    engine::AppStatic<EntryReports>::Get();
+    return LobbyState::Get().playerEnteredRoom;
 }
-
-std::string LobbyController::GetInviteID(const std::string& userHash, int32_t slot,
-                                         const std::string& region) {
-    const auto& regions = Regions();
-    const auto found = std::find(regions.begin(), regions.end(), region);
-    const int32_t index = found == regions.end() ? -1 : static_cast<int32_t>(found - regions.begin());
-    return "ID" + userHash + TwoDigits(slot) + TwoDigits(index);
+engine::Event<engine::RoomPlayer>& LobbyController::PlayerLeftRoom() {
+    return LobbyState::Get().playerLeftRoom;
 }
-
-engine::Task<std::string> LobbyController::GetBestRegionAsync() {
-    co_return Regions().front();
+engine::Event<engine::Properties>& LobbyController::RoomPropertiesUpdate() {
+    return LobbyState::Get().roomPropertiesUpdate;
 }
-
-void LobbyController::NewGameIsOnline(const std::string& roomName) {
-    State().newGameRoomName = roomName;
-    SetIsNewGameOnline(true);
+engine::Event<>& LobbyController::OnJoinRoomCustom() {
+    return LobbyState::Get().onJoinRoomCustom;
 }
-
-const std::string& LobbyController::NewGameRoomName() {
-    return State().newGameRoomName;
-}
-
-void LobbyController::Connect(const std::string& region) {
-    engine::LogInfo("Connecting to the room service" + (region.empty() ? std::string() : " in " + region));
-}
-
-void LobbyController::ShareInviteToRoom(const std::string& roomName, const std::string& region) {
-    engine::App::Current().application().ShareText("driftwood://join?room=" + roomName + "&region=" + region);
-}
-
-bool LobbyController::TryReconnect() {
-    return State().tryReconnect;
-}
-
-void LobbyController::SetTryReconnect(bool value) {
-    State().tryReconnect = value;
+engine::Event<>& LobbyController::OnLeftRoomCustom() {
+    return LobbyState::Get().onLeftRoomCustom;
 }

@@ -1,6 +1,8 @@
 #include "game/player/Player.hpp"
+#include "game/player/NetUserId.hpp"
 
 #include <cstdio>
+#include <random>
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -37,9 +39,10 @@ struct PlayerSavedId {
 };
 
 std::string NewGuidText() {
-    engine::Random& random = engine::SharedRandom();
+    // From the system's entropy: the game's seeded generator would give every install the same id.
+    std::random_device entropy;
     uint32_t words[4];
-    for (uint32_t& word : words) word = random.NextUInt();
+    for (uint32_t& word : words) word = entropy();
     // Version 4, variant 1.
     words[1] = (words[1] & 0xFFFF0FFFu) | 0x00004000u;
     words[2] = (words[2] & 0x3FFFFFFFu) | 0x80000000u;
@@ -265,10 +268,14 @@ std::string Player::GetPlayerSaveName() {
     return GetNetUserId();
 }
 
-std::string Player::GetNetUserId() {
+std::string NetUserId() {
     auto& saved = engine::AppStatic<PlayerSavedId>::Get().netUserId;
     if (saved.Value().empty()) saved.SetValue(NewGuidText());
     return saved.Value();
+}
+
+std::string Player::GetNetUserId() {
+    return NetUserId();
 }
 
 PlayerSaveData Player::GetSaveData() {

@@ -15,6 +15,7 @@
 #include "engine/net/LoopbackNetwork.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/net/UdpTransport.hpp"
+#include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace net_testing {
@@ -52,23 +53,7 @@ private:
 // The server settings serve the in-process back ends; the server program runs with its defaults.
 std::unique_ptr<Backend> MakeBackend(BackendKind kind, engine::RoomServerSettings settings = {});
 
-// The driftwood-server program, started for one test on a free port of 127.0.0.1, with
-// `options` besides the port and region.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::vector<std::string>& options = {});
-    ~ServerProcess();
-    uint16_t port() const { return port_; }
-    // Sends the signal and gives the exit code; none when the program did not exit by itself
-    // within two seconds (it is then killed) or ended through the signal.
-    std::optional<int> StopWith(int signal);
-
-private:
-    void Stop();
-    int pid_ = -1;
-    int output_ = -1;  // the read end of the program's standard output, open while it runs
-    uint16_t port_ = 0;
-};
+using testing_support::ServerProcess;
 
 // The server program as the back end, started with `options`.
 class UdpProcessBackend final : public Backend {

@@ -161,7 +161,7 @@ TEST_F(MainMenuTest, CopyingTheGameIdPutsTheInviteOnTheClipboardAndShowsIt) {
     SaveLoadManager::SetSlotSave(3);
     ui.PauseWindow->Button_CopyId();
     app().Step(2);
-    const std::string id = "ID" + LobbyController::UserHash() + "0300";
+    const std::string id = "ID" + LobbyController::UserHash() + "0301";  // slot 3 in "eu", the second region
     EXPECT_EQ(engine::App::Current().application().clipboardText, id);
     EXPECT_EQ(ui.PauseWindow->inviteIdText->text(), id);
     Reopen(*ui.PauseWindow);
@@ -179,10 +179,10 @@ TEST_F(MainMenuTest, InviteIdsWriteTheSlotAndTheRegionAsTwoDigits) {
     struct Case {
         int32_t slot;
         const char* region;
-        const char* suffix;
+        const char* id;  // empty: a region outside the list has no id
     };
-    for (const Case c : {Case{0, "eu", "0000"}, Case{12, "asia", "1202"}, Case{7, "nowhere", "07-01"}})
-        EXPECT_EQ(LobbyController::GetInviteID("h", c.slot, c.region), std::string("IDh") + c.suffix);
+    for (const Case c : {Case{0, "eu", "IDh0001"}, Case{12, "asia", "IDh1200"}, Case{7, "nowhere", ""}})
+        EXPECT_EQ(LobbyController::GetInviteID("h", c.slot, c.region), c.id);
     EXPECT_EQ(LobbyController::GetRoomName(4), "ID" + LobbyController::UserHash() + "04");
 }
 

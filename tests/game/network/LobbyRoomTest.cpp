@@ -1,0 +1,182 @@
+// The lobby controller of booted games on the rig's loopback room: hosting a slot, joining by the
+// invite id, the version check of a join and the auto-disconnect of a player left alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/App.hpp"
+#include "engine/core/DeepLinks.hpp"
+#include "engine/net/RoomService.hpp"
+#include "game/modules/RemoteConfig.hpp"
+#include "game/network/LobbyController.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/WindowPopup.hpp"
+#include "tests/support/BootedRoomRig.hpp"
+
+namespace network_test {
+namespace {
+
+using testing_support::BootedRoomRig;
+
+engine::RoomService& Service() {
+    return engine::RoomService::Get();
+}
+
+class LobbyRoomTest : public ::testing::Test {
+protected:
+    // A booted game at its main menu, connected and hosting slot 3 in "eu".
+    void Host(const std::string& version = "0.1.0") {
+        host_ = rig_.AddGame();
+        engine::App::Current().application().version = version;
+        LobbyController::Connect("eu");
+        ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 200));
+        room_ = LobbyController::GetRoomName(3);
+        LobbyController::CreateRoom(room_);
+        ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom(); }, 200));
+    }
+    // A second booted game that follows the host's invite id.
+    size_t Guest(const std::string& version = "0.1.0") {
+        const std::string id = rig_.On(host_, [] { return LobbyController::GetInviteID(3, "eu"); });
+        const size_t guest = rig_.AddGame();
+        engine::App::Current().application().version = version;
+        std::string room;
+        std::string region;
+        EXPECT_TRUE(LobbyController::HasInviteParamsInID(id, room, region));
+        EXPECT_EQ(room, room_);
+        LobbyController::ConnectAndJoinRoom(room, region);
+        rig_.game(0);
+        return guest;
+    }
+    bool GuestIn(size_t guest) {
+        return rig_.On(guest, [] { return Service().InRoom(); });
+    }
+
+    BootedRoomRig rig_;
+    size_t host_ = 0;
+    std::string room_;
+};
+
+TEST_F(LobbyRoomTest, AHostedSlotIsAFivePlaceRoomThatAGuestJoinsByItsInviteId) {
+    Host();
+    const engine::Room& room = *Service().currentRoom();
+    EXPECT_EQ(room.name(), "ID" + LobbyController::UserHash() + "03");
+    EXPECT_EQ(room.maxPlayers(), 5);
+    EXPECT_TRUE(room.publishUserId());
+    EXPECT_EQ(room.propertiesListedInLobby(),
+              (std::vector<std::string>{"IsCreative", "Platform", "AppVersion"}));
+    ASSERT_TRUE(
+        rig_.StepUntil([] { return Service().currentRoom()->customProperties().count("AppVersion") > 0; }));
+    EXPECT_TRUE(LobbyController::IsMasterClient());
+
+    const size_t guest = Guest();
+    ASSERT_TRUE(rig_.StepUntil([&] { return GuestIn(guest); }, 600)) << rig_.LogOf(guest);
+    EXPECT_EQ(Service().currentRoom()->playerCount(), 2);
+    rig_.On(guest, [&] {
+        EXPECT_FALSE(LobbyController::IsMasterClient());
+        EXPECT_TRUE(LobbyController::IsDefaultRoom());
+        EXPECT_EQ(LobbyController::LastRoomName(), room_);
+        EXPECT_TRUE(LobbyController::TryReconnect());
+        // A guest's try at the room's properties changes nothing.
+        Service().SetRoomProperties({{"AppVersion", engine::NetValue(std::string("9.0"))}});
+    });
+    rig_.StepFrames(10);
+    EXPECT_EQ(*Service().currentRoom()->customProperties().at("AppVersion").As<std::string>(), "0.1.0");
+    EXPECT_TRUE(rig_.StepUntil([&] {
+        return rig_.On(guest, [] { return LobbyController::IsAllPlayerLoadedSameScene(); });
+    })) << "both publish the raft scene";
+}
+
+struct VersionCase {
+    const char* host;
+    const char* guest;
+    bool plays;
+};
+
+class LobbyVersionTest : public LobbyRoomTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(LobbyVersionTest, MajorVersionsOfACompatibleGroupPlayTogether) {
+    Host(GetParam().host);
+    const size_t guest = Guest(GetParam().guest);
+    rig_.On(guest, [] { RemoteConfig::SetVariables({{"compatible_versions", "[[1,2]]"}}); });
+    ASSERT_TRUE(
+        rig_.StepUntil([&] { return rig_.LogOf(guest).find("Joined the room") != std::string::npos; }, 600));
+    rig_.StepFrames(30);
+    EXPECT_EQ(GuestIn(guest), GetParam().plays) << rig_.LogOf(guest);
+    EXPECT_EQ(rig_.LogOf(guest).find("The room runs an incompatible version") != std::string::npos,
+              !GetParam().plays);
+    EXPECT_EQ(
+        rig_.On(guest, [] { return IsOpen(BaseUIManager::Instance()->AppVersionConnectionErrorWindow); }),
+        !GetParam().plays)
+        << "the version window follows the disconnect";
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, LobbyVersionTest,
+                         ::testing::Values(VersionCase{"2.0", "1.5", true},
+                                           VersionCase{"3.0", "1.5", false}));
+
+TEST_F(LobbyRoomTest, APlayerAloneIsWarnedOnceSavedAndDisconnectedForGood) {
+    Host();
+    LobbyController* lobby = LobbyController::Instance();
+    ASSERT_NE(lobby, nullptr);
+    const auto leaves = [&] {
+        size_t count = 0;
+        const std::string log = rig_.LogOf(host_);
+        for (size_t at = log.find("Alone in the room"); at != std::string::npos;
+             at = log.find("Alone in the room", at + 1))
+            ++count;
+        return count;
+    };
+    ASSERT_TRUE(rig_.StepUntil([&] { return lobby->timerDisconnect() > 56.5f; }, 2000));
+    EXPECT_TRUE(Service().InRoom());
+    ASSERT_TRUE(rig_.StepUntil([] { return !Service().IsConnected(); }, 200)) << "gone after 60 s";
+    EXPECT_EQ(leaves(), 1u);
+    EXPECT_FALSE(LobbyController::TryReconnect());
+    rig_.StepFrames(120);
+    EXPECT_FALSE(Service().IsConnected()) << "no reconnect follows";
+}
+
+TEST_F(LobbyRoomTest, TheAloneTimerStaysAtZeroWithTwoPlayersOrAnAdvert) {
+    Host();
+    LobbyController::SetPreventDisconnectTimeout(true);
+    rig_.StepFrames(30);
+    EXPECT_EQ(LobbyController::Instance()->timerDisconnect(), 0.0f);
+    LobbyController::SetPreventDisconnectTimeout(false);
+    const size_t guest = Guest();
+    ASSERT_TRUE(rig_.StepUntil([&] { return GuestIn(guest); }, 600));
+    rig_.StepFrames(30);
+    EXPECT_EQ(LobbyController::Instance()->timerDisconnect(), 0.0f) << rig_.LogOf(host_);
+}
+
+TEST_F(LobbyRoomTest, ALaunchAddressJoinsOnlyAListedRoomOfAListedRegion) {
+    Host();
+    const size_t guest = rig_.AddGame();
+    std::string link = LobbyController::InviteLink("IDx" + room_.substr(2), "eu");
+    engine::DeepLinks::Get().Activate(link);
+    rig_.StepFrames(60);
+    EXPECT_FALSE(GuestIn(guest)) << "a room name must be ID and digits";
+    rig_.On(guest, [&] { engine::DeepLinks::Get().Activate(LobbyController::InviteLink(room_, "mars")); });
+    rig_.StepFrames(60);
+    EXPECT_FALSE(GuestIn(guest)) << "the region must be listed";
+    rig_.On(guest, [&] { engine::DeepLinks::Get().Activate(LobbyController::InviteLink(room_, "eu")); });
+    EXPECT_TRUE(rig_.StepUntil([&] { return GuestIn(guest); }, 600)) << rig_.LogOf(guest);
+}
+
+TEST_F(LobbyRoomTest, ASecondShareWhileTheSheetIsOpenOnlyCopies) {
+    rig_.AddGame();
+    engine::Application& application = engine::App::Current().application();
+    int sheets = 0;
+    application.shareText = [&sheets](const std::string&) { ++sheets; };
+    application.isFocused = false;
+    LobbyController::ShareInviteToRoom("ID103", "eu");
+    LobbyController::ShareInviteToRoom("ID104", "eu");
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(application.clipboardText, LobbyController::InviteLink("ID104", "eu"));
+    application.isFocused = true;
+    rig_.StepFrames(40);
+    LobbyController::ShareInviteToRoom("ID105", "eu");
+    EXPECT_EQ(sheets, 2) << "the sheet closed once the game had the focus again";
+}
+
+}  // namespace
+}  // namespace network_test
