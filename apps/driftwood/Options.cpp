@@ -35,6 +35,8 @@ std::string Usage() {
            "  --seed N       seed of the shared random generator (default 0)\n"
            "  --version      show the version\n"
            "  --screenshot FILE  write the last frame as PNG when the run ends (not with --headless)\n"
+           "  --backend URL  the online services' backend (default: the first line of backend.url in "
+           "the data folder; none: offline)\n"
            "  --help         show this text\n";
 }
 
@@ -101,6 +103,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (number(
                     seed, [](uint32_t) { return true; }, "a non-negative whole number"))
                 o.seed = seed;
+        } else if (arg == "--backend") {
+            if (const auto text = value()) o.backend = *text;
         } else if (arg == "--screenshot") {
             if (const auto text = value()) o.screenshot = *text;
         } else {

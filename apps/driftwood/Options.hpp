@@ -16,6 +16,8 @@ struct Options {
     uint32_t seed = 0;
     // PNG file the window's last frame is written to when the run ends.
     std::optional<std::string> screenshot;
+    // The online services' backend; none: the data folder's backend.url, else offline.
+    std::optional<std::string> backend;
     bool help = false;
     bool version = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
 #include "game/GameInfo.hpp"
+#include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
 
 namespace driftwood {
 namespace {
@@ -52,6 +53,13 @@ int RunGame(const Options& options) {
         return 1;
     }
 
+    const std::optional<std::string> backend =
+        options.backend ? options.backend : Pelorin::ReadBackendUrlFile(*dataFolder);
+    if (backend && !Pelorin::IsAcceptableBackendUrl(*backend, &dataError)) {
+        std::cerr << "driftwood: the backend " << *backend << " is refused: " << dataError << '\n';
+        return 2;
+    }
+
     engine::AppOptions appOptions;
     appOptions.frameDeltaTime = options.frameDeltaTime;
     appOptions.seed = options.seed;
@@ -68,6 +76,10 @@ int RunGame(const Options& options) {
         engine::LogWarning("The data folder " + dataFolder->string() +
                            " cannot be written: the game runs, but nothing will be saved");
     content::SetContentFolder(app, *content.folder);
+    if (backend) {
+        Pelorin::SetBackendUrl(*backend);
+        engine::LogInfo("Backend: " + Pelorin::BackendUrl());
+    }
     content::RegisterAll(app);
 
     std::unique_ptr<WindowedRun> window;
