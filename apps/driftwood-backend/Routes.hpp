@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <string>
+#include <utility>
 
 #include "AccountStore.hpp"
 #include "RateLimiter.hpp"
@@ -16,6 +17,8 @@ inline constexpr size_t kMaxJsonBody = 64 * 1024;
 inline constexpr size_t kMaxPicture = 4 * 1024 * 1024;
 
 struct Backend {
+    Backend(AccountStore& store, std::string publicUrl) : store(store), publicUrl(std::move(publicUrl)) {}
+
     AccountStore& store;
     // Where players reach it, without a trailing slash: the hosts of "/entry" and picture addresses.
     std::string publicUrl;

@@ -189,8 +189,10 @@ void z_AuthService::UpdatePlayerInfo() {
 
 bool z_AuthService::AccessTokenNeedsUpdate() const {
     const z_LoginAccount* account = state ? state->currentAccount() : nullptr;
+    // At full precision: 70.5 s left is more than 70.
     return isOnline() && account &&
-           account->accessToken.expiresIn().count() <= accessTokenMinExpireInToUpdate;
+           account->accessToken.expiresAt - z_JwtToken::Clock::now() <=
+               std::chrono::seconds(accessTokenMinExpireInToUpdate);
 }
 
 engine::Task<> z_AuthService::StartUpdateAccessToken() {
