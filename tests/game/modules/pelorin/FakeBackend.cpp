@@ -29,7 +29,9 @@ FakeBackend::FakeBackend() {
                          request.has_header("Authorization"),
                          request.get_header_value("Authorization"),
                          request.get_header_value("X-Project-Id"),
-                         request.body, {}, {}};
+                         request.body,
+                         {},
+                         {}};
         if (request.has_file("file")) {
             seen.fileName = request.get_file_value("file").filename;
             seen.fileContentType = request.get_file_value("file").content_type;
@@ -60,7 +62,8 @@ FakeBackend::FakeBackend() {
                 [this](const auto&, auto& response) { Json(response, Login(userId)); });
     server.Get("/auth/api/request-access-token", [this](const httplib::Request& request, auto& response) {
         const bool known = request.get_header_value("Authorization") == "Bearer refresh-" + userId;
-        Json(response, json{{"token", "access-again"}, {"expiresIn", 3600}}, known ? refreshStatus.load() : 403);
+        Json(response, json{{"token", "access-again"}, {"expiresIn", 3600}},
+             known ? refreshStatus.load() : 403);
     });
     server.Get("/profile/api/get/(.*)", [this](const auto&, auto& response) {
         json profile{{"avatarUrl", nullptr}};

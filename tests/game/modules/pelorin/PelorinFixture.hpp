@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/online/AccountWindowsContent.hpp"
 #include "content/online/PelorinContent.hpp"
 #include "content/ui/windowkit/WindowKitContent.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -109,6 +110,7 @@ private:
     void Prepare() {
         engine::Screen::SetResolution(1280, 720, engine::FullScreenMode::Windowed);
         content::RegisterWindowKit(app());
+        content::RegisterAccountWindows(app());
     }
 };
 

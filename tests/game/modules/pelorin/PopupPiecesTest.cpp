@@ -14,10 +14,7 @@ namespace {
 // The account windows' templates registered with the kit's manager, as the client's object does.
 class PopupPiecesTest : public PelorinTest {
 protected:
-    PopupPiecesTest() {
-        content::RegisterAccountWindows(app());
-        content::AddAccountWindowTemplates(engine::SceneObject::Create("Holder"));
-    }
+    PopupPiecesTest() { content::AddAccountWindowTemplates(engine::SceneObject::Create("Holder")); }
     static ui_WindowManager& Manager() { return *ui_WindowManager::Instance(); }
     static ui_ConfirmWindow& Confirm() { return *Manager().CreateWindow<ui_ConfirmWindow>(); }
 };
