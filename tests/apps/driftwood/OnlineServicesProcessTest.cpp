@@ -121,8 +121,7 @@ class RefusedBackendTest : public OnlineServicesProcessTest,
                            public testing::WithParamInterface<const char*> {};
 
 TEST_P(RefusedBackendTest, ExitsWithTwoBeforeAnyRequest) {
-    EXPECT_EQ(app_test::RunToEnd(Game({"--backend", GetParam(), "--frames", "1"})), 2)
-        << LastOutput();
+    EXPECT_EQ(app_test::RunToEnd(Game({"--backend", GetParam(), "--frames", "1"})), 2) << LastOutput();
     EXPECT_NE(LastOutput().find("is refused"), std::string::npos);
 }
 
