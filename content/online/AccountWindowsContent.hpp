@@ -11,7 +11,8 @@ inline constexpr const char* kConfirmWindowTemplate = "AccountWindows/ConfirmWin
 
 // The account windows' templates.
 void RegisterAccountWindows(engine::App& app);
-// Under `parent`: the holder that registers the account windows' templates with the window manager.
+// Under `parent`: the holder that registers the account windows' templates with the window manager,
+// for the windows that ask for a confirmation.
 void AddAccountWindowTemplates(engine::SceneObject& parent);
 
 }  // namespace content

@@ -1,7 +1,5 @@
 #include "content/online/PelorinContent.hpp"
 
-#include "content/online/AccountWindowsContent.hpp"
-
 #include <string>
 
 #include "engine/core/SceneObject.hpp"
@@ -52,7 +50,6 @@ void SetUpPelorin(Pelorin::z_Pelorin& client) {
     client.auth = auth;
     client.profile = AddService<Pelorin::Profile::z_ProfileService>(client, "Profile");
     client.upload = AddService<Pelorin::Upload::z_UploadService>(client, "Upload");
-    AddAccountWindowTemplates(client.gameObject());
 }
 
 }  // namespace content

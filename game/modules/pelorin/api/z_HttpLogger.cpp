@@ -19,7 +19,14 @@ void z_HttpLogger::OnEnable() {
     const engine::Ref<z_HttpLogger> self(*this);
     engine::http::HttpClient::Shared().SetLogSink(
         [self](engine::http::HttpLogLevel level, std::string_view entry) {
-            if (self) self->Write(level, entry);
+            if (!self) return;
+            try {
+                self->Write(level, entry);
+            } catch (const std::exception& failure) {
+                // The game goes on: the files stop, the console copy stays.
+                self->writeToFile = false;
+                engine::LogException(failure, self.get());
+            }
         });
 }
 
