@@ -4,7 +4,7 @@
 
 namespace driftwood_backend {
 
-AccountStore::AccountStore(const std::string& path) : database_(path) {
+AccountStore::AccountStore(const std::string& path) : path_(path), database_(path) {
     database_.Execute(
         "CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, device_token_hash TEXT UNIQUE, "
         "recovery_code_hash TEXT UNIQUE, name TEXT, avatar_url TEXT, created INTEGER NOT NULL)");

@@ -41,6 +41,7 @@ public:
     static constexpr int64_t kRefreshLifetime = 365 * 24 * 60 * 60;
 
     explicit AccountStore(const std::string& path);
+    const std::string& databasePath() const { return path_; }
 
     // A new user named "Player " and a number; answers the device token that logs it in.
     std::string Register();
@@ -64,6 +65,7 @@ private:
     IssuedLogin IssueLogin(const std::string& userId);
     std::optional<IssuedLogin> LoginWhere(const char* sql, const std::string& secret);
 
+    std::string path_;
     std::mutex mutex_;
     Database database_;
 };

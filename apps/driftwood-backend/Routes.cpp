@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "ImageKind.hpp"
+#include "RouteAnswers.hpp"
+#include "StorageRoutes.hpp"
 
 namespace driftwood_backend {
 namespace {
@@ -16,15 +18,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kIdPattern = "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}";
-
-void Answer(httplib::Response& response, int status, const json& body) {
-    response.status = status;
-    response.set_content(body.dump(), "application/json; charset=UTF-8");
-}
-
-void Refuse(httplib::Response& response, int status, std::string_view why) {
-    Answer(response, status, json{{"error", why}});
-}
 
 json TokenJson(const IssuedToken& token) {
     return json{{"token", token.token}, {"expiresIn", token.expiresIn}};
@@ -38,12 +31,6 @@ json LoginJson(const IssuedLogin& login) {
 
 json Nullable(const std::optional<std::string>& text) {
     return text ? json(*text) : json(nullptr);
-}
-
-std::string BearerToken(const httplib::Request& request) {
-    const std::string header = request.get_header_value("Authorization");
-    constexpr std::string_view kBearer = "Bearer ";
-    return header.starts_with(kBearer) ? header.substr(kBearer.size()) : std::string();
 }
 
 // The JSON object of the body; nothing (answered) when it is too large or not an object.
@@ -115,6 +102,7 @@ public:
         server.Put("/upload/api/image", [this](const auto& q, auto& r) { Upload(q, r); });
         server.Get("/image/(" + std::string(kIdPattern) + ")",
                    [this](const auto& q, auto& r) { Image(q, r); });
+        MountStorageRoutes(server, backend_);
     }
 
 private:
@@ -165,17 +153,8 @@ private:
         return user;
     }
 
-    // The user of the request's access token; nothing (answered 401) without a valid one.
     std::optional<std::string> AccessUser(const httplib::Request& request, httplib::Response& response) {
-        std::optional<std::string> user = backend_.store.UserOfToken(BearerToken(request), TokenKind::Access);
-        if (!user) Refuse(response, 401, "the access token is not valid");
-        return user;
-    }
-
-    bool ProjectChecked(const httplib::Request& request, httplib::Response& response) {
-        if (request.get_header_value("X-Project-Id") == kProjectId) return true;
-        Refuse(response, 403, "unknown project");
-        return false;
+        return driftwood_backend::AccessUser(backend_.store, request, response);
     }
 
     void AccessToken(const httplib::Request& request, httplib::Response& response) {
@@ -245,7 +224,7 @@ void MountRoutes(httplib::Server& server, Backend& backend) {
     // The handlers live as long as the server's routes.
     auto handlers = std::make_shared<Handlers>(backend);
     handlers->Mount(server);
-    server.set_payload_max_length(kMaxPicture + 64 * 1024);
+    server.set_payload_max_length(StorageStore::kMaxFile + 64 * 1024);
     server.set_exception_handler([handlers](const auto&, auto& response, std::exception_ptr failure) {
         try {
             std::rethrow_exception(failure);

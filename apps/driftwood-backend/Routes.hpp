@@ -7,6 +7,7 @@
 
 #include "AccountStore.hpp"
 #include "RateLimiter.hpp"
+#include "StorageStore.hpp"
 
 namespace driftwood_backend {
 
@@ -17,17 +18,19 @@ inline constexpr size_t kMaxJsonBody = 64 * 1024;
 inline constexpr size_t kMaxPicture = 4 * 1024 * 1024;
 
 struct Backend {
-    Backend(AccountStore& store, std::string publicUrl) : store(store), publicUrl(std::move(publicUrl)) {}
+    Backend(AccountStore& store, std::string publicUrl)
+        : store(store), storage(store.databasePath()), publicUrl(std::move(publicUrl)) {}
 
     AccountStore& store;
+    StorageStore storage;
     // Where players reach it, without a trailing slash: the hosts of "/entry" and picture addresses.
     std::string publicUrl;
     RateLimiter registrations{20, std::chrono::hours(1)};
     RateLimiter failedCodeLogins{10, std::chrono::minutes(10)};
 };
 
-// Every endpoint the game uses: "/entry", then "/auth", "/profile", "/upload" and "/image". The log
-// line of a request names its method, path and status, never a query, header or body.
+// Every endpoint the game uses: "/entry", then "/auth", "/profile", "/upload", "/image" and "/storage". The
+// log line of a request names its method, path and status, never a query, header or body.
 void MountRoutes(httplib::Server& server, Backend& backend);
 
 }  // namespace driftwood_backend
