@@ -9,6 +9,7 @@
 #include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
 #include "game/modules/pelorin/profile/z_ProfileService.hpp"
+#include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/pelorin/upload/z_UploadService.hpp"
 
 namespace content {
@@ -49,6 +50,7 @@ void SetUpPelorin(Pelorin::z_Pelorin& client) {
              "The game starts again with the chosen account.");
     client.auth = auth;
     client.profile = AddService<Pelorin::Profile::z_ProfileService>(client, "Profile");
+    client.storage = AddService<Pelorin::Storage::z_StorageService>(client, "Storage");
     client.upload = AddService<Pelorin::Upload::z_UploadService>(client, "Upload");
 }
 

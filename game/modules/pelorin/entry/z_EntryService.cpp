@@ -10,6 +10,7 @@
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
 #include "game/modules/pelorin/image/z_ImageService.hpp"
 #include "game/modules/pelorin/profile/z_ProfileService.hpp"
+#include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/pelorin/upload/z_UploadService.hpp"
 
 namespace Pelorin {
@@ -69,6 +70,7 @@ void z_EntryService::ApplyConfig(const std::optional<GetConfigResponse>& config)
     if (client) {
         MoveHost(client->auth.get(), hosts.auth);
         MoveHost(client->profile.get(), hosts.profile);
+        MoveHost(client->storage.get(), hosts.storage);
         MoveHost(client->upload.get(), hosts.upload);
     }
     if (!hosts.image.empty()) {

@@ -18,6 +18,9 @@ class z_AuthService;
 namespace Profile {
 class z_ProfileService;
 }
+namespace Storage {
+class z_StorageService;
+}
 namespace Upload {
 class z_UploadService;
 }
@@ -34,6 +37,7 @@ public:
     std::string projectIdDev;
     engine::Ref<Auth::z_AuthService> auth;
     engine::Ref<Profile::z_ProfileService> profile;
+    engine::Ref<Storage::z_StorageService> storage;
     engine::Ref<Upload::z_UploadService> upload;
     bool isInitialized = false;
     std::vector<engine::Ref<z_BaseService>> services;

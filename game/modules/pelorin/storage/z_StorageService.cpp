@@ -54,8 +54,10 @@ private:
 engine::Task<> z_StorageService::Init() {
     api = std::make_unique<z_StorageApi>(baseUrl);
     fileSystem = z_FileSystemManager::Required().GetSyncedPlayerFileSystem();
-    if (isOnline() && co_await IsServerHasNewVersion())
-        co_await z_TaskExtension::IgnoreErrors(SyncDownload());
+    if (isOnline()) {
+        const bool newer = co_await IsServerHasNewVersion();
+        if (newer) co_await z_TaskExtension::IgnoreErrors(SyncDownload());
+    }
     startEnded_ = true;
 }
 
@@ -199,7 +201,8 @@ engine::Task<> z_StorageService::Upload(const z_StorageSnapshotCompareResult& re
         co_await api->CommitRollback();
         throw std::runtime_error("The server refused a change with status " + std::to_string(*refused));
     }
-    Finish(co_await api->CommitApply());
+    const int32_t applied = co_await api->CommitApply();
+    Finish(applied);
 }
 
 }  // namespace Pelorin::Storage

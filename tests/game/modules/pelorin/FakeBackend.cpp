@@ -49,10 +49,13 @@ FakeBackend::FakeBackend() {
         if (entryHasHosts)
             entry["hosts"] = {{"auth", base + "/auth"},
                               {"profile", base + "/profile"},
-                              {"storage", ""},
+                              {"storage", base + "/storage"},
                               {"image", base + "/image"},
                               {"upload", base + "/upload"}};
         Json(response, entry);
+    });
+    server.Get("/storage/api/version/latest/index", [](const auto&, auto& response) {
+        Json(response, json{{"versionIndex", 0}});
     });
     server.Get("/auth/ping", [](const auto&, auto& response) { Json(response, json::object()); });
     server.Post("/auth/public/register", [](const auto&, auto& response) {
