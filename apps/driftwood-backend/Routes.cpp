@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ImageKind.hpp"
+#include "ImageResize.hpp"
 #include "RouteAnswers.hpp"
 #include "StorageRoutes.hpp"
 
@@ -102,6 +103,8 @@ public:
         server.Put("/upload/api/image", [this](const auto& q, auto& r) { Upload(q, r); });
         server.Get("/image/(" + std::string(kIdPattern) + ")",
                    [this](const auto& q, auto& r) { Image(q, r); });
+        server.Get(R"(/image/unsafe/(fit-in/)?([0-9]{1,4})x([0-9]{1,4})/(smart/)?filters:fill\(white\)/(.+))",
+                   [this](const auto& q, auto& r) { ResizedImage(q, r); });
         MountStorageRoutes(server, backend_);
     }
 
@@ -213,6 +216,23 @@ private:
         const std::optional<StoredImage> image = backend_.store.GetImage(request.matches[1]);
         if (!image) return Refuse(response, 404, "no such picture");
         response.set_content(image->bytes, image->contentType);
+    }
+
+    // Only pictures stored here are resized: another address is never fetched.
+    void ResizedImage(const httplib::Request& request, httplib::Response& response) {
+        const int width = std::stoi(request.matches[2]);
+        const int height = std::stoi(request.matches[3]);
+        if (width < 1 || height < 1 || width > kMaxResizedSide || height > kMaxResizedSide)
+            return Refuse(response, 400, "a side has 1 to 2048 pixels");
+        const std::string source = request.matches[5];
+        if (!IsOwnImageAddress(source)) return Refuse(response, 404, "not a picture of this backend");
+        const std::string prefix = backend_.publicUrl + "/image/";
+        const std::optional<StoredImage> image = backend_.store.GetImage(source.substr(prefix.size()));
+        if (!image) return Refuse(response, 404, "no such picture");
+        const std::optional<std::string> png =
+            ResizedPng(image->bytes, width, height, request.matches[1].matched);
+        if (!png) return Refuse(response, 415, "the picture cannot be read");
+        response.set_content(*png, "image/png");
     }
 
     Backend& backend_;
