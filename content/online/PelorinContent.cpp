@@ -8,6 +8,7 @@
 #include "game/modules/pelorin/entry/z_EntryService.hpp"
 #include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
+#include "game/modules/pelorin/glue/z_BaseGameEventProviderForPelorin.hpp"
 #include "game/modules/pelorin/profile/z_ProfileService.hpp"
 #include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/pelorin/upload/z_UploadService.hpp"
@@ -36,6 +37,7 @@ void SetUpPelorin(Pelorin::z_Pelorin& client) {
     // Only a run with a backend writes HTTP logs.
     if (!backend.empty()) client.gameObject().AddComponent<Pelorin::z_HttpLogger>();
 
+    client.gameObject().AddComponent<Pelorin::z_BaseGameEventProviderForPelorin>();
     auto& entry = AddService<Pelorin::z_EntryService>(client, "Entry");
     if (!backend.empty()) {
         entry.urlsProd = {backend + "/entry"};

@@ -13,6 +13,7 @@
 #include "AccountStore.hpp"
 #include "Routes.hpp"
 #include "engine/tasks/Waits.hpp"
+#include "game/modules/pelorin/glue/z_BaseGameEventProviderForPelorin.hpp"
 #include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/z_TaskExtension.hpp"
 #include "tests/game/modules/pelorin/PelorinFixture.hpp"
@@ -188,6 +189,22 @@ TEST_F(StorageServiceTest, ASecondRequestSoonAfterASyncWithChangesIsIgnoredUnles
     EXPECT_TRUE(Storage().isSyncRequested());
     Sync(WaitUntilIdle());
     EXPECT_EQ(Index(), 2);
+}
+
+TEST_F(StorageServiceTest, TheGameSavedHookAsksForAThrottledUploadAndTheLanguageReachesTheClient) {
+    Storage().delayBeforeStartRequestSync = 0;
+    auto* provider = Pelorin::z_BaseGameEventProviderForPelorin::Instance();
+    ASSERT_NE(provider, nullptr) << "the client's object carries it";
+    Write("a.txt", "a");
+    provider->InvokeGameSaved();
+    EXPECT_TRUE(Storage().isSyncRequested());
+    Sync(WaitUntilIdle());
+    EXPECT_EQ(Index(), 1);
+    Write("a.txt", "b");
+    provider->InvokeGameSaved();
+    EXPECT_FALSE(Storage().isSyncRequested()) << "throttled";
+    provider->OnLanguageCodeChanged("de");
+    EXPECT_EQ(Client().languageCode, "de");
 }
 
 }  // namespace
