@@ -7,6 +7,7 @@
 #include "content/items/ItemContent.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/online/AccountWindowsContent.hpp"
 #include "content/pools/PoolContent.hpp"
 #include "content/scenes/BootScene.hpp"
 #include "content/scenes/GameScenes.hpp"
@@ -35,6 +36,7 @@ void RegisterAll(engine::App& app) {
     RegisterBuilding(app);
     RegisterOceanEffects(app);
     RegisterWindowKit(app);
+    RegisterAccountWindows(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);
     RegisterSharks(app);

@@ -68,6 +68,8 @@ std::string Usage() {
            "  --unthrottled  draw frames as fast as they come, logging the frame rate each second\n"
            "  --rooms REGION=HOST:PORT[,REGION=HOST:PORT]  room servers for co-op play (driftwood-server)\n"
            "  --open-url URL open the game with an address, such as a shared invite link\n"
+           "  --backend URL  the online services' backend (default: the first line of backend.url in "
+           "the data folder; none: offline)\n"
            "  --help         show this text\n";
 }
 
@@ -138,6 +140,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (const auto text = value()) o.rooms = ParseRoomServers(*text, parsed.error);
         } else if (arg == "--open-url") {
             if (const auto text = value()) o.openUrl = *text;
+        } else if (arg == "--backend") {
+            if (const auto text = value()) o.backend = *text;
         } else if (arg == "--screenshot") {
             if (const auto text = value()) o.screenshot = *text;
         } else if (arg == "--unthrottled") {

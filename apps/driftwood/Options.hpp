@@ -28,6 +28,8 @@ struct Options {
     std::vector<RoomServerAddress> rooms;
     // --open-url: the address the game is opened with (an invite link).
     std::optional<std::string> openUrl;
+    // The online services' backend; none: the data folder's backend.url, else offline.
+    std::optional<std::string> backend;
     bool help = false;
     bool version = false;
 };

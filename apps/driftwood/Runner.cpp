@@ -19,6 +19,7 @@
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
 #include "game/GameInfo.hpp"
+#include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
 
 namespace driftwood {
 namespace {
@@ -68,6 +69,13 @@ int RunGame(const Options& options) {
         return 1;
     }
 
+    const std::optional<std::string> backend =
+        options.backend ? options.backend : Pelorin::ReadBackendUrlFile(*dataFolder);
+    if (backend && !Pelorin::IsAcceptableBackendUrl(*backend, &dataError)) {
+        std::cerr << "driftwood: the backend " << *backend << " is refused: " << dataError << '\n';
+        return 2;
+    }
+
     engine::AppOptions appOptions;
     appOptions.frameDeltaTime = options.frameDeltaTime;
     appOptions.seed = options.seed;
@@ -86,6 +94,10 @@ int RunGame(const Options& options) {
     ConnectRoomServers(options);
     if (options.openUrl) engine::DeepLinks::Get().absoluteURL = *options.openUrl;
     content::SetContentFolder(app, *content.folder);
+    if (backend) {
+        Pelorin::SetBackendUrl(*backend);
+        engine::LogInfo("Backend: " + Pelorin::BackendUrl());
+    }
     content::RegisterAll(app);
 
     std::unique_ptr<WindowedRun> window;

@@ -6,6 +6,7 @@
 #include "content/Content.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/ItemContent.hpp"
+#include "content/online/PelorinContent.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/scenes/KeptObjects.hpp"
 #include "content/text/LocalizationContent.hpp"
@@ -30,6 +31,7 @@
 #include "game/guided/ChristmasManager.hpp"
 #include "game/guided/z_CheatMode.hpp"
 #include "game/guided/z_HalloweenManager.hpp"
+#include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
@@ -101,6 +103,7 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<IslandManager>("IslandManager", SetUpIslandManager);
         kept.Manager<RateUsManager>("RateUsManager");
         kept.Manager<ui_WindowManager>("WindowManager", SetUpWindowManager);
+        kept.Service<Pelorin::z_Pelorin>("Pelorin", SetUpPelorin);
         kept.Manager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
         kept.Manager<PlayerSpawner>("PlayerSpawner", [](PlayerSpawner& spawner) {
             spawner.NetTransportTemplates = NetTransportTemplates();

@@ -1,4 +1,5 @@
 #include "game/saveload/z_SaveStore.hpp"
+#include "game/modules/pelorin/glue/z_BaseGameEventProviderForPelorin.hpp"
 
 #include "engine/core/App.hpp"
 #include "engine/render/ImageConversion.hpp"
@@ -71,6 +72,7 @@ void z_SaveStore::SaveDataAll() {
     NotificationManager::CreateNotifications();
     if (PvPProfileController* profile = PvPProfileController::Instance()) profile->Save();
     if (z_SavableVarManager* variables = z_SavableVarManager::Instance()) variables->Save();
+    if (auto* provider = Pelorin::z_BaseGameEventProviderForPelorin::Instance()) provider->InvokeGameSaved();
 }
 
 void z_SaveStore::Save(std::string_view serializedData, std::string_view fileName) {

@@ -1,5 +1,6 @@
 #include "game/core/boot/LoadingGame.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/core/boot/RequiredSingleton.hpp"
@@ -14,6 +15,7 @@
 #include "game/modules/NotificationManager.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/modules/StatsManager.hpp"
+#include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/modules/z_TaskExtension.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
@@ -29,6 +31,27 @@
 #include "game/utils/files/z_FileSystemManager.hpp"
 
 namespace Torvane {
+namespace {
+
+// The boot's own player folder, used without a backend.
+constexpr const char* kFixedPlayerFolder = "Xxdafw6840";
+
+// With a backend named the client signs in (its popups included) and chooses the player folder;
+// without one the game plays offline in the fixed folder and sends no request.
+engine::Task<> StartOnlineServices() {
+    Pelorin::z_Pelorin* client = Pelorin::z_Pelorin::Instance();
+    const bool online = client && client->autoInitOnStart;
+    if (online)
+        co_await client->WaitInitialized();
+    else
+        engine::LogInfo("Online services: no backend named, playing offline");
+    z_FileSystemManager& files = *z_FileSystemManager::Instance();
+    if (!files.playerFolderName.empty()) co_return;
+    if (online) engine::LogError("The backend client chose no player folder; the fixed one is used");
+    files.SetPlayerFolder(kFixedPlayerFolder);
+}
+
+}  // namespace
 
 engine::Task<> LoadingGame::LoadGame() {
     z_Utils::DebugTimeStart();
@@ -42,7 +65,7 @@ engine::Task<> LoadingGame::LoadGame() {
     GameServicesManager::RequestAdsTrackingIosPermission();
     z_Utils::DebugTimeStep("Services");
 
-    z_FileSystemManager::Instance()->SetPlayerFolder("Xxdafw6840");
+    co_await StartOnlineServices();
     z_Utils::DebugTimeStep("Init file system");
 
     co_await InitRequired<SettingsGameManager>();

@@ -1,4 +1,5 @@
 #include "game/core/localization/LocalizationManager.hpp"
+#include "game/modules/pelorin/glue/z_BaseGameEventProviderForPelorin.hpp"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +65,8 @@ void LocalizationManager::SetLanguage(const std::string& languageCode) {
         settings->model().languageCode = languageCode;
     else
         engine::LogWarning("SetLanguage: no settings store to keep the language " + languageCode);
+    if (auto* provider = Pelorin::z_BaseGameEventProviderForPelorin::Instance())
+        provider->OnLanguageCodeChanged(languageCode.substr(0, 2));
 }
 
 int LocalizationManager::IndexOf(std::string_view languageCode) const {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/tasks/Task.hpp"
+#include "game/modules/pelorin/auth/AuthWire.hpp"
+#include "game/modules/pelorin/auth/z_AuthApi.hpp"
+#include "game/modules/pelorin/auth/z_AuthState.hpp"
+#include "game/modules/pelorin/frame/z_BaseServiceState.hpp"
+#include "game/ui/windowkit/z_PopupSettings.hpp"
+
+namespace Pelorin {
+class z_Pelorin;
+}
+
+namespace Pelorin::Auth {
+
+// Signs the device's current account in without a name or password: registers an offline account,
+// gets an access token with the refresh token (or logs in again with the device token), sets the
+// online flag and chooses the player folder "player_<id>"; keeps the access token fresh.
+class z_AuthService : public z_BaseServiceWithState<z_AuthState> {
+public:
+    std::unique_ptr<z_AuthApi> api;
+    int64_t accessTokenMinExpireInToUpdate = 70;
+    z_PopupSettings canNotLoginPopupSettings;
+    z_PopupSettings offlinePopupSettings;
+    z_PopupSettings accountWasChangedPopupSettings;
+    // The boot's fixed player folder, moved once to the account's folder.
+    std::string formerPlayerFolder = "Xxdafw6840";
+
+    // The client's current account; none without a client, a state or an account.
+    static z_LoginAccount* CurrentAccountOf(const z_Pelorin* client);
+
+    engine::Task<> Init() override;
+    void OnInitializationComplete() override;
+    std::unique_ptr<z_AuthState> CreateState() override { return std::make_unique<z_AuthState>(); }
+
+    engine::Task<> StartLoginFlow();
+    engine::Task<> StartUpdateAccessToken();
+    z_LoginAccount CreateOfflineAccount() const;
+    void CreateOfflineAccountAndAddToList();
+    void DeleteAccountFromDevice(const std::string& playerId);
+    engine::Task<bool> RegisterAccount(z_LoginAccount& account);
+    engine::Task<bool> TryAutoLoginToAccount(z_LoginAccount& account);
+    engine::Task<LoginToAccountResult> TryLoginToAccount(z_LoginAccount& account);
+    engine::Task<z_LoginAccount> LoginWithRecoveryCode(std::string recoveryCode);
+    void UpdatePlayerInfo();
+    engine::Task<bool> CheckConnection();
+
+    // Whether one check of the token loop would refresh the current account's access token now.
+    bool AccessTokenNeedsUpdate() const;
+
+private:
+    engine::Task<> ShowCannotLoginPopups();
+    void SetOnline(bool online);
+    void MoveFormerPlayerFolder(const std::string& playerFolderName) const;
+};
+
+}  // namespace Pelorin::Auth
