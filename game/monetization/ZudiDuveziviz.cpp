@@ -1,6 +1,8 @@
 #include "game/monetization/ZudiDuveziviz.hpp"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Log.hpp"
 #include "engine/serial/Json.hpp"
@@ -9,6 +11,14 @@ namespace {
 
 void Report(const std::string& eventName, const engine::Json& parameters) {
     engine::LogInfo("Analytics event \"" + eventName + "\" " + parameters.dump());
+}
+
+constexpr int kReportIntervalSeconds = 15;
+
+std::string MinutesAndSeconds(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
 }
 
 }  // namespace
@@ -51,4 +61,18 @@ void ZudiDuveziviz::ReportTravelIslandComplete(IslandRouteListData::IslandType t
 void ZudiDuveziviz::ReportTravelIslandError(IslandRouteListData::IslandType type,
                                             const std::string& message) {
     Report("Loading islands", {{engine::EnumName(type), {{"Errors", message}}}});
+}
+
+void ZudiDuveziviz::ReportTutorialStart(Torvane::TutorialReportType type) {
+    const std::string name(engine::EnumName(type));
+    Report("Tutorials by stage (start)", {{"Stage" + name + "-" + name, ""}});
+}
+
+void ZudiDuveziviz::ReportTutorialComplete(int32_t stage, Torvane::TutorialReportType type, float seconds) {
+    const float counted = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+    const int from = static_cast<int>(counted / kReportIntervalSeconds) * kReportIntervalSeconds;
+    const std::string interval =
+        MinutesAndSeconds(from) + " - " + MinutesAndSeconds(from + kReportIntervalSeconds);
+    Report("Tutorials by stage (complete)",
+           {{"Stage" + std::to_string(stage) + "-" + std::string(engine::EnumName(type)), interval}});
 }
