@@ -37,8 +37,14 @@ using Torvane::Building::FloorTutorialLimit;
 using Torvane::Building::Enums::BuildItemId;
 
 // A new survival game played through the tutorial's windows, as the player clicks them.
-class BootedTutorialTest : public booted_test::BootedInGameTest {
+class BootedTutorialTest : public booted_test::BootedGameTest {
 protected:
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        PlayNewGame();
+    }
+
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
     static Torvane::UI::PlayerInventory& Inventory() { return *Player::Instance()->Inventory; }
     static std::string QuestText() { return std::string(Ui().questInfoWindow->textQuest->text()); }
@@ -54,7 +60,7 @@ protected:
         engine::Transform* ok =
             Tutorial().tutorialWindows.at(static_cast<size_t>(index))->transform().Find("OkButton");
         ASSERT_NE(ok, nullptr);
-        ok->gameObject().GetComponent<engine::ui::Button>()->Press();
+        ok->gameObject().GetComponent<engine::ui::Button>()->onClick().Raise();
         app().Step();
         EXPECT_FALSE(StepWindowOpen(index));
     }
@@ -165,10 +171,13 @@ TEST_F(BootedTutorialTest, AWorldSavedWithoutATutorialContinuesWithItOff) {
     EXPECT_FALSE(Tutorial().IsTutor());
     EXPECT_FALSE(Tutorial().HasOpenedTutorialWindow());
     EXPECT_FALSE(Tutorial().limitFloor);
+    // Past the tutorial the recipe cells follow the player's level alone.
+    const int32_t level = Player::Instance()->Stats->GetPlayerLevel();
     for (int32_t i = 0; i <= TutorialManager::CraftingCellUnlockedCount; ++i) {
         const auto& cell = Tutorial().craftingCells.at(static_cast<size_t>(i));
         ASSERT_TRUE(cell);
-        EXPECT_TRUE(cell->IsUnlocked()) << engine::EnumName(cell->GetOutputItemType());
+        EXPECT_EQ(cell->IsUnlocked(), cell->GetMinLevelRequired() <= level)
+            << engine::EnumName(cell->GetOutputItemType());
     }
     EXPECT_EQ(Errors(), "");
 }
