@@ -22,9 +22,10 @@ bool SameKey(std::string_view a, std::string_view b) {
            });
 }
 
-// One past the highest "{N}" of the text; placeholders beyond this many are left alone.
+// Placeholders from this number on are left as written.
 constexpr size_t kMaxPlaceholders = 64;
 
+// One past the highest "{N}" of the text.
 size_t PlaceholderCount(std::string_view format) {
     size_t count = 0;
     for (size_t open = format.find('{'); open != std::string_view::npos; open = format.find('{', open + 1)) {

@@ -1,5 +1,6 @@
 #include "game/monetization/ZudiDuveziviz.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@ void Report(const std::string& eventName, const engine::Json& parameters) {
 }
 
 constexpr int kReportIntervalSeconds = 15;
+constexpr float kMaxReportedSeconds = 1.0e6f;  // a longer saved timer is reported as this
 
 std::string MinutesAndSeconds(int seconds) {
     char text[16];
@@ -69,7 +71,8 @@ void ZudiDuveziviz::ReportTutorialStart(Torvane::TutorialReportType type) {
 }
 
 void ZudiDuveziviz::ReportTutorialComplete(int32_t stage, Torvane::TutorialReportType type, float seconds) {
-    const float counted = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+    const float counted =
+        std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxReportedSeconds) : 0.0f;
     const int from = static_cast<int>(counted / kReportIntervalSeconds) * kReportIntervalSeconds;
     const std::string interval =
         MinutesAndSeconds(from) + " - " + MinutesAndSeconds(from + kReportIntervalSeconds);

@@ -15,7 +15,9 @@
 #include "game/core/GameManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/items/PlayerInventory.hpp"
+#include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
@@ -180,6 +182,81 @@ TEST_F(BootedTutorialTest, AWorldSavedWithoutATutorialContinuesWithItOff) {
             << engine::EnumName(cell->GetOutputItemType());
     }
     EXPECT_EQ(Errors(), "");
+}
+
+// The welcome windows confirmed, then the tutorial put at `stage` as a loaded world brings it.
+class BootedTutorialStageTest : public BootedTutorialTest {
+protected:
+    void SetUp() override {
+        BootedTutorialTest::SetUp();
+        if (HasFatalFailure()) return;
+        ClickOk(0);
+        ClickOk(1);
+    }
+    void EnterStage(int32_t stage) {
+        Tutorial().SetTutorialStage(stage);
+        Tutorial().Check();
+    }
+};
+
+TEST_F(BootedTutorialStageTest, TheQuestTextKeepsFollowingAdditionsWhileItsPanelIsHidden) {
+    ASSERT_EQ(Tutorial().TutorialStage(), 2);
+    Tutorial()._dynamicTaskTutorial->HideQuestWindow();
+    app().Step();
+    EXPECT_FALSE(IsOpen(Ui().questInfoWindow));
+    Inventory().AddItem(ItemType::Rags, 10, true);
+    EXPECT_NE(QuestText().find("rags 0 to go"), std::string::npos) << QuestText();
+}
+
+TEST_F(BootedTutorialStageTest, StageTwelveEndsOnTheFirstHalfSecondTickAfterItsThreeMarks) {
+    EnterStage(12);
+    Tutorial().watermakerWaitWood = false;
+    Tutorial().watermakerWaitWater = false;
+    Tutorial().watermakerWaitCup = false;
+    app().StepSeconds(0.45f);
+    EXPECT_EQ(Tutorial().TutorialStage(), 12) << "the marks are seen on a tick";
+    app().StepSeconds(0.6f);
+    EXPECT_EQ(Tutorial().TutorialStage(), 13);
+    EXPECT_TRUE(StepWindowOpen(14));
+}
+
+TEST_F(BootedTutorialStageTest, WaterPouredBeforeStageFifteenSkipsItsWindow) {
+    Tutorial().watermakerWaitCup = false;
+    Tutorial().watermakerWaitWood = false;
+    Tutorial().watermakerWaitWater = false;
+    EnterStage(14);
+    app().Step(3);
+    EXPECT_FALSE(StepWindowOpen(17));
+    EXPECT_EQ(Tutorial().TutorialStage(), 16) << "sequence 15 runs at once";
+    EXPECT_EQ(QuestText(), "Wait for the water maker's fresh water, with the hook in hand");
+}
+
+TEST_F(BootedTutorialStageTest, CompletingTheTutorialForOnlinePlayCapsTheLevelAtTwentyFive) {
+    SmartOfferItemsController& offers =
+        engine::SceneObject::Create("Offers").AddComponent<SmartOfferItemsController>();
+    CharacterStats& stats = *Player::Instance()->Stats;
+    int notified = 0;
+    CharacterStats::PlayerLevelChanged().Subscribe([&](int32_t) { ++notified; }, this);
+    const struct {
+        int32_t level;
+        int32_t after;
+        bool notifies;
+    } cases[] = {{26, 25, true}, {24, 24, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Tutorial().SetTutorialStage(9);
+        stats.SetPlayerLevel(c.level, false);
+        notified = 0;
+        Tutorial().CompleteTutorial();
+        EXPECT_EQ(stats.GetPlayerLevel(), c.after);
+        EXPECT_EQ(notified > 0, c.notifies);
+        EXPECT_EQ(Tutorial().TutorialStage(), -1);
+    }
+    EXPECT_EQ(offers.firedEvents[Torvane::Shop::OfferEventType::CompleteTutorial], 2);
+    Tutorial().CompleteTutorial();
+    EXPECT_EQ(offers.firedEvents[Torvane::Shop::OfferEventType::CompleteTutorial], 2)
+        << "off: no offer event";
+    CharacterStats::PlayerLevelChanged().UnsubscribeOwner(this);
 }
 
 }  // namespace

@@ -26,13 +26,16 @@ using Torvane::GameState;
 using Torvane::UI::Slots::BuildSlotUI;
 using Torvane::UI::Slots::CraftSlotUI;
 
-// A tutorial over a fresh world record, with three step windows and the recipe cells of its tables.
+// A tutorial over a fresh world record, with its step windows and the recipe cells of its tables, in a
+// scene without sharks.
 class TutorialManagerTest : public CoreTestWorld {
 protected:
+    static constexpr int kStepWindows = 27;
+
     TutorialManagerTest() {
         log().SetStderr(false);
         save_.SavingData.ResetSave();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kStepWindows; ++i) {
             engine::SceneObject& object = engine::SceneObject::Create("Step" + std::to_string(i));
             tutorial_.tutorialWindows.emplace_back(object.AddComponent<SkipableTutorialWindow>());
         }
@@ -212,6 +215,18 @@ TEST_F(TutorialManagerTest, TheCraftingAndBuildingWindowsTellAStepWindowFromTheT
     EXPECT_EQ(manager_.gameState(), GameState::InGame);
     Step(2).OpenWindow([] {});
     EXPECT_TRUE(tutorial_.HasOpenedTutorialWindow());
+}
+
+TEST_F(TutorialManagerTest, StageTwentyTwoWithoutASharkOpensItsWindowAndMovesOnAtOnce) {
+    tutorial_.SetTutorialStage(22);
+    tutorial_.Check();
+    app().Step(2);
+    EXPECT_TRUE(Step(25).IsOpenWindow());
+    EXPECT_EQ(tutorial_.TutorialStage(), 23);
+    EXPECT_TRUE(tutorial_.sharkMeetUp) << "until the window is confirmed";
+    Step(25).Button_Ok();
+    EXPECT_FALSE(tutorial_.sharkMeetUp);
+    EXPECT_EQ(tutorial_.TutorialStage(), 23);
 }
 
 TEST(DynamicTaskTutorialText, CountsFillThePlaceholdersAndMissingOnesShowZero) {
