@@ -13,6 +13,7 @@
 #include "game/building/snapping/BaseBuildTriggerCollider.hpp"
 #include "game/building/snapping/BuildTrigger.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/DynamicTaskTutorial.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/monetization/offers/SmartOfferItemsController.hpp"
