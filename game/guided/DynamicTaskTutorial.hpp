@@ -31,6 +31,3 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 };
-
-// Marks a scene as carrying the tutorial's developer shortcuts; it has no behaviour of its own.
-class TutorialCheats : public engine::Behaviour {};
