@@ -4,6 +4,8 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
@@ -183,6 +185,18 @@ TEST_F(BootedTutorialTest, AWorldSavedWithoutATutorialContinuesWithItOff) {
             << engine::EnumName(cell->GetOutputItemType());
     }
     EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BootedTutorialTest, ReturnOnTheFirstWindowConfirmsTheSecondItOpensInTheSamePress) {
+    ASSERT_TRUE(StepWindowOpen(0));
+    engine::ScriptedInput::PressKey(engine::KeyCode::Return);
+    app().Step(2);
+    engine::ScriptedInput::ReleaseKey(engine::KeyCode::Return);
+    app().Step();
+    EXPECT_FALSE(StepWindowOpen(0));
+    EXPECT_FALSE(StepWindowOpen(1));
+    EXPECT_EQ(Tutorial().TutorialStage(), 2);
+    EXPECT_EQ(Tutorial().RunningRoutineCount(), 1u) << "sequence 2 waits for the materials";
 }
 
 // The welcome windows confirmed, then the tutorial put at `stage` as a loaded world brings it.
