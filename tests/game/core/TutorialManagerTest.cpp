@@ -47,6 +47,9 @@ protected:
         for (size_t i = 0; i < TutorialManager::kBuildingCellTypes.size(); ++i)
             tutorial_.buildingCells.emplace_back(
                 engine::SceneObject::Create("Build").AddComponent<BuildSlotUI>());
+    }
+    // The first frame runs once the fixture is set up.
+    void SetUp() override {
         manager_.ChangeState(GameState::InGame);
         app().Step();
     }
@@ -64,6 +67,21 @@ protected:
 
     TutorialManager& tutorial_ = engine::SceneObject::Create("Tutorial").AddComponent<TutorialManager>();
 };
+
+// The same in a creative world, its cells locked before the tutorial's first frame.
+class CreativeTutorialTest : public TutorialManagerTest {
+protected:
+    CreativeTutorialTest() {
+        manager_.IsCreativeMode = true;
+        LockAll();
+    }
+};
+
+TEST_F(CreativeTutorialTest, EveryCellIsUnlockedWhenTheTutorialStartsInACreativeWorld) {
+    EXPECT_EQ(Unlocked(tutorial_.craftingCells), std::vector<bool>(tutorial_.craftingCells.size(), true));
+    EXPECT_EQ(Unlocked(tutorial_.buildingCells), std::vector<bool>(tutorial_.buildingCells.size(), true));
+    EXPECT_FALSE(tutorial_.IsTutor());
+}
 
 TEST_F(TutorialManagerTest, ANewRecordIsOffAndCheckShowsNothing) {
     ASSERT_TRUE(save_.SavingData.tutorialData);
