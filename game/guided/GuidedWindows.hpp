@@ -1,6 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+
+#include "engine/input/InputPlayer.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/guided/puzzles/BarelyBreakGame.hpp"
+#include "game/guided/puzzles/JigsawGame.hpp"
+#include "game/guided/puzzles/OneLinePuzzleGame.hpp"
+#include "game/guided/puzzles/PuzzleHooks.hpp"
 
 #include "game/ui/WindowPopup.hpp"
 
@@ -13,21 +23,74 @@ class ShareDovoInfoWindow : public WindowPopup {};
 // A Christmas route list.
 class ChristmasRouteListWindow : public WindowPopup {};
 
-// A chest puzzle, opened with what to do when it is solved and when it closes unsolved. The game
-// itself is left to each kind; `Button_Solve` ends it solved.
+// A chest puzzle, opened with what to do when it is solved and when it closes unsolved. A solved
+// puzzle tints its marker over a second, then runs the success action and closes; later finishes
+// before the close change nothing, so the chest opens once.
 class BasePuzzleWindow : public WindowPopup {
 public:
-    std::function<void()> onSolved;
-    std::function<void()> onClosed;
+    static constexpr float kFinishSeconds = 1.0f;
+
+    engine::Ref<engine::ui::Image> completeRect;
+    engine::Color colorComplete{0.0f, 1.0f, 0.0f, 1.0f};
+    engine::Color colorNormal{1.0f, 1.0f, 1.0f, 1.0f};
+    std::function<void()> _correctAction;
+    std::function<void()> _closeAction;
 
     using WindowPopup::OpenWindow;
-    void OpenWindow(std::function<void()> solved, std::function<void()> closed);
-    // The solved action runs and the window closes without the closed action.
+    // Stores both actions, opens, resets the marker and deals a new puzzle.
+    void OpenWindow(std::function<void()> correctSuccess, std::function<void()> close);
+    // The close action runs and the window closes.
+    void Button_CloseWindow();
+    void OnFinishGame();
+    // The success action runs and the window closes at once, without the tint.
     void Button_Solve();
+    bool IsFinishing() const { return _finishing; }
 
 protected:
+    void Update() override;
     void OnClose() override;
+    // Deals the kind's new puzzle.
+    virtual void GeneratePuzzle() {}
+    // The kind's gamepad actions in a frame the window takes gamepad input, before the cancel.
+    virtual void UpdateGamepad(engine::InputPlayer& /*player*/) {}
+    // The game's sounds through the sound service and its finish through `OnFinishGame`.
+    Torvane::UI::Windows::Puzzle::PuzzleHooks Hooks();
+
+private:
+    void ResetMarker();
+    void Succeed();
+
+    bool _finishing = false;
+    engine::Tween _markerTint;
 };
-class BarelyBreakPuzzleWindow : public BasePuzzleWindow {};
-class JigsawPuzzleWindow : public BasePuzzleWindow {};
-class OneLinePuzzleWindow : public BasePuzzleWindow {};
+class BarelyBreakPuzzleWindow : public BasePuzzleWindow {
+public:
+    BarelyBreakPuzzleWindow() { puzzle.hooks = Hooks(); }
+    Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBreakGame puzzle;
+
+protected:
+    void GeneratePuzzle() override { puzzle.GeneratePuzzle(); }
+};
+
+class JigsawPuzzleWindow : public BasePuzzleWindow {
+public:
+    JigsawPuzzleWindow() { puzzle.hooks = Hooks(); }
+    Torvane::UI::Windows::Puzzle::Jigsaw::JigsawGame puzzle;
+    // The picture shown, one part per ring.
+    int32_t currentPicture = 0;
+
+protected:
+    void GeneratePuzzle() override;
+    // The horizontal axis moves the selection, confirm turns the selected ring.
+    void UpdateGamepad(engine::InputPlayer& player) override;
+};
+
+class OneLinePuzzleWindow : public BasePuzzleWindow {
+public:
+    OneLinePuzzleWindow() { puzzle.hooks = Hooks(); }
+    Torvane::UI::Windows::Puzzle::OneLine::OneLinePuzzleGame puzzle;
+
+protected:
+    void Update() override;
+    void GeneratePuzzle() override;
+};
