@@ -7,10 +7,17 @@
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/OceanEffects.hpp"
+#include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Templates.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/guided/GuidedWindows.hpp"
+#include "game/guided/puzzles/BarelyBlock.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindow.hpp"
 #include "game/ui/windows/TreasureChestInventoryWindowGamepadSupport.hpp"
@@ -46,29 +53,91 @@ engine::Ref<Counter> AddCounter(TreasureChestInventoryWindow& window, const char
     return engine::Ref<Counter>(counter);
 }
 
+constexpr const char* kBarelyBlockTemplate = "BarelyBlock";
+constexpr float kTileFieldSide = 330.0f;  // three columns and rows of tiles
+constexpr float kTileFieldTop = 90.0f;
+constexpr int kTileFontSize = 40;
+const engine::Color kTileColor{0.45f, 0.32f, 0.2f, 1.0f};
+
 template <class W>
-engine::Ref<W> AddPuzzleWindow(engine::ui::RectTransform& canvas, const char* name, const char* titleKey) {
+W& AddPuzzlePanel(engine::ui::RectTransform& canvas, const char* name, const char* titleKey) {
     W& window = AddWindowObject<W>(canvas, name);
     Panel(window, titleKey);
+    return window;
+}
+
+template <class W>
+void AddCloseButton(W& window, int row) {
+    const engine::Ref<W> ref(window);
+    TextButton(window, "CloseButton", row, "Common/Close", [ref] {
+        if (ref) ref->Button_CloseWindow();
+    });
+}
+
+// A puzzle whose game has no drawing yet: solved by its button.
+template <class W>
+engine::Ref<W> AddSolvablePuzzleWindow(engine::ui::RectTransform& canvas, const char* name,
+                                       const char* titleKey) {
+    W& window = AddPuzzlePanel<W>(canvas, name, titleKey);
     const engine::Ref<W> ref(window);
     TextButton(window, "SolveButton", 2, "PuzzleWindow/Solve", [ref] {
         if (ref) ref->Button_Solve();
     });
-    TextButton(window, "CloseButton", 4, "Common/Close", [ref] {
-        if (ref) ref->CloseWindow();
-    });
+    AddCloseButton(window, 4);
     return ref;
+}
+
+void BuildBarelyBlock(engine::SceneObject& root) {
+    using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock;
+    engine::ui::RectTransform& rect = root.AddComponent<engine::ui::RectTransform>();
+    engine::ui::Image& image = root.AddComponent<engine::ui::Image>();
+    image.SetColor(kTileColor);
+    auto& button = root.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&image);
+    BarelyBlock& block = root.AddComponent<BarelyBlock>();
+    block.rect = engine::Ref<engine::ui::RectTransform>(rect);
+    block.Button = engine::Ref<engine::ui::Button>(button);
+    block.numberText =
+        engine::Ref<engine::ui::Text>(Label(root, "Number", "", kTileFontSize, engine::color::white));
+}
+
+// The sliding grid of three by three tiles in a square field under the title.
+engine::Ref<BarelyBreakPuzzleWindow> AddBarelyBreakWindow(engine::ui::RectTransform& canvas) {
+    engine::TemplateRegistry& templates = engine::App::Current().templates();
+    if (!templates.Has(kBarelyBlockTemplate)) templates.Register(kBarelyBlockTemplate, BuildBarelyBlock);
+    auto& window = AddPuzzlePanel<BarelyBreakPuzzleWindow>(canvas, "UnlockChestBarelyBreakWindow",
+                                                           "PuzzleWindow/SlidingTiles/Title");
+    engine::SceneObject& field = engine::ui::CreateUiObject("GameField", &RectOf(window));
+    engine::ui::RectTransform& fieldRect = RectOf(field);
+    fieldRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    fieldRect.SetPivot({0.5f, 1.0f});
+    fieldRect.SetSizeDelta({kTileFieldSide, kTileFieldSide});
+    fieldRect.SetAnchoredPosition({0.0f, -kTileFieldTop});
+    window.puzzle.sizeX = 3;
+    window.puzzle.sizeY = 3;
+    window.puzzle.padding = {6.0f, 6.0f};
+    window.puzzle.margin = {6.0f, 6.0f};
+    window.rect = engine::Ref<engine::ui::RectTransform>(fieldRect);
+    window.gameFieldContainer = window.rect;
+    window.barelyBlockTemplate = kBarelyBlockTemplate;
+    engine::SceneObject& marker = engine::ui::CreateUiObject("CompleteRect", &fieldRect);
+    RectOf(marker).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    RectOf(marker).SetSizeDelta({0.0f, 0.0f});
+    engine::ui::Image& markerImage = marker.AddComponent<engine::ui::Image>();
+    markerImage.SetRaycastTarget(false);
+    window.completeRect = engine::Ref<engine::ui::Image>(markerImage);
+    AddCloseButton(window, 5);
+    return engine::Ref<BarelyBreakPuzzleWindow>(window);
 }
 
 }  // namespace
 
 void AddPuzzleWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
-    ui.UnlockChestBarelyBreakWindow = AddPuzzleWindow<BarelyBreakPuzzleWindow>(
-        canvas, "UnlockChestBarelyBreakWindow", "PuzzleWindow/SlidingTiles/Title");
-    ui.JigsawPuzzleGameWindow = AddPuzzleWindow<JigsawPuzzleWindow>(canvas, "JigsawPuzzleGameWindow",
-                                                                    "PuzzleWindow/JigsawRing/Title");
-    ui.OneLinePuzzleGameWindow =
-        AddPuzzleWindow<OneLinePuzzleWindow>(canvas, "OneLinePuzzleGameWindow", "PuzzleWindow/OneLine/Title");
+    ui.UnlockChestBarelyBreakWindow = AddBarelyBreakWindow(canvas);
+    ui.JigsawPuzzleGameWindow = AddSolvablePuzzleWindow<JigsawPuzzleWindow>(canvas, "JigsawPuzzleGameWindow",
+                                                                            "PuzzleWindow/JigsawRing/Title");
+    ui.OneLinePuzzleGameWindow = AddSolvablePuzzleWindow<OneLinePuzzleWindow>(
+        canvas, "OneLinePuzzleGameWindow", "PuzzleWindow/OneLine/Title");
 }
 
 void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {

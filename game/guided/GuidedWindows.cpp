@@ -1,16 +1,26 @@
 #include "game/guided/GuidedWindows.hpp"
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Templates.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/tween/Shortcuts.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/devices/use/DeviceUse.hpp"
 
 namespace {
 
 using Torvane::InputSystem::InputController;
+using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock;
+using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBreakGame;
+using Torvane::UI::Windows::Puzzle::BarelyBreak::Cell;
 
 constexpr int32_t kHorizontalAction = 34;
 constexpr int32_t kConfirmAction = 35;
@@ -87,6 +97,62 @@ void BasePuzzleWindow::Succeed() {
     CloseWindow();
     ResetMarker();
     if (solved) solved();
+}
+
+void BarelyBreakPuzzleWindow::GeneratePuzzle() {
+    _blocks.clear();
+    if (gameFieldContainer) {
+        const std::vector<engine::Transform*> tiles = gameFieldContainer->transform().children();
+        for (engine::Transform* tile : tiles) engine::Destroy(tile->gameObject());
+    }
+    puzzle.GeneratePuzzle();
+    for (int32_t y = 0; y < puzzle.sizeY; ++y) {
+        for (int32_t x = 0; x < puzzle.sizeX; ++x) {
+            const int32_t number = puzzle.NumberAt({x, y});
+            if (number == BarelyBreakGame::kGap || !gameFieldContainer) continue;
+            engine::SceneObject* object = engine::App::Current().templates().Instantiate(
+                barelyBlockTemplate, &gameFieldContainer->transform());
+            BarelyBlock* block = object ? object->GetComponent<BarelyBlock>() : nullptr;
+            if (!block) {
+                engine::LogError(
+                    "The sliding puzzle's tile template \"" + barelyBlockTemplate + "\" makes no tile", this);
+                return;
+            }
+            block->Init(number, [this](BarelyBlock& pressed) { ClickAction(pressed); });
+            Place(*block, {x, y});
+            _blocks.emplace_back(*block);
+        }
+    }
+    SelectFirstBlock();
+}
+
+void BarelyBreakPuzzleWindow::ClickAction(BarelyBlock& block) {
+    const std::optional<Cell> to = puzzle.ClickAction(block.number);
+    if (to) Place(block, *to);
+}
+
+void BarelyBreakPuzzleWindow::SelectFirstBlock() {
+    BarelyBlock* first = BlockOf(puzzle.FirstBlock());
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!first || !first->Button) return;
+    if (events) events->SetSelectedGameObject(&first->Button->gameObject());
+    first->Button->Select();
+}
+
+BarelyBlock* BarelyBreakPuzzleWindow::BlockOf(int32_t number) const {
+    for (const engine::Ref<BarelyBlock>& block : _blocks) {
+        if (block && block->number == number) return block.get();
+    }
+    return nullptr;
+}
+
+void BarelyBreakPuzzleWindow::Place(BarelyBlock& block, Cell cell) const {
+    if (!block.rect || !rect) return;
+    const engine::Vector2 field = rect->rect().size();
+    block.rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    block.rect->SetPivot({0.0f, 1.0f});
+    block.rect->SetSizeDelta(puzzle.BlockSize(field));
+    block.rect->SetAnchoredPosition(puzzle.CellPosition(field, cell));
 }
 
 void JigsawPuzzleWindow::GeneratePuzzle() {

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/input/InputPlayer.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/guided/puzzles/BarelyBlock.hpp"
 #include "game/guided/puzzles/BarelyBreakGame.hpp"
 #include "game/guided/puzzles/JigsawGame.hpp"
 #include "game/guided/puzzles/OneLinePuzzleGame.hpp"
@@ -63,13 +67,28 @@ private:
     bool _finishing = false;
     engine::Tween _markerTint;
 };
+// The sliding grid: one tile from `barelyBlockTemplate` per number under `gameFieldContainer`,
+// placed by the grid's cells over `rect`.
 class BarelyBreakPuzzleWindow : public BasePuzzleWindow {
 public:
     BarelyBreakPuzzleWindow() { puzzle.hooks = Hooks(); }
     Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBreakGame puzzle;
+    engine::Ref<engine::ui::RectTransform> rect;
+    std::string barelyBlockTemplate;
+    engine::Ref<engine::ui::RectTransform> gameFieldContainer;
+
+    void ClickAction(Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock& block);
+    void SelectFirstBlock();
+    Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock* BlockOf(int32_t number) const;
 
 protected:
-    void GeneratePuzzle() override { puzzle.GeneratePuzzle(); }
+    void GeneratePuzzle() override;
+
+private:
+    void Place(Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock& block,
+               Torvane::UI::Windows::Puzzle::BarelyBreak::Cell cell) const;
+
+    std::vector<engine::Ref<Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock>> _blocks;
 };
 
 class JigsawPuzzleWindow : public BasePuzzleWindow {

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "content/scenes/IslandChestWindows.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "game/guided/GuidedWindows.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "tests/game/ui/UiTestWorld.hpp"
+
+namespace ui_test {
+namespace {
+
+using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock;
+using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBreakGame;
+using Torvane::UI::Windows::Puzzle::BarelyBreak::Cell;
+
+// The game's sliding-number window as the scenes lay it out, opened with counting actions.
+class SlidingPuzzleWindowTest : public UiTestWorld {
+protected:
+    SlidingPuzzleWindowTest() {
+        content::AddPuzzleWindows(ui, canvas());
+        window = &*ui.UnlockChestBarelyBreakWindow;
+        window->OpenWindow([this] { ++solved; }, [this] { ++closed; });
+        app().Step();
+    }
+
+    std::optional<Cell> Gap() const {
+        for (int32_t y = 0; y < window->puzzle.sizeY; ++y)
+            for (int32_t x = 0; x < window->puzzle.sizeX; ++x)
+                if (window->puzzle.NumberAt({x, y}) == BarelyBreakGame::kGap) return Cell{x, y};
+        return std::nullopt;
+    }
+
+    BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    BarelyBreakPuzzleWindow* window = nullptr;
+    int solved = 0;
+    int closed = 0;
+};
+
+TEST_F(SlidingPuzzleWindowTest, ADealLaysOutEightLabelledTilesWithTheFirstFocused) {
+    for (int32_t number = 0; number < 8; ++number) {
+        BarelyBlock* block = window->BlockOf(number);
+        ASSERT_NE(block, nullptr) << number;
+        EXPECT_EQ(block->numberText->text(), std::to_string(number + 1));
+        const Cell cell = *window->puzzle.CellOf(number);
+        EXPECT_EQ(block->rect->anchoredPosition(),
+                  window->puzzle.CellPosition(window->rect->rect().size(), cell));
+    }
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject(),
+              &window->BlockOf(window->puzzle.FirstBlock())->gameObject());
+}
+
+TEST_F(SlidingPuzzleWindowTest, APressedTileBesideTheGapMovesIntoIt) {
+    const Cell gap = *Gap();
+    const Cell beside = gap.x > 0 ? Cell{gap.x - 1, gap.y} : Cell{gap.x + 1, gap.y};
+    BarelyBlock& block = *window->BlockOf(window->puzzle.NumberAt(beside));
+    block.Button->onClick().Raise();
+    EXPECT_EQ(window->puzzle.CellOf(block.number), gap);
+    EXPECT_EQ(block.rect->anchoredPosition(), window->puzzle.CellPosition(window->rect->rect().size(), gap));
+}
+
+TEST_F(SlidingPuzzleWindowTest, ClosingUnsolvedRunsTheCloseAction) {
+    window->Button_CloseWindow();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(solved, 0);
+    EXPECT_FALSE(window->IsOpenWindow());
+}
+
+}  // namespace
+}  // namespace ui_test
