@@ -1,6 +1,9 @@
 #include "content/scenes/IslandChestWindows.hpp"
 
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/scenes/CellGrid.hpp"
 #include "content/scenes/InventoryLayout.hpp"
@@ -130,12 +133,73 @@ engine::Ref<BarelyBreakPuzzleWindow> AddBarelyBreakWindow(engine::ui::RectTransf
     return engine::Ref<BarelyBreakPuzzleWindow>(window);
 }
 
+// Rings of the ring picture, innermost first: radius, turns, direction and colour.
+struct RingLook {
+    float radius;
+    bool canRotate;
+    bool clockwise;
+    engine::Color color;
+};
+constexpr float kRingsTop = 90.0f;
+constexpr float kNotchSide = 24.0f;
+const RingLook kRings[] = {{70.0f, false, true, {0.85f, 0.75f, 0.45f, 1.0f}},
+                           {140.0f, true, true, {0.3f, 0.55f, 0.7f, 1.0f}},
+                           {210.0f, true, false, {0.25f, 0.4f, 0.3f, 1.0f}}};
+
+// One ring as a square turning about the rings' centre, with a notch at its top that lines up with
+// the others when the picture is whole.
+engine::ui::Image& AddRing(engine::ui::RectTransform& rings, const RingLook& look, int index) {
+    engine::SceneObject& ring = engine::ui::CreateUiObject("Ring" + std::to_string(index), &rings);
+    engine::ui::RectTransform& rect = RectOf(ring);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({look.radius * 2.0f, look.radius * 2.0f});
+    engine::ui::Image& image = ring.AddComponent<engine::ui::Image>();
+    engine::SceneObject& notch = engine::ui::CreateUiObject("Notch", &rect);
+    RectOf(notch).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    RectOf(notch).SetPivot({0.5f, 1.0f});
+    RectOf(notch).SetSizeDelta({kNotchSide, kNotchSide});
+    engine::ui::Image& notchImage = notch.AddComponent<engine::ui::Image>();
+    notchImage.SetColor(look.color);
+    notchImage.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Ref<JigsawPuzzleWindow> AddJigsawWindow(engine::ui::RectTransform& canvas) {
+    auto& window =
+        AddPuzzlePanel<JigsawPuzzleWindow>(canvas, "JigsawPuzzleGameWindow", "PuzzleWindow/JigsawRing/Title");
+    const float side = kRings[std::size(kRings) - 1].radius * 2.0f;
+    engine::SceneObject& rings = engine::ui::CreateUiObject("Rings", &RectOf(window));
+    engine::ui::RectTransform& ringsRect = RectOf(rings);
+    ringsRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    ringsRect.SetPivot({0.5f, 0.5f});
+    ringsRect.SetSizeDelta({side, side});
+    ringsRect.SetAnchoredPosition({0.0f, -kRingsTop - side / 2.0f});
+    window.container = engine::Ref<engine::ui::RectTransform>(ringsRect);
+    window.puzzle.pictureCount = 1;
+    // Outer rings first in the hierarchy, so the inner ones draw over them.
+    std::vector<engine::Ref<engine::ui::Image>> images(std::size(kRings));
+    for (int i = static_cast<int>(std::size(kRings)) - 1; i >= 0; --i) {
+        const RingLook& look = kRings[i];
+        images[static_cast<size_t>(i)] = engine::Ref<engine::ui::Image>(AddRing(ringsRect, look, i));
+    }
+    for (const RingLook& look : kRings)
+        window.puzzle.rings.push_back({look.radius, look.canRotate, look.clockwise});
+    window.ringImages = std::move(images);
+    engine::SceneObject& marker = engine::ui::CreateUiObject("CompleteRect", &ringsRect);
+    RectOf(marker).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    RectOf(marker).SetSizeDelta({kNotchSide, kNotchSide});
+    engine::ui::Image& markerImage = marker.AddComponent<engine::ui::Image>();
+    markerImage.SetRaycastTarget(false);
+    window.completeRect = engine::Ref<engine::ui::Image>(markerImage);
+    AddCloseButton(window, 6);
+    return engine::Ref<JigsawPuzzleWindow>(window);
+}
+
 }  // namespace
 
 void AddPuzzleWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.UnlockChestBarelyBreakWindow = AddBarelyBreakWindow(canvas);
-    ui.JigsawPuzzleGameWindow = AddSolvablePuzzleWindow<JigsawPuzzleWindow>(canvas, "JigsawPuzzleGameWindow",
-                                                                            "PuzzleWindow/JigsawRing/Title");
+    ui.JigsawPuzzleGameWindow = AddJigsawWindow(canvas);
     ui.OneLinePuzzleGameWindow = AddSolvablePuzzleWindow<OneLinePuzzleWindow>(
         canvas, "OneLinePuzzleGameWindow", "PuzzleWindow/OneLine/Title");
 }

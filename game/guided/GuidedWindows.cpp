@@ -1,5 +1,6 @@
 #include "game/guided/GuidedWindows.hpp"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -155,16 +156,38 @@ void BarelyBreakPuzzleWindow::Place(BarelyBlock& block, Cell cell) const {
     block.rect->SetAnchoredPosition(puzzle.CellPosition(field, cell));
 }
 
+void JigsawPuzzleWindow::OnPointerClick(engine::ui::PointerEventData& eventData) {
+    if (!container || puzzle.isComplete) return;
+    const engine::Vector3 local =
+        container->transform().InverseTransformPoint({eventData.position.x, eventData.position.y, 0.0f});
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return;
+    puzzle.OnPointerClick({local.x, local.y});
+}
+
+void JigsawPuzzleWindow::Update() {
+    BasePuzzleWindow::Update();
+    DrawRings();
+}
+
 void JigsawPuzzleWindow::GeneratePuzzle() {
     currentPicture = puzzle.GeneratePuzzle(engine::SharedRandom());
     const InputController* input = InputController::Instance();
     if (input && input->IsGamepadInput()) puzzle.UpdateSelected();
+    DrawRings();
 }
 
 void JigsawPuzzleWindow::UpdateGamepad(engine::InputPlayer& player) {
     if (player.GetButtonDown(kHorizontalAction)) puzzle.SelectPrevious();
     if (player.GetNegativeButtonDown(kHorizontalAction)) puzzle.SelectNext();
     if (player.GetButtonDown(kConfirmAction)) puzzle.RotateSelected();
+}
+
+void JigsawPuzzleWindow::DrawRings() {
+    for (size_t i = 0; i < ringImages.size() && i < puzzle.rings.size(); ++i) {
+        if (!ringImages[i]) continue;
+        ringImages[i]->transform().SetLocalEulerAngles({0.0f, 0.0f, puzzle.rings[i].angle});
+        ringImages[i]->SetColor(puzzle.rings[i].selected ? selectedColor : unselectColor);
+    }
 }
 
 void OneLinePuzzleWindow::Update() {

@@ -8,6 +8,8 @@
 #include "engine/input/InputPlayer.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/tween/Tween.hpp"
+#include "engine/ui/EventData.hpp"
+#include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/guided/puzzles/BarelyBlock.hpp"
@@ -91,17 +93,31 @@ private:
     std::vector<engine::Ref<Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock>> _blocks;
 };
 
-class JigsawPuzzleWindow : public BasePuzzleWindow {
+// The ring picture: one image per ring under `container`, whose pivot is the rings' centre; a
+// click on the container turns the ring it falls in.
+class JigsawPuzzleWindow : public BasePuzzleWindow, public engine::ui::IPointerClickHandler {
 public:
     JigsawPuzzleWindow() { puzzle.hooks = Hooks(); }
     Torvane::UI::Windows::Puzzle::Jigsaw::JigsawGame puzzle;
+    engine::Ref<engine::ui::RectTransform> container;
+    // Each ring's image, innermost first, turned and tinted as its ring.
+    std::vector<engine::Ref<engine::ui::Image>> ringImages;
+    engine::Color selectedColor{0.0f, 1.0f, 0.0f, 1.0f};
+    engine::Color unselectColor{1.0f, 1.0f, 1.0f, 1.0f};
     // The picture shown, one part per ring.
     int32_t currentPicture = 0;
 
+    // A click on the window; only clicks on the rings turn one.
+    void OnPointerClick(engine::ui::PointerEventData& eventData) override;
+
 protected:
+    void Update() override;
     void GeneratePuzzle() override;
     // The horizontal axis moves the selection, confirm turns the selected ring.
     void UpdateGamepad(engine::InputPlayer& player) override;
+
+private:
+    void DrawRings();
 };
 
 class OneLinePuzzleWindow : public BasePuzzleWindow {

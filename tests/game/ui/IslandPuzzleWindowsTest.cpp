@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "content/scenes/IslandChestWindows.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/ui/EventData.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/guided/GuidedWindows.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -69,6 +72,51 @@ TEST_F(SlidingPuzzleWindowTest, ClosingUnsolvedRunsTheCloseAction) {
     window->Button_CloseWindow();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(solved, 0);
+    EXPECT_FALSE(window->IsOpenWindow());
+}
+
+// The ring window as the scenes lay it out: a fixed centre of radius 70 and rings of 140 and 210.
+class RingPuzzleWindowTest : public UiTestWorld {
+protected:
+    RingPuzzleWindowTest() {
+        content::AddPuzzleWindows(ui, canvas());
+        window = &*ui.JigsawPuzzleGameWindow;
+        window->OpenWindow([this] { ++solved; }, [this] { ++closed; });
+        app().Step();
+    }
+
+    // A click `distance` to the right of the rings' centre, in screen units.
+    void ClickAt(float distance) {
+        const engine::Transform& rings = window->container->transform();
+        engine::ui::PointerEventData click;
+        const engine::Vector3 centre = rings.position();
+        click.position = {centre.x + distance * rings.lossyScale().x, centre.y};
+        window->OnPointerClick(click);
+    }
+
+    BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    JigsawPuzzleWindow* window = nullptr;
+    int solved = 0;
+    int closed = 0;
+};
+
+TEST_F(RingPuzzleWindowTest, ClicksTurnTheRingsUntilThePictureIsWhole) {
+    auto& rings = window->puzzle.rings;
+    ASSERT_EQ(rings.size(), 3u);
+    EXPECT_EQ(rings[0].angle, 0.0f) << "the centre is fixed";
+    for (size_t i = 1; i < rings.size(); ++i)
+        EXPECT_TRUE(rings[i].angle == 90.0f || rings[i].angle == 180.0f);
+    const float middle = rings[1].angle;
+    ClickAt(100.0f);
+    EXPECT_NE(rings[1].angle, middle);
+    ClickAt(260.0f);  // outside every ring
+    for (const auto& [ring, distance] : {std::pair{size_t{1}, 100.0f}, std::pair{size_t{2}, 180.0f}}) {
+        for (int turn = 0; turn < 4 && !rings[ring].IsUpright(); ++turn) ClickAt(distance);
+    }
+    EXPECT_TRUE(window->puzzle.isComplete);
+    StepSeconds(1.2f);
+    EXPECT_EQ(solved, 1);
+    EXPECT_EQ(closed, 0);
     EXPECT_FALSE(window->IsOpenWindow());
 }
 
