@@ -1,5 +1,7 @@
 #include "content/scenes/IslandChestWindows.hpp"
 
+#include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -75,19 +77,6 @@ void AddCloseButton(W& window, int row) {
     TextButton(window, "CloseButton", row, "Common/Close", [ref] {
         if (ref) ref->Button_CloseWindow();
     });
-}
-
-// A puzzle whose game has no drawing yet: solved by its button.
-template <class W>
-engine::Ref<W> AddSolvablePuzzleWindow(engine::ui::RectTransform& canvas, const char* name,
-                                       const char* titleKey) {
-    W& window = AddPuzzlePanel<W>(canvas, name, titleKey);
-    const engine::Ref<W> ref(window);
-    TextButton(window, "SolveButton", 2, "PuzzleWindow/Solve", [ref] {
-        if (ref) ref->Button_Solve();
-    });
-    AddCloseButton(window, 4);
-    return ref;
 }
 
 void BuildBarelyBlock(engine::SceneObject& root) {
@@ -195,13 +184,127 @@ engine::Ref<JigsawPuzzleWindow> AddJigsawWindow(engine::ui::RectTransform& canva
     return engine::Ref<JigsawPuzzleWindow>(window);
 }
 
+// The one-line drawings: points in a 360 by 300 area from its top left, and the lines joining them.
+struct Drawing {
+    std::vector<engine::Vector2> points;
+    std::vector<std::pair<size_t, size_t>> lines;
+};
+constexpr float kDrawingTop = 90.0f;
+constexpr float kDrawingWidth = 360.0f;
+constexpr float kDrawingHeight = 300.0f;
+constexpr float kPointSide = 40.0f;
+constexpr float kLineThickness = 8.0f;
+const engine::Color kLineColor{0.35f, 0.3f, 0.25f, 1.0f};
+const engine::Color kTracedColor{0.2f, 0.8f, 0.3f, 1.0f};
+
+std::vector<Drawing> OneLineDrawings() {
+    return {
+        // A square with one diagonal: two points with three lines.
+        {{{60, 60}, {300, 60}, {300, 260}, {60, 260}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}}},
+        // Two triangles meeting at a point: every point even.
+        {{{180, 150}, {40, 40}, {40, 260}, {320, 40}, {320, 260}},
+         {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}},
+        // A house with crossed walls and a roof.
+        {{{80, 280}, {280, 280}, {280, 130}, {80, 130}, {180, 30}},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}, {2, 4}, {4, 3}}},
+    };
+}
+
+engine::ui::RectTransform& PlaceInDrawing(engine::SceneObject& object, engine::Vector2 at,
+                                          engine::Vector2 size) {
+    engine::ui::RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({at.x, -at.y});
+    return rect;
+}
+
+// A line as a rectangle halfway between its points, as long as their distance and turned along them.
+engine::SceneObject& AddLine(engine::ui::RectTransform& level, engine::Vector2 from, engine::Vector2 to,
+                             size_t index) {
+    engine::SceneObject& line = engine::ui::CreateUiObject("Line" + std::to_string(index), &level);
+    const engine::Vector2 along = to - from;
+    engine::ui::RectTransform& rect = PlaceInDrawing(
+        line, (from + to) * 0.5f, {std::sqrt(along.x * along.x + along.y * along.y), kLineThickness});
+    rect.transform().SetLocalEulerAngles({0.0f, 0.0f, -std::atan2(along.y, along.x) * 180.0f / 3.14159265f});
+    engine::ui::Image& image = line.AddComponent<engine::ui::Image>();
+    image.SetColor(kLineColor);
+    image.SetRaycastTarget(false);
+    engine::SceneObject& highlight = engine::ui::CreateUiObject("Highlight", &rect);
+    RectOf(highlight).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    RectOf(highlight).SetSizeDelta({0.0f, 0.0f});
+    engine::ui::Image& traced = highlight.AddComponent<engine::ui::Image>();
+    traced.SetColor(kTracedColor);
+    traced.SetRaycastTarget(false);
+    highlight.SetActive(false);
+    return highlight;
+}
+
+void AddOneLineLevel(OneLinePuzzleWindow& window, const Drawing& drawing) {
+    using Torvane::UI::Windows::Puzzle::OneLine::OneLineLevel;
+    OneLineLevel level;
+    level.points.resize(drawing.points.size());
+    for (const auto& [a, b] : drawing.lines) {
+        level.lines.push_back({a, b});
+        if (a < level.points.size() && b < level.points.size()) {
+            level.points[a].neighborhoods.push_back(b);
+            level.points[b].neighborhoods.push_back(a);
+        }
+    }
+    if (!window.puzzle.AddLevel(std::move(level))) return;
+    const size_t index = window.levelViews.size();
+    engine::SceneObject& root = engine::ui::CreateUiObject("Level" + std::to_string(index), &RectOf(window));
+    engine::ui::RectTransform& rect = RectOf(root);
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({kDrawingWidth, kDrawingHeight});
+    rect.SetAnchoredPosition({0.0f, -kDrawingTop});
+    OneLinePuzzleWindow::LevelView view;
+    view.root = engine::Ref<engine::SceneObject>(root);
+    for (size_t i = 0; i < drawing.lines.size(); ++i) {
+        const auto& [a, b] = drawing.lines[i];
+        view.highlights.emplace_back(AddLine(rect, drawing.points[a], drawing.points[b], i));
+    }
+    const engine::Ref<OneLinePuzzleWindow> ref(window);
+    for (size_t i = 0; i < drawing.points.size(); ++i) {
+        engine::SceneObject& point = engine::ui::CreateUiObject("Point" + std::to_string(i), &rect);
+        PlaceInDrawing(point, drawing.points[i], {kPointSide, kPointSide});
+        engine::ui::Image& image = point.AddComponent<engine::ui::Image>();
+        auto& button = point.AddComponent<engine::ui::Button>();
+        button.SetTargetGraphic(&image);
+        button.onClick().Subscribe([ref, i] {
+            if (ref) ref->ClickPoint(i);
+        });
+        view.points.emplace_back(image);
+    }
+    root.SetActive(false);
+    window.levelViews.push_back(std::move(view));
+}
+
+engine::Ref<OneLinePuzzleWindow> AddOneLineWindow(engine::ui::RectTransform& canvas) {
+    auto& window =
+        AddPuzzlePanel<OneLinePuzzleWindow>(canvas, "OneLinePuzzleGameWindow", "PuzzleWindow/OneLine/Title");
+    for (const Drawing& drawing : OneLineDrawings()) AddOneLineLevel(window, drawing);
+    window.puzzle.randomizeLevel = true;
+    engine::SceneObject& marker = engine::ui::CreateUiObject("CompleteRect", &RectOf(window));
+    engine::ui::RectTransform& markerRect = RectOf(marker);
+    markerRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    markerRect.SetSizeDelta({kDrawingWidth, 6.0f});
+    markerRect.SetAnchoredPosition({0.0f, -kDrawingTop - kDrawingHeight - 10.0f});
+    engine::ui::Image& markerImage = marker.AddComponent<engine::ui::Image>();
+    markerImage.SetRaycastTarget(false);
+    window.completeRect = engine::Ref<engine::ui::Image>(markerImage);
+    AddCloseButton(window, 6);
+    return engine::Ref<OneLinePuzzleWindow>(window);
+}
+
 }  // namespace
 
 void AddPuzzleWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ui.UnlockChestBarelyBreakWindow = AddBarelyBreakWindow(canvas);
     ui.JigsawPuzzleGameWindow = AddJigsawWindow(canvas);
-    ui.OneLinePuzzleGameWindow = AddSolvablePuzzleWindow<OneLinePuzzleWindow>(
-        canvas, "OneLinePuzzleGameWindow", "PuzzleWindow/OneLine/Title");
+    ui.OneLinePuzzleGameWindow = AddOneLineWindow(canvas);
 }
 
 void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {

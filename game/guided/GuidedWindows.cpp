@@ -12,6 +12,7 @@
 #include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/tween/Shortcuts.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/core/input/InputController.hpp"
 #include "game/devices/use/DeviceUse.hpp"
@@ -22,6 +23,8 @@ using Torvane::InputSystem::InputController;
 using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBlock;
 using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBreakGame;
 using Torvane::UI::Windows::Puzzle::BarelyBreak::Cell;
+using Torvane::UI::Windows::Puzzle::OneLine::OneLineLevel;
+using Torvane::UI::Windows::Puzzle::OneLine::PointVertex;
 
 constexpr int32_t kHorizontalAction = 34;
 constexpr int32_t kConfirmAction = 35;
@@ -190,12 +193,55 @@ void JigsawPuzzleWindow::DrawRings() {
     }
 }
 
+void OneLinePuzzleWindow::ClickPoint(size_t index) {
+    if (OneLineLevel* level = puzzle.CurrentLevel()) level->OnClick(index);
+    DrawLevel();
+}
+
 void OneLinePuzzleWindow::Update() {
     BasePuzzleWindow::Update();
-    if (Torvane::UI::Windows::Puzzle::OneLine::OneLineLevel* level = puzzle.CurrentLevel())
-        level->Update(engine::App::Current().time().deltaTime());
+    if (OneLineLevel* level = puzzle.CurrentLevel()) level->Update(engine::App::Current().time().deltaTime());
+    DrawLevel();
 }
 
 void OneLinePuzzleWindow::GeneratePuzzle() {
     puzzle.GeneratePuzzle(engine::SharedRandom());
+    for (size_t i = 0; i < levelViews.size(); ++i) {
+        if (levelViews[i].root)
+            levelViews[i].root->SetActive(static_cast<int32_t>(i) == puzzle.currentLevelIndex);
+    }
+    DrawLevel();
+    const auto index = static_cast<size_t>(puzzle.currentLevelIndex);
+    if (index >= levelViews.size() || levelViews[index].points.empty() || !levelViews[index].points[0])
+        return;
+    engine::SceneObject& first = levelViews[index].points[0]->gameObject();
+    // The window's focus step, a frame after opening, keeps it on the first point.
+    if (auto* button = first.GetComponent<engine::ui::Button>())
+        _defaultSelectable = engine::Ref<engine::ui::Selectable>(*button);
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->SetSelectedGameObject(&first);
+}
+
+void OneLinePuzzleWindow::DrawLevel() {
+    const OneLineLevel* level = puzzle.CurrentLevel();
+    const auto index = static_cast<size_t>(puzzle.currentLevelIndex);
+    if (!level || index >= levelViews.size()) return;
+    const LevelView& view = levelViews[index];
+    for (size_t i = 0; i < view.points.size() && i < level->points.size(); ++i) {
+        if (!view.points[i]) continue;
+        switch (level->points[i].Status) {
+            case PointVertex::PointVertexStatus::Normal:
+                view.points[i]->SetColor(normalColor);
+                break;
+            case PointVertex::PointVertexStatus::Success:
+                view.points[i]->SetColor(successColor);
+                break;
+            case PointVertex::PointVertexStatus::Error:
+                view.points[i]->SetColor(errorColor);
+                break;
+        }
+    }
+    for (size_t i = 0; i < view.highlights.size() && i < level->lines.size(); ++i) {
+        if (view.highlights[i]) view.highlights[i]->SetActive(level->lines[i].IsHighlighted);
+    }
 }

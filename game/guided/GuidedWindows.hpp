@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneObject.hpp"
 #include "engine/input/InputPlayer.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/tween/Tween.hpp"
@@ -120,12 +121,31 @@ private:
     void DrawRings();
 };
 
+// The one-line drawings: per level its object, one button image per point and one highlight per
+// line, drawn from the level's state each frame.
 class OneLinePuzzleWindow : public BasePuzzleWindow {
 public:
+    struct LevelView {
+        engine::Ref<engine::SceneObject> root;
+        std::vector<engine::Ref<engine::ui::Image>> points;
+        std::vector<engine::Ref<engine::SceneObject>> highlights;
+    };
+
     OneLinePuzzleWindow() { puzzle.hooks = Hooks(); }
     Torvane::UI::Windows::Puzzle::OneLine::OneLinePuzzleGame puzzle;
+    // One per level of `puzzle`, in the same order.
+    std::vector<LevelView> levelViews;
+    engine::Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color successColor{0.2f, 0.8f, 0.3f, 1.0f};
+    engine::Color errorColor{0.9f, 0.2f, 0.2f, 1.0f};
+
+    // A press on point `index` of the level played.
+    void ClickPoint(size_t index);
 
 protected:
     void Update() override;
     void GeneratePuzzle() override;
+
+private:
+    void DrawLevel();
 };

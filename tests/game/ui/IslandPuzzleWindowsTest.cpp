@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "content/scenes/IslandChestWindows.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventData.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/guided/GuidedWindows.hpp"
@@ -118,6 +120,61 @@ TEST_F(RingPuzzleWindowTest, ClicksTurnTheRingsUntilThePictureIsWhole) {
     EXPECT_EQ(solved, 1);
     EXPECT_EQ(closed, 0);
     EXPECT_FALSE(window->IsOpenWindow());
+}
+
+// The one-line window as the scenes lay it out, on its first drawing: a square with one diagonal.
+class OneLinePuzzleWindowTest : public UiTestWorld {
+protected:
+    OneLinePuzzleWindowTest() {
+        content::AddPuzzleWindows(ui, canvas());
+        window = &*ui.OneLinePuzzleGameWindow;
+        window->puzzle.randomizeLevel = false;
+        window->OpenWindow([this] { ++solved; }, [this] { ++closed; });
+        app().Step();
+    }
+
+    void Press(size_t point) {
+        window->levelViews[0]
+            .points[point]
+            ->gameObject()
+            .GetComponent<engine::ui::Button>()
+            ->onClick()
+            .Raise();
+    }
+
+    BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
+    OneLinePuzzleWindow* window = nullptr;
+    int solved = 0;
+    int closed = 0;
+};
+
+TEST_F(OneLinePuzzleWindowTest, TheDrawingIsTracedByPressingItsPoints) {
+    ASSERT_EQ(window->levelViews.size(), 3u) << "every shipped drawing keeps the rules";
+    EXPECT_TRUE(window->levelViews[0].root->activeSelf());
+    EXPECT_FALSE(window->levelViews[1].root->activeSelf());
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+              &window->levelViews[0].points[0]->gameObject());
+    Press(0);
+    Press(1);
+    EXPECT_TRUE(window->levelViews[0].highlights[0]->activeSelf());
+    EXPECT_EQ(window->levelViews[0].points[1]->color(), window->successColor);
+    for (const size_t point : {2u, 3u, 0u, 2u}) Press(point);
+    EXPECT_TRUE(window->IsFinishing());
+    StepSeconds(1.2f);
+    EXPECT_EQ(solved, 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(window->IsOpenWindow());
+}
+
+TEST_F(OneLinePuzzleWindowTest, AStuckStrokeBlinksRedThenStartsAgain) {
+    for (const size_t point : {1u, 2u, 3u, 0u, 2u}) Press(point);
+    EXPECT_EQ(window->levelViews[0].points[2]->color(), window->errorColor);
+    StepSeconds(2.0f);
+    for (const auto& highlight : window->levelViews[0].highlights) EXPECT_FALSE(highlight->activeSelf());
+    for (const auto& point : window->levelViews[0].points) EXPECT_EQ(point->color(), window->normalColor);
+    window->Button_CloseWindow();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(solved, 0);
 }
 
 }  // namespace
