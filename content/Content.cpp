@@ -3,6 +3,7 @@
 #include "content/audio/SoundProjectContent.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/guided/SailmanDialogue.hpp"
+#include "content/guided/TutorialContent.hpp"
 #include "content/input/InputContent.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -44,6 +45,7 @@ void RegisterAll(engine::App& app) {
     RegisterIslands(app);
     RegisterLandAnimals(app);
     RegisterDialogues(app);
+    RegisterTutorialTemplates(app);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
 #include "content/guided/SailmanDialogue.hpp"
+#include "content/guided/TutorialContent.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
 #include "content/player/BucketContent.hpp"
@@ -268,7 +269,7 @@ Torvane::GameManager& AddWorldScene() {
     engine::SceneObject& managers = engine::SceneObject::Create("Managers");
     managers.AddComponent<SaveLoadManager>().encryptData = true;  // player files are read with the tag
     managers.AddComponent<AudioManager>();
-    managers.AddComponent<TutorialManager>();
+    AddTutorialContent(managers.AddComponent<TutorialManager>());
     SetUpSharks(managers.AddComponent<EnemyManager>());
     AddEffects();
     AddTransportManager(managers);

@@ -1,6 +1,9 @@
 #include "game/monetization/ZudiDuveziviz.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "engine/core/App.hpp"
@@ -16,6 +19,15 @@ void Report(const std::string& eventName, const engine::Json& parameters) {
 struct CountryCode {
     std::string code = "00";
 };
+
+constexpr int kReportIntervalSeconds = 15;
+constexpr float kMaxReportedSeconds = 1.0e6f;  // a longer saved timer is reported as this
+
+std::string MinutesAndSeconds(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
 
 }  // namespace
 
@@ -65,4 +77,19 @@ void ZudiDuveziviz::ReportTravelIslandComplete(IslandRouteListData::IslandType t
 void ZudiDuveziviz::ReportTravelIslandError(IslandRouteListData::IslandType type,
                                             const std::string& message) {
     Report("Loading islands", {{engine::EnumName(type), {{"Errors", message}}}});
+}
+
+void ZudiDuveziviz::ReportTutorialStart(Torvane::TutorialReportType type) {
+    const std::string name(engine::EnumName(type));
+    Report("Tutorials by stage (start)", {{"Stage" + name + "-" + name, ""}});
+}
+
+void ZudiDuveziviz::ReportTutorialComplete(int32_t stage, Torvane::TutorialReportType type, float seconds) {
+    const float counted =
+        std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxReportedSeconds) : 0.0f;
+    const int from = static_cast<int>(counted / kReportIntervalSeconds) * kReportIntervalSeconds;
+    const std::string interval =
+        MinutesAndSeconds(from) + " - " + MinutesAndSeconds(from + kReportIntervalSeconds);
+    Report("Tutorials by stage (complete)",
+           {{"Stage" + std::to_string(stage) + "-" + std::string(engine::EnumName(type)), interval}});
 }

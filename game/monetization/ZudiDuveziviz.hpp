@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/serial/RecordFields.hpp"
+#include "game/monetization/TutorialReportType.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 #include "game/world/IslandRouteListData.hpp"
@@ -34,5 +35,10 @@ public:
     static const std::string& playerCountryCode();
     static void SetPlayerCountryCode(std::string code);
     // "Dead player" with the days survived, the level and the cause.
+    // "Tutorials by stage (start)" with "Stage" and the type's name, a dash and the name again.
+    static void ReportTutorialStart(Torvane::TutorialReportType type);
+    // "Tutorials by stage (complete)" with "Stage", the stage, a dash and the type's name, valued with
+    // the 15-second interval of the time the stage took ("00:45 - 01:00").
+    static void ReportTutorialComplete(int32_t stage, Torvane::TutorialReportType type, float seconds);
     static void ReportOnDeadPlayer(int32_t days, int32_t level, AbstractDamagable::DamageType cause);
 };

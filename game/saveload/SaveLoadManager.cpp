@@ -5,7 +5,6 @@
 #include "engine/pool/ObjectPool.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/z_SaveStore.hpp"
@@ -65,10 +64,5 @@ void SaveLoadManager::OnDisable() {
 void SaveLoadManager::Update() {
     const Torvane::GameManager* manager = Torvane::GameManager::Instance();
     if (!manager || !manager->InGame()) return;
-    const float deltaTime = engine::App::Current().time().deltaTime();
-    SavingData.timePlayed += deltaTime;
-    // The one increment of the stage timer; the tutorial manager adds none of its own.
-    const TutorialManager* tutorial = TutorialManager::Instance();
-    if (tutorial && tutorial->IsTutor() && SavingData.tutorialData)
-        SavingData.tutorialData->tutorialStageTimer += deltaTime;
+    SavingData.timePlayed += engine::App::Current().time().deltaTime();
 }

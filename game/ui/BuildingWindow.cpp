@@ -216,6 +216,9 @@ void BuildingWindow::ShowPvPOnlySlots() {
 void BuildingWindow::Update() {
     ClosesToState::Update();
     if (!CanControlGamepad()) return;
+    if (const TutorialManager* tutorial = TutorialManager::Instance();
+        tutorial && tutorial->HasOpenedTutorialWindow())
+        return;
     const InputController* input = InputController::Instance();
     if (!input || !input->IsGamepadInput() || !input->Player()) return;
     engine::InputPlayer& player = *input->Player();

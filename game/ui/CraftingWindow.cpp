@@ -241,6 +241,9 @@ void CraftingWindow::BindGamepadButton(CraftSlotUI& slot) {
 void CraftingWindow::Update() {
     ClosesToState::Update();
     if (!CanControlGamepad()) return;
+    if (const TutorialManager* tutorial = TutorialManager::Instance();
+        tutorial && tutorial->HasOpenedTutorialWindow())
+        return;
     const InputController* input = InputController::Instance();
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
     if (!input || !input->IsGamepadInput() || !game || game->gameState() != GameState::CraftMenu) {

@@ -8,6 +8,7 @@
 
 #include "content/Content.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/support/TestApp.hpp"
 
@@ -70,13 +71,29 @@ private:
     }
 };
 
-// The same, in play in a new survival world.
+// The same, in play in a new survival world without the tutorial, as every world saved before the
+// tutorial came has it: its record's stage -1, saved, and continued from the main menu.
 class BootedInGameTest : public BootedGameTest {
 protected:
     void SetUp() override {
         BootedGameTest::SetUp();
         if (HasFatalFailure()) return;
         PlayNewGame();
+        if (HasFatalFailure()) return;
+        ContinueWithoutTutorial();
+    }
+
+    void ContinueWithoutTutorial() {
+        TutorialManager::Instance()->SetTutorialStage(-1);
+        Torvane::GameManager& game = *Torvane::GameManager::Instance();
+        game.PauseGame();
+        app().Step();
+        game.DropToMainMenu();
+        app().Step();
+        game.ResumeGame();
+        ASSERT_TRUE(StepUntil([] { return State() == Torvane::GameState::InGame; }, 600))
+            << "state " << static_cast<int>(State());
+        app().Step();
     }
 };
 

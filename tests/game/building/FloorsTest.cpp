@@ -281,6 +281,7 @@ TEST_F(FloorTutorialLimitsTest, NeighboursSwitchOffTheLimitsBetweenThemAndAFloor
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         world().ResetSave();
+        tutorial_.SetTutorialStage(0);  // the stage is the world's: a new world's record has none
         BasePoolingBuilding& first = Built(c.first, {0.0f, 1.0f, 0.0f});
         EXPECT_EQ(LimitsOn(first), std::vector<bool>(c.firstOn.size(), true)) << "alone";
         BasePoolingBuilding& second = Built(c.second, c.secondAt);

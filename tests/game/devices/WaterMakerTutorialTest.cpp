@@ -40,7 +40,7 @@ TEST_F(WaterMakerTutorialTest, EachStepOfTheWaterMakerClearsOnlyItsOwnTutorialFl
     struct Step {
         const char* name;
         std::function<void(WaterMaker&)> act;
-        bool TutorialManager::*flag;
+        TutorialFlag TutorialManager::*flag;
     };
     WaterMakerBaseBuilding& piece = Build();
     EXPECT_FALSE(tutorial_->watermakerWaitBuilding) << "building it was the first step";
