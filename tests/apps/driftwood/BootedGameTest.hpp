@@ -60,6 +60,20 @@ protected:
     // Errors and warnings.
     std::string Problems() const { return Logged(true); }
 
+    // The loaded world's tutorial record set to stage -1, saved, and continued from the main menu.
+    void ContinueWithoutTutorial() {
+        TutorialManager::Instance()->SetTutorialStage(-1);
+        Torvane::GameManager& game = *Torvane::GameManager::Instance();
+        game.PauseGame();
+        app().Step();
+        game.DropToMainMenu();
+        app().Step();
+        game.ResumeGame();
+        ASSERT_TRUE(StepUntil([] { return State() == Torvane::GameState::InGame; }, 600))
+            << "state " << static_cast<int>(State());
+        app().Step();
+    }
+
 private:
     std::string Logged(bool warnings) const {
         std::string logged;
@@ -81,19 +95,6 @@ protected:
         PlayNewGame();
         if (HasFatalFailure()) return;
         ContinueWithoutTutorial();
-    }
-
-    void ContinueWithoutTutorial() {
-        TutorialManager::Instance()->SetTutorialStage(-1);
-        Torvane::GameManager& game = *Torvane::GameManager::Instance();
-        game.PauseGame();
-        app().Step();
-        game.DropToMainMenu();
-        app().Step();
-        game.ResumeGame();
-        ASSERT_TRUE(StepUntil([] { return State() == Torvane::GameState::InGame; }, 600))
-            << "state " << static_cast<int>(State());
-        app().Step();
     }
 };
 

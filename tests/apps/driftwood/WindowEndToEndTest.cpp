@@ -199,11 +199,13 @@ protected:
         LocalPlayer().fpsController->SetRotation({kLookDown, 0.0f, 0.0f});
     }
 
-    // A new raft with three seaweed granted, saved with the player at its edge; the controls to
-    // click and the windows' rectangles read on the way back to the slot list. The headless app
-    // ends after.
+    // A new raft without the tutorial and with three seaweed granted, saved with the player at its
+    // edge; the controls to click and the windows' rectangles read on the way back to the slot
+    // list. The headless app ends after.
     Targets PrepareWorld() {
         PlayNewGame();
+        ContinueWithoutTutorial();
+        if (HasFatalFailure()) return {};
         Targets targets;
         auto& inventory = *LocalPlayer().Inventory;
         inventory.AddItem(ItemType::Seaweed, 3, true);
