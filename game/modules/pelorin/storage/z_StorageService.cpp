@@ -129,7 +129,7 @@ engine::Task<> z_StorageService::SyncDownload() {
 }
 
 engine::Task<> z_StorageService::Download(const z_StorageSnapshotCompareResult& result) {
-    const int64_t freeSpace = fileSystem->GetFreeSpace();
+    const int64_t freeSpace = readFreeSpace ? readFreeSpace() : fileSystem->GetFreeSpace();
     const int64_t size = result.CalculateDownloadSize();
     engine::LogInfo("Will be downloaded " + std::to_string(size) + " bytes");
     statusText_ = CountAndSize("Downloading", result.GetDownloadCount(), size);

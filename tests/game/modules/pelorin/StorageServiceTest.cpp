@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,8 +17,10 @@
 
 #include "AccountStore.hpp"
 #include "Routes.hpp"
+#include "engine/serial/Sha256.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "game/modules/pelorin/glue/z_BaseGameEventProviderForPelorin.hpp"
+#include "game/modules/pelorin/glue/z_FileStreamingDownloadRequest.hpp"
 #include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/z_TaskExtension.hpp"
 #include "tests/game/modules/pelorin/PelorinFixture.hpp"
@@ -93,6 +100,21 @@ protected:
         return Account().playerId;
     }
     bool Sync(engine::Task<> task) { return Run(task); }
+    // A new server version holding only `path` with `bytes`; the file's download address.
+    std::string Publish(const std::string& path, const std::string& bytes) {
+        const std::string commit = backend_.storage().CreateCommit(UserId());
+        const int64_t before = backend_.storage().LatestVersionIndex(UserId());
+        if (const auto latest = backend_.storage().Version(UserId(), before))
+            for (const driftwood_backend::StoredFile& file : latest->files)
+                backend_.storage().StageDeletion(UserId(), commit, file.clientPath);
+        backend_.storage().StageUpload(UserId(), commit, path, engine::Sha256Hex(bytes), bytes);
+        const int64_t index = *backend_.storage().ApplyCommit(UserId(), commit);
+        const std::optional<driftwood_backend::StoredVersion> version =
+            backend_.storage().Version(UserId(), index);
+        for (const driftwood_backend::StoredFile& file : version->files)
+            if (file.clientPath == path) return backend_.url() + "/storage/files/" + file.fileId;
+        return {};
+    }
     engine::Task<> WaitUntilIdle() {
         while (Storage().isSyncRequested()) co_await engine::WaitForNextFrame();
     }
@@ -205,6 +227,82 @@ TEST_F(StorageServiceTest, TheGameSavedHookAsksForAThrottledUploadAndTheLanguage
     EXPECT_FALSE(Storage().isSyncRequested()) << "throttled";
     provider->OnLanguageCodeChanged("de");
     EXPECT_EQ(Client().languageCode, "de");
+}
+
+TEST_F(StorageServiceTest, EqualIndexesDownloadNothingAtTheStartAndUploadTheLocalSideInOneCommit) {
+    Write("settings.json", "one");
+    Write("remote-only.json", "r");
+    Sync(Storage().SyncUpload());
+    ASSERT_EQ(Index(), 1);
+    Storage().fileSystem->DeleteFile("remote-only.json");
+    Write("settings.json", "two");
+    Write("new.json", "n");
+
+    Restart();
+    EXPECT_EQ(Index(), 1) << "the start found equal indexes";
+    EXPECT_EQ(Read("settings.json"), "two") << "and downloaded nothing";
+    EXPECT_EQ(Read("remote-only.json"), std::nullopt);
+
+    Sync(Storage().SyncUpload());
+    EXPECT_EQ(Index(), 2) << "one commit";
+    const auto latest = backend_.storage().Version(UserId(), 2);
+    ASSERT_TRUE(latest);
+    std::vector<std::string> paths;
+    for (const driftwood_backend::StoredFile& file : latest->files) paths.push_back(file.clientPath);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"new.json", "settings.json"}));
+
+    const float throttle = Storage().nextSyncPossibleTime();
+    Sync(Storage().SyncUpload());
+    EXPECT_EQ(Storage().statusText(), "Synced. Nothing to do.");
+    EXPECT_EQ(Storage().nextSyncPossibleTime(), throttle) << "a sync without changes leaves the throttle";
+    EXPECT_EQ(backend_.storage().LatestVersionIndex(UserId()), 2);
+}
+
+TEST_F(StorageServiceTest, ADownloadNeedsTwoAndAHalfTimesItsSizeAndTheLeastFreeSpace) {
+    constexpr int64_t MiB = 1024 * 1024;
+    struct Case {
+        int64_t freeSpace;
+        int64_t size;
+        bool downloads;
+    };
+    for (const Case& c : {Case{30 * MiB, 13 * MiB, false}, Case{19 * MiB, 1, false},
+                          Case{33 * MiB, 13 * MiB, true}, Case{20 * MiB, 1, true}}) {
+        const std::string path = "file" + std::to_string(c.freeSpace) + "-" + std::to_string(c.size);
+        Storage().readFreeSpace = [&c] { return c.freeSpace; };
+        Storage().state->data->versionIndex = 0;
+        Publish(path, std::string(static_cast<size_t>(c.size), 'x'));
+        Sync(z_TaskExtension::IgnoreErrors(Storage().SyncDownload()));
+        EXPECT_EQ(Read(path).has_value(), c.downloads) << path;
+        if (c.downloads) {
+            EXPECT_EQ(Index(), backend_.storage().LatestVersionIndex(UserId())) << path;
+        } else {
+            EXPECT_EQ(Index(), 0) << path;
+            EXPECT_EQ(Storage().statusText(), "Error! Not enough free space.") << path;
+        }
+    }
+}
+
+TEST_F(StorageServiceTest, AStreamedDownloadWritesTheWholeAnswerAndAFailedOneLeavesNoFile) {
+    const std::string url = Publish("big.bin", std::string(300000, 'b'));
+    const std::filesystem::path target = data_.path() / "streamed" / "big.bin";
+    Pelorin::z_FileStreamingDownloadRequest request;
+    engine::Task<bool> download = request.Download(url, target.string());
+    Run(download);
+    EXPECT_TRUE(download.Result());
+    EXPECT_TRUE(request.downloadCompleted);
+    EXPECT_FALSE(request.cancellationTokenSource.has_value());
+    EXPECT_EQ(std::filesystem::file_size(target), 300000u);
+
+    for (const std::string& failing : {backend_.url() + "/storage/files/00000000000000000000000000000000",
+                                       std::string("http://127.0.0.1:1/x")}) {
+        engine::Task<bool> missing = request.Download(failing, target.string());
+        Run(missing);
+        EXPECT_FALSE(missing.Result()) << failing;
+        EXPECT_FALSE(request.downloadCompleted) << failing;
+        EXPECT_FALSE(std::filesystem::exists(target)) << failing << ": no file is left";
+        std::ofstream(target) << "old";
+    }
 }
 
 }  // namespace
