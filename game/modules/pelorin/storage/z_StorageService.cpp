@@ -10,7 +10,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/serial/Sha256.hpp"
 #include "engine/tasks/Waits.hpp"
+#include "game/modules/pelorin/windows/ui_CloudSyncStatusWindow.hpp"
 #include "game/modules/z_TaskExtension.hpp"
+#include "game/ui/windowkit/ui_WindowManager.hpp"
 #include "game/utils/extensions/z_Utils.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 
@@ -56,7 +58,17 @@ engine::Task<> z_StorageService::Init() {
     fileSystem = z_FileSystemManager::Required().GetSyncedPlayerFileSystem();
     if (isOnline()) {
         const bool newer = co_await IsServerHasNewVersion();
-        if (newer) co_await z_TaskExtension::IgnoreErrors(SyncDownload());
+        if (newer) {
+            ui_WindowManager& windows = *ui_WindowManager::Instance();
+            ui_CloudSyncDownloadWindow* window = windows.CreateWindow<ui_CloudSyncDownloadWindow>();
+            if (window) window->gameObject().SetActive(true);
+            const engine::Ref<ui_CloudSyncDownloadWindow> shown =
+                window ? engine::Ref<ui_CloudSyncDownloadWindow>(*window)
+                       : engine::Ref<ui_CloudSyncDownloadWindow>();
+            co_await z_TaskExtension::IgnoreErrors(SyncDownload());
+            if (shown && ui_WindowManager::HasInstance())
+                ui_WindowManager::Instance()->HideAndDestroyWindow(shown.get());
+        }
     }
     startEnded_ = true;
 }
