@@ -55,7 +55,8 @@ void SetUpPelorin(Pelorin::z_Pelorin& client) {
     client.profile = AddService<Pelorin::Profile::z_ProfileService>(client, "Profile");
     client.storage = AddService<Pelorin::Storage::z_StorageService>(client, "Storage");
     client.upload = AddService<Pelorin::Upload::z_UploadService>(client, "Upload");
-    AddCloudWindowTemplates(client.gameObject());
+    // The cloud windows serve only a client that syncs.
+    if (!backend.empty()) AddCloudWindowTemplates(client.gameObject());
 }
 
 }  // namespace content
