@@ -2,5 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/core/Enum.hpp"
+
 // The state of a quest or of one of its tasks.
-enum class z_QuestState : int32_t { NotActive = 0, WaitForTrigger = 1, Active = 2, Completed = 3 };
+#define QUEST_STATES(X)  \
+    X(NotActive, 0)      \
+    X(WaitForTrigger, 1) \
+    X(Active, 2)         \
+    X(Completed, 3)
+DRIFTWOOD_ENUM(z_QuestState, int32_t, QUEST_STATES)
