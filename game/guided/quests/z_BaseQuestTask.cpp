@@ -72,9 +72,11 @@ bool z_BaseQuestTask::IsAnyWindowOpened() const {
 }
 
 engine::Routine z_BaseQuestTask::OnActiveEnter() {
-    if (!OpenFirst(windowsOnActiveEnter)) co_return;
-    co_await engine::WaitWhile([this] { return IsAnyWindowOpened(); });
-    SetFocusTarget(uiFocusTargetOnEnter.get());
+    if (OpenFirst(windowsOnActiveEnter)) {
+        co_await engine::WaitWhile([this] { return IsAnyWindowOpened(); });
+        SetFocusTarget(uiFocusTargetOnEnter.get());
+    }
+    OnActiveEntryEnded();
 }
 
 void z_BaseQuestTask::OnActiveUpdate() {

@@ -45,6 +45,8 @@ protected:
     void Start() override;
 
     virtual engine::Routine OnActiveEnter();
+    // After the entry windows closed, or at once without them.
+    virtual void OnActiveEntryEnded() {}
     virtual void OnActiveUpdate();
     virtual void OnActiveExit();
     virtual bool CheckCompleted() = 0;
