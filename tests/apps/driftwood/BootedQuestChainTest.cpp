@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -14,7 +15,9 @@
 #include "game/core/GameManager.hpp"
 #include "game/guided/quests/z_BaseQuest.hpp"
 #include "game/guided/quests/z_QuestManager.hpp"
+#include "game/guided/quests/z_QuestState.hpp"
 #include "game/guided/quests/z_QuestTaskKinds.hpp"
+#include "game/items/BaseItem.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/Player.hpp"
@@ -91,6 +94,20 @@ TEST_F(BootedQuestChainTest, AChainBuiltInTheRaftSceneRingsItsTargetThenCountsTw
     EXPECT_TRUE(buildQuest.isCompleted());
     EXPECT_FALSE(ring.IsOpenWindow());
     EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BootedQuestChainTest, ACollectTaskWithNoEntriesIsDoneAtOnceAndOneForMissingItemsWaits) {
+    auto& empty = engine::SceneObject::Create("NothingToCollect").AddComponent<z_CollectResourcesQuestTask>();
+    auto& planks = engine::SceneObject::Create("ManyPlanks").AddComponent<z_CollectResourcesQuestTask>();
+    auto plank = std::make_shared<Torvane::UI::Database::BaseItem>();
+    plank->itemType = Torvane::ItemType::Planks;
+    planks.inputItems = {{plank, 500}};
+    app().Step();
+    empty.TransitionToState(z_QuestState::Active);
+    planks.TransitionToState(z_QuestState::Active);
+    app().Step(2);
+    EXPECT_TRUE(empty.IsState(z_QuestState::Completed));
+    EXPECT_TRUE(planks.IsState(z_QuestState::Active));
 }
 
 }  // namespace
