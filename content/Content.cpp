@@ -9,6 +9,7 @@
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
 #include "content/online/AccountWindowsContent.hpp"
+#include "content/online/CloudWindowsContent.hpp"
 #include "content/pools/PoolContent.hpp"
 #include "content/scenes/BootScene.hpp"
 #include "content/scenes/GameScenes.hpp"
@@ -38,6 +39,7 @@ void RegisterAll(engine::App& app) {
     RegisterOceanEffects(app);
     RegisterWindowKit(app);
     RegisterAccountWindows(app);
+    RegisterCloudWindows(app);
     RegisterBootScene(app);
     RegisterGameScenes(app);
     RegisterSharks(app);

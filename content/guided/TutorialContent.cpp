@@ -40,6 +40,7 @@ constexpr engine::Vector2 kQuestPanelSize{420.0f, 96.0f};
 constexpr engine::Vector2 kQuestPanelOffset{16.0f, -120.0f};
 constexpr engine::Vector2 kRestorePanelSize{220.0f, 160.0f};
 constexpr float kRowHeight = 36.0f;
+constexpr Color kFocusRingColor{1.0f, 0.85f, 0.2f, 0.45f};
 constexpr float kIconSize = 28.0f;
 constexpr int kTextRows = 3;
 
@@ -110,6 +111,21 @@ void LayOutQuestPanel(QuestInfoWindow& panel) {
         Label(panel.gameObject(), "TextQuest", "", kFontSize, kTextColor, engine::ui::TextAnchor::UpperLeft);
 }
 
+// The focus ring over the whole canvas: one image that takes no clicks, so the control it rings
+// stays usable.
+void LayOutFocusRing(ui_TutorialFocusWindow& window) {
+    RectTransform& rect = RectOf(window.gameObject());
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    engine::SceneObject& ring = engine::ui::CreateUiObject("Focus", &rect);
+    RectOf(ring).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    RectOf(ring).SetSizeDelta({window.radius, window.radius});
+    auto& image = ring.AddComponent<engine::ui::Image>();
+    image.SetColor(kFocusRingColor);
+    image.SetRaycastTarget(false);
+    window.focus = engine::Ref<RectTransform>(RectOf(ring));
+}
+
 // The restore panel's list in the lower right corner, its rows made from the row template.
 void LayOutRestorePanel(QuestRestoreTaskWindow& panel) {
     engine::SceneObject& object = panel.gameObject();
@@ -153,6 +169,7 @@ void AddTutorialContent(TutorialManager& tutorial) {
     tutorial.floorTorchTutor = FloorTorchWindow(canvas);
     AddChooseModeWindow(canvas);
     if (ui->questInfoWindow) LayOutQuestPanel(*ui->questInfoWindow);
+    if (ui->tutorialFocusWindow) LayOutFocusRing(*ui->tutorialFocusWindow);
     if (ui->QuestRestoreTaskWindow) LayOutRestorePanel(*ui->QuestRestoreTaskWindow);
     DynamicTaskTutorial& tasks = tutorial.gameObject().AddComponent<DynamicTaskTutorial>();
     tasks._dynamicTasks = DynamicTasks();

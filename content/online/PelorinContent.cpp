@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/online/CloudWindowsContent.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/modules/pelorin/api/z_HttpLogger.hpp"
 #include "game/modules/pelorin/auth/z_AuthService.hpp"
@@ -54,6 +55,8 @@ void SetUpPelorin(Pelorin::z_Pelorin& client) {
     client.profile = AddService<Pelorin::Profile::z_ProfileService>(client, "Profile");
     client.storage = AddService<Pelorin::Storage::z_StorageService>(client, "Storage");
     client.upload = AddService<Pelorin::Upload::z_UploadService>(client, "Upload");
+    // The cloud windows serve only a client that syncs.
+    if (!backend.empty()) AddCloudWindowTemplates(client.gameObject());
 }
 
 }  // namespace content

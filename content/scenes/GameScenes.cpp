@@ -224,6 +224,7 @@ void AddInterface() {
     ui.SelectSlotWindow = AddWindow<SelectSlotWindow>(canvas, "SelectSlotWindow");
     ui.PauseWindow = AddWindow<PauseWindow>(canvas, "PauseWindow");
     ui.questInfoWindow = AddWindow<QuestInfoWindow>(canvas, "QuestInfoWindow");
+    ui.tutorialFocusWindow = AddWindow<ui_TutorialFocusWindow>(canvas, "TutorialFocusWindow");
     AddMenuWindowContent(ui);
     AddPopupWindows(ui, canvas);
     AddGameInterfaceWindows(ui, canvas);

@@ -138,6 +138,7 @@ void LobbyController::OnDisconnected(engine::DisconnectCause cause) {
     engine::RoomService::Get().SetAutomaticallySyncScene(true);
     state.dontUpdateCurrentSceneInProperties = false;
     state.isPvPMode = false;
+    state.onlineRooms.clear();
     engine::RoomService::Get().settings().fixedRegion.clear();
     lastSceneId_ = -1;
     if (std::exchange(state.onceBlockOnDisconnected, false)) return;
@@ -203,7 +204,11 @@ engine::Routine LobbyController::ShowErrorWindowWhenReady(bool platform) {
 void LobbyController::OnMasterClientSwitched(const engine::RoomPlayer& newMaster) {
     if (Instance() != this) return;
     RefreshFacts();
-    if (IsPartyRoom() || IsPvPRoom()) return;
+    if (IsPartyRoom()) return;
+    if (IsPvPRoom()) {
+        lobby::HandOverMatch(newMaster.isLocal);
+        return;
+    }
     engine::LogInfo("The room's master left; the new master is " + std::to_string(newMaster.actorNumber));
     Disconnect(false, false);
 }

@@ -14,6 +14,7 @@
 #include "engine/net/RoomService.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/scenes/SceneController.hpp"
+#include "game/customization/ColorWireForms.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/network/LobbyState.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
@@ -185,6 +186,12 @@ void LobbyController::Init() {
     engine::RoomService& service = engine::RoomService::Get();
     service.customTypes().Register<IslandRouteListData>(island_route::kNetworkTypeCode,
                                                         &island_route::Serialize, &island_route::Deserialize);
+    service.customTypes().Register<ColorSkinModel>(
+        color_wire::kColorSkinModelCode,
+        [](const ColorSkinModel& model) { return color_wire::Serialize(model); },
+        &color_wire::DeserializeColorSkinModel);
+    service.customTypes().Register<engine::Color>(color_wire::kColorCode, &ColorNetModel::Serialize,
+                                                  &ColorNetModel::Deserialize);
     service.SetSendRate(10);
     NetworkRoomPresence& presence = NetworkRoomPresence::Get();
     if (!presence.inRoom) presence.inRoom = [] { return engine::RoomService::Get().InRoom(); };

@@ -14,6 +14,10 @@
 #include "engine/tasks/Task.hpp"
 
 class PvPManagerUI;
+enum class PvPModeType : int32_t;
+namespace engine {
+class SceneObject;
+}
 
 // The game's one talker to the room service: connection, regions, lobbies, the co-op rooms of the
 // save slots, invite links, the compatibility checks of a join and the reactions to every
@@ -56,6 +60,12 @@ public:
     // Set while a scene trip runs.
     static bool isTravelling();
     static void SetTravelling(bool travelling);
+    // Set by the PvP screen: the next connection joins the PvP lobby. Every disconnect clears it.
+    static bool IsPvPMode();
+    static void SetIsPvPMode(bool value);
+    // The mode the master writes as the PvP room's "PvPMode".
+    static PvPModeType CurrentPvPMode();
+    static void SetCurrentPvPMode(PvPModeType mode);
 
     // The last room's facts: copied whenever they are read while in a room, kept after leaving.
     static bool WasInRoom();
@@ -92,6 +102,16 @@ public:
     // Never empty: the current, the saved, the measured best region, else "eu".
     static std::string GetCachedRegion();
     static engine::Task<std::string> GetBestRegionAsync();
+    // Moves the connection to a listed region (empty: the saved or the best one), quietly.
+    static void SetRegionSilent(const std::string& regionName);
+    static void ResetRegionSilent();
+
+    // The joined lobby's rooms, kept across room-list reports.
+    static const std::vector<engine::RoomInfo>& OnlineRooms();
+    static int32_t CountOfOnlineRooms();
+    static bool HasOnlineRoom(const std::string& roomName);
+    // The object exists and was made by network instantiation.
+    static bool IsNetworkGO(const engine::SceneObject* object);
 
     // Names and ids. A co-op room is "ID" + the user hash + the slot as two digits; an invite id
     // adds the region's index in `AllRegions` as two digits.
@@ -118,6 +138,8 @@ public:
     // Connects in the region and joins; without a callback a failure opens the game-is-offline window.
     static void ConnectAndJoinRoom(const std::string& roomName, const std::string& roomRegion,
                                    std::function<void()> inOnJoinRoomFailed = {});
+    // Continues the room name's slot (unless it plays already) and connects; its lobby hosts the room.
+    static void ConnectAndCreateRoom(const std::string& roomName);
     // The next intro's game goes online in this room.
     static void NewGameIsOnline(const std::string& roomName);
     static const std::string& NewGameRoomName();
@@ -177,6 +199,7 @@ protected:
     void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;
     void OnPlayerLeftRoom(const engine::RoomPlayer& player) override;
     void OnRoomPropertiesUpdate(const engine::Properties& changed) override;
+    void OnRoomListUpdate(const std::vector<engine::RoomInfo>& rooms) override;
     void OnCustomAuthenticationResponse(const std::map<std::string, std::string>& data) override;
     void OnCustomAuthenticationFailed(const std::string& message) override;
 
@@ -187,6 +210,9 @@ private:
     void PublishCurrentScene();
     static void SetRoomCustomProperties();
     void PlayerSpawn();
+    static void OnJoinedToPvP();
+    engine::Routine SwitchRegionRoutine(std::string region);
+    engine::Routine ConnectAndCreateRoutine(std::string roomName);
     static void PlayerActivate();
     engine::Routine EnableGuestWhenDataArrives();
     engine::Routine ConnectAndJoinRoutine(std::string roomName, std::string roomRegion,
@@ -199,4 +225,5 @@ private:
     int32_t lastSceneId_ = -1;
     engine::Vector3 lastLocalPlayerPosition_{0.0f};
     engine::Event<std::string>::Id deepLinkHandler_ = 0;
+    engine::RoutineHandle regionSwitch_;
 };

@@ -157,6 +157,37 @@ void LobbyController::ConnectAndJoinRoom(const std::string& roomName, const std:
         controller->ConnectAndJoinRoutine(roomName, roomRegion, std::move(inOnJoinRoomFailed)));
 }
 
+void LobbyController::ConnectAndCreateRoom(const std::string& roomName) {
+    LobbyController* controller = Instance();
+    if (!controller) {
+        engine::LogError("No lobby controller in the scene to host " + roomName);
+        return;
+    }
+    controller->StartRoutine(controller->ConnectAndCreateRoutine(roomName));
+}
+
+engine::Routine LobbyController::ConnectAndCreateRoutine(std::string roomName) {
+    const int32_t slot = GetSaveSlotIndexFromRoomName(roomName);
+    if (slot < 0) {
+        engine::LogError("No save slot in the room name " + roomName);
+        co_return;
+    }
+    co_await engine::WaitUntil([] {
+        return Torvane::GameManager::Instance() && SaveLoadManager::Instance() && BaseUIManager::Instance();
+    });
+    if (InGame() && SaveLoadManager::CurrentSaveSlot() == slot) {
+        Connect("");
+        co_return;
+    }
+    Torvane::GameManager::Instance()->DropToMainMenu();
+    co_await engine::WaitForSeconds(1.0f);
+    BaseUIManager* ui = BaseUIManager::Instance();
+    if (!ui) co_return;
+    if (ui->MainMenuWindow) ui->MainMenuWindow->CloseWindow();
+    if (ui->SelectSlotWindow) ui->SelectSlotWindow->ContinueButtonAction(slot).Forget();
+    Connect("");
+}
+
 engine::Routine LobbyController::ConnectAndJoinRoutine(std::string roomName, std::string roomRegion,
                                                        std::function<void()> onFailed) {
     co_await engine::WaitForSeconds(1.0f);
@@ -229,6 +260,8 @@ void LobbyController::SetRoomCustomProperties() {
     if (room->isDefaultLobby()) {
         const Torvane::GameManager* game = Torvane::GameManager::Instance();
         properties.emplace("IsCreative", engine::NetValue(game && game->IsCreativeMode));
+    } else {
+        properties.emplace("PvPMode", engine::NetValue(static_cast<int32_t>(CurrentPvPMode())));
     }
     service.SetRoomProperties(properties);
 }
@@ -302,7 +335,10 @@ void LobbyController::OnJoinedRoom() {
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
     if (IsInSurvivalScene() && game && game->introCutscene && game->introCutscene->gameObject().activeSelf())
         game->introCutscene->gameObject().SetActive(false);
-    if (room->isDefaultLobby()) PlayerSpawn();
+    if (room->isDefaultLobby())
+        PlayerSpawn();
+    else
+        OnJoinedToPvP();
     if (auto joined = std::exchange(state.onJoinedRoomEvent, {})) joined();
     state.lastRoomName = room->name();
     state.lastRoomRegion = service.currentRegion();

@@ -9,6 +9,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/net/Room.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/pvp/PvPGameMode.hpp"
 #include "game/ui/NotificationsManager.hpp"
 
 // The lobby's class-wide state: it outlives the scenes and their controllers.
@@ -28,6 +29,8 @@ struct LobbyState {
     bool wasInPvP = false;
     bool tryReconnect = false;
     bool isPvPMode = false;
+    PvPModeType currentPvPMode = PvPModeType::DM;
+    std::vector<engine::RoomInfo> onlineRooms;
     bool alreadyShowDisconnectionNotif = false;
     bool onceBlockOnDisconnected = false;
     bool showPlatformConnectionError = false;
@@ -50,6 +53,8 @@ namespace lobby {
 
 // The notification template of the scene's notification manager, shown for five seconds.
 void ShowNotification(std::string NotificationsManager::*which);
+// A PvP room's new master: the spawner's extra network objects come back on it.
+void HandOverMatch(bool localIsNewMaster);
 // The room's "curScn", empty when it has none.
 std::string SceneOnMaster(const engine::Room& room);
 

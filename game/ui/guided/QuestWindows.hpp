@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "game/ui/guided/QuestRestoreTaskWindow.hpp"
@@ -23,5 +24,19 @@ public:
     }
 };
 
-// The tutorial window that points at a control.
-class ui_TutorialFocusWindow : public WindowPopup {};
+// The tutorial ring around a control: it follows its target and eases to a size that fits it.
+class ui_TutorialFocusWindow : public WindowPopup {
+public:
+    engine::Ref<engine::ui::RectTransform> focus;
+    float radius = 200.0f;
+    bool autoDetectRadius = true;
+    float autoDetectRadiusOffset = 0.0f;
+    float smooth = 0.3f;
+    engine::Ref<engine::ui::RectTransform> target;
+
+    // Opens on a target, closes on none.
+    void SetTarget(engine::ui::RectTransform* element);
+
+protected:
+    void Update() override;
+};

@@ -31,7 +31,7 @@
 #include "game/world/IslandPickableUIListener.hpp"
 #include "game/world/PropsController.hpp"
 #include "game/world/quests/QuestLetterInteractionObject.hpp"
-#include "tests/apps/driftwood/BootedGameTest.hpp"
+#include "tests/apps/driftwood/BootedIslandTrip.hpp"
 #include "tests/apps/driftwood/BootedUse.hpp"
 
 namespace {
@@ -41,16 +41,12 @@ using Torvane::GameState;
 using Torvane::ItemType;
 using Torvane::Building::KayakBaseBuilding;
 using Type = IslandRouteListData::IslandType;
+using booted_test::ActiveScene;
+using booted_test::BootedIslandTripTest;
+using booted_test::First;
 using booted_test::LookAt;
 using booted_test::PressUse;
 using booted_test::UseCenter;
-
-// The first live object of the type in the scene, or null.
-template <class T>
-T* First() {
-    const std::vector<T*> found = engine::FindObjectsOfType<T>();
-    return found.empty() ? nullptr : found.front();
-}
 
 // The journal's count of an item, -1 when the island does not list it.
 int32_t Collected(ItemType item) {
@@ -60,58 +56,6 @@ int32_t Collected(ItemType item) {
             if (listed == item) return counter->Current;
     return -1;
 }
-
-std::string ActiveScene() {
-    return engine::App::Current().scenes().GetActiveScene().name();
-}
-
-// The booted game in play on a new raft, headless, with a kayak on the water and an anchor down.
-class BootedIslandTripTest : public booted_test::BootedInGameTest {
-protected:
-    void SetUp() override {
-        BootedInGameTest::SetUp();
-        if (HasFatalFailure()) return;
-        auto& entities = *Torvane::EntitiesManager::Instance();
-        auto& kayak = *entities.CreateTemplateObject(Torvane::Building::Enums::BuildItemId::Kayak)
-                           .GetComponent<KayakBaseBuilding>();
-        kayak.transform().SetPosition({0.0f, 0.0f, 8.0f});
-        kayak.OnBuildHammer();
-        kayak_ = kayak;
-        PropsController::Instance()->OnAnchorDown();
-        route_.islandSize = IslandRouteListData::IslandSize::Small;
-        route_.islandType = Type::Island2;
-        route_.latitude = "N1.5";
-        route_.longitude = "W2";
-        Inventory().AllInventoryCells().at(4)->SetSlotModelAt(
-            0, static_cast<int32_t>(ItemType::IslandScannerRoutePageSmall), 100, 1, 1,
-            engine::SerializeRecord(route_));
-    }
-    static PlayerInventory& Inventory() { return *Player::Instance()->Inventory; }
-    static int32_t Pages() { return Inventory().GetCountAtInventory(ItemType::IslandScannerRoutePageSmall); }
-    // The local player uses the kayak, through its gesture.
-    void Use(KayakBaseBuilding& kayak) {
-        KayakInteractionObject* use = kayak.GetComponentInChildren<KayakInteractionObject>(true);
-        ASSERT_NE(use, nullptr);
-        use->Interact(*Player::Instance(), true);
-        app().Step(20);
-    }
-    // The route window's first row, then travel.
-    void TravelFromTheWindow() {
-        ASSERT_EQ(State(), GameState::ChooseRouteIsland);
-        RouteChoiceWindow& window = *RouteChoiceWindow::Of(&Ui());
-        ASSERT_FALSE(window.listRoutes.empty());
-        window.listRoutes.front()->Toggle->SetIsOn(true);
-        window.Button_Travel();
-    }
-    bool OnIslandInPlay() {
-        const IslandManager* islands = IslandManager::Instance();
-        return ActiveScene() == Torvane::SceneController::IslandSceneName && islands &&
-               islands->CurrentIslandData && Player::Instance() && State() == GameState::InGame;
-    }
-
-    engine::Ref<KayakBaseBuilding> kayak_;
-    IslandRouteListData route_;
-};
 
 TEST_F(BootedIslandTripTest, TheKayakTakesThePlayerToThePagesIslandAndBackToTheRaftAsSaved) {
     ASSERT_EQ(Pages(), 1);

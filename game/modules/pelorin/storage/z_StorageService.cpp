@@ -10,7 +10,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/serial/Sha256.hpp"
 #include "engine/tasks/Waits.hpp"
+#include "game/modules/pelorin/windows/ui_CloudSyncStatusWindow.hpp"
 #include "game/modules/z_TaskExtension.hpp"
+#include "game/ui/windowkit/ui_WindowManager.hpp"
 #include "game/utils/extensions/z_Utils.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 
@@ -56,7 +58,17 @@ engine::Task<> z_StorageService::Init() {
     fileSystem = z_FileSystemManager::Required().GetSyncedPlayerFileSystem();
     if (isOnline()) {
         const bool newer = co_await IsServerHasNewVersion();
-        if (newer) co_await z_TaskExtension::IgnoreErrors(SyncDownload());
+        if (newer) {
+            ui_WindowManager& windows = *ui_WindowManager::Instance();
+            ui_CloudSyncDownloadWindow* window = windows.CreateWindow<ui_CloudSyncDownloadWindow>();
+            if (window) window->gameObject().SetActive(true);
+            const engine::Ref<ui_CloudSyncDownloadWindow> shown =
+                window ? engine::Ref<ui_CloudSyncDownloadWindow>(*window)
+                       : engine::Ref<ui_CloudSyncDownloadWindow>();
+            co_await z_TaskExtension::IgnoreErrors(SyncDownload());
+            if (shown && ui_WindowManager::HasInstance())
+                ui_WindowManager::Instance()->HideAndDestroyWindow(shown.get());
+        }
     }
     startEnded_ = true;
 }
@@ -129,7 +141,7 @@ engine::Task<> z_StorageService::SyncDownload() {
 }
 
 engine::Task<> z_StorageService::Download(const z_StorageSnapshotCompareResult& result) {
-    const int64_t freeSpace = fileSystem->GetFreeSpace();
+    const int64_t freeSpace = readFreeSpace ? readFreeSpace() : fileSystem->GetFreeSpace();
     const int64_t size = result.CalculateDownloadSize();
     engine::LogInfo("Will be downloaded " + std::to_string(size) + " bytes");
     statusText_ = CountAndSize("Downloading", result.GetDownloadCount(), size);

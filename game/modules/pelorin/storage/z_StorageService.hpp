@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     std::optional<z_FileSystem> fileSystem;
     // Bytes of free space below which a download is refused.
     int32_t minFreeSpace = 20 * 1024 * 1024;
+    // The free bytes on the synced folder's device; unset: the file system's own reading.
+    std::function<int64_t()> readFreeSpace;
     float delayBeforeStartRequestSync = 2;
     float delayBetweenSyncs = 10;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/online/AccountWindowsContent.hpp"
+#include "content/online/CloudWindowsContent.hpp"
 #include "content/online/PelorinContent.hpp"
 #include "content/ui/windowkit/WindowKitContent.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -111,6 +112,7 @@ private:
         engine::Screen::SetResolution(1280, 720, engine::FullScreenMode::Windowed);
         content::RegisterWindowKit(app());
         content::RegisterAccountWindows(app());
+        content::RegisterCloudWindows(app());
     }
 };
 

@@ -1,104 +1,23 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
-#include <memory>
-#include <mutex>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
-#include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "AccountStore.hpp"
-#include "Routes.hpp"
-#include "engine/tasks/Waits.hpp"
 #include "game/modules/pelorin/glue/z_BaseGameEventProviderForPelorin.hpp"
+#include "game/modules/pelorin/glue/z_FileStreamingDownloadRequest.hpp"
 #include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/z_TaskExtension.hpp"
-#include "tests/game/modules/pelorin/PelorinFixture.hpp"
+#include "tests/game/modules/pelorin/StorageFixture.hpp"
 
 namespace pelorin_test {
 namespace {
 
-// The reference backend in this process on a loopback port, with switches that make its storage
-// answers fail or lie.
-class LoopbackBackend {
-public:
-    explicit LoopbackBackend(const std::string& database) : store_(database) {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        backend_ = std::make_unique<driftwood_backend::Backend>(store_, url());
-        driftwood_backend::MountRoutes(server_, *backend_);
-        server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex_);
-            if (failUploads && request.method == "PUT" && request.path == "/storage/api/upload") {
-                // Answered before the body is read: the connection cannot carry another request.
-                response.status = 500;
-                response.set_header("Connection", "close");
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            if (forgedListing && request.path == "/storage/api/version/latest") {
-                response.set_content(*forgedListing, "application/json");
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        serving_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~LoopbackBackend() {
-        server_.stop();
-        serving_.join();
-    }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    void Forge(std::optional<std::string> listing) {
-        const std::lock_guard lock(mutex_);
-        forgedListing = std::move(listing);
-    }
-    driftwood_backend::StorageStore& storage() { return backend_->storage; }
-
-    std::atomic<bool> failUploads = false;
-
-private:
-    driftwood_backend::AccountStore store_;
-    httplib::Server server_;
-    std::unique_ptr<driftwood_backend::Backend> backend_;
-    std::thread serving_;
-    std::mutex mutex_;
-    std::optional<std::string> forgedListing;
-    int port_ = 0;
-};
-
-class StorageServiceTest : public PelorinTest {
-protected:
-    StorageServiceTest() : backend_((data_.path() / "backend.db").string()) {}
-
-    Pelorin::Storage::z_StorageService& Storage() {
-        if (!Pelorin::z_Pelorin::Instance()) Started(backend_.url());
-        return *Client().storage;
-    }
-    void Write(const std::string& path, const std::string& text) {
-        Storage().fileSystem->WritesBytesSync(
-            path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    }
-    std::optional<std::string> Read(const std::string& path) {
-        const auto bytes = Storage().fileSystem->ReadBytesSync(path);
-        if (!bytes) return std::nullopt;
-        return std::string(bytes->begin(), bytes->end());
-    }
-    int32_t Index() { return Storage().state->data->versionIndex; }
-    std::string UserId() {
-        Storage();
-        return Account().playerId;
-    }
-    bool Sync(engine::Task<> task) { return Run(task); }
-    engine::Task<> WaitUntilIdle() {
-        while (Storage().isSyncRequested()) co_await engine::WaitForNextFrame();
-    }
-
-    LoopbackBackend backend_;
-};
+using StorageServiceTest = StorageTest;
 
 TEST_F(StorageServiceTest, AnUploadSendsLocalChangesAndADownloadMirrorsTheNewerVersion) {
     Write("settings.json", "one");
@@ -205,6 +124,82 @@ TEST_F(StorageServiceTest, TheGameSavedHookAsksForAThrottledUploadAndTheLanguage
     EXPECT_FALSE(Storage().isSyncRequested()) << "throttled";
     provider->OnLanguageCodeChanged("de");
     EXPECT_EQ(Client().languageCode, "de");
+}
+
+TEST_F(StorageServiceTest, EqualIndexesDownloadNothingAtTheStartAndUploadTheLocalSideInOneCommit) {
+    Write("settings.json", "one");
+    Write("remote-only.json", "r");
+    Sync(Storage().SyncUpload());
+    ASSERT_EQ(Index(), 1);
+    Storage().fileSystem->DeleteFile("remote-only.json");
+    Write("settings.json", "two");
+    Write("new.json", "n");
+
+    Restart();
+    EXPECT_EQ(Index(), 1) << "the start found equal indexes";
+    EXPECT_EQ(Read("settings.json"), "two") << "and downloaded nothing";
+    EXPECT_EQ(Read("remote-only.json"), std::nullopt);
+
+    Sync(Storage().SyncUpload());
+    EXPECT_EQ(Index(), 2) << "one commit";
+    const auto latest = backend_.storage().Version(UserId(), 2);
+    ASSERT_TRUE(latest);
+    std::vector<std::string> paths;
+    for (const driftwood_backend::StoredFile& file : latest->files) paths.push_back(file.clientPath);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"new.json", "settings.json"}));
+
+    const float throttle = Storage().nextSyncPossibleTime();
+    Sync(Storage().SyncUpload());
+    EXPECT_EQ(Storage().statusText(), "Synced. Nothing to do.");
+    EXPECT_EQ(Storage().nextSyncPossibleTime(), throttle) << "a sync without changes leaves the throttle";
+    EXPECT_EQ(backend_.storage().LatestVersionIndex(UserId()), 2);
+}
+
+TEST_F(StorageServiceTest, ADownloadNeedsTwoAndAHalfTimesItsSizeAndTheLeastFreeSpace) {
+    constexpr int64_t MiB = 1024 * 1024;
+    struct Case {
+        int64_t freeSpace;
+        int64_t size;
+        bool downloads;
+    };
+    for (const Case& c : {Case{30 * MiB, 13 * MiB, false}, Case{19 * MiB, 1, false},
+                          Case{33 * MiB, 13 * MiB, true}, Case{20 * MiB, 1, true}}) {
+        const std::string path = "file" + std::to_string(c.freeSpace) + "-" + std::to_string(c.size);
+        Storage().readFreeSpace = [&c] { return c.freeSpace; };
+        Storage().state->data->versionIndex = 0;
+        Publish(path, std::string(static_cast<size_t>(c.size), 'x'));
+        Sync(z_TaskExtension::IgnoreErrors(Storage().SyncDownload()));
+        EXPECT_EQ(Read(path).has_value(), c.downloads) << path;
+        if (c.downloads) {
+            EXPECT_EQ(Index(), backend_.storage().LatestVersionIndex(UserId())) << path;
+        } else {
+            EXPECT_EQ(Index(), 0) << path;
+            EXPECT_EQ(Storage().statusText(), "Error! Not enough free space.") << path;
+        }
+    }
+}
+
+TEST_F(StorageServiceTest, AStreamedDownloadWritesTheWholeAnswerAndAFailedOneLeavesNoFile) {
+    const std::string url = Publish("big.bin", std::string(300000, 'b'));
+    const std::filesystem::path target = data_.path() / "streamed" / "big.bin";
+    Pelorin::z_FileStreamingDownloadRequest request;
+    engine::Task<bool> download = request.Download(url, target.string());
+    Run(download);
+    EXPECT_TRUE(download.Result());
+    EXPECT_TRUE(request.downloadCompleted);
+    EXPECT_FALSE(request.cancellationTokenSource.has_value());
+    EXPECT_EQ(std::filesystem::file_size(target), 300000u);
+
+    for (const std::string& failing : {backend_.url() + "/storage/files/00000000000000000000000000000000",
+                                       std::string("http://127.0.0.1:1/x")}) {
+        engine::Task<bool> missing = request.Download(failing, target.string());
+        Run(missing);
+        EXPECT_FALSE(missing.Result()) << failing;
+        EXPECT_FALSE(request.downloadCompleted) << failing;
+        EXPECT_FALSE(std::filesystem::exists(target)) << failing << ": no file is left";
+        std::ofstream(target) << "old";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/math/Color.hpp"
+#include "engine/net/NetValue.hpp"
+#include "game/saveload/ColorSkinModel.hpp"
+
+// The room's network forms of a look's colours: a channel is its hundredths in one byte.
+namespace color_wire {
+
+inline constexpr uint8_t kColorSkinModelCode = 'M';
+inline constexpr uint8_t kColorCode = 'C';
+
+// The channel times 100, truncated, low 8 bits: 1.0 gives 100, 0.999 gives 99.
+uint8_t ColorFloatToByte(float channel);
+float ColorByteToFloat(uint8_t value);
+
+// Six bytes: the selection state, the selection type, then red, green, blue and alpha.
+engine::Bytes Serialize(const ColorSkinModel& model);
+// Nothing, with a warning, for fewer than six bytes or states outside their enumerations.
+std::optional<ColorSkinModel> DeserializeColorSkinModel(std::span<const uint8_t> bytes);
+
+}  // namespace color_wire
+
+// The engine colour's network form: red, green, blue and alpha.
+struct ColorNetModel {
+    static engine::Bytes Serialize(const engine::Color& color);
+    // Nothing, with a warning, for fewer than four bytes.
+    static std::optional<engine::Color> Deserialize(std::span<const uint8_t> bytes);
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// A quest's reward; quests give none yet.
+struct z_QuestReward {};
