@@ -112,6 +112,7 @@ struct Targets {
     Point continueSlot;
     Box inventoryCell;  // the inventory window's first cell
     Box craft;          // the rope recipe's craft button, on the crafting window
+    Point ropeRecipe;   // the rope's cell in the crafting window's recipe list
     Point pauseContinue;
     Point saveGame;
     Point exitGame;
@@ -215,6 +216,7 @@ protected:
         app().Step(2);
         for (const auto& slot : Ui().CraftingWindow->craftSlots) {
             if (!slot || slot->GetOutputItemType() != ItemType::Rope) continue;
+            targets.ropeRecipe = CentreOf(*slot);
             slot->Select();
         }
         app().Step(2);
@@ -437,12 +439,27 @@ TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWith
     ExpectWindowFromKey("Tab", "InventoryMenu", targets_.inventoryCell);
     ExpectWindowFromKey("c", "CraftMenu", targets_.craft);
 
+    // The crafting window makes a rope of the granted seaweed: the recipe's cell, then Craft.
+    const size_t crafting = Seen("Game state: CraftMenu");
+    Tap("c");
+    EXPECT_TRUE(WaitForLog("Game state: CraftMenu", kSlowFrames, crafting)) << "c opens CraftMenu";
+    std::this_thread::sleep_for(1s);
+    Click(targets_.ropeRecipe);
+    std::this_thread::sleep_for(1s);
+    Click(targets_.craft.centre());
+    std::this_thread::sleep_for(1s);
+    Tap("c");
+    std::this_thread::sleep_for(1s);
+    const SavedGame crafted = SaveNow("crafted");
+    EXPECT_EQ(crafted.count(ItemType::Rope), turned.count(ItemType::Rope) + 1) << "Craft makes a rope";
+    EXPECT_LT(crafted.count(ItemType::Seaweed), turned.count(ItemType::Seaweed)) << "of the seaweed";
+
     // W walks for two seconds, off the raft's edge.
     Xdo("keydown w");
     std::this_thread::sleep_for(2s);
     Xdo("keyup w");
     const SavedGame walked = SaveNow("walked");
-    EXPECT_GT(glm::distance(glm::vec2(walked.at.x, walked.at.z), glm::vec2(turned.at.x, turned.at.z)), 1.0f)
+    EXPECT_GT(glm::distance(glm::vec2(walked.at.x, walked.at.z), glm::vec2(crafted.at.x, crafted.at.z)), 1.0f)
         << "W walks";
 
     // Escape pauses and the pause window's quit button saves and ends the game; the saved world

@@ -65,7 +65,7 @@ TEST_F(BootedInputTest, TheHudsStickMovesAndItsLookPadLooks) {
     EXPECT_TRUE(looked);
 }
 
-TEST_F(BootedInputTest, TheMouseActsAsAFingerOnlyWhileTheHudIsInPlay) {
+TEST_F(BootedInputTest, TheMouseActsAsAFingerOnlyInPlainPlay) {
     Torvane::GameManager& manager = *Torvane::GameManager::Instance();
     const struct {
         Torvane::GameState state;
@@ -73,7 +73,8 @@ TEST_F(BootedInputTest, TheMouseActsAsAFingerOnlyWhileTheHudIsInPlay) {
     } cases[] = {{Torvane::GameState::MainMenu, false},
                  {Torvane::GameState::InGame, true},
                  {Torvane::GameState::Pause, false},
-                 {Torvane::GameState::InventoryMenu, true}};
+                 {Torvane::GameState::InventoryMenu, false},
+                 {Torvane::GameState::CraftMenu, false}};
     for (const auto& c : cases) {
         manager.SetGameState(c.state);
         app().Step();
