@@ -263,6 +263,10 @@ protected:
                        : nullptr;
         EXPECT_TRUE(floorBody && floorBody->buildButton) << "the floor's recipe panel";
         if (floorBody && floorBody->buildButton) targets.build = CentreOf(*floorBody->buildButton);
+        if (floorBody) {
+            floorBody->UpdateView();
+            EXPECT_TRUE(floorBody->CanBuild()) << "the granted level and materials of a floor";
+        }
         GameManager::Instance()->ChangeState(GameState::InGame);
         StandAtTheEdge();
         app().StepSeconds(1.0f);
@@ -503,12 +507,10 @@ TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWith
     std::this_thread::sleep_for(1s);
     Click(targets_.floorCell);
     std::this_thread::sleep_for(1s);
-    const size_t backInPlay = Seen("Game state: InGame");
-    Click(targets_.build);
-    EXPECT_TRUE(WaitForLog("Game state: InGame", kSlowFrames, backInPlay)) << "the build button";
-    Xdo("mousemove --window " + window_ + " " + std::to_string(kWidth / 2) + " " +
-        std::to_string(kHeight / 2));
-    std::this_thread::sleep_for(1500ms);
+    Click(targets_.build);  // closes the window into build mode, which the log does not name
+    // Build mode aims with the crosshair; the slow frames of the virtual display take a while to
+    // show its preview.
+    std::this_thread::sleep_for(kSlowFrames / 2);
     Screenshot("floor-preview");
     Press();
     std::this_thread::sleep_for(1s);
