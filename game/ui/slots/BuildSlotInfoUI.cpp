@@ -18,6 +18,10 @@ namespace Torvane::UI::Slots {
 void BuildSlotInfoUI::Init(std::shared_ptr<const Receipt> receipt) {
     buildingReceipt = std::move(receipt);
     if (!buildingReceipt) return;
+    if (buildButton) {
+        buildButton->onClick().Clear();
+        buildButton->onClick().Subscribe([this] { Button_Build(); }, this);
+    }
     InitRecipe<NeedItemBuildUI>(buildingReceipt->output.item.get(), buildingReceipt->inputs);
     SetPanelHeight(GetHeightWindow());
     ShowBuyButton(buildingReceipt->CanBuyBlueprint(), buildingReceipt->priceUnlockedMobile);

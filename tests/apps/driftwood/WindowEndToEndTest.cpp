@@ -28,15 +28,21 @@
 #include "engine/storage/SaveStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/building/BuildItemId.hpp"
+#include "game/items/DatabaseItem.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/items/PlayerInventory.hpp"
+#include "game/items/SlotModel.hpp"
+#include "game/player/ActiveItem.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
 #include "game/saveload/SavableHelper.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/saveload/z_SaveStore.hpp"
+#include "game/ui/BuildingWindow.hpp"
 #include "game/ui/CraftingWindow.hpp"
 #include "game/ui/GamepadButtonUI.hpp"
 #include "game/ui/info/InfoPanelController.hpp"
@@ -45,6 +51,8 @@
 #include "game/ui/menu/MainMenuWindow.hpp"
 #include "game/ui/menu/PauseWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
+#include "game/ui/slots/ArtifactSlotUI.hpp"
+#include "game/ui/slots/BuildSlotInfoUI.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
@@ -55,6 +63,7 @@ using app_test::ChildProcess;
 using Torvane::GameManager;
 using Torvane::GameState;
 using Torvane::ItemType;
+using Torvane::Building::Enums::BuildItemId;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -113,6 +122,8 @@ struct Targets {
     Box inventoryCell;  // the inventory window's first cell
     Box craft;          // the rope recipe's craft button, on the crafting window
     Point ropeRecipe;   // the rope's cell in the crafting window's recipe list
+    Point floorCell;    // the floor's cell in the building window
+    Point build;        // the floor recipe's build button
     Point pauseContinue;
     Point saveGame;
     Point exitGame;
@@ -156,7 +167,8 @@ std::optional<SavedGame> ReadSave(const fs::path& data, std::string& error) {
 // The real game in a window of a virtual X display, driven only by synthetic OS input (XTest through
 // xdotool) and read back from screenshots inside the layout's own rectangles, its log file and its
 // saved world. The world is prepared headless on the same data folder first: a new survival raft,
-// the player at its edge looking down at the sea, with the materials of a rope granted.
+// the player at its edge looking down at the sea, with the materials of a rope and of a floor
+// granted and the hammer in hand.
 class WindowEndToEndTest : public booted_test::BootedGameTest {
 protected:
     void SetUp() override {
@@ -199,9 +211,9 @@ protected:
         LocalPlayer().fpsController->SetRotation({kLookDown, 0.0f, 0.0f});
     }
 
-    // A new raft without the tutorial and with three seaweed granted, saved with the player at its
-    // edge; the controls to click and the windows' rectangles read on the way back to the slot
-    // list. The headless app ends after.
+    // A new raft without the tutorial, with the materials of a rope and a floor and the hammer
+    // granted, saved with the player at its edge; the controls to click and the windows' rectangles
+    // read on the way back to the slot list. The headless app ends after.
     Targets PrepareWorld() {
         PlayNewGame();
         ContinueWithoutTutorial();
@@ -209,6 +221,13 @@ protected:
         Targets targets;
         auto& inventory = *LocalPlayer().Inventory;
         inventory.AddItem(ItemType::Seaweed, 3, true);
+        LocalPlayer().Stats->SetPlayerLevel(50, false);
+        for (const auto& input :
+             Torvane::Database::DatabaseItem::Instance()->GetBuildInputs(BuildItemId::Floor))
+            inventory.AddItem(input.itemType(), input.count, true);
+        ActiveItem& hand = *inventory.activeSlot;
+        hand.slotModel->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Hammer), 100, 20, 1, "");
+        hand.ApplySlot();
         app().Step(2);
 
         GameManager::Instance()->ChangeState(GameState::InventoryMenu);
@@ -226,6 +245,30 @@ protected:
         auto* recipe = panels ? panels->GetInfoWindow<CraftInfoWindow>(ItemType::Rope) : nullptr;
         EXPECT_TRUE(recipe && recipe->craftButton) << "the rope's recipe panel";
         if (recipe && recipe->craftButton) targets.craft = BoxOf(*recipe->craftButton);
+        GameManager::Instance()->ChangeState(GameState::BuildingMenu);
+        app().Step(2);
+        for (const auto& slot : Ui().BuildingWindow->buildSlots) {
+            if (!slot || !slot->receipt || slot->receipt->GetOutputBuildType() != BuildItemId::Floor)
+                continue;
+            targets.floorCell = CentreOf(*slot);
+            slot->Select();
+            Ui().BuildingWindow->Remember(*slot);
+        }
+        app().Step(2);
+        panels = InfoPanels(&ItemInfoPanelManager::building);
+        const ItemType floorItem = Ui().BuildingWindow->lastSelectedSlot
+                                       ? Ui().BuildingWindow->lastSelectedSlot->GetOutputItemType()
+                                       : ItemType::None;
+        auto* floorPanel = panels ? panels->GetInfoWindow<BuildingInfoWindow>(floorItem) : nullptr;
+        auto* floorBody =
+            floorPanel ? dynamic_cast<Torvane::UI::Slots::BuildSlotInfoUI*>(floorPanel->SlotInfoUi.get())
+                       : nullptr;
+        EXPECT_TRUE(floorBody && floorBody->buildButton) << "the floor's recipe panel";
+        if (floorBody && floorBody->buildButton) targets.build = CentreOf(*floorBody->buildButton);
+        if (floorBody) {
+            floorBody->UpdateView();
+            EXPECT_TRUE(floorBody->CanBuild()) << "the granted level and materials of a floor";
+        }
         GameManager::Instance()->ChangeState(GameState::InGame);
         StandAtTheEdge();
         app().StepSeconds(1.0f);
@@ -456,12 +499,35 @@ TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWith
     EXPECT_EQ(crafted.count(ItemType::Rope), turned.count(ItemType::Rope) + 1) << "Craft makes a rope";
     EXPECT_LT(crafted.count(ItemType::Seaweed), turned.count(ItemType::Seaweed)) << "of the seaweed";
 
+    // The building window's floor, built with the hammer where the player looks: past the raft's
+    // edge, in the middle of the view.
+    const Box aimed{kWidth / 2 - 120, kHeight / 2 - 40, kWidth / 2 + 120, kHeight / 2 + 120};
+    const auto sea = Screenshot("before-floor");
+    const size_t building = Seen("Game state: BuildingMenu");
+    Tap("b");
+    EXPECT_TRUE(WaitForLog("Game state: BuildingMenu", kSlowFrames, building)) << "b opens BuildingMenu";
+    std::this_thread::sleep_for(1s);
+    Click(targets_.floorCell);
+    std::this_thread::sleep_for(1s);
+    Click(targets_.build);  // closes the window into build mode, which the log does not name
+    // Build mode aims with the crosshair; the slow frames of the virtual display take a while to
+    // show its preview.
+    std::this_thread::sleep_for(kSlowFrames / 2);
+    Screenshot("floor-preview");
+    Press();
+    std::this_thread::sleep_for(1s);
+    Tap("Escape");  // leaves build mode
+    std::this_thread::sleep_for(1s);
+    EXPECT_GT(Changed(sea, Screenshot("floor"), aimed), 0.3f) << "the new floor shows where the player looks";
+    const SavedGame built = SaveNow("built");
+    EXPECT_EQ(built.floors, prepared->floors + 1) << "the floor is in the saved world";
+
     // W walks for two seconds, off the raft's edge.
     Xdo("keydown w");
     std::this_thread::sleep_for(2s);
     Xdo("keyup w");
     const SavedGame walked = SaveNow("walked");
-    EXPECT_GT(glm::distance(glm::vec2(walked.at.x, walked.at.z), glm::vec2(crafted.at.x, crafted.at.z)), 1.0f)
+    EXPECT_GT(glm::distance(glm::vec2(walked.at.x, walked.at.z), glm::vec2(built.at.x, built.at.z)), 1.0f)
         << "W walks";
 
     // Escape pauses and the pause window's quit button saves and ends the game; the saved world
@@ -475,7 +541,7 @@ TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWith
     game_.reset();
     const std::optional<SavedGame> quit = ReadSave(data_.path(), error);
     ASSERT_TRUE(quit) << "the world saved on quitting: " << error;
-    EXPECT_EQ(quit->floors, prepared->floors);
+    EXPECT_EQ(quit->floors, prepared->floors + 1) << "the built floor";
     EXPECT_EQ(quit->items, walked.items);
     EXPECT_LT(glm::distance(quit->at, walked.at), 0.5f) << "where the player stood";
     EXPECT_EQ(Count(GameOutput(), "ALSA lib"), 0u)
