@@ -31,13 +31,7 @@ void ShowStartTutorialWindow(TutorialManager& t) {
 
 void EnterStage7(TutorialManager& t) {
     UnlockCraftCell(t, 0);
-    if (HotbarHoldsHammer()) {
-        Quest(t, "Tutor7_1");
-        Run(t, Tutor_8_Cor(t));
-    } else {
-        Quest(t, "Tutor7");
-        Run(t, Tutor_7_Cor(t));
-    }
+    HammerChoice(t);
 }
 
 }  // namespace
