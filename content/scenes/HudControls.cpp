@@ -19,6 +19,7 @@
 #include "game/core/input/labels/CrossplatformInputCameraBridge.hpp"
 #include "game/core/input/touch/TouchControlsSwitch.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/CursorManager.hpp"
 #include "game/ui/MobileButton.hpp"
 #include "game/ui/buttons/ButtonSwitchArrowType.hpp"
 
@@ -168,6 +169,7 @@ void AddInputHub() {
     } else {
         engine::CameraInputBridge::Current().Install();
         hub.AddComponent<Torvane::InputSystem::PointerCapture>();
+        hub.AddComponent<CursorManager>();  // freed by windows in play, which capture would hold
     }
 }
 

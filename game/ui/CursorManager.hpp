@@ -7,6 +7,8 @@ class CursorManager : public Kestrix::Utils::SimpleSingleton<CursorManager> {
 public:
     void SetCursorLock(bool value);
     bool IsCursorLock() const { return _cursorLocked; }
+    // Whether a window freed the cursor and has not restored it yet.
+    bool IsCursorFreed() const { return freed_; }
     // Back to the state from before the cursor was last freed.
     void RestoreCursorState();
 

@@ -3,6 +3,7 @@
 #include "engine/input/Input.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/ui/CursorManager.hpp"
 
 namespace Torvane::InputSystem {
 namespace {
@@ -18,8 +19,9 @@ void Capture(bool captured) {
 void PointerCapture::Update() {
     const InputController* hub = InputController::Instance();
     const GameManager* manager = GameManager::Instance();
+    const CursorManager* cursor = CursorManager::Instance();
     Capture(hub && hub->DeviceInUse() == InputDevice::KeyboardMouse && manager &&
-            manager->gameState() == GameState::InGame);
+            manager->gameState() == GameState::InGame && !(cursor && cursor->IsCursorFreed()));
 }
 
 void PointerCapture::OnDisable() {

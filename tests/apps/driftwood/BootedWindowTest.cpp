@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "content/Content.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/ui/InputField.hpp"
@@ -18,6 +20,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/window/FrontEnd.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/TutorialManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/apps/driftwood/BootedWindow.hpp"
 #include "tests/support/TestApp.hpp"
@@ -46,6 +49,20 @@ protected:
         e.text.windowID = frontEnd_->window().id();
         std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
         Push(e);
+    }
+
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = frontEnd_->window().id();
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        Push(e);
+    }
+
+    bool StepUntil(const std::function<bool()>& reached, int frames) {
+        for (int i = 0; i < frames && !reached(); ++i) Step();
+        return reached();
     }
 };
 
@@ -90,6 +107,35 @@ TEST_F(BootedWindowTest, AMenuButtonOpensItsWindowWhoseFieldTakesTypedTextAndBac
     EXPECT_FALSE(IsOpen(Ui().SendBugReportWindow));
     EXPECT_TRUE(IsOpen(Ui().MainMenuWindow));
     EXPECT_EQ(Torvane::GameManager::Instance()->gameState(), GameState::MainMenu);
+}
+
+// A tutorial step window opens in play, where the keyboard and mouse capture the pointer: the
+// window frees it, so the click lands on its button, and play captures it again after.
+TEST_F(BootedWindowTest, ANewGamesFirstTutorialWindowTakesAMouseClickAfterTheKeyboardWasUsed) {
+    Click(Find(Ui().MainMenuWindow, "Buttons/PlayButton"));
+    const auto firstWindowOpen = [] {
+        const TutorialManager* tutorial = TutorialManager::Instance();
+        return tutorial && !tutorial->tutorialWindows.empty() && tutorial->tutorialWindows[0] &&
+               tutorial->tutorialWindows[0]->IsOpenWindow();
+    };
+    ASSERT_TRUE(StepUntil(firstWindowOpen, 4000)) << "no tutorial window in a new game";
+    Key(SDLK_w, true);
+    Key(SDLK_w, false);
+    Step();
+    EXPECT_EQ(engine::Input::cursorLockState(), engine::CursorLockMode::None);
+
+    const auto& windows = TutorialManager::Instance()->tutorialWindows;
+    engine::Transform* ok = windows[0]->transform().Find("OkButton");
+    ASSERT_NE(ok, nullptr);
+    Click(ok->gameObject());
+    EXPECT_FALSE(windows[0]->IsOpenWindow());
+    // The second step's window follows at once; its OK leaves play with no window open.
+    ASSERT_TRUE(
+        StepUntil([&] { return windows.size() > 1 && windows[1] && windows[1]->IsOpenWindow(); }, 600));
+    EXPECT_EQ(engine::Input::cursorLockState(), engine::CursorLockMode::None);
+    Click(windows[1]->transform().Find("OkButton")->gameObject());
+    const auto captured = [] { return engine::Input::cursorLockState() == engine::CursorLockMode::Locked; };
+    EXPECT_TRUE(StepUntil(captured, 10)) << "play captures the pointer again";
 }
 
 }  // namespace
