@@ -1,5 +1,6 @@
 #include "content/world/WeatherContent.hpp"
 
+#include <cstdint>
 #include <memory>
 
 #include "content/world/OceanEffects.hpp"
@@ -7,6 +8,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/effects/ParticleSystem.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -35,6 +37,9 @@ constexpr int kWaterEmitters = 4;
 constexpr float kSeaExtent = 4000.0f;
 constexpr float kSeaDepth = 100.0f;
 constexpr float kSeaZoneTop = 0.5f;
+// The top of the solid surface: a hook resting on it lies at the height debris floats at.
+constexpr float kSurfaceTop = 0.85f;
+constexpr float kSurfaceThickness = 1.0f;
 constexpr int kSunFlares = 3;
 
 // Night, dawn, early morning, day, late afternoon and dusk of an ordinary sky.
@@ -179,6 +184,18 @@ void AddOcean(engine::SceneObject& root) {
     auto& zone = sea.AddComponent<engine::BoxCollider>();
     zone.SetSize({kSeaExtent, kSeaDepth, kSeaExtent});
     zone.SetIsTrigger(true);
+
+    // The surface a thrown hook or cork lands on: only the layers they fly on (their own, the
+    // first-person and the default one) meet it, so swimmers, sharks and dropped items pass
+    // through.
+    engine::SceneObject& surface = Child("WaterSurface", root);
+    surface.SetTag("Water");
+    surface.SetLayer(kWaterLayer);
+    surface.transform().SetPosition({0.0f, kSurfaceTop - kSurfaceThickness * 0.5f, 0.0f});
+    surface.AddComponent<engine::BoxCollider>().SetSize({kSeaExtent, kSurfaceThickness, kSeaExtent});
+    constexpr int32_t kMeetsSurface = z_Layers::lmDefault | z_Layers::lmHook | z_Layers::lmHandWeapon;
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics::IgnoreLayerCollision(kWaterLayer, layer, (kMeetsSurface >> layer & 1) == 0);
 
     engine::SceneObject& ambience = Child("Ambience", root);
     ambience.AddComponent<Torvane::SFX::PlayMainAmbient>();
