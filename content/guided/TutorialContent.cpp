@@ -37,7 +37,7 @@ constexpr int kUnusedStepWindows[] = {2, 16};
 constexpr int kFontSize = 20;
 constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Vector2 kQuestPanelSize{420.0f, 96.0f};
-constexpr engine::Vector2 kQuestPanelOffset{16.0f, -120.0f};
+constexpr engine::Vector2 kQuestPanelOffset{16.0f, -152.0f};  // under the five stat bars
 constexpr engine::Vector2 kRestorePanelSize{220.0f, 160.0f};
 constexpr float kRowHeight = 36.0f;
 constexpr Color kFocusRingColor{1.0f, 0.85f, 0.2f, 0.45f};

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/ui/MobileButton.hpp"
+#include "game/ui/guided/QuestWindows.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
@@ -179,7 +180,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 // The booted game's interface, looked at on the three screens of the desktop.
 class BootedInterfaceLayoutTest : public booted_test::BootedGameTest {
 protected:
-    // The faults of the open windows at each screen size; the HUD and the hotbar draw together.
+    // The faults of the open windows at each screen size; the HUD, the hotbar and the quest text
+    // draw together.
     std::string FaultsOfOpenWindows() {
         std::string report;
         for (const ScreenSize size : kScreens) {
@@ -189,8 +191,9 @@ protected:
             std::vector<const engine::SceneObject*> hud;
             for (const WindowPopup* window : engine::FindObjectsOfType<WindowPopup>()) {
                 if (!window->isOpen()) continue;
-                const bool playing =
-                    window == Ui().InGameWindow.get() || window == Ui().BottomPanelWindow.get();
+                const bool playing = window == Ui().InGameWindow.get() ||
+                                     window == Ui().BottomPanelWindow.get() ||
+                                     window == Ui().questInfoWindow.get();
                 if (playing)
                     hud.push_back(&window->gameObject());
                 else
@@ -246,6 +249,8 @@ TEST_F(BootedInterfaceLayoutTest, PlayAndEveryWindowOfPlayFitEveryScreen) {
     if (HasFatalFailure()) return;
     app().StepSeconds(1.0f);
     EXPECT_EQ(FaultsOfOpenWindows(), "") << "in play";
+    Ui().questInfoWindow->OpenWindow("Catch floating debris with the hook: planks 2, rags 3 to go");
+    EXPECT_EQ(FaultsOfOpenWindows(), "") << "in play with a quest";
     for (const GameState state :
          {GameState::InventoryMenu, GameState::CraftMenu, GameState::BuildingMenu, GameState::Pause}) {
         InState(state);
