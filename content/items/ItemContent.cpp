@@ -6,12 +6,12 @@
 #include <string>
 
 #include "content/ContentFolder.hpp"
+#include "content/items/ItemIcons.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/render/Texture2D.hpp"
 #include "engine/serial/Record.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/text/Localization.hpp"
@@ -117,14 +117,6 @@ std::optional<E> Named(const std::string& name, const std::string& where) {
     return value;
 }
 
-std::shared_ptr<engine::Sprite> PlaceholderIcon(const std::shared_ptr<engine::Texture2D>& texture,
-                                                ItemType itemType) {
-    auto icon =
-        engine::Sprite::Create(texture, engine::Rect{0.0f, 0.0f, 4.0f, 4.0f}, engine::Vector2{0.5f, 0.5f});
-    if (icon) icon->SetName("Icons/" + engine::EnumName(itemType));
-    return icon;
-}
-
 class Resolver {
 public:
     explicit Resolver(const ItemAssets& assets) {
@@ -186,8 +178,7 @@ bool CopyLocks(Receipt& receipt, const Record& record, const Resolver& resolver,
     return true;
 }
 
-std::shared_ptr<const BaseItem> MakeItem(const ItemRecord& record,
-                                         const std::shared_ptr<engine::Texture2D>& texture) {
+std::shared_ptr<const BaseItem> MakeItem(const ItemRecord& record) {
     const auto type = Named<ItemType>(record.itemType, "an item definition");
     if (!type) return nullptr;
     auto item = std::make_shared<BaseItem>();
@@ -202,7 +193,7 @@ std::shared_ptr<const BaseItem> MakeItem(const ItemRecord& record,
                          ", kept as " + std::to_string(item->maxStack));
     item->canBuyTradeDovo = record.canBuyTradeDovo;
     item->tradeInfo = record.tradeInfo;
-    item->icon = PlaceholderIcon(texture, *type);
+    item->icon = PaintItemIcon(record.itemType);
     return item;
 }
 
@@ -210,9 +201,8 @@ std::shared_ptr<const BaseItem> MakeItem(const ItemRecord& record,
 
 ItemAssets LoadItemAssets(const std::filesystem::path& folder) {
     ItemAssets assets;
-    const auto texture = std::make_shared<engine::Texture2D>(4, 4);
     for (const ItemRecord& record : ReadList<ItemRecord>(folder / "items.json"))
-        if (auto item = MakeItem(record, texture)) assets.items.push_back(std::move(item));
+        if (auto item = MakeItem(record)) assets.items.push_back(std::move(item));
 
     const Resolver resolver(assets);
     for (const CraftRecord& record : ReadList<CraftRecord>(folder / "craft_receipts.json")) {
@@ -243,6 +233,9 @@ void RegisterItems(engine::App& app) {
     app.MakeCurrent();
     const std::filesystem::path data = ContentFolder(app) / "data";
     auto assets = std::make_shared<const ItemAssets>(LoadItemAssets(data / "items"));
+    // Cells name their pictures.
+    for (const auto& item : assets->items)
+        if (item->icon) engine::NamedImages::RegisterSprite(item->icon->name(), item->icon);
 
     using Texts = std::map<std::string, std::string, std::less<>>;
     engine::Localization& localization = engine::Localization::Current();

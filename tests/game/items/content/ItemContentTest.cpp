@@ -47,6 +47,7 @@ TEST_F(ItemContentTest, EveryItemHasOneDefinitionWithANamedIconAndAStackThatFits
             << engine::EnumName(item->itemType);
         ASSERT_TRUE(item->icon);
         EXPECT_EQ(item->icon->name(), "Icons/" + engine::EnumName(item->itemType));
+        EXPECT_EQ(engine::NamedImages::FindSprite(item->icon->name()), item->icon) << "cells find it by name";
         EXPECT_TRUE(engine::Localization::Current().HasKey(item->localizedKey)) << item->localizedKey;
     }
     for (const auto& entry : engine::EnumEntries<ItemType>())
