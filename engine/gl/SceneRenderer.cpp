@@ -90,9 +90,14 @@ std::array<Vector3, 4> FacingQuad(const Vector3& centre, const Vector3& right, c
 
 constexpr std::array<Vector2, 4> kWholeTexture{Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}};
 
-// A band through the points, turned to face the eye, its width and colour running from start to end.
+Color Tinted(const Color& c, const Color& tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+// A band through the points, turned to face the eye, its width and colour running from start to end,
+// tinted by its material's colour.
 void DrawBand(ImmediateBatch& batch, const StrokeRenderer& stroke, const std::vector<Vector3>& points,
-              const Vector3& eye) {
+              const Vector3& eye, const Color& tint) {
     if (points.size() < 2) return;
     const float last = static_cast<float>(points.size() - 1);
     std::vector<BatchVertex> edge;
@@ -103,7 +108,7 @@ void DrawBand(ImmediateBatch& batch, const StrokeRenderer& stroke, const std::ve
         side = glm::length(side) > 1e-6f ? glm::normalize(side) : Vector3{0.0f, 1.0f, 0.0f};
         const float half = 0.5f * stroke.widthMultiplier() *
                            (stroke.startWidth() + (stroke.endWidth() - stroke.startWidth()) * t);
-        const Color c = Lerp(stroke.startColor(), stroke.endColor(), t);
+        const Color c = Tinted(Lerp(stroke.startColor(), stroke.endColor(), t), tint);
         edge.push_back({points[i] - side * half, {t, 0.0f}, AsVector(c)});
         edge.push_back({points[i] + side * half, {t, 1.0f}, AsVector(c)});
     }
@@ -224,13 +229,14 @@ void DrawStroke(ImmediateBatch& batch, GpuResources& resources, const StrokeRend
     const std::shared_ptr<Material> material = stroke.sharedMaterial();
     batch.SetTexture(resources.TextureFor(material ? MainTextureOf(*material, stroke) : nullptr));
     const Vector3 eye = camera.transform().position();
+    const Color tint = material && material->HasVector(Material::kColor) ? material->color() : color::white;
     if (const auto* line = dynamic_cast<const LineRenderer*>(&stroke)) {
         std::vector<Vector3> points = line->GetPositions();
         if (!line->useWorldSpace())
             for (Vector3& p : points) p = line->transform().TransformPoint(p);
-        DrawBand(batch, stroke, points, eye);
+        DrawBand(batch, stroke, points, eye, tint);
     } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(&stroke)) {
-        DrawBand(batch, stroke, trail->GetPositions(), eye);
+        DrawBand(batch, stroke, trail->GetPositions(), eye, tint);
     }
 }
 

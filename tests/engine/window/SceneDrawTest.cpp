@@ -1,7 +1,9 @@
 #include <functional>
+#include <memory>
 
 #include "engine/effects/LineRenderer.hpp"
 #include "engine/effects/ParticleSystem.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -229,6 +231,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      line.SetEndWidth(0.3f);
                                      line.SetStartColor({1, 0, 0, 1});
                                      line.SetEndColor({1, 0, 0, 1});
+                                 }},
+                    RendererCase{"white line in a red material",
+                                 [] {
+                                     auto& o = engine::SceneObject::Create("rope");
+                                     auto& line = o.AddComponent<engine::LineRenderer>();
+                                     line.SetPositions({{-1.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 5.0f}});
+                                     line.SetStartWidth(0.3f);
+                                     line.SetEndWidth(0.3f);
+                                     auto material = std::make_shared<engine::Material>("Standard");
+                                     material->SetColor({1, 0, 0, 1});
+                                     line.SetSharedMaterial(material);
                                  }},
                     RendererCase{"sprite",
                                  [] {
