@@ -186,6 +186,8 @@ void AddInterface() {
     AddTradePanels(hud);
     ui.BottomPanelWindow = AddWindow<BottomPanelWindow>(canvas, "BottomPanelWindow");
     AddHotbarLayout(*ui.BottomPanelWindow);
+    // With the HUD, under the windows that open over play.
+    ui.questInfoWindow = AddWindow<QuestInfoWindow>(canvas, "QuestInfoWindow");
     AddBlackScreen(ui, canvas);
     ui.MainMenuWindow = AddWindow<MainMenuWindow>(canvas, "MainMenuWindow");
     ui.InventoryWindow = AddWindow<InventoryWindow>(canvas, "InventoryWindow");
@@ -223,7 +225,6 @@ void AddInterface() {
     ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");
     ui.SelectSlotWindow = AddWindow<SelectSlotWindow>(canvas, "SelectSlotWindow");
     ui.PauseWindow = AddWindow<PauseWindow>(canvas, "PauseWindow");
-    ui.questInfoWindow = AddWindow<QuestInfoWindow>(canvas, "QuestInfoWindow");
     ui.tutorialFocusWindow = AddWindow<ui_TutorialFocusWindow>(canvas, "TutorialFocusWindow");
     AddMenuWindowContent(ui);
     AddPopupWindows(ui, canvas);
