@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "content/input/InputContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/input/Gamepad.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/ui/EventData.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -41,6 +43,7 @@ using booted_test::UseCenter;
 using Torvane::GameState;
 using Torvane::UI::Windows::Puzzle::BarelyBreak::BarelyBreakGame;
 using Torvane::UI::Windows::Puzzle::BarelyBreak::Cell;
+using Torvane::UI::Windows::Puzzle::Jigsaw::JigsawRing;
 
 // A 3 x 3 grid read from the top left, the gap as `BarelyBreakGame::kGap`.
 using Grid = std::array<int32_t, 9>;
@@ -173,6 +176,33 @@ TEST_F(BootedIslandChestTest, TheRingsTurnedWithClicksOpenTheChest) {
     }
     EXPECT_TRUE(window.puzzle.isComplete);
     ExpectTheChestOpens(window);
+}
+
+TEST_F(BootedIslandChestTest, ConfirmAndCancelOnTheGamepadInOneFrameTurnTheSelectedRingThenClose) {
+    const int32_t pad = engine::ScriptedInput::ConnectGamepad("Pad", content::kStandardGamepadGuid);
+    app().Step(2);
+    OpenChest(ChestPuzzleType::JigsawRing);
+    if (HasFatalFailure()) return;
+    JigsawPuzzleWindow& window = *Ui().JigsawPuzzleGameWindow;
+    // The stick's negative side picks the next ring out from the fixed centre, and makes the
+    // gamepad the device in use.
+    engine::ScriptedInput::SetGamepadAxis(pad, engine::GamepadAxis::LeftStickX, -1.0f);
+    app().Step(2);
+    engine::ScriptedInput::SetGamepadAxis(pad, engine::GamepadAxis::LeftStickX, 0.0f);
+    app().Step(2);
+    const JigsawRing& ring = window.puzzle.rings.at(static_cast<size_t>(window.puzzle.selectedRing));
+    ASSERT_TRUE(ring.selected && ring.canRotate);
+    const float before = ring.angle;
+
+    engine::ScriptedInput::SetGamepadButton(pad, engine::GamepadButton::South, true);
+    engine::ScriptedInput::SetGamepadButton(pad, engine::GamepadButton::East, true);
+    app().Step();
+    EXPECT_NE(ring.angle, before) << "confirm turned the ring";
+    EXPECT_FALSE(window.IsOpenWindow()) << "cancel closed the window after";
+    engine::ScriptedInput::SetGamepadButton(pad, engine::GamepadButton::South, false);
+    engine::ScriptedInput::SetGamepadButton(pad, engine::GamepadButton::East, false);
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::InGame; }, 50));
+    EXPECT_TRUE(chest_->isLocked);
 }
 
 TEST_F(BootedIslandChestTest, TheTilesSlidWithArrowsAndReturnOpenTheChest) {
