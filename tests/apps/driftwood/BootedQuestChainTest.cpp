@@ -96,7 +96,8 @@ TEST_F(BootedQuestChainTest, AChainBuiltInTheRaftSceneRingsItsTargetThenCountsTw
     EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(BootedQuestChainTest, ACollectTaskWithNoEntriesIsDoneAtOnceAndOneForMissingItemsWaits) {
+TEST_F(BootedQuestChainTest,
+       ACollectTaskWithNoEntriesIsDoneAtOnceAndOneForMissingItemsWaitsUntilResourcesAreInfinite) {
     auto& empty = engine::SceneObject::Create("NothingToCollect").AddComponent<z_CollectResourcesQuestTask>();
     auto& planks = engine::SceneObject::Create("ManyPlanks").AddComponent<z_CollectResourcesQuestTask>();
     auto plank = std::make_shared<Torvane::UI::Database::BaseItem>();
@@ -108,6 +109,10 @@ TEST_F(BootedQuestChainTest, ACollectTaskWithNoEntriesIsDoneAtOnceAndOneForMissi
     app().Step(2);
     EXPECT_TRUE(empty.IsState(z_QuestState::Completed));
     EXPECT_TRUE(planks.IsState(z_QuestState::Active));
+
+    SaveLoadManager::Instance()->GameConfig.StartingResources = ::StartingResources::Infinity;
+    app().Step(2);
+    EXPECT_TRUE(planks.IsState(z_QuestState::Completed)) << "infinite resources hold every item";
 }
 
 }  // namespace
