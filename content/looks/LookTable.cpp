@@ -69,6 +69,7 @@ const Color kRain{0.7f, 0.8f, 0.95f, 0.18f};
 const Color kRed{0.75f, 0.12f, 0.1f, 1.0f};
 const Color kPoison{0.35f, 0.7f, 0.2f, 1.0f};
 const Color kWhite{0.95f, 0.95f, 0.95f, 1.0f};
+const Color kIce{0.82f, 0.92f, 0.98f, 1.0f};
 const Color kHull{0.62f, 0.2f, 0.16f, 1.0f};
 const Color kWater{0.3f, 0.55f, 0.8f, 0.5f};
 const Color kCarrot{0.95f, 0.5f, 0.1f, 1.0f};
@@ -263,6 +264,23 @@ std::vector<Look> MakeTable() {
         {"Transport/Trauler", {}},
         {"Transport/TradeShipDovo", {}},
         {"Transport/Iceberg", {}},
+        // Their bodies, shown only while they travel; each moves along its +z.
+        {"Transport/AirPlane/Body",
+         {Pill({1.8f, 7.0f, 1.8f}, kWhite, {0.0f, 0.0f, 0.0f}, {90.0f, 0.0f, 0.0f}),
+          Box({16.0f, 0.25f, 2.4f}, kWhite, {0.0f, 0.0f, 0.8f}),
+          Box({5.0f, 0.2f, 1.4f}, kWhite, {0.0f, 0.3f, -6.0f}),
+          Box({0.2f, 2.2f, 1.6f}, kRed, {0.0f, 1.3f, -6.2f})}},
+        {"Transport/Trauler/Body",
+         {Box({4.5f, 2.2f, 15.0f}, kRed, {0.0f, 0.4f, 0.0f}),
+          Box({4.6f, 0.3f, 15.1f}, kWhite, {0.0f, 1.6f, 0.0f}),
+          Box({3.2f, 2.6f, 3.6f}, kWhite, {0.0f, 3.0f, -3.5f}),
+          Rod({0.25f, 4.0f, 0.25f}, kDarkWood, {0.0f, 4.5f, 3.5f})}},
+        {"Transport/Iceberg/Body",
+         {Box({18.0f, 5.0f, 16.0f}, kIce, {0.0f, 0.0f, 0.0f}, {0.0f, 20.0f, 0.0f}),
+          Peak({14.0f, 12.0f, 12.0f}, kIce, {0.0f, 8.0f, 0.0f})}},
+        {"Transport/TradeShipDovo/Body",
+         {Fitted("Deck", kWood), Box({3.0f, 2.5f, 3.0f}, kDarkWood, {0.0f, 1.5f, -3.0f}),
+          Rod({0.2f, 5.0f, 0.2f}, kDarkWood, {0.0f, 3.0f, 2.0f})}},
         {"LostRafts/*",
          {Box({4.5f, 0.4f, 4.5f}, kWood), Box({1.0f, 1.0f, 1.0f}, kDarkWood, {1.0f, 0.7f, 1.0f})}},
         {"Trade/Goods", {Box({0.5f, 0.5f, 0.5f}, kStraw)}},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/looks/Looks.hpp"
 #include "content/trade/TradePanelsContent.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
@@ -187,6 +188,7 @@ void BuildTradeShipDovo(engine::SceneObject& root) {
     AddTraderBin(body, trader);
     AddTraderBoard(body, trader);
     AddTraderWavePoint(body);
+    looks::DressTree(body, kTradeShipDovoTemplate);  // the deck and cabin, under "<template>/Body"
     body.SetActive(false);
 }
 

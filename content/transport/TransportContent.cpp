@@ -4,6 +4,7 @@
 
 #include "content/ContentFolder.hpp"
 #include "content/items/PickableTemplates.hpp"
+#include "content/looks/Looks.hpp"
 #include "content/lostrafts/LostRaftsContent.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/trade/TradeContent.hpp"
@@ -46,18 +47,19 @@ engine::SceneObject& Child(engine::SceneObject& parent, const char* name, const 
     return child;
 }
 
-// The transport's view and its hidden body; it starts hidden.
+// The transport's view and its body, dressed with the look "<template>/Body"; it starts hidden.
 template <class T>
-T& AddTransport(engine::SceneObject& root) {
+T& AddTransport(engine::SceneObject& root, const char* templateName) {
     root.AddComponent<engine::NetworkView>();
     T& transport = root.AddComponent<T>();
     transport.body = Child(root, "Body");
+    looks::DressTree(*transport.body, templateName);
     transport.body->SetActive(false);
     return transport;
 }
 
 void BuildAirplane(engine::SceneObject& root) {
-    AirPlane& plane = AddTransport<AirPlane>(root);
+    AirPlane& plane = AddTransport<AirPlane>(root, kAirplaneTemplate);
     plane.yOffset = 60.0f;
     plane.pathLength = 400.0f;
     plane.speed = 20.0f;
@@ -74,13 +76,13 @@ void BuildAirplane(engine::SceneObject& root) {
 }
 
 void BuildTrauler(engine::SceneObject& root) {
-    Trauler& trawler = AddTransport<Trauler>(root);
+    Trauler& trawler = AddTransport<Trauler>(root, kTraulerTemplate);
     trawler.speed = 15.0f;
     trawler.traulerDropTemplate = kTraulerDropTemplate;
 }
 
 void BuildIceberg(engine::SceneObject& root) {
-    Iceberg& iceberg = AddTransport<Iceberg>(root);
+    Iceberg& iceberg = AddTransport<Iceberg>(root, kIcebergTemplate);
     iceberg.speed = 8.0f;
 }
 

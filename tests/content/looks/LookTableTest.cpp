@@ -59,6 +59,23 @@ TEST_F(LookTableTest, EveryTemplateOfTheWorldHasARowAndDrawsWhenItsRowHasParts) 
     EXPECT_GT(worldTemplates, 100) << "the pieces, debris, creatures and islands are all walked";
 }
 
+// Ships, planes and icebergs wait at the world's origin, so only their bodies draw, and those only
+// while they travel.
+TEST_F(LookTableTest, EachTransportsHiddenBodyDrawsAndItsRootDoesNot) {
+    for (const char* name :
+         {"Transport/AirPlane", "Transport/Trauler", "Transport/Iceberg", "Transport/TradeShipDovo"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* root = app().templates().Instantiate(name);
+        ASSERT_NE(root, nullptr);
+        engine::Transform* body = root->transform().Find("Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_FALSE(body->gameObject().activeSelf()) << "hidden until it travels";
+        EXPECT_TRUE(Draws(body->gameObject()));
+        body->SetParent(nullptr);
+        EXPECT_FALSE(Draws(*root)) << "nothing else of it draws at the origin";
+    }
+}
+
 TEST_F(LookTableTest, AKeyTakesItsOwnRowElseTheLongestFamilyThatStartsIt) {
     const struct {
         const char* key;
