@@ -282,6 +282,21 @@ BuildingDestructionType BurstOf(const PieceKind& kind) {
     return BuildingDestructionType::Wood;
 }
 
+// Under a deck, from its top down into the sea, the raft's trigger volume: debris drifting or
+// pulled into it knows it has reached the raft (and dives under it), a swimmer climbs aboard. It
+// is on the layer rays ignore, so aiming and standing see only the solid body.
+void AddFloatsZone(engine::SceneObject& root, const ShapeSpec& shape) {
+    constexpr float kZoneDepth = 2.5f;
+    const float top = shape.blockerCenter.y + shape.blockerSize.y * 0.5f;
+    engine::SceneObject& zone = Child(root, "FloatsZone");
+    zone.SetLayer(engine::kIgnoreRaycastLayer);
+    zone.SetTag("Dovo");
+    auto& box = zone.AddComponent<engine::BoxCollider>();
+    box.SetSize({shape.blockerSize.x, kZoneDepth, shape.blockerSize.z});
+    box.SetCenter({shape.blockerCenter.x, top - kZoneDepth * 0.5f, shape.blockerCenter.z});
+    box.SetIsTrigger(true);
+}
+
 // Decks and roofs carry a solid body on the raft layer, tagged as the raft, that players stand on and
 // that keeps the rain off what stands under it. A floor's body goes on down to the water, as its
 // floats do, so a swimmer reaches it and climbs aboard.
@@ -302,6 +317,7 @@ void AddSolidBody(engine::SceneObject& root, const PieceKind& kind, const ShapeS
     auto& box = body.AddComponent<engine::BoxCollider>();
     box.SetSize(size);
     box.SetCenter(center);
+    if (kind.shape == PieceShape::Floor) AddFloatsZone(root, shape);
 }
 
 void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {

@@ -209,7 +209,7 @@ void WaterFloating::UnHookLocal(bool damagedHook) {
     Hook* hook = LocalHook();
     if (hook && hook->hookedItem.get() == this) {
         hook->UnParent();
-        hook->hookedItem = nullptr;
+        // Still held: the pickup releases it and, a moment later, stops its pull.
         hook->PickupHook(damagedHook);
     }
 }

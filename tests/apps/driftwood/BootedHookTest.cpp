@@ -2,10 +2,15 @@
 
 #include <glm/geometric.hpp>
 
+#include <cstdint>
+
 #include "engine/input/ScriptedInput.hpp"
+#include "game/items/BasePickable.hpp"
+#include "game/items/PlayerInventory.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/weapons/Hook.hpp"
 #include "game/world/PropsController.hpp"
+#include "tests/apps/driftwood/BootedUse.hpp"
 #include "tests/apps/driftwood/BootedWindowBuilding.hpp"
 
 namespace booted_hook_test {
@@ -56,7 +61,7 @@ TEST_F(BootedHookTest, AThrownHookLandsOnTheSeaStaysThereAndComesBackToTheHandWh
     EXPECT_EQ(TheHook().currentState, HookState::Idle);
 }
 
-TEST_F(BootedHookTest, DebrisOnThePathOfAPulledHookIsCaughtAndReeledInToTheRaft) {
+TEST_F(BootedHookTest, DebrisOnThePathOfAPulledHookIsCaughtReeledInToTheRaftAndTaken) {
     ThrowOntoTheSea();
     PropsController& props = *PropsController::Instance();
     ASSERT_FALSE(props.spawnedObjects.empty()) << "debris lies around the raft";
@@ -79,6 +84,23 @@ TEST_F(BootedHookTest, DebrisOnThePathOfAPulledHookIsCaughtAndReeledInToTheRaft)
     // A caught piece is reeled in without holding the button.
     app().StepSeconds(2.0f);
     EXPECT_LT(glm::length(debris.transform().position() - player), caughtAt - 1.0f) << "coming in";
+    ASSERT_TRUE(StepUntil([&] { return debris.reachedDovo; }, 1200)) << "it reaches the raft";
+    EXPECT_TRUE(StepUntil([&] { return !debris.isHooked; }, 30)) << "unhooked at the raft";
+    EXPECT_TRUE(TheHook().inHand) << "the hook is back in the hand";
+    app().StepSeconds(1.0f);
+    EXPECT_FALSE(debris.forcePulling) << "the pull stops once it is let go";
+    EXPECT_EQ(TheHook().hookedItem.get(), nullptr);
+
+    const auto& contents = *debris.pickable->slotModel;
+    ASSERT_FALSE(contents.IsEmpty());
+    const auto found = static_cast<Torvane::ItemType>(contents.propID.front());
+    const int32_t before = LocalPlayer().Inventory->GetCountAtInventory(found);
+    const int32_t count = contents.quantity.front();
+    booted_test::LookAt(debris.transform().position());
+    booted_test::PressUse();
+    app().StepSeconds(1.0f);
+    EXPECT_EQ(LocalPlayer().Inventory->GetCountAtInventory(found), before + count)
+        << "taken into the inventory";
 }
 
 }  // namespace

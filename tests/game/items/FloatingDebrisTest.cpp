@@ -192,8 +192,11 @@ TEST_P(RopeTest, AHookedObjectIsReleasedFarAwayOrAtTheRaft) {
     floating.Step(0.02f, true, false, 0.0f, 0.0f, 0.0f);
     EXPECT_EQ(floating.isHooked, !c.released);
     EXPECT_EQ(hook.inHand, c.released);
-    EXPECT_EQ(static_cast<bool>(hook.hookedItem), !c.released);
     EXPECT_EQ(ui_->BottomPanelWindow->IsOpenWindow(), c.released && !c.onRaft) << "the rope broke";
+    EXPECT_TRUE(hook.hookedItem) << "a released object is let go a moment later";
+    if (c.released) app().StepSeconds(1.0f);
+    EXPECT_EQ(static_cast<bool>(hook.hookedItem), !c.released);
+    EXPECT_EQ(floating.forcePulling, false) << "no pull is left on it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ropes, RopeTest,
