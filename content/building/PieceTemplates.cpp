@@ -282,18 +282,16 @@ BuildingDestructionType BurstOf(const PieceKind& kind) {
     return BuildingDestructionType::Wood;
 }
 
-// Under a deck, from its top down into the sea, the raft's trigger volume: debris drifting or
-// pulled into it knows it has reached the raft (and dives under it), a swimmer climbs aboard. It
-// is on the layer rays ignore, so aiming and standing see only the solid body.
-void AddFloatsZone(engine::SceneObject& root, const ShapeSpec& shape) {
-    constexpr float kZoneDepth = 2.5f;
-    const float top = shape.blockerCenter.y + shape.blockerSize.y * 0.5f;
+// The raft's trigger volume, where a deck's body is: debris drifting or pulled into it knows it
+// has reached the raft (and dives under it). It is on the layer rays ignore, so aiming and standing
+// see only the solid body.
+void AddFloatsZone(engine::SceneObject& root, const engine::Vector3& size, const engine::Vector3& center) {
     engine::SceneObject& zone = Child(root, "FloatsZone");
     zone.SetLayer(engine::kIgnoreRaycastLayer);
     zone.SetTag("Dovo");
     auto& box = zone.AddComponent<engine::BoxCollider>();
-    box.SetSize({shape.blockerSize.x, kZoneDepth, shape.blockerSize.z});
-    box.SetCenter({shape.blockerCenter.x, top - kZoneDepth * 0.5f, shape.blockerCenter.z});
+    box.SetSize(size);
+    box.SetCenter(center);
     box.SetIsTrigger(true);
 }
 
@@ -317,7 +315,7 @@ void AddSolidBody(engine::SceneObject& root, const PieceKind& kind, const ShapeS
     auto& box = body.AddComponent<engine::BoxCollider>();
     box.SetSize(size);
     box.SetCenter(center);
-    if (kind.shape == PieceShape::Floor) AddFloatsZone(root, shape);
+    if (kind.shape == PieceShape::Floor) AddFloatsZone(root, size, center);
 }
 
 void BuildPiece(const PieceKind& kind, engine::SceneObject& root) {
