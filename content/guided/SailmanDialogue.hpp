@@ -6,7 +6,7 @@ class App;
 
 namespace content {
 
-// The captain's conversation, in the app's dialogue system.
+// The conversations of content/data/dialogue, in the app's dialogue system.
 void RegisterDialogues(engine::App& app);
 // The scene object that provides the captain's dialogue functions.
 void AddDialogManager();

@@ -6,6 +6,7 @@
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
+#include "content/guided/DialogueWindowContent.hpp"
 #include "content/guided/SailmanDialogue.hpp"
 #include "content/guided/TutorialContent.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -306,6 +307,7 @@ void BuildRaftScene(engine::Scene&) {
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
     AddRaftSounds();
     AddDialogManager();
+    AddDialogueWindow();
 }
 
 void BuildIslandScene(engine::Scene&) {

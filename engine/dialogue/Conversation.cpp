@@ -33,7 +33,8 @@ std::string EntriesProblem(const Conversation& conversation) {
     for (const DialogueEntry& entry : conversation.entries) {
         const std::string where = "entry " + std::to_string(entry.id) + " ";
         if (entry.text.empty()) return where + "has no text";
-        if (std::string problem = ConditionsProblem(entry.conditions, where); !problem.empty()) return problem;
+        if (std::string problem = ConditionsProblem(entry.conditions, where); !problem.empty())
+            return problem;
         for (const int32_t link : entry.links)
             if (!ids.contains(link)) return where + "links to the unknown entry " + std::to_string(link);
     }

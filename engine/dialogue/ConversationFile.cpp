@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <cstdint>
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <sstream>
@@ -68,7 +68,8 @@ bool ReadEntry(const json& object, DialogueEntry& entry, std::string& error) {
         error = "an entry is not an object";
         return false;
     }
-    if (std::string key = UnknownKey(object, {"id", "speaker", "text", "response", "condition", "script", "links"});
+    if (std::string key =
+            UnknownKey(object, {"id", "speaker", "text", "response", "condition", "script", "links"});
         !key.empty()) {
         error = "an entry has the unknown key \"" + key + "\"";
         return false;

@@ -162,7 +162,8 @@ void DialogueSystem::Reach(const DialogueEntry& entry) {
     if (!entry.function.empty()) {
         const auto function = functions_.find(entry.function);
         if (function == functions_.end()) {
-            LogError("Dialogue: " + Where(entry) + " lost the function \"" + entry.function + "\" while running");
+            LogError("Dialogue: " + Where(entry) + " lost the function \"" + entry.function +
+                     "\" while running");
         } else {
             ran.push_back(entry.function);
             // A copy: the function may unregister itself.

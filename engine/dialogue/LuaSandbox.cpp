@@ -152,7 +152,8 @@ int LuaSandbox::AssignVariable(lua_State* state) {
             number <= std::numeric_limits<int32_t>::max())
             value = static_cast<int32_t>(number);
     }
-    if (!name || !value) return luaL_error(state, "a dialogue variable takes a flag or a 32-bit whole number");
+    if (!name || !value)
+        return luaL_error(state, "a dialogue variable takes a flag or a 32-bit whole number");
     Of(state).host_.setVariable(name, *value);
     return 0;
 }

@@ -71,7 +71,8 @@ TEST_F(LuaSandboxTest, ConditionsReadTheVariablesAndAskTheGameFunctions) {
 
 TEST_F(LuaSandboxTest, ScriptsCallTheGameFunctionsAndSetFlagsAndWholeNumbersOnly) {
     std::string error;
-    ASSERT_TRUE(lua_.Run("Pay() Variable[\"Welcome\"] = true Variable[\"Money\"] = Variable[\"Money\"] - 40", error))
+    ASSERT_TRUE(
+        lua_.Run("Pay() Variable[\"Welcome\"] = true Variable[\"Money\"] = Variable[\"Money\"] - 40", error))
         << error;
     EXPECT_EQ(calls_, (std::vector<std::string>{"Pay"}));
     EXPECT_EQ(variables_["Welcome"], DialogueValue(true));

@@ -40,7 +40,8 @@ protected:
             ++bought_;
             dialogue().SetVariable("Money", *dialogue().GetInt("Money") - 10);
         });
-        dialogue().conversationEnded().Subscribe([this](const std::string& title) { ended_.push_back(title); });
+        dialogue().conversationEnded().Subscribe(
+            [this](const std::string& title) { ended_.push_back(title); });
     }
 
     static DialogueSystem& dialogue() { return DialogueSystem::Current(); }
@@ -74,7 +75,8 @@ TEST_F(ScriptedConversationTest, ShownLinesWaitForThePlayerWhoseChoiceLeadsOn) {
     dialogue().SetLinesShown(true);
     dialogue().SetVariable("Money", 15);
     std::vector<std::string> shown;
-    dialogue().promptShown().Subscribe([&shown](const engine::DialoguePrompt& prompt) { shown.push_back(prompt.text); });
+    dialogue().promptShown().Subscribe(
+        [&shown](const engine::DialoguePrompt& prompt) { shown.push_back(prompt.text); });
 
     ASSERT_TRUE(Start("Shop"));
     ASSERT_TRUE(dialogue().prompt());
@@ -131,7 +133,8 @@ TEST_F(ScriptedConversationTest, FailingLuaIsLoggedWithTheConversationAndEntryAn
     EXPECT_EQ(Said(), (std::vector<std::string>{"Start", "Io"}));
     const std::string errors = Errors(log());
     EXPECT_NE(errors.find("script of \"Odd\" entry 0 failed"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("condition of \"Odd\" entry 1 failed and counts false"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("condition of \"Odd\" entry 1 failed and counts false"), std::string::npos)
+        << errors;
     EXPECT_NE(errors.find("budget"), std::string::npos) << errors;
     EXPECT_NE(errors.find("condition of \"Odd\" entry 3"), std::string::npos) << errors;
 }
@@ -158,7 +161,8 @@ TEST_F(ScriptedConversationTest, AMalformedFileIsRefusedWhole) {
          "unknown key \"sound\""},
         {"no title", R"json({"entries": [{"id": 0, "text": "a"}]})json", "no title"},
         {"no id", R"json({"title": "T", "entries": [{"text": "a"}]})json", "no whole-number id"},
-        {"huge id", R"json({"title": "T", "entries": [{"id": 9999999999, "text": "a"}]})json", "no whole-number id"},
+        {"huge id", R"json({"title": "T", "entries": [{"id": 9999999999, "text": "a"}]})json",
+         "no whole-number id"},
         {"twice", R"json({"title": "T", "entries": [{"id": 0, "text": "a"}, {"id": 0, "text": "b"}]})json",
          "comes twice"},
         {"dangling link", R"json({"title": "T", "entries": [{"id": 0, "text": "a", "links": [5]}]})json",
