@@ -12,7 +12,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/ui/guided/DialogueWindow.hpp"
 #include "game/ui/guided/DialogueWindowPresenter.hpp"
-#include "game/ui/windowkit/ui_WindowManagerTemplateRegister.hpp"
 #include "game/ui/windowkit/ui_WindowTemplates.hpp"
 
 namespace content {
@@ -94,9 +93,12 @@ void RegisterDialogueWindow(engine::App& app) {
 
 void AddDialogueWindow() {
     engine::SceneObject& holder = engine::ui::CreateUiObject("DialogueWindows");
-    ui_WindowTemplates::BuildUnder(holder, kDialogueWindowTemplate, "DialogueWindow");
-    holder.AddComponent<ui_WindowManagerTemplateRegister>();
-    holder.AddComponent<DialogueWindowPresenter>();
+    engine::SceneObject* windowTemplate =
+        ui_WindowTemplates::BuildUnder(holder, kDialogueWindowTemplate, "DialogueWindow");
+    DialogueWindowPresenter& presenter = holder.AddComponent<DialogueWindowPresenter>();
+    if (windowTemplate)
+        presenter.windowTemplate =
+            engine::Ref<DialogueWindow>(windowTemplate->GetComponent<DialogueWindow>());
 }
 
 }  // namespace content

@@ -100,6 +100,8 @@ bool DialogueSystem::StartConversation(std::string_view title, Transform& actor,
     prompt_.reset();
     // A copy: the functions may add conversations.
     active_ = Active{it->second, {}, nullptr};
+    conversationStarted_.Raise(named);
+    if (!active_) return true;
     const std::vector<const DialogueEntry*> open = OpenOf(active_->conversation.start);
     GoOn(open.empty() ? nullptr : open.front());
     return true;

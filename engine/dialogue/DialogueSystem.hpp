@@ -92,7 +92,8 @@ public:
     // Ends the running conversation.
     void StopConversation();
 
-    // A line starts waiting; a conversation ended (by its title).
+    // A conversation started (by its title); a line starts waiting; a conversation ended.
+    Event<const std::string&>& conversationStarted() { return conversationStarted_; }
     Event<const DialoguePrompt&>& promptShown() { return promptShown_; }
     Event<const std::string&>& conversationEnded() { return conversationEnded_; }
 
@@ -132,6 +133,7 @@ private:
     // The functions called by the script that runs.
     std::vector<std::string> calls_;
     std::unique_ptr<LuaSandbox> lua_;
+    Event<const std::string&> conversationStarted_;
     Event<const DialoguePrompt&> promptShown_;
     Event<const std::string&> conversationEnded_;
     bool running_ = false;

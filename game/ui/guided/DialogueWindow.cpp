@@ -22,6 +22,7 @@ void DialogueWindow::Awake() {
 }
 
 void DialogueWindow::Fill(const engine::DialoguePrompt& prompt) {
+    filled_ = true;
     for (const engine::Ref<engine::ui::Text>& text : {speakerText, lineText})
         if (text) text->SetSupportRichText(false);
     if (speakerText) speakerText->SetText(prompt.speaker);
@@ -43,7 +44,7 @@ void DialogueWindow::Fill(const engine::DialoguePrompt& prompt) {
 
 void DialogueWindow::OnEnable() {
     engine::ui::EventSystem* events = engine::ui::EventSystem::current();
-    if (!events) return;
+    if (!events || !filled_) return;
     std::vector<engine::Ref<engine::ui::Button>> buttons = responseButtons;
     buttons.push_back(continueButton);
     for (const engine::Ref<engine::ui::Button>& button : buttons) {

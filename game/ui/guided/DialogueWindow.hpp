@@ -30,6 +30,10 @@ public:
 
 protected:
     void Awake() override;
-    // The first shown button takes the focus, so Return or the gamepad's submit presses it.
+    // The first shown button of a filled window takes the focus, so Return or the gamepad's submit
+    // presses it.
     void OnEnable() override;
+
+private:
+    bool filled_ = false;
 };

@@ -12,9 +12,11 @@ namespace {
 using engine::DialogueSystem;
 
 // One line in its window; the answer goes on with the conversation unless it ended meanwhile.
-engine::Task<> ShowLine(engine::DialoguePrompt prompt) {
+engine::Task<> ShowLine(engine::DialoguePrompt prompt, engine::Ref<DialogueWindow> windowTemplate) {
     ui_WindowManager* windows = ui_WindowManager::Instance();
-    DialogueWindow* window = windows ? windows->CreateWindow<DialogueWindow>() : nullptr;
+    DialogueWindow* window = windows && windowTemplate
+                                 ? dynamic_cast<DialogueWindow*>(windows->CreateWindow(*windowTemplate))
+                                 : nullptr;
     if (!window) {
         engine::LogError("Dialogue: \"" + prompt.title + "\" has no window to show its line; ended");
         DialogueSystem::Current().StopConversation();
@@ -52,7 +54,7 @@ void DialogueWindowPresenter::OnPrompt(const engine::DialoguePrompt& prompt) {
             game->ChangeState(Torvane::GameState::Talk);
         if (CursorManager* cursor = CursorManager::Instance()) cursor->SetCursorLock(false);
     }
-    ShowLine(prompt).Forget();
+    ShowLine(prompt, windowTemplate).Forget();
 }
 
 void DialogueWindowPresenter::OnEnded(const std::string& /*title*/) {

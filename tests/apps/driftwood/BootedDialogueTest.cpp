@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/VirtualCamera.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/guided/TradeDovoDialogTrigger.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/monetization/MoneyManager.hpp"
@@ -16,6 +18,7 @@
 #include "game/ui/guided/DialogueWindow.hpp"
 #include "game/ui/windowkit/ui_WindowManager.hpp"
 #include "game/world/TransportManager.hpp"
+#include "game/world/ai/NPC.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
@@ -96,6 +99,13 @@ TEST_F(BootedDialogueTest, TheCaptainWelcomesSellsTheFlyerAndLetsTheRaftLeaveThr
 
     Talk();
     EXPECT_EQ(State(), GameState::Talk);
+    auto* trigger = raft_->GetComponentInChildren<Torvane::DialogSystem::TradeDovoDialogTrigger>(true);
+    ASSERT_TRUE(trigger && trigger->dialogCamera) << "the captain's dialogue camera";
+    engine::VirtualCamera& camera = *trigger->dialogCamera;
+    EXPECT_TRUE(camera.enabled());
+    EXPECT_EQ(camera.priority(), Torvane::DialogSystem::TradeDovoDialogTrigger::kTalkingPriority);
+    ASSERT_NE(captain_->captain, nullptr);
+    EXPECT_EQ(camera.follow(), captain_->captain->pointConversationAttach.get()) << "it looks at the captain";
     DialogueWindow* window = Shown();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->speakerText->text(), "Captain");
@@ -110,6 +120,9 @@ TEST_F(BootedDialogueTest, TheCaptainWelcomesSellsTheFlyerAndLetsTheRaftLeaveThr
     ASSERT_NO_FATAL_FAILURE(Continue());
     EXPECT_TRUE(WindowGone());
     EXPECT_EQ(State(), GameState::InGame);
+    EXPECT_FALSE(camera.enabled());
+    EXPECT_EQ(camera.priority(), 0);
+    EXPECT_EQ(camera.follow(), nullptr);
     EXPECT_TRUE(Player::Instance()->Stats->completeTutorialSailman);
     EXPECT_FALSE(raft_->sayGoodbayLater);
 

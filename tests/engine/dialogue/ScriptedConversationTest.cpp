@@ -40,6 +40,8 @@ protected:
             ++bought_;
             dialogue().SetVariable("Money", *dialogue().GetInt("Money") - 10);
         });
+        dialogue().conversationStarted().Subscribe(
+            [this](const std::string& title) { started_.push_back(title); });
         dialogue().conversationEnded().Subscribe(
             [this](const std::string& title) { ended_.push_back(title); });
     }
@@ -67,6 +69,7 @@ protected:
     engine::Transform& actor_;
     engine::Transform& conversant_;
     int bought_ = 0;
+    std::vector<std::string> started_;
     std::vector<std::string> ended_;
 };
 
@@ -98,6 +101,7 @@ TEST_F(ScriptedConversationTest, ShownLinesWaitForThePlayerWhoseChoiceLeadsOn) {
 
     EXPECT_FALSE(dialogue().IsRunning());
     EXPECT_FALSE(dialogue().prompt());
+    EXPECT_EQ(started_, (std::vector<std::string>{"Shop"}));
     EXPECT_EQ(ended_, (std::vector<std::string>{"Shop"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"Hello there.", "Sold!", "Goodbye."}));
     EXPECT_EQ(Said(), (std::vector<std::string>{"Hello there.", "I will buy it.", "Sold!", "Goodbye."}));
