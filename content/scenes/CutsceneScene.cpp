@@ -34,6 +34,7 @@
 #include "game/guided/cutscene/AimQTEs.hpp"
 #include "game/guided/cutscene/CameraFreeLook.hpp"
 #include "game/guided/cutscene/GaugeQTEs.hpp"
+#include "game/guided/cutscene/QTEActionText.hpp"
 #include "game/guided/cutscene/SkipCutscene.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 
@@ -136,6 +137,16 @@ void SetUpGauge(Qte& qte, engine::SceneObject& canvas, engine::SceneObject& eyes
     qte.forceSlider->gameObject().SetActive(false);
 }
 
+// Over the gauge: its hint, named once it first shows, since the gauge starts hidden.
+void AddActionHint(engine::SceneObject& gauge, const std::string& action, const std::string& key) {
+    engine::SceneObject& object = UiChild(gauge, "Hint", {0.5f, 1.0f}, {kGaugeSize.x, 28.0f}, {0.0f, 20.0f});
+    engine::ui::Text& label = Label(object, "Text", "", 18, {1.0f, 1.0f, 1.0f, 1.0f});
+    QTEActionText& hint = object.AddComponent<QTEActionText>();
+    hint.qteActioName = action;
+    hint.localizedKey = key;
+    hint.text = engine::Ref<engine::ui::Text>(label);
+}
+
 engine::SceneObject& Eyes(engine::SceneObject& canvas) {
     engine::SceneObject& eyes = engine::ui::CreateUiObject("Eyes", &RectOf(canvas));
     RectOf(eyes).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -205,6 +216,7 @@ void AddCutscene() {
 
     EyeQTE& eye = AddQte<EyeQTE>("EyeQTE", nobodyToAct);
     SetUpGauge(eye, canvas, eyes);
+    AddActionHint(eye.forceSlider->gameObject(), "Jump", "Cutscene/EyeHint");
     FaintQTE& faint = AddQte<FaintQTE>("FaintQTE", nobodyToAct);
     SetUpGauge(faint, canvas, eyes);
     faint.jumpTimelineBefore = true;

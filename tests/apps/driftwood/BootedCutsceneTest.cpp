@@ -14,6 +14,7 @@
 #include "game/guided/cutscene/AimQTEs.hpp"
 #include "game/guided/cutscene/CameraFreeLook.hpp"
 #include "game/guided/cutscene/GaugeQTEs.hpp"
+#include "game/guided/cutscene/QTEActionText.hpp"
 #include "game/guided/cutscene/SkipCutscene.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/ui/LoadingCanvas.hpp"
@@ -72,6 +73,11 @@ TEST_F(BootedCutsceneTest, JumpOpensTheEyesAndFillsTheGaugeInFiveOrSixQuickPress
     EyeQTE& eye = BeginByHand<EyeQTE>();
     EXPECT_EQ(Manager().currentStage, Stage::EyeQTE);
     EXPECT_FALSE(eye.isActiveInteractive) << "the eyes are opening";
+    ASSERT_TRUE(eye.forceSlider->gameObject().activeSelf()) << "the gauge shows";
+    const auto* hint = eye.forceSlider->GetComponentInChildren<QTEActionText>();
+    ASSERT_TRUE(hint && hint->text);
+    EXPECT_NE(hint->text->text().find("to open your eyes"), std::string::npos) << hint->text->text();
+    EXPECT_EQ(hint->text->text().find("{0}"), std::string::npos) << "the control is filled in";
     Tap(KeyCode::Space);
     ASSERT_TRUE(eye.isActiveInteractive) << "the first press opens the eyes";
     EXPECT_FLOAT_EQ(eye.currentForce, 0.0f);
