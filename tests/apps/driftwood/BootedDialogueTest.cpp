@@ -5,6 +5,8 @@
 
 #include "engine/camera/VirtualCamera.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/input/KeyCode.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/guided/TradeDovoDialogTrigger.hpp"
 #include "game/items/PlayerInventory.hpp"
@@ -152,6 +154,31 @@ TEST_F(BootedDialogueTest, TheCaptainWelcomesSellsTheFlyerAndLetsTheRaftLeaveThr
     EXPECT_EQ(State(), GameState::InGame);
     EXPECT_EQ(Held(ItemType::Flyer), 1);
     EXPECT_EQ(MoneyManager::Instance()->GetMoneyShell(), 1000);
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(BootedDialogueTest, TheKeyboardAnswersTheCaptainWithTheArrowsAndReturn) {
+    const auto tap = [this](engine::KeyCode key) {
+        engine::ScriptedInput::PressKey(key);
+        app().Step();
+        engine::ScriptedInput::ReleaseKey(key);
+        app().Step(2);
+    };
+    Talk();
+    ASSERT_NE(Shown(), nullptr);
+    tap(engine::KeyCode::Return);  // Continue has the focus
+    DialogueWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Responses(*window).size(), 2u);
+    tap(engine::KeyCode::DownArrow);
+    tap(engine::KeyCode::Return);
+    window = Shown();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->lineText->text().rfind("Bring what the board asks for", 0), 0u)
+        << "the second response";
+    tap(engine::KeyCode::Return);
+    EXPECT_TRUE(WindowGone());
+    EXPECT_EQ(State(), GameState::InGame);
     EXPECT_EQ(Errors(), "");
 }
 
