@@ -40,6 +40,6 @@ void IntroCutsceneManager::OnEndCutscene() {
     scenes->LoadSurvivalFromCutScene();
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void IntroCutsceneManager::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }

@@ -42,6 +42,8 @@ public:
     // The cutscene's end: leaves it for the raft scene, once.
     void OnEndCutscene();
     bool ended() const { return ended_; }
+    // Shows or hides a scene object of the cutscene when there is one.
+    static void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
 
 protected:
     // The gamepad takes the cutscene's control maps; the crosshair waits for a QTE.
@@ -50,6 +52,3 @@ protected:
 private:
     bool ended_ = false;
 };
-
-// Shows or hides the object when there is one.
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);

@@ -32,10 +32,10 @@ void BaseQTE::Begin() {
     if (canCameraRotate && fpsCamera) {
         fpsCamera->Init(true);
         fpsCamera->SetEnabled(true);
-        if (manager) SetShown(manager->lookMobile, true);
+        if (manager) IntroCutsceneManager::SetShown(manager->lookMobile, true);
     }
     gameObject().SetActive(true);
-    if (enableCrosshair && manager) SetShown(manager->crosshair, true);
+    if (enableCrosshair && manager) IntroCutsceneManager::SetShown(manager->crosshair, true);
     if (skip) End();
 }
 
@@ -66,10 +66,10 @@ void BaseQTE::End() {
     }
     if (canCameraRotate && fpsCamera) {
         fpsCamera->SetEnabled(false);
-        if (manager) SetShown(manager->lookMobile, false);
+        if (manager) IntroCutsceneManager::SetShown(manager->lookMobile, false);
     }
     gameObject().SetActive(false);
-    if (enableCrosshair && manager) SetShown(manager->crosshair, false);
+    if (enableCrosshair && manager) IntroCutsceneManager::SetShown(manager->crosshair, false);
 }
 
 void BaseQTE::AlignButton(const engine::Camera& camera, engine::Transform& button,

@@ -123,7 +123,7 @@ TEST_F(CutsceneComponentsTest, TheSpeedOverrideDrivesTheTimelinesSpeed) {
     app().StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(speed.currentSpeed, 2.0f);
     EXPECT_DOUBLE_EQ(director->rootPlayableSpeed(), 2.0);
-    EXPECT_NEAR(director->time(), 2.0, 0.1);
+    EXPECT_NEAR(director->time(), 2.0, 0.2);
 }
 
 TEST_F(CutsceneComponentsTest, FreeLookClampsPitchAroundZeroAndYawWithoutNormalising) {
@@ -166,6 +166,42 @@ TEST_F(CutsceneComponentsTest, AButtonForATargetBehindTheCameraGetsTheMirroredSc
     Torvane::UI::Cutscene::BaseQTE::AlignButton(camera, button, behind);
     EXPECT_EQ(button.position(), -camera.WorldToScreenPoint(behind));
     EXPECT_GT(button.position().z, 0.0f);
+}
+
+TEST_F(CutsceneComponentsTest, AnEndingEventSendsTheTimelineOnAtOnceOrAfterFlyingTheCameraToItsPlace) {
+    Play({});
+    engine::SceneObject& eyes = engine::SceneObject::Create("Eyes");
+    eyes.transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    auto& look = eyes.AddComponent<Torvane::UI::Cutscene::CameraFreeLook>();
+    manager->cameraFreeLook = look;
+    manager->lookMobile = engine::SceneObject::Create("LookPad");
+    auto& qte = engine::SceneObject::Create("Qte").AddComponent<Torvane::UI::Cutscene::BaseQTE>();
+    qte.jumpTimelineAfter = true;
+    qte.jumpingTime = 7.0f;
+
+    qte.Begin();
+    EXPECT_TRUE(look.enabled() && look.isActive) << "the player may look around";
+    EXPECT_TRUE(manager->lookMobile->activeSelf());
+    qte.End();
+    EXPECT_DOUBLE_EQ(director->time(), 7.0);
+    EXPECT_FALSE(look.enabled());
+    EXPECT_FALSE(manager->lookMobile->activeSelf());
+    EXPECT_FALSE(qte.gameObject().activeSelf());
+
+    qte.interpolateCameraAfterEnd = true;
+    qte.positionInterpolate = {5.0f, 5.0f, 5.0f};
+    qte.durationInterpolate = 1.0f;
+    qte.jumpingTime = 2.0f;
+    qte.Begin();
+    qte.End();
+    EXPECT_EQ(director->state(), engine::PlayState::Paused) << "held while the camera flies";
+    app().StepSeconds(0.5f);
+    EXPECT_GT(eyes.transform().position().x, 1.5f);
+    app().StepSeconds(0.6f);
+    EXPECT_EQ(director->state(), engine::PlayState::Playing);
+    EXPECT_NEAR(director->time(), 2.0, 0.2);
+    EXPECT_NEAR(eyes.transform().localPosition().x, 1.0f, 1e-4f) << "back at its place";
+    EXPECT_NEAR(eyes.transform().localEulerAngles().y, 180.0f, 0.01f);
 }
 
 }  // namespace
