@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundProjectContent.hpp"
 #include "content/building/PieceTemplates.hpp"
+#include "content/guided/DialogueWindowContent.hpp"
 #include "content/guided/SailmanDialogue.hpp"
 #include "content/guided/TutorialContent.hpp"
 #include "content/input/InputContent.hpp"
@@ -47,6 +48,7 @@ void RegisterAll(engine::App& app) {
     RegisterIslands(app);
     RegisterLandAnimals(app);
     RegisterDialogues(app);
+    RegisterDialogueWindow(app);
     RegisterTutorialTemplates(app);
 }
 

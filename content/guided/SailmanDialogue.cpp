@@ -1,51 +1,55 @@
 #include "content/guided/SailmanDialogue.hpp"
 
-#include <string>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
 
+#include "content/ContentFolder.hpp"
+#include "engine/camera/VirtualCamera.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/dialogue/ConversationFile.hpp"
 #include "engine/dialogue/DialogueSystem.hpp"
 #include "game/guided/DialogManagerUtils.hpp"
+#include "game/guided/TradeDovoDialogTrigger.hpp"
 
 namespace content {
 
-namespace {
-
-using engine::DialogueCompare;
-using engine::DialogueCondition;
-using Torvane::DialogSystem::DialogManagerUtils;
-
-// The first talk of a visit welcomes the player with a free route page; a later one sells the flyer
-// while it is offered and the player can pay, then says goodbye, so the raft leaves once nobody
-// is aboard.
-engine::Conversation SailmanDialogue() {
-    const DialogueCondition welcomed{"WelcomeDialog", DialogueCompare::Equal, true};
-    const DialogueCondition notWelcomed{"WelcomeDialog", DialogueCompare::Equal, false};
-    const DialogueCondition flyerOffered{"CanBuyFlayer", DialogueCompare::Equal, true};
-    const DialogueCondition canPay{"TradeMoney", DialogueCompare::AtLeast, DialogManagerUtils::flayerPrice};
-    return {
-        std::string(Torvane::DialogSystem::kSailmanDialogue),
-        {
-            {"Back again? Have another look at the stands.", {welcomed}, ""},
-            {"Here is my flyer: it tells what I will want on my next visit.",
-             {welcomed, flyerOffered, canPay},
-             "BuyFlayer"},
-            {"Fair winds! I cast off once you are back on your raft.", {welcomed}, "SayGoodbayTradeDovo"},
-            {"Ahoy, welcome aboard! Take this chart, it is on the house.", {notWelcomed}, "TakeIslandList"},
-            {"Look around the stands, and talk to me again before you go.",
-             {notWelcomed},
-             "DisableWelcomeDialog"},
-        }};
+void RegisterDialogues(engine::App& app) {
+    const std::filesystem::path folder = ContentFolder(app) / "data" / "dialogue";
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (error)
+        engine::LogError("Dialogue: the folder " + folder.string() + " cannot be read: " + error.message());
+    std::sort(files.begin(), files.end());
+    engine::DialogueSystem& dialogue = app.statics().Get<engine::DialogueSystem>();
+    for (const std::filesystem::path& file : files)
+        if (std::optional<engine::Conversation> conversation = engine::LoadConversationFile(file))
+            dialogue.AddConversation(std::move(*conversation));
 }
 
-}  // namespace
-
-void RegisterDialogues(engine::App& app) {
-    app.statics().Get<engine::DialogueSystem>().AddConversation(SailmanDialogue());
+void AddCaptainDialogCamera(engine::SceneObject& captainObject, engine::SceneObject& trader) {
+    constexpr float kDistance = 2.5f;
+    engine::SceneObject& object = engine::SceneObject::Create("DialogCamera", &captainObject.transform());
+    // Looks at the captain from the raft's middle.
+    object.transform().SetLocalEulerAngles({10.0f, 90.0f, 0.0f});
+    engine::VirtualCamera& camera = object.AddComponent<engine::VirtualCamera>();
+    camera.SetPriority(0);
+    camera.SetEnabled(false);
+    object.AddComponent<engine::VirtualCameraBody>().cameraDistance = kDistance;
+    trader.AddComponent<Torvane::DialogSystem::TradeDovoDialogTrigger>().dialogCamera = camera;
 }
 
 void AddDialogManager() {
-    engine::SceneObject::Create("DialogManagerUtils").AddComponent<DialogManagerUtils>();
+    engine::SceneObject::Create("DialogManagerUtils")
+        .AddComponent<Torvane::DialogSystem::DialogManagerUtils>();
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
+#include "content/guided/DialogueWindowContent.hpp"
 #include "content/guided/SailmanDialogue.hpp"
 #include "content/guided/TutorialContent.hpp"
 #include "content/items/PickableTemplates.hpp"
@@ -15,6 +16,7 @@
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/scenes/Crosshair.hpp"
+#include "content/scenes/CutsceneScene.hpp"
 #include "content/scenes/GameInterfaceWindows.hpp"
 #include "content/scenes/HotbarLayout.hpp"
 #include "content/scenes/HudControls.hpp"
@@ -307,6 +309,7 @@ void BuildRaftScene(engine::Scene&) {
     engine::SceneObject::Create("AppSceneStarter").AddComponent<Torvane::AppSceneStarter>();
     AddRaftSounds();
     AddDialogManager();
+    AddDialogueWindow();
 }
 
 void BuildIslandScene(engine::Scene&) {
@@ -427,21 +430,11 @@ void BuildNetPlayer(engine::SceneObject& root) {
     AddHookNetView(*root.GetComponent<Player>());
 }
 
-// The new game's stand-in cutscene: a few seconds of the raft at sea through the main camera.
 void BuildCutscene(engine::Scene&) {
     AddInputHub();
     AddWorldView();
     AddNetworkManagers();
-    engine::SceneObject& object = engine::SceneObject::Create("IntroCutsceneManager");
-    IntroCutsceneManager& manager = object.AddComponent<IntroCutsceneManager>();
-    engine::PlayableDirector& director = object.AddComponent<engine::PlayableDirector>();
-    director.SetPlayableAsset(engine::Timelines::Find(kNewGameCutsceneTimeline));
-    director.Play();
-    manager.cutsceneTimeline = director;
-    object.AddComponent<engine::SignalReceiver>().AddReaction(
-        kCutsceneEndSignal, [manager = engine::Ref<IntroCutsceneManager>(manager)] {
-            if (manager) manager->OnEndCutscene();
-        });
+    AddCutscene();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/guided/SailmanDialogue.hpp"
 #include "content/looks/Looks.hpp"
 #include "content/trade/TradePanelsContent.hpp"
 #include "engine/anim/Animator.hpp"
@@ -112,6 +113,7 @@ void AddCaptain(engine::SceneObject& body, WelcomeDovoTrigger& welcome, TraderOn
         Child(captainObject, "ConversationAttach", {0.0f, 1.7f, 0.0f}).transform();
     welcome.captain = captain;
     AddTraderCaptainUse(captainObject, trader, captain);
+    AddCaptainDialogCamera(captainObject, trader.gameObject());
 }
 
 // The two mannequins' places at the bow; the mannequins come from the catalog. Their set-up lives

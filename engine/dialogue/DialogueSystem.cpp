@@ -1,14 +1,20 @@
 #include "engine/dialogue/DialogueSystem.hpp"
 
+#include <utility>
+
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/dialogue/LuaSandbox.hpp"
 
 namespace engine {
 
 DialogueSystem& DialogueSystem::Current() {
     return AppStatic<DialogueSystem>::Get();
 }
+
+DialogueSystem::DialogueSystem() = default;
+DialogueSystem::~DialogueSystem() = default;
 
 bool DialogueSystem::AddConversation(Conversation conversation) {
     const std::string problem = ConversationProblem(conversation);
@@ -22,7 +28,7 @@ bool DialogueSystem::AddConversation(Conversation conversation) {
         return false;
     }
     std::string title = conversation.title;
-    conversations_.emplace(std::move(title), std::move(conversation));
+    conversations_.emplace(std::move(title), AsEntries(std::move(conversation)));
     return true;
 }
 
@@ -53,7 +59,15 @@ std::optional<int32_t> DialogueSystem::GetInt(std::string_view name) const {
 }
 
 void DialogueSystem::RegisterFunction(const std::string& name, std::function<void()> function) {
-    functions_.insert_or_assign(name, std::move(function));
+    functions_.insert_or_assign(name, [function = std::move(function)]() -> std::optional<bool> {
+        if (function) function();
+        return std::nullopt;
+    });
+}
+
+void DialogueSystem::RegisterQuery(const std::string& name, std::function<bool()> query) {
+    functions_.insert_or_assign(
+        name, [query = std::move(query)]() -> std::optional<bool> { return query ? query() : false; });
 }
 
 void DialogueSystem::UnregisterFunction(std::string_view name) {
@@ -75,32 +89,106 @@ bool DialogueSystem::StartConversation(std::string_view title, Transform& actor,
         LogError("Dialogue: there is no conversation \"" + named + "\"; nothing was started");
         return false;
     }
-    // A copy: the functions may add conversations.
-    const Conversation conversation = it->second;
-    if (const std::string missing = MissingFunction(conversation); !missing.empty()) {
+    if (const std::string missing = MissingFunction(it->second); !missing.empty()) {
         LogError("Dialogue: \"" + named + "\" calls the unknown function \"" + missing +
                  "\"; nothing was started");
         return false;
     }
     if (runs_.size() == kKeptRuns) runs_.erase(runs_.begin());
     runs_.push_back(DialogueRun{named, Ref<Transform>(actor), Ref<Transform>(conversant), {}});
-    const size_t run = runs_.size() - 1;
     running_ = true;
-    for (const DialogueLine& line : conversation.lines) {
-        if (!Holds(line)) continue;
-        runs_[run].steps.push_back(DialogueStep{line.text, line.function});
-        if (line.function.empty()) continue;
-        const auto function = functions_.find(line.function);
-        if (function == functions_.end()) {
-            LogError("Dialogue: \"" + named + "\" lost the function \"" + line.function + "\" while running");
-            continue;
-        }
-        // A copy: the function may unregister itself.
-        const std::function<void()> call = function->second;
-        if (call) call();
-    }
-    running_ = false;
+    prompt_.reset();
+    // A copy: the functions may add conversations.
+    active_ = Active{it->second, {}, nullptr};
+    conversationStarted_.Raise(named);
+    if (!active_) return true;
+    const std::vector<const DialogueEntry*> open = OpenOf(active_->conversation.start);
+    GoOn(open.empty() ? nullptr : open.front());
     return true;
+}
+
+bool DialogueSystem::Continue(int32_t choice) {
+    if (!active_ || !prompt_) {
+        LogError("Dialogue: Continue without a line waiting");
+        return false;
+    }
+    const DialogueEntry* entry = active_->next;
+    if (!active_->responses.empty()) {
+        if (choice < 0 || static_cast<size_t>(choice) >= active_->responses.size()) {
+            LogError("Dialogue: \"" + active_->conversation.title + "\" offers no response " +
+                     std::to_string(choice));
+            return false;
+        }
+        entry = active_->responses[static_cast<size_t>(choice)];
+    }
+    prompt_.reset();
+    GoOn(entry);
+    return true;
+}
+
+void DialogueSystem::StopConversation() {
+    if (running_) End();
+}
+
+void DialogueSystem::GoOn(const DialogueEntry* entry) {
+    size_t reached = 0;
+    while (entry) {
+        if (++reached > kMaxEntriesInOneGo) {
+            LogError("Dialogue: \"" + active_->conversation.title + "\" loops without waiting; ended");
+            break;
+        }
+        Reach(*entry);
+        if (!active_) return;
+        const std::vector<const DialogueEntry*> open = OpenOf(entry->links);
+        if (linesShown_ && !entry->response) {
+            DialoguePrompt prompt{active_->conversation.title, entry->speaker, entry->text, {}};
+            active_->responses.clear();
+            for (const DialogueEntry* link : open) {
+                if (!link->response) continue;
+                active_->responses.push_back(link);
+                prompt.responses.push_back(link->text);
+            }
+            active_->next = active_->responses.empty() && !open.empty() ? open.front() : nullptr;
+            prompt_ = std::move(prompt);
+            promptShown_.Raise(*prompt_);
+            return;
+        }
+        entry = open.empty() ? nullptr : open.front();
+    }
+    End();
+}
+
+void DialogueSystem::Reach(const DialogueEntry& entry) {
+    runs_.back().steps.push_back(DialogueStep{entry.text, {}});
+    std::vector<std::string> ran;
+    if (!entry.function.empty()) {
+        const auto function = functions_.find(entry.function);
+        if (function == functions_.end()) {
+            LogError("Dialogue: " + Where(entry) + " lost the function \"" + entry.function +
+                     "\" while running");
+        } else {
+            ran.push_back(entry.function);
+            // A copy: the function may unregister itself.
+            const auto call = function->second;
+            call();
+        }
+    }
+    if (!entry.luaScript.empty()) {
+        calls_.clear();
+        RunScript(entry.luaScript, Where(entry));
+        ran.insert(ran.end(), calls_.begin(), calls_.end());
+    }
+    std::string names;
+    for (const std::string& name : ran) names += (names.empty() ? "" : ",") + name;
+    runs_.back().steps.back().function = std::move(names);
+}
+
+void DialogueSystem::End() {
+    std::string title = active_ ? active_->conversation.title : std::string();
+    active_.reset();
+    prompt_.reset();
+    running_ = false;
+    conversationEnded_.Raise(title);
 }
 
 bool DialogueSystem::Holds(const DialogueCondition& condition) const {
@@ -119,16 +207,66 @@ bool DialogueSystem::Holds(const DialogueCondition& condition) const {
     return false;
 }
 
-bool DialogueSystem::Holds(const DialogueLine& line) const {
-    for (const DialogueCondition& condition : line.conditions)
+bool DialogueSystem::Opens(const DialogueEntry& entry) {
+    for (const DialogueCondition& condition : entry.conditions)
         if (!Holds(condition)) return false;
-    return true;
+    return entry.luaCondition.empty() || Check(entry.luaCondition, Where(entry));
+}
+
+std::vector<const DialogueEntry*> DialogueSystem::OpenOf(const std::vector<int32_t>& ids) {
+    std::vector<const DialogueEntry*> open;
+    for (const int32_t id : ids)
+        if (const DialogueEntry* entry = Find(id); entry && Opens(*entry)) open.push_back(entry);
+    return open;
+}
+
+const DialogueEntry* DialogueSystem::Find(int32_t id) const {
+    if (!active_) return nullptr;
+    for (const DialogueEntry& entry : active_->conversation.entries)
+        if (entry.id == id) return &entry;
+    return nullptr;
+}
+
+bool DialogueSystem::Check(std::string_view luaCondition, const std::string& where) {
+    std::string error;
+    const std::optional<bool> truth = Lua().Evaluate(luaCondition, error);
+    if (!truth) LogError("Dialogue: the condition of " + where + " failed and counts false: " + error);
+    return truth.value_or(false);
+}
+
+void DialogueSystem::RunScript(std::string_view luaScript, const std::string& where) {
+    std::string error;
+    if (!Lua().Run(luaScript, error)) LogError("Dialogue: the script of " + where + " failed: " + error);
+}
+
+std::string DialogueSystem::Where(const DialogueEntry& entry) const {
+    const std::string title = active_ ? active_->conversation.title : std::string();
+    return "\"" + title + "\" entry " + std::to_string(entry.id);
 }
 
 std::string DialogueSystem::MissingFunction(const Conversation& conversation) const {
-    for (const DialogueLine& line : conversation.lines)
-        if (!line.function.empty() && !HasFunction(line.function)) return line.function;
+    for (const DialogueEntry& entry : conversation.entries)
+        if (!entry.function.empty() && !HasFunction(entry.function)) return entry.function;
     return {};
+}
+
+LuaSandbox& DialogueSystem::Lua() {
+    if (!lua_) {
+        LuaHost host;
+        host.getVariable = [this](std::string_view name) { return GetVariable(name); };
+        host.setVariable = [this](const std::string& name, DialogueValue value) { SetVariable(name, value); };
+        host.hasFunction = [this](std::string_view name) { return HasFunction(name); };
+        host.callFunction = [this](const std::string& name) -> std::optional<bool> {
+            const auto function = functions_.find(name);
+            if (function == functions_.end()) return std::nullopt;
+            calls_.push_back(name);
+            // A copy: the function may unregister itself.
+            const auto call = function->second;
+            return call();
+        };
+        lua_ = std::make_unique<LuaSandbox>(std::move(host));
+    }
+    return *lua_;
 }
 
 }  // namespace engine

@@ -16,23 +16,33 @@
 #include "game/items/PlayerInventory.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/stats/CharacterStats.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "game/trade/TradeGiving.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/world/IslandRouteListFactory.hpp"
+#include "game/world/ai/NPC.hpp"
 
 namespace Torvane::DialogSystem {
 
 namespace {
 
 using Member = void (DialogManagerUtils::*)();
+using Query = bool (DialogManagerUtils::*)() const;
 
 // The dialogue functions by the names the conversation calls them.
 const std::pair<const char*, Member> kFunctions[] = {
     {"BuyFlayer", &DialogManagerUtils::BuyFlayer},
     {"SayGoodbayTradeDovo", &DialogManagerUtils::SayGoodbayTradeDovo},
+    {"SetTutorialTradeComplete", &DialogManagerUtils::SetTutorialTradeComplete},
     {"DisableWelcomeDialog", &DialogManagerUtils::DisableWelcomeDialog},
     {"TakeIslandList", &DialogManagerUtils::TakeIslandList},
+};
+const std::pair<const char*, Query> kQueries[] = {
+    {"CanBuyFlayerCaptain", &DialogManagerUtils::CanBuyFlayerCaptain},
+    {"NeedTutorial", &DialogManagerUtils::NeedTutorial},
+    {"SpokenWelcomeDialog", &DialogManagerUtils::SpokenWelcomeDialog},
 };
 
 TraderOnDovo* LastTrader() {
@@ -52,6 +62,8 @@ void DialogManagerUtils::Awake() {
     engine::DialogueSystem& dialogue = engine::DialogueSystem::Current();
     for (const auto& [name, member] : kFunctions)
         dialogue.RegisterFunction(name, [this, member] { (this->*member)(); });
+    for (const auto& [name, query] : kQueries)
+        dialogue.RegisterQuery(name, [this, query] { return (this->*query)(); });
     registered_ = true;
 }
 
@@ -59,6 +71,7 @@ void DialogManagerUtils::OnDestroy() {
     if (!registered_) return;
     engine::DialogueSystem& dialogue = engine::DialogueSystem::Current();
     for (const auto& [name, member] : kFunctions) dialogue.UnregisterFunction(name);
+    for (const auto& [name, query] : kQueries) dialogue.UnregisterFunction(name);
     registered_ = false;
 }
 
@@ -69,10 +82,32 @@ void DialogManagerUtils::SyncDialogueVariables() {
     dialogue.SetVariable("FlayerPrice", flayerPrice);
 }
 
-void DialogManagerUtils::WriteInstigator(Player& player, TraderOnDovo& trader, engine::Transform& character) {
+void DialogManagerUtils::WriteInstigator(Player& player, TraderOnDovo& trader, NPC& character) {
     instigator = player;
     TraderOnDovo::LastInteraction() = trader;
     npc = character;
+}
+
+bool DialogManagerUtils::CanBuyFlayerCaptain() const {
+    const TraderOnDovo* trader = LastTrader();
+    MoneyManager* money = MoneyManager::Instance();
+    return trader && trader->canBuyFlayer && money && money->GetMoneyShell() > flayerPrice - 1;
+}
+
+bool DialogManagerUtils::NeedTutorial() const {
+    return !instigator || !instigator->Stats || !instigator->Stats->completeTutorialSailman;
+}
+
+void DialogManagerUtils::SetTutorialTradeComplete() {
+    if (!instigator || !instigator->Stats) return;
+    instigator->Stats->completeTutorialSailman = true;
+    if (SaveLoadManager* saves = SaveLoadManager::Instance())
+        saves->UpdatePlayerSaveData(instigator->GetSaveData());
+}
+
+bool DialogManagerUtils::SpokenWelcomeDialog() const {
+    const TraderOnDovo* trader = LastTrader();
+    return trader && trader->welcomeDialogSpoken;
 }
 
 void DialogManagerUtils::BuyFlayer() {
@@ -115,7 +150,7 @@ void DialogManagerUtils::TakeIslandList() {
                       engine::SerializeRecord(route));
 }
 
-bool StartTraderConversation(Player& player, TraderOnDovo& trader, engine::Transform& captain) {
+bool StartTraderConversation(Player& player, TraderOnDovo& trader, NPC& captain) {
     DialogManagerUtils* utils = DialogManagerUtils::Instance();
     if (!utils) {
         engine::LogError("There is no DialogManagerUtils: the captain's conversation cannot start");
@@ -124,7 +159,8 @@ bool StartTraderConversation(Player& player, TraderOnDovo& trader, engine::Trans
     DialogManagerUtils::SyncDialogueVariables();
     SyncTraderDialogueVariables(trader);
     utils->WriteInstigator(player, trader, captain);
-    return engine::DialogueSystem::Current().StartConversation(kSailmanDialogue, player.transform(), captain);
+    return engine::DialogueSystem::Current().StartConversation(kSailmanDialogue, player.transform(),
+                                                               captain.transform());
 }
 
 }  // namespace Torvane::DialogSystem

@@ -6,6 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "game/utils/singletons/Singleton.hpp"
 
+class NPC;
 class Player;
 class TraderOnDovo;
 namespace engine {
@@ -23,15 +24,19 @@ public:
     static constexpr int32_t flayerPrice = 100;
 
     engine::Ref<Player> instigator;
-    engine::Ref<engine::Transform> npc;
+    engine::Ref<NPC> npc;
 
     // "TradeMoney" (the shell-pearl balance) and "FlayerPrice".
     static void SyncDialogueVariables();
     // The player and the character of the conversation; the trader becomes the player's last trader.
-    void WriteInstigator(Player& player, TraderOnDovo& trader, engine::Transform& character);
-    engine::Transform* GetCurrentNPC() const { return npc.get(); }
+    void WriteInstigator(Player& player, TraderOnDovo& trader, NPC& character);
+    NPC* GetCurrentNPC() const { return npc.get(); }
 
     // The dialogue functions.
+    bool CanBuyFlayerCaptain() const;
+    bool NeedTutorial() const;
+    void SetTutorialTradeComplete();
+    bool SpokenWelcomeDialog() const;
     void BuyFlayer();
     void SayGoodbayTradeDovo();
     void DisableWelcomeDialog();
@@ -47,6 +52,6 @@ private:
 
 // What the captain's use runs: the variables, the instigator and the conversation between the
 // player and the captain. False, with an error, when it could not start.
-bool StartTraderConversation(Player& player, TraderOnDovo& trader, engine::Transform& captain);
+bool StartTraderConversation(Player& player, TraderOnDovo& trader, NPC& captain);
 
 }  // namespace Torvane::DialogSystem

@@ -100,4 +100,9 @@ bool InputController::IsUiCancelDown() const {
     return inputMappingGamepadSupport_ && player && player->GetButtonDown(kUiCancelAction);
 }
 
+bool InputController::IsUiCancelHeld() const {
+    const engine::InputPlayer* player = Player();
+    return inputMappingGamepadSupport_ && player && player->GetButton(kUiCancelAction);
+}
+
 }  // namespace Torvane::InputSystem

@@ -50,6 +50,8 @@ public:
     void SetJumpAccess(bool enabled);
     // Action 36 went down this frame on the input player.
     bool IsUiCancelDown() const;
+    // Action 36 is held on the input player.
+    bool IsUiCancelHeld() const;
 
 protected:
     void Awake() override;

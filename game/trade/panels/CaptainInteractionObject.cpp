@@ -31,8 +31,7 @@ void CaptainInteractionObject::startDialogEditor() {
 }
 
 void CaptainInteractionObject::StartDialog(Player& instigator) {
-    if (TraderOnDovo && captain)
-        DialogSystem::StartTraderConversation(instigator, *TraderOnDovo, captain->transform());
+    if (TraderOnDovo && captain) DialogSystem::StartTraderConversation(instigator, *TraderOnDovo, *captain);
     ShowTalkButton(false);
 }
 

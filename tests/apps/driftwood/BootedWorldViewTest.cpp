@@ -12,6 +12,7 @@
 #include "game/building/ZaduDevudid.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/items/WaterFloating.hpp"
+#include "game/modules/RemoteConfig.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
@@ -61,6 +62,8 @@ protected:
 };
 
 TEST_F(BootedWorldViewTest, TheIntroIsDrawnThroughACameraAndReachesPlayWithinSeconds) {
+    // The cutscene's quick-time events take their time; the remote switch skips them.
+    RemoteConfig::SetVariables({{"skipCutscene", "1"}});
     Ui().MainMenuWindow->Button_PlayGame();
     const float seconds =
         SecondsUntil([] { return Torvane::GameManager::Instance() && State() == GameState::InGame; }, 12.0f);

@@ -20,6 +20,7 @@
 #include "engine/window/audio/AudioDevice.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/settings/SettingsWindow.hpp"
+#include "game/modules/RemoteConfig.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/weapons/Hook.hpp"
@@ -141,6 +142,8 @@ TEST_F(WindowSoundTest, TheSeaIsHeardFromTheStartTheHookThrowPeaksAtOnceAndVolum
     app().SetFrameDeltaTime(0.1f);
     ASSERT_TRUE(FastUntil(
         [] { return BaseUIManager::Instance() && IsOpen(BaseUIManager::Instance()->MainMenuWindow); }, 1000));
+    // In a window the cutscene's quick-time events wait for the player; the remote switch skips them.
+    RemoteConfig::SetVariables({{"skipCutscene", "1"}});
     BaseUIManager::Instance()->MainMenuWindow->Button_PlayGame();
     using Torvane::GameManager;
     ASSERT_TRUE(FastUntil(

@@ -20,6 +20,7 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/world/IslandRouteListData.hpp"
 #include "game/world/TransportManager.hpp"
+#include "game/world/ai/NPC.hpp"
 #include "tests/game/world/SharkWorld.hpp"
 
 namespace dialog_manager_test {
@@ -41,7 +42,7 @@ struct CaptainWorld {
         player = peer.Swimmer({0.0f, 0.0f, 0.0f}, true);
         trader = engine::SceneObject::Create("Trader").AddComponent<TraderOnDovo>();
         trader->nextMention = TradeMentionData{{ItemType::Rope, ItemType::Stone}, {ItemType::Planks}};
-        captain = engine::SceneObject::Create("Captain").transform();
+        captain = engine::SceneObject::Create("Captain").AddComponent<NPC>();
         raft = engine::SceneObject::Create("TradeRaft").AddComponent<TradeShipDovo>();
         // As in the raft scene: the passing-transport table leaves the raft to its schedule.
         engine::SceneObject& transports = engine::SceneObject::Create("Transports");
@@ -80,7 +81,7 @@ struct CaptainWorld {
     engine::Ref<TopMessagingInfoController> toasts;
     engine::Ref<Player> player;
     engine::Ref<TraderOnDovo> trader;
-    engine::Ref<engine::Transform> captain;
+    engine::Ref<NPC> captain;
     engine::Ref<TradeShipDovo> raft;
 };
 
@@ -110,7 +111,7 @@ TEST_F(DialogManagerUtilsTest, TheFirstTalkOfAVisitWelcomesWithAFreeRoutePageAnd
     const engine::DialogueRun& run = dialogue.runs().back();
     EXPECT_EQ(run.title, "Sailman Dialogue");
     EXPECT_EQ(run.actor.get(), &world->player->transform());
-    EXPECT_EQ(run.conversant.get(), world->captain.get());
+    EXPECT_EQ(run.conversant.get(), &world->captain->transform());
     EXPECT_EQ(world->CalledFunctions(), (std::vector<std::string>{"TakeIslandList", "DisableWelcomeDialog"}));
 
     EXPECT_TRUE(world->trader->welcomeDialogSpoken);
@@ -192,6 +193,51 @@ TEST_F(DialogManagerUtilsTest, BuyingTheFlyerPaysOnlyWithRoomAndEnoughShellPearl
         EXPECT_EQ(printed.positiveTradeItems, world->trader->nextMention->positiveTradeItems) << c.name;
         EXPECT_EQ(printed.negativeTradeItems, world->trader->nextMention->negativeTradeItems) << c.name;
     }
+}
+
+TEST_F(DialogManagerUtilsTest, TheQueriesAnswerFromTheLastTraderTheBalanceAndThePlayersTutorialFlag) {
+    EXPECT_EQ(utils().instigator.get(), nullptr);
+    EXPECT_TRUE(utils().NeedTutorial()) << "before any conversation";
+    TraderOnDovo::LastInteraction() = {};
+    world->money->model().MoneyTrade = 500;
+    EXPECT_FALSE(utils().CanBuyFlayerCaptain()) << "no trader";
+    EXPECT_FALSE(utils().SpokenWelcomeDialog()) << "no trader";
+
+    struct Case {
+        const char* name;
+        int32_t shells;
+        bool offered;
+        bool canBuy;
+    };
+    const Case cases[] = {{"99 shell pearls", 99, true, false},
+                          {"100 shell pearls", 100, true, true},
+                          {"sold already", 500, false, false}};
+    utils().WriteInstigator(*world->player, *world->trader, *world->captain);
+    for (const Case& c : cases) {
+        world->money->model().MoneyTrade = c.shells;
+        world->trader->canBuyFlayer = c.offered;
+        EXPECT_EQ(utils().CanBuyFlayerCaptain(), c.canBuy) << c.name;
+    }
+    world->trader->welcomeDialogSpoken = true;
+    EXPECT_TRUE(utils().SpokenWelcomeDialog());
+
+    EXPECT_TRUE(utils().NeedTutorial());
+    utils().SetTutorialTradeComplete();
+    EXPECT_FALSE(utils().NeedTutorial());
+    EXPECT_TRUE(world->player->Stats->completeTutorialSailman);
+    const auto saved = world_->saves().playerRecords.find(world->player->GetSaveData().playerKey);
+    ASSERT_NE(saved, world_->saves().playerRecords.end()) << "the player's record is updated";
+    EXPECT_TRUE(saved->second.playerStats.completeTutorialSailman);
+}
+
+TEST_F(DialogManagerUtilsTest, AfterAPurchaseTheBalanceDropsByThePriceAndTheFlyerIsOfferedNoMoreThatVisit) {
+    world->money->model().MoneyTrade = 150;
+    ASSERT_TRUE(world->Talk());
+    ASSERT_TRUE(world->Talk());
+    EXPECT_EQ(DialogueSystem::Current().GetInt("TradeMoney"), 50);
+    EXPECT_FALSE(utils().CanBuyFlayerCaptain());
+    world->money->model().MoneyTrade = 1000;
+    EXPECT_FALSE(utils().CanBuyFlayerCaptain()) << "whatever the balance";
 }
 
 TEST_F(DialogManagerUtilsTest, WithoutRoomTheFreeRoutePageLandsInFrontOfThePlayer) {

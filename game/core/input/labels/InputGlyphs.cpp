@@ -1,5 +1,7 @@
 #include "game/core/input/labels/InputGlyphs.hpp"
 
+#include <string>
+
 #include "engine/input/InputManager.hpp"
 #include "game/core/input/InputController.hpp"
 
@@ -19,6 +21,13 @@ std::string SpriteName(const engine::GlyphRecord& glyph) {
 bool IsGamepadInUse() {
     const InputController* hub = InputController::Instance();
     return hub && hub->IsGamepadInput();
+}
+
+std::string BindingText(std::string_view actionName) {
+    const auto glyph = GlyphForAction(actionName);
+    if (!glyph) return "";
+    if (IsGamepadInUse()) return "<sprite=\"controllers\" index=" + std::to_string(glyph->spriteIndex) + ">";
+    return glyph->displayName;
 }
 
 }  // namespace Torvane::InputSystem

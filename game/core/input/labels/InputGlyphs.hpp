@@ -15,5 +15,8 @@ std::optional<engine::GlyphRecord> GlyphForAction(std::string_view actionName);
 std::string SpriteName(const engine::GlyphRecord& glyph);
 // Whether the hub reports a gamepad in use; false without a hub.
 bool IsGamepadInUse();
+// The action's bound control in a text: with a gamepad in use its sprite tag, else its display
+// name; empty without a glyph.
+std::string BindingText(std::string_view actionName);
 
 }  // namespace Torvane::InputSystem

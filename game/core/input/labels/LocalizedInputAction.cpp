@@ -4,17 +4,6 @@
 #include "game/core/input/labels/InputGlyphs.hpp"
 
 namespace Torvane::UI::ButtonActions {
-namespace {
-
-std::string BindingArgument(std::string_view actionName) {
-    const auto glyph = InputSystem::GlyphForAction(actionName);
-    if (!glyph) return "";
-    if (InputSystem::IsGamepadInUse())
-        return "<sprite=\"controllers\" index=" + std::to_string(glyph->spriteIndex) + ">";
-    return glyph->displayName;
-}
-
-}  // namespace
 
 void LocalizedInputAction::Start() {
     languageSubscription_ = engine::Localization::Current().languageChanged().Subscribe(
@@ -24,7 +13,8 @@ void LocalizedInputAction::Start() {
 
 void LocalizedInputAction::OnChangeLanguage(engine::Localization& localization) {
     if (!textObject) return;
-    textObject->SetText(engine::FormatText(localization.GetText(localizedKey), BindingArgument(actionName)));
+    textObject->SetText(
+        engine::FormatText(localization.GetText(localizedKey), InputSystem::BindingText(actionName)));
 }
 
 void LocalizedInputAction::OnDestroy() {

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+
+#include "engine/core/Find.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/guided/IntroCutsceneManager.hpp"
+#include "game/guided/TutorialManager.hpp"
+#include "game/guided/cutscene/AimQTEs.hpp"
+#include "game/guided/cutscene/GaugeQTEs.hpp"
+#include "game/ui/menu/MainMenuWindow.hpp"
+#include "tests/apps/driftwood/BootedWindow.hpp"
+
+namespace {
+
+using namespace booted_window;
+using namespace Torvane::UI::Cutscene;
+using Stage = IntroCutsceneManager::CutsceneStage;
+
+// A new survival game started from the menu in the offscreen window, its intro cutscene played with
+// the keyboard and the mouse.
+class WindowCutsceneTest : public BootedWindowFixture {
+protected:
+    void StartNewGame() {
+        Click(Ui().MainMenuWindow->playButton->gameObject());
+        ASSERT_TRUE(RunUntil([] { return IntroCutsceneManager::Instance() != nullptr; }, 600))
+            << "the cutscene scene did not load";
+    }
+    static IntroCutsceneManager& Manager() { return *IntroCutsceneManager::Instance(); }
+    static bool Left() {
+        const IntroCutsceneManager* manager = IntroCutsceneManager::Instance();
+        return !manager || manager->ended();
+    }
+    // Frames without reading the screen back.
+    bool RunUntil(const std::function<bool()>& reached, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (reached()) return true;
+            frontEnd_->PumpEvents();
+            app().Step();
+        }
+        return reached();
+    }
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = frontEnd_->window().id();
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+        RunUntil([] { return false; }, 1);
+    }
+    void Tap(SDL_Keycode key) {
+        Key(key, true);
+        Key(key, false);
+    }
+    void Mouse(Uint32 type, const PixelBox& box) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = frontEnd_->window().id();
+            e.motion.x = box.centreX();
+            e.motion.y = kHeight - box.centreY();
+        } else {
+            e.button.windowID = frontEnd_->window().id();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = box.centreX();
+            e.button.y = kHeight - box.centreY();
+        }
+        SDL_PushEvent(&e);
+        RunUntil([] { return false; }, 1);
+    }
+    // Jump pressed until the gauge's stage is over.
+    void FillGauge(Stage stage) {
+        for (int press = 0; press < 12 && Manager().currentStage == stage; ++press) Tap(SDLK_SPACE);
+    }
+    // Turns the view to the target, shows that its button appears there and clicks it.
+    void AimAndClick(const AimQTE& qte, engine::Transform& target, engine::ui::Button& button) {
+        qte.fpsCameraTransform->LookAt(target.position());
+        ASSERT_TRUE(RunUntil([&button] { return button.gameObject().activeInHierarchy(); }, 10))
+            << "aimed at " << target.gameObject().name() << ": its button shows";
+        const PixelBox box = BoxOf(button.gameObject());
+        Mouse(SDL_MOUSEMOTION, box);
+        // The pointer's way there may have turned the view: back onto the target.
+        qte.fpsCameraTransform->LookAt(target.position());
+        RunUntil([] { return false; }, 2);
+        ASSERT_TRUE(button.gameObject().activeInHierarchy());
+        Mouse(SDL_MOUSEBUTTONDOWN, BoxOf(button.gameObject()));
+        Mouse(SDL_MOUSEBUTTONUP, BoxOf(button.gameObject()));
+    }
+};
+
+TEST_F(WindowCutsceneTest, SpaceOpensTheEyesAimedButtonsAreClickedThroughTheFaintAndTheRaftsTutorialBegins) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    ASSERT_TRUE(RunUntil([] { return Manager().currentStage == Stage::EyeQTE; }, 120));
+    Tap(SDLK_SPACE);  // opens the eyes
+    EyeQTE& eye = *engine::FindObjectOfType<EyeQTE>(true);
+    EXPECT_TRUE(eye.isActiveInteractive);
+    FillGauge(Stage::EyeQTE);
+    ASSERT_EQ(Manager().currentStage, Stage::PreWakeSon);
+
+    WakeSonQTE& son = *engine::FindObjectOfType<WakeSonQTE>(true);
+    ASSERT_TRUE(RunUntil([] { return Manager().currentStage == Stage::AwaitWakeSon; }, 600));
+    RunUntil([] { return false; }, 90);
+    EXPECT_EQ(Manager().currentStage, Stage::AwaitWakeSon) << "the timeline waits for the son";
+    ASSERT_NO_FATAL_FAILURE(AimAndClick(son, *son.son, *son.wakeSonButton));
+    ASSERT_EQ(Manager().currentStage, Stage::TakeBelt);
+
+    BeltQTE& belt = *engine::FindObjectOfType<BeltQTE>(true);
+    ASSERT_TRUE(RunUntil([&belt] { return belt.gameObject().activeSelf(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(AimAndClick(belt, *belt.beltPoint, *belt.takeBeltButton));
+    ASSERT_EQ(Manager().currentStage, Stage::OpenWindow);
+
+    OpenWindowQTE& window = *engine::FindObjectOfType<OpenWindowQTE>(true);
+    ASSERT_TRUE(RunUntil([&window] { return window.gameObject().activeSelf(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(AimAndClick(window, *window.windowPoint, *window.openWindowButton));
+    ASSERT_TRUE(RunUntil([] { return Manager().currentStage == Stage::Faint; }, 60)) << "after the turn";
+
+    FaintQTE& faint = *engine::FindObjectOfType<FaintQTE>(true);
+    ASSERT_TRUE(RunUntil([&faint] { return faint.isActive; }, 600)) << "the eyes shut and half open";
+    FillGauge(Stage::Faint);
+    ASSERT_EQ(Manager().currentStage, Stage::EndIntro);
+
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Torvane::GameManager::Instance() &&
+                   Torvane::GameManager::Instance()->gameState() == Torvane::GameState::InGame;
+        },
+        2400))
+        << "the cutscene's end loads the raft";
+    TutorialManager* tutorial = TutorialManager::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [tutorial] {
+            return tutorial->tutorialWindows.at(0) && tutorial->tutorialWindows.at(0)->IsOpenWindow();
+        },
+        300))
+        << "tutorial window 0 opens";
+}
+
+TEST_F(WindowCutsceneTest, HoldingEscapeFourSecondsSkipsTheCutscene) {
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
+    Key(SDLK_ESCAPE, true);
+    int frames = 0;
+    while (!Left() && frames < 150) {
+        RunUntil([] { return false; }, 1);
+        ++frames;
+    }
+    Key(SDLK_ESCAPE, false);
+    ASSERT_TRUE(Left());
+    EXPECT_NEAR(static_cast<float>(frames) * app().frameDeltaTime(), 4.0f, 0.2f) << "held about 4 s";
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Torvane::GameManager::Instance() &&
+                   Torvane::GameManager::Instance()->gameState() == Torvane::GameState::InGame;
+        },
+        900))
+        << "the raft plays";
+}
+
+}  // namespace
