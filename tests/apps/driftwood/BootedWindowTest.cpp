@@ -21,6 +21,7 @@
 #include "engine/window/FrontEnd.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/modules/RemoteConfig.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/apps/driftwood/BootedWindow.hpp"
 #include "tests/support/TestApp.hpp"
@@ -112,6 +113,7 @@ TEST_F(BootedWindowTest, AMenuButtonOpensItsWindowWhoseFieldTakesTypedTextAndBac
 // A tutorial step window opens in play, where the keyboard and mouse capture the pointer: the
 // window frees it, so the click lands on its button, and play captures it again after.
 TEST_F(BootedWindowTest, ANewGamesFirstTutorialWindowTakesAMouseClickAfterTheKeyboardWasUsed) {
+    RemoteConfig::SetVariables({{"skipCutscene", "1"}});  // the cutscene's events wait for the player
     Click(Find(Ui().MainMenuWindow, "Buttons/PlayButton"));
     const auto firstWindowOpen = [] {
         const TutorialManager* tutorial = TutorialManager::Instance();
