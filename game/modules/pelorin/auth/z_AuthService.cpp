@@ -15,6 +15,7 @@
 #include "game/modules/pelorin/profile/z_ProfileService.hpp"
 #include "game/modules/pelorin/windows/ui_SelectLoginAccountWindow.hpp"
 #include "game/modules/z_TaskExtension.hpp"
+#include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/windowkit/ui_WindowManager.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 
@@ -156,6 +157,8 @@ engine::Task<> z_AuthService::StartChangeAccountFlow() {
         co_await z_TaskExtension::IgnoreErrors(
             manager->ShowPopupMessage(self->accountWasChangedPopupSettings));
     if (!self) co_return;
+    // The stores keep what this account played in its own folder before the next one's are read.
+    Torvane::z_SaveStore::SaveDataAll();
     if (self->firstSceneName.empty()) {
         engine::LogError("No first scene to load after the account change", self.get());
         co_return;
