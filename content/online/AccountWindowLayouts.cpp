@@ -53,6 +53,8 @@ constexpr engine::Color kPlaceholderColor{0.45f, 0.5f, 0.56f, 1.0f};
 constexpr engine::Color kWidgetColor{0.05f, 0.12f, 0.2f, 0.8f};
 constexpr engine::Color kMarkColor{0.35f, 0.85f, 0.45f, 1.0f};
 constexpr engine::Color32 kEmptyAvatarColor{110, 120, 135, 255};
+constexpr engine::Color32 kPositiveButtonColor{60, 160, 80, 255};
+constexpr engine::Color32 kNegativeButtonColor{190, 60, 55, 255};
 
 // Anchored and pivoted at the same point of its parent, `offset` away from it.
 void Pin(RectTransform& rect, const Vector2& point, const Vector2& size, const Vector2& offset) {
@@ -135,10 +137,19 @@ ui_ImageLoader& AvatarImage(engine::SceneObject& parent, const std::string& name
 
 }  // namespace
 
-void RegisterEmptyAvatarTexture() {
-    auto texture = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32, false);
-    texture->Fill(kEmptyAvatarColor);
-    engine::NamedImages::RegisterTexture(kEmptyAvatarTexture, texture);
+void RegisterAccountPictures() {
+    const auto filled = [](engine::Color32 color) {
+        auto texture = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32, false);
+        texture->Fill(color);
+        return texture;
+    };
+    engine::NamedImages::RegisterTexture(kEmptyAvatarTexture, filled(kEmptyAvatarColor));
+    engine::NamedImages::RegisterSprite(
+        kPositiveButtonSprite,
+        engine::Sprite::Create(filled(kPositiveButtonColor), {0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.5f}));
+    engine::NamedImages::RegisterSprite(
+        kNegativeButtonSprite,
+        engine::Sprite::Create(filled(kNegativeButtonColor), {0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.5f}));
 }
 
 void LayOutProfileWidget(Pelorin::ui_PlayerProfileWidget& widget) {

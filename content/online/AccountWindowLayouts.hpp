@@ -34,7 +34,11 @@ void LayOutLoginWithRecoveryCode(Pelorin::Auth::ui_LoginWithRecoveryCodeWindow& 
 void LayOutSelectLoginAccount(Pelorin::Auth::ui_SelectLoginAccountWindow& window);
 // One row of the account list: avatar, name, the signed-in mark, select and delete.
 void BuildAccountRow(engine::SceneObject& root);
-// The grey picture behind an avatar not downloaded yet, registered by its name.
-void RegisterEmptyAvatarTexture();
+// The confirm window's pictures of its confirming and refusing buttons.
+inline constexpr const char* kPositiveButtonSprite = "ButtonGreen";
+inline constexpr const char* kNegativeButtonSprite = "ButtonRed";
+// The grey picture behind an avatar not downloaded yet and the confirm buttons' pictures, registered
+// by their names.
+void RegisterAccountPictures();
 
 }  // namespace content

@@ -58,8 +58,8 @@ void LayOutConfirmWindow(ui_ConfirmWindow& window) {
         engine::Ref<engine::ui::Text>(Label(message, "MessageText", "", kMessageFontSize, kMessageColor));
     window.noButton = AnswerButton(root, "NoButton", -1.0f);
     window.yesButton = AnswerButton(root, "YesButton", 1.0f);
-    window.positiveButtonSprite = "ButtonGreen";
-    window.negativeButtonSprite = "ButtonRed";
+    window.positiveButtonSprite = kPositiveButtonSprite;
+    window.negativeButtonSprite = kNegativeButtonSprite;
 }
 
 // Every account window's template name with the name of the object it is built as.
@@ -98,7 +98,7 @@ void RegisterAccountWindows(engine::App& app) {
     ui_WindowTemplates::Register<Pelorin::Auth::ui_SelectLoginAccountWindow>(
         templates, kSelectLoginAccountTemplate, LayOutSelectLoginAccount);
     templates.Register(kAccountRowTemplate, BuildAccountRow);
-    RegisterEmptyAvatarTexture();
+    RegisterAccountPictures();
 }
 
 void AddAccountWindowTemplates(engine::SceneObject& parent) {

@@ -149,6 +149,7 @@ TEST_F(BootedAccountWindowsTest, ThePauseLeadsToANewAvatarAndAChangeToANewAccoun
     ASSERT_TRUE(menuWidget) << "the main menu shows the new account's widget";
     EXPECT_EQ(menuWidget->GetComponent<Pelorin::ui_PlayerName>()->label->text(),
               Client().profile->playerProfile().name.value_or(""));
+    EXPECT_EQ(ErrorLines(), "");
     EXPECT_TRUE(backend_.Stop());
 }
 

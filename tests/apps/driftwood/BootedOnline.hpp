@@ -87,6 +87,14 @@ protected:
         popup->Close();
     }
 
+    // Every error logged so far, one a line.
+    std::string ErrorLines() const {
+        std::string lines;
+        for (const engine::LogEntry& entry : app_->log().captured())
+            if (entry.level == engine::LogLevel::Error) lines += entry.message + "\n";
+        return lines;
+    }
+
     static Pelorin::z_Pelorin& Client() { return *Pelorin::z_Pelorin::Instance(); }
     static Pelorin::Auth::z_LoginAccount& Account() { return *Client().auth->state->currentAccount(); }
 

@@ -13,6 +13,7 @@
 #include "engine/tasks/Waits.hpp"
 #include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/modules/pelorin/profile/z_ProfileService.hpp"
+#include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/pelorin/windows/ui_SelectLoginAccountWindow.hpp"
 #include "game/modules/z_TaskExtension.hpp"
 #include "game/saveload/z_SaveStore.hpp"
@@ -49,6 +50,7 @@ z_LoginAccount* z_AuthService::CurrentAccountOf(const z_Pelorin* client) {
 }
 
 engine::Task<> z_AuthService::Init() {
+    ++start_;
     api = std::make_unique<z_AuthApi>(baseUrl);
     co_await StartLoginFlow();
     const z_LoginAccount* account = state->currentAccount();
@@ -141,6 +143,15 @@ void z_AuthService::DeletePlayerFolder(const std::string& playerFolderName) {
         engine::LogError("The player folder " + playerFolderName + " was not deleted: " + error.message());
 }
 
+engine::Task<> z_AuthService::WaitForStorageSync() {
+    const z_Pelorin* client = z_Pelorin::Instance();
+    if (!client || !client->storage) co_return;
+    const engine::Ref<Storage::z_StorageService> storage = client->storage;
+    engine::Wait synced = engine::WaitUntil(
+        [storage] { return !storage || (!storage->isSyncing() && !storage->isSyncRequested()); });
+    co_await synced;
+}
+
 engine::Task<> z_AuthService::StartChangeAccountFlow() {
     const engine::Ref<z_AuthService> self(*this);
     ui_WindowManager* windows = ui_WindowManager::Instance();
@@ -150,6 +161,11 @@ engine::Task<> z_AuthService::StartChangeAccountFlow() {
     const std::optional<z_LoginAccount> chosen = co_await window->ShowAndWaitResult();
     if (!self || !chosen) co_return;
     engine::LogInfo("Changing the account to " + chosen->playerId);
+    // The stores keep what this account played in its own folder, and the sync that saving asks
+    // for ends with this account's tokens before the next account's are used.
+    Torvane::z_SaveStore::SaveDataAll();
+    co_await WaitForStorageSync();
+    if (!self) co_return;
     self->state->SetCurrentAccount(*chosen);
     // On disk before the client starts again and reads it.
     self->state->SaveSync();
@@ -157,8 +173,6 @@ engine::Task<> z_AuthService::StartChangeAccountFlow() {
         co_await z_TaskExtension::IgnoreErrors(
             manager->ShowPopupMessage(self->accountWasChangedPopupSettings));
     if (!self) co_return;
-    // The stores keep what this account played in its own folder before the next one's are read.
-    Torvane::z_SaveStore::SaveDataAll();
     if (self->firstSceneName.empty()) {
         engine::LogError("No first scene to load after the account change", self.get());
         co_return;
@@ -245,7 +259,9 @@ bool z_AuthService::AccessTokenNeedsUpdate() const {
 
 engine::Task<> z_AuthService::StartUpdateAccessToken() {
     const engine::Ref<z_AuthService> self(*this);
-    while (self) {
+    // One loop per start: a new start of the client (an account change) ends this one.
+    const int32_t start = start_;
+    while (self && self->start_ == start) {
         if (self->AccessTokenNeedsUpdate()) {
             std::exception_ptr failure;
             try {

@@ -61,9 +61,14 @@ public:
 
 private:
     engine::Task<> ShowCannotLoginPopups();
+    // Until the storage service neither syncs nor waits to.
+    static engine::Task<> WaitForStorageSync();
     void SetOnline(bool online);
     void MoveFormerPlayerFolder(const std::string& playerFolderName) const;
     static void DeletePlayerFolder(const std::string& playerFolderName);
+
+    // Counts the service's starts.
+    int32_t start_ = 0;
 };
 
 }  // namespace Pelorin::Auth

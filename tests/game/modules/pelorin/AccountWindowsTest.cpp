@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/App.hpp"
+#include "engine/render/Sprite.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/modules/pelorin/windows/ui_ChangePlayerNameWindow.hpp"
+#include "game/modules/pelorin/windows/ui_ConfirmWindow.hpp"
 #include "game/modules/pelorin/windows/ui_LoginWithRecoveryCodeWindow.hpp"
 #include "game/modules/pelorin/windows/ui_PlayerMenuWindow.hpp"
 #include "game/modules/pelorin/windows/ui_PlayerProfileViews.hpp"
@@ -92,6 +94,17 @@ TEST_F(AccountWindowsTest, TheWidgetOpensThePlayerMenuWhoseOnlineButtonsFollowTh
                                offline.showRecoveryCodeButton, offline.uploadSavesToCloud})
         EXPECT_FALSE(button->interactable());
     EXPECT_TRUE(offline.changeAccount->interactable());
+}
+
+TEST_F(AccountWindowsTest, TheConfirmButtonsAndTheEmptyAvatarHaveTheirPictures) {
+    auto* confirm = Manager().CreateWindow<ui_ConfirmWindow>();
+    ASSERT_NE(confirm, nullptr);
+    for (const std::string& sprite : {confirm->positiveButtonSprite, confirm->negativeButtonSprite})
+        EXPECT_TRUE(engine::NamedImages::FindSprite(sprite)) << sprite;
+    const ui_PlayerProfileWidget& widget = Open<ui_PlayerProfileWidget>();
+    const ui_ImageLoader& avatar = *widget.GetComponent<Pelorin::ui_PlayerAvatar>()->imageLoader;
+    EXPECT_TRUE(engine::NamedImages::FindTexture(avatar.emptyTexture));
+    EXPECT_EQ(avatar.image->textureName(), avatar.emptyTexture) << "no avatar address yet";
 }
 
 TEST(RecoveryCodeFormat, EveryGroupOfFourButTheLastIsFollowedByASpace) {
