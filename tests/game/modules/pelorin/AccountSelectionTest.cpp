@@ -187,5 +187,19 @@ TEST_F(AccountSelectionTest, ANewAccountIsAppendedUnselectedAndADeletionNeedsACo
     EXPECT_EQ(chosen->playerName, names.back());
 }
 
+TEST_F(AccountWindowsTest, AChangeFlowClosedWithoutAChoiceChangesNothing) {
+    const std::string current = Account().playerId;
+    const engine::Task<> flow = Auth().StartChangeAccountFlow();
+    engine::Ref<ui_SelectLoginAccountWindow> selection;
+    ASSERT_TRUE(Until([&] {
+        return static_cast<bool>(selection = Manager().GetLastOpenedWindow<ui_SelectLoginAccountWindow>());
+    }));
+    selection->closeButtons.front()->onClick().Raise();
+    ASSERT_TRUE(Run(flow));
+    EXPECT_EQ(Account().playerId, current);
+    EXPECT_TRUE(popups.empty()) << "no account-changed popup";
+    EXPECT_EQ(Lines("Changing the account to " + current), 0);
+}
+
 }  // namespace
 }  // namespace pelorin_test
