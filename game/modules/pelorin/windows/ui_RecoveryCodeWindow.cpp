@@ -80,10 +80,11 @@ engine::Task<> ui_RecoveryCodeWindow::LoadCode() {
 
 void ui_RecoveryCodeWindow::Copy() {
     engine::App::Current().application().CopyToClipboard(code);
-    if (messageText)
-        ShowTextForSeconds(engine::Ref<engine::SceneObject>(messageText->gameObject()), kCopiedText,
-                           kCopiedSeconds)
-            .Forget();
+    // A copy while the notice shows keeps it: a second notice would bring the first one back.
+    if (!messageText || (copiedNotice_ && !copiedNotice_->IsCompleted())) return;
+    copiedNotice_ = ShowTextForSeconds(engine::Ref<engine::SceneObject>(messageText->gameObject()),
+                                       kCopiedText, kCopiedSeconds);
+    copiedNotice_->Forget();
 }
 
 engine::Task<> ui_RecoveryCodeWindow::ResetCode() {

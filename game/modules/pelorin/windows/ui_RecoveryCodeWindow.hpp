@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.hpp"
@@ -43,6 +44,8 @@ protected:
 
 private:
     void ShowCode(const std::string& answer);
+
+    std::optional<engine::Task<>> copiedNotice_;
 };
 
 }  // namespace Pelorin

@@ -134,7 +134,9 @@ TEST_F(AccountWindowsTest, TheRecoveryCodeIsShownInGroupsCopiedWithItsSpacesAndR
     window.copyCodeButton->onClick().Raise();
     EXPECT_EQ(app().application().clipboardText, "ABCD EFGH IJ");
     EXPECT_EQ(window.messageText->text(), "Code copied to clipboard");
-    app().StepSeconds(1.8f);
+    app().StepSeconds(1.0f);
+    window.copyCodeButton->onClick().Raise();  // again while the notice shows
+    app().StepSeconds(0.8f);
     EXPECT_EQ(window.messageText->text(), "Code copied to clipboard");
     app().StepSeconds(0.4f);
     EXPECT_EQ(window.messageText->text(), before) << "back after two seconds";
