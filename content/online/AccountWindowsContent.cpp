@@ -1,13 +1,22 @@
 #include "content/online/AccountWindowsContent.hpp"
 
+#include "content/online/AccountWindowLayouts.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/modules/pelorin/windows/ui_ChangePlayerAvatarWindow.hpp"
+#include "game/modules/pelorin/windows/ui_ChangePlayerNameWindow.hpp"
 #include "game/modules/pelorin/windows/ui_ConfirmWindow.hpp"
+#include "game/modules/pelorin/windows/ui_LoginWithRecoveryCodeWindow.hpp"
+#include "game/modules/pelorin/windows/ui_PlayerMenuWindow.hpp"
+#include "game/modules/pelorin/windows/ui_PlayerProfileWidget.hpp"
+#include "game/modules/pelorin/windows/ui_RecoveryCodeWindow.hpp"
+#include "game/modules/pelorin/windows/ui_SelectLoginAccountWindow.hpp"
 #include "game/ui/windowkit/ui_WindowManagerTemplateRegister.hpp"
 #include "game/ui/windowkit/ui_WindowTemplates.hpp"
 
@@ -49,23 +58,59 @@ void LayOutConfirmWindow(ui_ConfirmWindow& window) {
         engine::Ref<engine::ui::Text>(Label(message, "MessageText", "", kMessageFontSize, kMessageColor));
     window.noButton = AnswerButton(root, "NoButton", -1.0f);
     window.yesButton = AnswerButton(root, "YesButton", 1.0f);
-    window.positiveButtonSprite = "ButtonGreen";
-    window.negativeButtonSprite = "ButtonRed";
+    window.positiveButtonSprite = kPositiveButtonSprite;
+    window.negativeButtonSprite = kNegativeButtonSprite;
 }
+
+// Every account window's template name with the name of the object it is built as.
+struct AccountTemplate {
+    const char* templateName;
+    const char* objectName;
+};
+constexpr AccountTemplate kAccountTemplates[] = {
+    {kConfirmWindowTemplate, "ConfirmWindow"},
+    {kProfileWidgetTemplate, "PlayerProfileWidget"},
+    {kPlayerMenuTemplate, "PlayerMenuWindow"},
+    {kChangeNameTemplate, "ChangePlayerNameWindow"},
+    {kChangeAvatarTemplate, "ChangePlayerAvatarWindow"},
+    {kRecoveryCodeTemplate, "RecoveryCodeWindow"},
+    {kLoginWithRecoveryCodeTemplate, "LoginWithRecoveryCodeWindow"},
+    {kSelectLoginAccountTemplate, "SelectLoginAccountWindow"},
+};
 
 }  // namespace
 
 void RegisterAccountWindows(engine::App& app) {
-    ui_WindowTemplates::Register<ui_ConfirmWindow>(app.templates(), kConfirmWindowTemplate,
-                                                   LayOutConfirmWindow);
+    engine::TemplateRegistry& templates = app.templates();
+    ui_WindowTemplates::Register<ui_ConfirmWindow>(templates, kConfirmWindowTemplate, LayOutConfirmWindow);
+    ui_WindowTemplates::Register<Pelorin::ui_PlayerProfileWidget>(templates, kProfileWidgetTemplate,
+                                                                  LayOutProfileWidget);
+    ui_WindowTemplates::Register<Pelorin::ui_PlayerMenuWindow>(templates, kPlayerMenuTemplate,
+                                                               LayOutPlayerMenu);
+    ui_WindowTemplates::Register<Pelorin::ui_ChangePlayerNameWindow>(templates, kChangeNameTemplate,
+                                                                     LayOutChangeName);
+    ui_WindowTemplates::Register<Pelorin::ui_ChangePlayerAvatarWindow>(templates, kChangeAvatarTemplate,
+                                                                       LayOutChangeAvatar);
+    ui_WindowTemplates::Register<Pelorin::ui_RecoveryCodeWindow>(templates, kRecoveryCodeTemplate,
+                                                                 LayOutRecoveryCode);
+    ui_WindowTemplates::Register<Pelorin::Auth::ui_LoginWithRecoveryCodeWindow>(
+        templates, kLoginWithRecoveryCodeTemplate, LayOutLoginWithRecoveryCode);
+    ui_WindowTemplates::Register<Pelorin::Auth::ui_SelectLoginAccountWindow>(
+        templates, kSelectLoginAccountTemplate, LayOutSelectLoginAccount);
+    templates.Register(kAccountRowTemplate, BuildAccountRow);
+    RegisterAccountPictures();
 }
 
 void AddAccountWindowTemplates(engine::SceneObject& parent) {
     engine::SceneObject& holder = engine::ui::CreateUiObject("AccountWindowTemplates");
     holder.transform().SetParent(&parent.transform(), false);
-    // Registered once they are there: the holder registers what it holds when it is enabled.
-    ui_WindowTemplates::BuildUnder(holder, kConfirmWindowTemplate, "ConfirmWindow");
+    // Built while the holder is off, so no window wakes as a template; registered once they are
+    // there: the holder registers what it holds when it is enabled.
+    holder.SetActive(false);
+    for (const AccountTemplate& entry : kAccountTemplates)
+        ui_WindowTemplates::BuildUnder(holder, entry.templateName, entry.objectName);
     holder.AddComponent<ui_WindowManagerTemplateRegister>();
+    holder.SetActive(true);
 }
 
 }  // namespace content

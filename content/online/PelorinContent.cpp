@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "content/Content.hpp"
+#include "content/online/AccountWindowsContent.hpp"
 #include "content/online/CloudWindowsContent.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/modules/pelorin/api/z_HttpLogger.hpp"
 #include "game/modules/pelorin/auth/z_AuthService.hpp"
@@ -13,6 +16,7 @@
 #include "game/modules/pelorin/profile/z_ProfileService.hpp"
 #include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/pelorin/upload/z_UploadService.hpp"
+#include "game/modules/pelorin/windows/ui_PlayerProfileWidget.hpp"
 
 namespace content {
 namespace {
@@ -51,12 +55,24 @@ void SetUpPelorin(Pelorin::z_Pelorin& client) {
              "You play offline until the next start; your progress stays on this device.");
     SetPopup(auth.accountWasChangedPopupSettings, "Account changed",
              "The game starts again with the chosen account.");
+    auth.firstSceneName = kBootScene;
     client.auth = auth;
     client.profile = AddService<Pelorin::Profile::z_ProfileService>(client, "Profile");
     client.storage = AddService<Pelorin::Storage::z_StorageService>(client, "Storage");
     client.upload = AddService<Pelorin::Upload::z_UploadService>(client, "Upload");
-    // The cloud windows serve only a client that syncs.
-    if (!backend.empty()) AddCloudWindowTemplates(client.gameObject());
+    // The account and cloud windows, and the profile widget that leads to them, serve only a
+    // client that signs in.
+    if (backend.empty()) return;
+    AddCloudWindowTemplates(client.gameObject());
+    AddAccountWindowTemplates(client.gameObject());
+    client.gameObject().AddComponent<Pelorin::ui_PelorinGameStateListener>();
+}
+
+void RestartPelorin() {
+    Pelorin::z_Pelorin* client = Pelorin::z_Pelorin::Instance();
+    if (!client || !client->autoInitOnStart) return;
+    engine::LogInfo("Pelorin starts again");
+    client->Init().Forget();
 }
 
 }  // namespace content

@@ -13,5 +13,8 @@ inline constexpr const char* kPelorinProjectId = "driftwood";
 // order (entry, account, profile, upload), the entry addresses of the backend named for this run,
 // and the texts of the sign-in popups. It starts by itself only when a backend is named.
 void SetUpPelorin(Pelorin::z_Pelorin& client);
+// A kept client starts again, for the account an account change chose, when the boot scene loads
+// again.
+void RestartPelorin();
 
 }  // namespace content

@@ -103,7 +103,9 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<IslandManager>("IslandManager", SetUpIslandManager);
         kept.Manager<RateUsManager>("RateUsManager");
         kept.Manager<ui_WindowManager>("WindowManager", SetUpWindowManager);
+        const bool clientKept = kept.Has("Pelorin");
         kept.Service<Pelorin::z_Pelorin>("Pelorin", SetUpPelorin);
+        if (clientKept) RestartPelorin();
         kept.Manager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
         kept.Manager<PlayerSpawner>("PlayerSpawner", [](PlayerSpawner& spawner) {
             spawner.NetTransportTemplates = NetTransportTemplates();

@@ -1,10 +1,12 @@
 #include "engine/window/FrontEnd.hpp"
 
 #include "engine/core/App.hpp"
+#include "engine/core/GalleryPicker.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/MonitorPreference.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/window/FileBrowser.hpp"
+#include "engine/window/ImagePortal.hpp"
 #include "engine/window/WebLinks.hpp"
 
 namespace engine::window {
@@ -27,6 +29,7 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
         [this](int32_t width, int32_t height, FullScreenMode mode) { ApplyResolution(width, height, mode); });
     app_.application().openURL = [](const std::string& url) { OpenWebLink(url); };
     app_.application().showFile = [](const std::string& path) { ShowFileInBrowser(path); };
+    Gallery().pickImage = PickImageThroughPortal;
     UpdateScreen();
 }
 
@@ -36,6 +39,7 @@ FrontEnd::~FrontEnd() {
     Screen::SetWindowRequest(nullptr);
     app_.application().openURL = nullptr;
     app_.application().showFile = nullptr;
+    Gallery().pickImage = nullptr;
     if (previous) previous->MakeCurrent();
     window_->MakeContextCurrent();
     device_.reset();

@@ -57,7 +57,8 @@ engine::Task<> LoadingGame::LoadGame() {
     z_Utils::DebugTimeStart();
     RequiredSingleton<LoadingCanvas>().SetVisible(true);
     z_SaveStore::SetPreventSave(true);
-    z_SaveStore::Init();
+    // Once per app: the boot scene loads again after an account change.
+    if (!z_SaveStore::initialised()) z_SaveStore::Init();
     engine::TweenManager::Current();  // the tweening library with its default settings
 
     co_await z_TaskExtension::IgnoreErrors(InitRequired<z_EngineGameServices>());

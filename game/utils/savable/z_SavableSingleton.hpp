@@ -28,6 +28,8 @@ public:
 
     // A load hook that reads it gets the record as it stands: the default until the load is done.
     DataType& model() {
+        // Another player's record (an account change moved the player folder) is read again.
+        if (LoadedFromAnotherPlayerFolder()) loaded_ = false;
         if (!loaded_) {
             loaded_ = true;
             _model.emplace();
@@ -58,7 +60,7 @@ public:
 
     // Writes the record now, when it has been loaded.
     void Save() override {
-        if (!loaded_ || !_model) return;
+        if (!loaded_ || !_model || LoadedFromAnotherPlayerFolder()) return;
         if (keepDamagedFile_) {
             engine::LogError("Not saving " + filename() +
                              ": it could not be read nor copied aside, so it is kept");
@@ -80,7 +82,19 @@ protected:
     virtual void OnAfterLoad() {}
 
 private:
+    static std::string CurrentPlayerFolder() {
+        const z_FileSystemManager* files = z_FileSystemManager::Instance();
+        return files ? files->playerFolderName : std::string();
+    }
+    bool LoadedFromAnotherPlayerFolder() const {
+        const z_FileSystemType type = fileSystemType();
+        if (!loaded_ || (type != z_FileSystemType::PlayerSynced && type != z_FileSystemType::PlayerNotSynced))
+            return false;
+        return CurrentPlayerFolder() != loadedFolder_;
+    }
+
     void Load() {
+        loadedFolder_ = CurrentPlayerFolder();
         OnBeforeLoad();
         const std::optional<std::string> old = filenameOld();
         std::string oldPath = old.value_or("");
@@ -143,6 +157,8 @@ private:
     }
 
     bool loaded_ = false;
+    // The player folder the record was read from.
+    std::string loadedFolder_;
     std::optional<DataType> _model;
     bool isSaveExists_ = false;
     // The own file could not be read nor copied aside: Save leaves it alone.

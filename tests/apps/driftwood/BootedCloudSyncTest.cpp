@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "BackendProcess.hpp"
+#include "BootedOnline.hpp"
 #include "content/Content.hpp"
 #include "engine/core/App.hpp"
 #include "engine/tasks/Task.hpp"
@@ -18,6 +18,8 @@
 #include "game/modules/pelorin/storage/z_StorageService.hpp"
 #include "game/modules/pelorin/windows/ui_CloudSyncStatusWindow.hpp"
 #include "game/modules/pelorin/windows/ui_CloudSyncUploadWindow.hpp"
+#include "game/modules/pelorin/windows/ui_LoginWithRecoveryCodeWindow.hpp"
+#include "game/modules/pelorin/windows/ui_SelectLoginAccountWindow.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "game/ui/windowkit/ui_WindowManager.hpp"
@@ -27,50 +29,14 @@
 
 namespace {
 
+using Pelorin::Auth::ui_LoginWithRecoveryCodeWindow;
+using Pelorin::Auth::ui_SelectLoginAccountWindow;
 using Pelorin::Storage::ui_CloudSyncDownloadWindow;
 using Pelorin::Storage::ui_CloudSyncUploadWindow;
 
-// Booted games against the reference backend run as its own process, each on a data folder.
-class BootedCloudSyncTest : public testing_support::AppTest {
+// Two devices of one player against the reference backend.
+class BootedCloudSyncTest : public booted_online::BootedOnlineTest {
 protected:
-    BootedCloudSyncTest() : backend_(data_.path() / "backend") {}
-
-    // A game booted on `folder` to its main menu; `watch` runs each frame of the boot.
-    // The game before quits, writing its files.
-    void Boot(const std::filesystem::path& folder, const std::function<void()>& watch = {}) {
-        if (booted_) app_->Quit();
-        booted_ = true;
-        app_.reset();
-        app_ = std::make_unique<engine::App>(testing_support::TestAppOptions(folder));
-        app_->log().SetStderr(false);
-        app_->log().StartCapture();
-        app_->MakeCurrent();
-        Pelorin::SetBackendUrl(backend_.url());
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        ASSERT_TRUE(StepUntil([&] {
-            if (watch) watch();
-            return BaseUIManager::Instance() && IsOpen(BaseUIManager::Instance()->MainMenuWindow);
-        })) << "the main menu did not open";
-    }
-
-    // Steps frames in real time until `reached` holds or thirty seconds pass.
-    bool StepUntil(const std::function<bool()>& reached) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!reached() && std::chrono::steady_clock::now() < giveUp) {
-            app().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return reached();
-    }
-
-    template <class T>
-    T Await(const engine::Task<T>& task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
-        return task.Result();
-    }
-
-    static Pelorin::z_Pelorin& Client() { return *Pelorin::z_Pelorin::Instance(); }
     static Pelorin::Storage::z_StorageService& Storage() { return *Client().storage; }
 
     // Every file of the player's synced folder with its bytes.
@@ -88,9 +54,7 @@ protected:
         return files;
     }
 
-    app_test::BackendProcess backend_;
     testing_support::TempFolder deviceB_;
-    bool booted_ = false;
 };
 
 TEST_F(BootedCloudSyncTest, ASecondDeviceSignedInByRecoveryCodeBootsWithTheFirstOnesSyncedFolder) {
@@ -116,15 +80,27 @@ TEST_F(BootedCloudSyncTest, ASecondDeviceSignedInByRecoveryCodeBootsWithTheFirst
 
     Boot(deviceB_.path());
     ASSERT_NE(Client().auth->state->currentAccount()->playerId, playerOfA) << "a device account of its own";
-    Client().auth->state->SetCurrentAccount(Await(Client().auth->LoginWithRecoveryCode(code)));
+    // The player adds the first device's account by its code in the account selection.
+    Client().auth->StartChangeAccountFlow().Forget();
+    const engine::Ref<ui_SelectLoginAccountWindow> selection = WaitForWindow<ui_SelectLoginAccountWindow>();
+    ASSERT_TRUE(selection);
+    selection->addNewAccountBtn->onClick().Raise();
+    const engine::Ref<ui_LoginWithRecoveryCodeWindow> login = WaitForWindow<ui_LoginWithRecoveryCodeWindow>();
+    ASSERT_TRUE(login);
+    login->recoveryCodeInputField->SetText(code);
+    login->loginBtn->onClick().Raise();
+    const engine::Ref<BaseUIManager> interfaceBefore(BaseUIManager::Instance());
+    ClosePopup("Account changed");
 
     bool downloadWindowShown = false;
-    Boot(deviceB_.path(), [&] {
+    ASSERT_TRUE(StepUntil([&] {
         downloadWindowShown =
             downloadWindowShown ||
             (ui_WindowManager::HasInstance() &&
              ui_WindowManager::Instance()->GetLastOpenedWindow<ui_CloudSyncDownloadWindow>());
-    });
+        return !interfaceBefore && Client().isInitialized && BaseUIManager::Instance() &&
+               IsOpen(BaseUIManager::Instance()->MainMenuWindow);
+    })) << "the boot scene loads again for the first device's account";
     EXPECT_EQ(Client().auth->state->currentAccount()->playerId, playerOfA);
     EXPECT_TRUE(downloadWindowShown);
     EXPECT_EQ(Storage().state->data->versionIndex, 1);

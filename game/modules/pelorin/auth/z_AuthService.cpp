@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
@@ -11,7 +13,10 @@
 #include "engine/tasks/Waits.hpp"
 #include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/modules/pelorin/profile/z_ProfileService.hpp"
+#include "game/modules/pelorin/storage/z_StorageService.hpp"
+#include "game/modules/pelorin/windows/ui_SelectLoginAccountWindow.hpp"
 #include "game/modules/z_TaskExtension.hpp"
+#include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/windowkit/ui_WindowManager.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 
@@ -45,6 +50,7 @@ z_LoginAccount* z_AuthService::CurrentAccountOf(const z_Pelorin* client) {
 }
 
 engine::Task<> z_AuthService::Init() {
+    ++start_;
     api = std::make_unique<z_AuthApi>(baseUrl);
     co_await StartLoginFlow();
     const z_LoginAccount* account = state->currentAccount();
@@ -113,9 +119,65 @@ void z_AuthService::CreateOfflineAccountAndAddToList() {
 
 void z_AuthService::DeleteAccountFromDevice(const std::string& playerId) {
     if (!state->data) return;
-    std::erase_if(state->data->accounts,
-                  [&](const z_LoginAccount& account) { return account.playerId == playerId; });
+    const z_LoginAccount* current = state->currentAccount();
+    if (current && current->playerId == playerId) {
+        engine::LogError("The signed-in account is not deleted from the device", this);
+        return;
+    }
+    const auto removed = std::erase_if(
+        state->data->accounts, [&](const z_LoginAccount& account) { return account.playerId == playerId; });
     state->SaveSync();
+    if (removed > 0) DeletePlayerFolder("player_" + playerId);
+}
+
+void z_AuthService::DeletePlayerFolder(const std::string& playerFolderName) {
+    // Ids come from the backend and the state file: only a plain folder name is deleted.
+    if (!z_FileSystemManager::IsValidFolderName(playerFolderName)) {
+        engine::LogError("Not deleted: '" + playerFolderName + "' is no player folder name");
+        return;
+    }
+    const std::filesystem::path game(z_FileSystemManager::Required().GetGameFileSystem().workingDirectory());
+    std::error_code error;
+    std::filesystem::remove_all(game / playerFolderName, error);
+    if (error)
+        engine::LogError("The player folder " + playerFolderName + " was not deleted: " + error.message());
+}
+
+engine::Task<> z_AuthService::WaitForStorageSync() {
+    const z_Pelorin* client = z_Pelorin::Instance();
+    if (!client || !client->storage) co_return;
+    const engine::Ref<Storage::z_StorageService> storage = client->storage;
+    engine::Wait synced = engine::WaitUntil(
+        [storage] { return !storage || (!storage->isSyncing() && !storage->isSyncRequested()); });
+    co_await synced;
+}
+
+engine::Task<> z_AuthService::StartChangeAccountFlow() {
+    const engine::Ref<z_AuthService> self(*this);
+    ui_WindowManager* windows = ui_WindowManager::Instance();
+    ui_SelectLoginAccountWindow* window =
+        windows ? windows->CreateWindow<ui_SelectLoginAccountWindow>() : nullptr;
+    if (!window) co_return;
+    const std::optional<z_LoginAccount> chosen = co_await window->ShowAndWaitResult();
+    if (!self || !chosen) co_return;
+    engine::LogInfo("Changing the account to " + chosen->playerId);
+    // The stores keep what this account played in its own folder, and the sync that saving asks
+    // for ends with this account's tokens before the next account's are used.
+    Torvane::z_SaveStore::SaveDataAll();
+    co_await WaitForStorageSync();
+    if (!self) co_return;
+    self->state->SetCurrentAccount(*chosen);
+    // On disk before the client starts again and reads it.
+    self->state->SaveSync();
+    if (ui_WindowManager* manager = ui_WindowManager::Instance())
+        co_await z_TaskExtension::IgnoreErrors(
+            manager->ShowPopupMessage(self->accountWasChangedPopupSettings));
+    if (!self) co_return;
+    if (self->firstSceneName.empty()) {
+        engine::LogError("No first scene to load after the account change", self.get());
+        co_return;
+    }
+    engine::App::Current().scenes().LoadScene(self->firstSceneName);
 }
 
 engine::Task<bool> z_AuthService::RegisterAccount(z_LoginAccount& account) {
@@ -197,7 +259,9 @@ bool z_AuthService::AccessTokenNeedsUpdate() const {
 
 engine::Task<> z_AuthService::StartUpdateAccessToken() {
     const engine::Ref<z_AuthService> self(*this);
-    while (self) {
+    // One loop per start: a new start of the client (an account change) ends this one.
+    const int32_t start = start_;
+    while (self && self->start_ == start) {
         if (self->AccessTokenNeedsUpdate()) {
             std::exception_ptr failure;
             try {

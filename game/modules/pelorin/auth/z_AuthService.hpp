@@ -29,6 +29,8 @@ public:
     z_PopupSettings accountWasChangedPopupSettings;
     // The boot's fixed player folder, moved once to the account's folder.
     std::string formerPlayerFolder = "Xxdafw6840";
+    // The scene an account change loads in place of all others, so that everything starts again.
+    std::string firstSceneName;
 
     // The client's current account; none without a client, a state or an account.
     static z_LoginAccount* CurrentAccountOf(const z_Pelorin* client);
@@ -39,8 +41,13 @@ public:
 
     engine::Task<> StartLoginFlow();
     engine::Task<> StartUpdateAccessToken();
+    // The account selection window; a chosen account becomes the current one and the first scene
+    // loads again.
+    engine::Task<> StartChangeAccountFlow();
     z_LoginAccount CreateOfflineAccount() const;
     void CreateOfflineAccountAndAddToList();
+    // Removes the account from the list, writes the state and deletes the account's player folder.
+    // The current account is not deleted.
     void DeleteAccountFromDevice(const std::string& playerId);
     engine::Task<bool> RegisterAccount(z_LoginAccount& account);
     engine::Task<bool> TryAutoLoginToAccount(z_LoginAccount& account);
@@ -54,8 +61,14 @@ public:
 
 private:
     engine::Task<> ShowCannotLoginPopups();
+    // Until the storage service neither syncs nor waits to.
+    static engine::Task<> WaitForStorageSync();
     void SetOnline(bool online);
     void MoveFormerPlayerFolder(const std::string& playerFolderName) const;
+    static void DeletePlayerFolder(const std::string& playerFolderName);
+
+    // Counts the service's starts.
+    int32_t start_ = 0;
 };
 
 }  // namespace Pelorin::Auth

@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/ImageConversion.hpp"
+#include "engine/render/Texture2D.hpp"
+
 namespace pelorin_test {
 
 using nlohmann::json;
@@ -78,6 +84,34 @@ FakeBackend::FakeBackend() {
         Json(response,
              json{{"name", sent.value("name", "Server Name")}, {"avatarUrl", sent.value("avatarUrl", "")}});
     });
+    server.Get("/auth/api/recovery-code", [this](const auto&, auto& response) {
+        const std::lock_guard lock(mutex_);
+        Json(response, json{{"recoveryCode", recoveryCode.empty() ? json(nullptr) : json(recoveryCode)}});
+    });
+    server.Delete("/auth/api/recovery-code", [this](const auto&, auto& response) {
+        const std::lock_guard lock(mutex_);
+        recoveryCode = resetRecoveryCode;
+        Json(response, json{{"recoveryCode", recoveryCode}});
+    });
+    server.Post("/auth/public/login/recovery-code", [this](const httplib::Request& request, auto& response) {
+        const json sent = json::parse(request.body, nullptr, false);
+        if (sent.is_object() && sent.value("recoveryCode", "") == knownRecoveryCode)
+            Json(response, Login("u-code"));
+        else
+            Json(response, json{{"message", "wrong code"}}, 404);
+    });
+    // Made here, on the test's thread, which has the app that textures belong to.
+    engine::Texture2D picture(4, 2, engine::TextureFormat::RGBA32, false);
+    picture.Fill({200, 10, 10, 255});
+    const std::vector<uint8_t> png = engine::EncodeToPNG(picture);
+    server.Get("/pictures/(.*)",
+               [png = std::string(png.begin(), png.end())](const httplib::Request& request, auto& response) {
+                   if (request.matches[1] == "missing") {
+                       response.status = 404;
+                       return;
+                   }
+                   response.set_content(png, "image/png");
+               });
     server.Put("/upload/api/image", [](const auto&, auto& response) {
         Json(response, json{{"url", "http://127.0.0.1/image/picture"}});
     });

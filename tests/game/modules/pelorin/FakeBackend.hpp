@@ -37,6 +37,13 @@ public:
     std::atomic<int> profileStatus = 200;  // of "/profile/api/get/..."
     std::atomic<bool> answerName = true;   // whether a profile answer carries "name"
     std::atomic<bool> entryHasHosts = true;
+    // Answered by "GET /auth/api/recovery-code" (empty: none yet), replaced by a reset.
+    std::string recoveryCode;
+    // Signs in to the account "u-code" by "POST /auth/public/login/recovery-code".
+    std::string knownRecoveryCode = "KNOWNCODE1";
+    std::string resetRecoveryCode = "NEWCODE123";
+    // "GET /pictures/<name>": a 4x2 PNG, or 404 for "missing".
+    std::string PictureUrl(const std::string& name) const { return url() + "/pictures/" + name; }
 
 private:
     engine::http::LocalHttpServer server_;

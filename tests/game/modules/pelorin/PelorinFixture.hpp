@@ -95,6 +95,13 @@ protected:
             if (entry.level == engine::LogLevel::Error) ++count;
         return count;
     }
+    // Every error line, one a line.
+    std::string ErrorText() const {
+        std::string text;
+        for (const engine::LogEntry& entry : app_->log().captured())
+            if (entry.level == engine::LogLevel::Error) text += entry.message + "\n";
+        return text;
+    }
     int Lines(const std::string& text) const {
         int count = 0;
         for (const engine::LogEntry& entry : app_->log().captured())

@@ -261,5 +261,29 @@ TEST_F(SavableSingletonTest, TheOlderBaseSwapsThroughATemporaryPath) {
     EXPECT_EQ(z_SaveStore::LoadJsonSync("Saves/0/SaveData.json?encrypt=true"), "third");
 }
 
+TEST_F(SavableSingletonTest, AnotherPlayerFolderIsReadAfreshAndNeverGetsTheFormerPlayersRecord) {
+    Plain& store = Make<Plain>();
+    store.model().coins = 7;
+    store.Save();
+    ASSERT_TRUE(files::Exists(Synced("Plain.json")));
+    store.model().coins = 9;  // not saved before the folder changes
+
+    z_FileSystemManager::Instance()->SetPlayerFolder("player_other");
+    store.Save();
+    EXPECT_FALSE(files::Exists(data_.path() / "Game/player_other/Synced/Plain.json"))
+        << "nothing of the former player";
+    EXPECT_EQ(store.model().coins, 0) << "the new player's own record";
+    store.model().coins = 3;
+    store.Save();
+    EXPECT_TRUE(files::Exists(data_.path() / "Game/player_other/Synced/Plain.json"));
+
+    z_FileSystemManager::Instance()->SetPlayerFolder("Xxdafw6840");
+    EXPECT_EQ(store.model().coins, 7) << "the first player's saved record";
+    RateUsManager& device = Make<RateUsManager>();
+    device.model().coins = 5;
+    z_FileSystemManager::Instance()->SetPlayerFolder("player_other");
+    EXPECT_EQ(device.model().coins, 5) << "a device record stays";
+}
+
 }  // namespace
 }  // namespace savable_test
