@@ -15,8 +15,16 @@ std::optional<GlyphRecord> ControllerGlyphs::GetGlyph(std::string_view hardwareI
     return std::nullopt;
 }
 
-std::optional<GlyphRecord> ControllerGlyphs::GetGlyphForAction(InputPlayer& player,
-                                                               std::string_view actionName) const {
+namespace {
+
+struct ActiveBinding {
+    std::string hardwareId;
+    std::string elementName;
+};
+
+// The action's first enabled binding on the player's active controller: the last active one, else
+// the player's first joystick, else the keyboard and the mouse.
+std::optional<ActiveBinding> FirstActiveBinding(InputPlayer& player, std::string_view actionName) {
     InputManager& manager = InputManager::Current();
     const InputAction* action = manager.FindAction(actionName);
     if (!action) return std::nullopt;
@@ -34,10 +42,24 @@ std::optional<GlyphRecord> ControllerGlyphs::GetGlyphForAction(InputPlayer& play
         for (ControllerMap* map : player.maps(key.type, key.id)) {
             if (!map->enabled()) continue;
             for (const ActionElementMap* b : map->BindingsForAction(action->id))
-                if (b->enabled) return GetGlyph(controller->hardwareId, b->elementIdentifierName);
+                if (b->enabled) return ActiveBinding{controller->hardwareId, b->elementIdentifierName};
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GlyphRecord> ControllerGlyphs::GetGlyphForAction(InputPlayer& player,
+                                                               std::string_view actionName) const {
+    const auto binding = FirstActiveBinding(player, actionName);
+    if (!binding) return std::nullopt;
+    return GetGlyph(binding->hardwareId, binding->elementName);
+}
+
+std::string ControllerGlyphs::BoundElementName(InputPlayer& player, std::string_view actionName) {
+    const auto binding = FirstActiveBinding(player, actionName);
+    return binding ? binding->elementName : std::string();
 }
 
 }  // namespace engine

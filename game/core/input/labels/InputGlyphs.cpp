@@ -25,7 +25,13 @@ bool IsGamepadInUse() {
 
 std::string BindingText(std::string_view actionName) {
     const auto glyph = GlyphForAction(actionName);
-    if (!glyph) return "";
+    if (!glyph) {
+        // Keys have no pictures: their names say them.
+        const InputController* hub = InputController::Instance();
+        engine::InputPlayer* player = hub ? hub->Player() : nullptr;
+        return player && !IsGamepadInUse() ? engine::ControllerGlyphs::BoundElementName(*player, actionName)
+                                           : "";
+    }
     if (IsGamepadInUse()) return "<sprite=\"controllers\" index=" + std::to_string(glyph->spriteIndex) + ">";
     return glyph->displayName;
 }

@@ -16,7 +16,7 @@ std::string SpriteName(const engine::GlyphRecord& glyph);
 // Whether the hub reports a gamepad in use; false without a hub.
 bool IsGamepadInUse();
 // The action's bound control in a text: with a gamepad in use its sprite tag, else its display
-// name; empty without a glyph.
+// name, or the bound key's own name where it has no glyph; empty without a binding.
 std::string BindingText(std::string_view actionName);
 
 }  // namespace Torvane::InputSystem

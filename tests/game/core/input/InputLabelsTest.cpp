@@ -59,6 +59,7 @@ protected:
 TEST_F(InputLabelsTest, ALabelNamesTheBindingOrNothing) {
     EXPECT_EQ(Label("NoSuchAction").text(), "Press  to jump");
     EXPECT_EQ(Label("Action").text(), "Press Left Mouse Button to jump");
+    EXPECT_EQ(Label("Jump").text(), "Press Space to jump") << "a key without a picture is named";
 }
 
 TEST_F(InputLabelsTest, WithAGamepadALabelShowsTheGlyphAsAnInlineSprite) {
