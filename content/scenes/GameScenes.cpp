@@ -72,8 +72,10 @@
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/monetization/MoneyManagerNetView.hpp"
+#include "game/network/ActiveItemNetView.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/ChestNameRPCs.hpp"
+#include "game/network/CustomizationPlayerNetView.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/PlayerDataView.hpp"
@@ -409,8 +411,8 @@ void BuildPlayer(engine::SceneObject& root) {
     looks::DressTree(root, "Player");
 }
 
-// Online, the root streams the player's money; the body its pose, its on-raft and in-bed flags
-// and the head's size.
+// Online, the root streams the player's money, held item and look; the body its pose, its on-raft
+// and in-bed flags and the head's size.
 void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
     root.AddComponent<AdditionalRPCs>();
@@ -418,7 +420,10 @@ void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<DialogGoodbyeRPCs>();
     root.AddComponent<PlayerDataView>();
     root.AddComponent<MoneyManagerNetView>();
+    root.AddComponent<ActiveItemNetView>();
+    CustomizationPlayerNetView& look = root.AddComponent<CustomizationPlayerNetView>();
     BuildPlayer(root);
+    look.PlayerOwner = root.GetComponent<Player>();
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
     body.AddComponent<engine::NetworkView>();
     body.AddComponent<engine::NetworkTransformView>();

@@ -52,7 +52,16 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                  &AdditionalRPCs::RPC_ReadinessCheckCancel)
             .Add("RPC_UpdateBuilding", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateBuilding)
             .Add("RPC_UpdateZipLineAnimation", engine::RpcSender::Owner,
-                 &AdditionalRPCs::RPC_UpdateZipLineAnimation);
+                 &AdditionalRPCs::RPC_UpdateZipLineAnimation)
+            .Add("RPC_SendIslandObjectsData", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_SendIslandObjectsData)
+            .Add("RPC_ClearPickableObjectsBytes", engine::RpcSender::Master,
+                 &AdditionalRPCs::RPC_ClearPickableObjectsBytes)
+            .Add("RPC_ClearPickableObjectsShorts", engine::RpcSender::Master,
+                 &AdditionalRPCs::RPC_ClearPickableObjectsShorts)
+            .Add("RPC_SetActivePV", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetActivePV)
+            .Add("RPC_SendAnimatorParameters", engine::RpcSender::AnyMember,
+                 &AdditionalRPCs::RPC_SendAnimatorParameters);
     return table;
 }
 

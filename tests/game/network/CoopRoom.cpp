@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include "content/player/PlayerBodies.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/assets/AssetsPreloader.hpp"
+#include "game/customization/ColorWireForms.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/NetUserId.hpp"
@@ -24,6 +27,9 @@ CoopPeer::CoopPeer(const std::shared_ptr<engine::LoopbackNetwork>& network, bool
     app_->log().StartCapture();
     app_->MakeCurrent();
     content::RegisterGameScenes(*app_);
+    AssetsPreloader& preloader = engine::SceneObject::Create("Preloader").AddComponent<AssetsPreloader>();
+    preloader.registry->customizationObjects = content::PlayerBodyAssets();
+    preloader.AddDownloaderService();
     save_ = engine::SceneObject::Create("Saves").AddComponent<SaveLoadManager>();
     save_->SavingData.ResetSave();
     save_->initialized = true;
@@ -32,6 +38,8 @@ CoopPeer::CoopPeer(const std::shared_ptr<engine::LoopbackNetwork>& network, bool
         .ChangeState(Torvane::GameState::InGame);
     NetworkRoomPresence::Get().inRoom = [] { return engine::RoomService::Get().InRoom(); };
     LobbyController::room().isMasterClient = master;
+    engine::RoomService::Get().customTypes().Register<engine::Color>(
+        color_wire::kColorCode, &ColorNetModel::Serialize, &ColorNetModel::Deserialize);
     userId_ = NetUserId();
     testing_support::ConnectToLoopbackServer(*app_, network, userId_);
 }

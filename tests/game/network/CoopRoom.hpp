@@ -15,8 +15,8 @@
 
 namespace network_test {
 
-// One game of a co-op room on the loopback server: its own app, a fresh world in play and, once
-// entered, its player from the network template.
+// One game of a co-op room on the loopback server: its own app, the body models, the colour
+// types, a fresh world in play and, once entered, its player from the network template.
 class CoopPeer {
 public:
     CoopPeer(const std::shared_ptr<engine::LoopbackNetwork>& network, bool master);
