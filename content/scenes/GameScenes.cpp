@@ -77,6 +77,7 @@
 #include "game/network/ChestNameRPCs.hpp"
 #include "game/network/CustomizationPlayerNetView.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/MineralPickableParamsSync.hpp"
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
@@ -112,6 +113,7 @@ using Torvane::SceneController;
 constexpr const char* kObjectPoolTemplate = "ObjectPool";
 constexpr int32_t kWeatherViewId = 1;     // the scene view of the weather
 constexpr int32_t kEffectsViewId = 2;     // the scene view of the effects service
+constexpr int32_t kMineralsViewId = 5;    // the scene view of the island rocks' hit points
 constexpr int32_t kShorePlacements = 36;  // the island shore's hand-run placement
 constexpr float kBeachOffset = 0.5f;
 
@@ -318,6 +320,9 @@ void BuildIslandScene(engine::Scene&) {
     shore._beachOffset = kBeachOffset;
     AddIslandSounds();
     AddIslandResourceJournal();
+    engine::SceneObject& minerals = engine::SceneObject::Create("MineralSync");
+    minerals.AddComponent<engine::NetworkView>().SetViewId(kMineralsViewId);
+    minerals.AddComponent<MineralPickableParamsSync>();
 }
 
 // A held tool or hand item on its own child of the arms, put away until taken.
