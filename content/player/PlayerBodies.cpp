@@ -7,6 +7,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "engine/render/WorldText.hpp"
 #include "game/core/assets/ContentCatalog.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
 #include "game/network/PlayerNickNameNameplate.hpp"
@@ -154,7 +155,12 @@ void AddPlayerNetBody(Player& player, engine::Transform& body) {
     engine::SceneObject& label = engine::SceneObject::Create("Nameplate", &body);
     label.transform().SetLocalPosition({0.0f, 1.1f, 0.0f});
     label.SetActive(false);
-    player.NickNameNameplate = label.AddComponent<PlayerNickNameNameplate>();
+    PlayerNickNameNameplate& plate = label.AddComponent<PlayerNickNameNameplate>();
+    plate.nameText = label.AddComponent<engine::WorldText>();
+    plate.nameText->SetCharacterSize(0.15f);
+    plate.PlayerOwner = player;
+    player.NickNameNameplate = plate;
+    player.remoteObjects.emplace_back(label);
 }
 
 }  // namespace content

@@ -74,9 +74,12 @@
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/monetization/MoneyManagerNetView.hpp"
+#include "game/network/ActiveItemNetView.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/ChestNameRPCs.hpp"
+#include "game/network/CustomizationPlayerNetView.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/MineralPickableParamsSync.hpp"
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
@@ -112,6 +115,7 @@ using Torvane::SceneController;
 constexpr const char* kObjectPoolTemplate = "ObjectPool";
 constexpr int32_t kWeatherViewId = 1;     // the scene view of the weather
 constexpr int32_t kEffectsViewId = 2;     // the scene view of the effects service
+constexpr int32_t kMineralsViewId = 5;    // the scene view of the island rocks' hit points
 constexpr int32_t kShorePlacements = 36;  // the island shore's hand-run placement
 constexpr float kBeachOffset = 0.5f;
 
@@ -320,6 +324,9 @@ void BuildIslandScene(engine::Scene&) {
     shore._beachOffset = kBeachOffset;
     AddIslandSounds();
     AddIslandResourceJournal();
+    engine::SceneObject& minerals = engine::SceneObject::Create("MineralSync");
+    minerals.AddComponent<engine::NetworkView>().SetViewId(kMineralsViewId);
+    minerals.AddComponent<MineralPickableParamsSync>();
 }
 
 // A held tool or hand item on its own child of the arms, put away until taken.
@@ -413,8 +420,8 @@ void BuildPlayer(engine::SceneObject& root) {
     looks::DressTree(root, "Player");
 }
 
-// Online, the root streams the player's money; the body its pose, its on-raft and in-bed flags
-// and the head's size.
+// Online, the root streams the player's money, held item and look; the body its pose, its on-raft
+// and in-bed flags and the head's size.
 void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<engine::NetworkView>();
     root.AddComponent<AdditionalRPCs>();
@@ -422,7 +429,10 @@ void BuildNetPlayer(engine::SceneObject& root) {
     root.AddComponent<DialogGoodbyeRPCs>();
     root.AddComponent<PlayerDataView>();
     root.AddComponent<MoneyManagerNetView>();
+    root.AddComponent<ActiveItemNetView>();
+    CustomizationPlayerNetView& look = root.AddComponent<CustomizationPlayerNetView>();
     BuildPlayer(root);
+    look.PlayerOwner = root.GetComponent<Player>();
     engine::SceneObject& body = root.GetComponentInChildren<FirstPersonController>(true)->gameObject();
     body.AddComponent<engine::NetworkView>();
     body.AddComponent<engine::NetworkTransformView>();

@@ -1,14 +1,11 @@
 #include "game/network/AdditionalRPCs.hpp"
 
 #include <cmath>
-#include <optional>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
-#include "engine/net/Protocol.hpp"
 #include "engine/net/RoomService.hpp"
-#include "engine/serial/Gzip.hpp"
 #include "game/devices/InteractionObject.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
@@ -22,7 +19,7 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
             .Add("RPC_DamagableTakeFlatDamage", engine::RpcSender::Owner,
                  &AdditionalRPCs::RPC_DamagableTakeFlatDamage)
             .Add("RPC_RequestSaveData", engine::RpcSender::Owner, &AdditionalRPCs::RPC_RequestSaveData)
-            .Add("RPC_ResponseWorldSaveData", engine::RpcSender::Master,
+            .Add("RPC_ResponseWorldSaveData", engine::RpcSender::AnyMember,
                  &AdditionalRPCs::RPC_ResponseWorldSaveData)
             .Add("RPC_ResponsePlayerSaveData", engine::RpcSender::Master,
                  &AdditionalRPCs::RPC_ResponsePlayerSaveData)
@@ -55,84 +52,22 @@ const engine::RpcTableBase& AdditionalRPCs::rpcTable() const {
                  &AdditionalRPCs::RPC_ReadinessCheckCancel)
             .Add("RPC_UpdateBuilding", engine::RpcSender::Owner, &AdditionalRPCs::RPC_UpdateBuilding)
             .Add("RPC_UpdateZipLineAnimation", engine::RpcSender::Owner,
-                 &AdditionalRPCs::RPC_UpdateZipLineAnimation);
+                 &AdditionalRPCs::RPC_UpdateZipLineAnimation)
+            .Add("RPC_SendIslandObjectsData", engine::RpcSender::Owner,
+                 &AdditionalRPCs::RPC_SendIslandObjectsData)
+            .Add("RPC_ClearPickableObjectsBytes", engine::RpcSender::Master,
+                 &AdditionalRPCs::RPC_ClearPickableObjectsBytes)
+            .Add("RPC_ClearPickableObjectsShorts", engine::RpcSender::Master,
+                 &AdditionalRPCs::RPC_ClearPickableObjectsShorts)
+            .Add("RPC_SetActivePV", engine::RpcSender::Owner, &AdditionalRPCs::RPC_SetActivePV)
+            .Add("RPC_SendAnimatorParameters", engine::RpcSender::AnyMember,
+                 &AdditionalRPCs::RPC_SendAnimatorParameters);
     return table;
 }
-
-namespace {
-
-// Room for the message's own framing next to the gzipped text.
-constexpr size_t kMessageHeadroomBytes = 1024;
-// The largest world or record text a gzipped answer may unpack to.
-constexpr size_t kMaxSaveTextBytes = size_t{16} * 1024 * 1024;
-
-std::optional<std::string> Gunzipped(const engine::Bytes& bytes, const char* what) {
-    auto text = engine::GzipDecompress(bytes, kMaxSaveTextBytes);
-    if (!text) {
-        engine::LogError(std::string("The ") + what + " from the room's master is damaged; dropped");
-        return std::nullopt;
-    }
-    return std::string(text->begin(), text->end());
-}
-
-}  // namespace
 
 bool AdditionalRPCs::IsRoomMaster() {
     const engine::RoomService& rooms = engine::RoomService::Get();
     return rooms.InRoom() && rooms.IsMasterClient();
-}
-
-void AdditionalRPCs::RequestSaveData(bool waitForAnswer) {
-    saveDataRequested = waitForAnswer;
-    WorldDataHaveBeenReceived = false;
-    PlayerDataHaveBeenReceived = false;
-    Player* player = GetComponent<Player>();
-    auto* view = GetComponent<engine::NetworkView>();
-    if (player && view)
-        view->RPC("RPC_RequestSaveData", engine::RpcTarget::MasterClient, player->GetPlayerSaveName());
-}
-
-void AdditionalRPCs::RPC_RequestSaveData(std::string key, const engine::MessageInfo& info) {
-    SaveLoadManager* save = SaveLoadManager::Instance();
-    Player* guest = GetComponent<Player>();
-    if (!IsRoomMaster() || !save || !guest) return;
-    if (!SaveLoadManager::IsFileNameSaveKey(key) || key != info.sender.userId ||
-        key == SaveLoadManager::HOST_PLAYER_SAVE_NAME) {
-        engine::LogWarning("RPC_RequestSaveData under a key that is not the sender's own user id; dropped");
-        return;
-    }
-    const std::optional<std::string> record = save->GetPlayerSaveData(*guest, key);
-    if (!record) return;
-    SendGzipped("RPC_ResponseWorldSaveData", info.sender, save->GetWorldSaveData());
-    SendGzipped("RPC_ResponsePlayerSaveData", info.sender, *record);
-}
-
-void AdditionalRPCs::SendGzipped(const char* method, const engine::RoomPlayer& target,
-                                 std::string_view text) {
-    const engine::Bytes packed =
-        engine::GzipCompress(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    auto* view = GetComponent<engine::NetworkView>();
-    if (packed.size() + kMessageHeadroomBytes > engine::protocol::kMaxMessageBytes || !view ||
-        !view->RPC(method, target, packed)) {
-        engine::LogError(std::string(method) + " could not be sent: " + std::to_string(packed.size()) +
-                         " gzipped bytes do not fit one message");
-    }
-}
-
-void AdditionalRPCs::RPC_ResponseWorldSaveData(engine::Bytes world) {
-    const std::optional<std::string> text = Gunzipped(world, "world");
-    SaveLoadManager* save = SaveLoadManager::Instance();
-    if (!text || !save) return;
-    save->OnResponseWorldSaveData(*text);
-    WorldDataHaveBeenReceived = true;
-}
-
-void AdditionalRPCs::RPC_ResponsePlayerSaveData(engine::Bytes record) {
-    const std::optional<std::string> text = Gunzipped(record, "player record");
-    SaveLoadManager* save = SaveLoadManager::Instance();
-    if (!text || !save) return;
-    save->OnResponsePlayerSaveData(*text);
-    PlayerDataHaveBeenReceived = true;
 }
 
 bool AdditionalRPCs::AllDataHaveBeenReceived() const {

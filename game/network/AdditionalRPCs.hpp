@@ -13,8 +13,10 @@
 #include "engine/net/NetValue.hpp"
 #include "engine/net/Room.hpp"
 #include "engine/net/RpcTable.hpp"
+#include "engine/tasks/Routine.hpp"
 #include "game/customization/SexPlayerType.hpp"
 #include "game/items/PickableWire.hpp"
+#include "game/network/SaveDataParts.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/world/IslandRouteListData.hpp"
@@ -34,20 +36,41 @@ public:
     // h = h * 1664525 + c + 1013904223 over the text's UTF-16 code units, modulo 2^32, from 0.
     static uint32_t HashLy(std::string_view text);
 
-    // A guest asks the master for the island objects' state; the messages come with multiplayer.
-    void RequestIslandObjectsData() {}
-    // A guest's own player asks the master for the world and its record, under its save key.
+    // A guest on its own channel asks the master for the island objects' state.
+    void RequestIslandObjectsData();
+    // On the master, from the owner: once the island is built, the changed contents and the
+    // pickables gone since it was made go to the guest.
+    void RPC_SendIslandObjectsData();
+    // From the master: removes the pickables named, or with `removed` false those not named.
+    void RPC_ClearPickableObjectsBytes(engine::Bytes ids, bool removed);
+    void RPC_ClearPickableObjectsShorts(std::vector<int16_t> ids, bool removed);
+
+    // On the owner: switches the object of one of its own views on or off, here and for the others.
+    void SetActivePV(int32_t viewID, bool active);
+    // From the owner, for a view it owns.
+    void RPC_SetActivePV(int32_t viewID, bool active, const engine::MessageInfo& info);
+    // On a newcomer's channel: the full state of every animator this peer owns, one message each.
+    void SendAllAnimatorsParameters();
+    // From any member, for an animator view it owns.
+    void RPC_SendAnimatorParameters(int32_t viewId, engine::ObjectArray data,
+                                    const engine::MessageInfo& info);
+    // A guest's own player asks the master for the world and its record, under its save key; with
+    // `waitForAnswer` it waits for both, asks again after 31, 62 and 93 s and leaves the room
+    // after 124 s.
     void RequestSaveData(bool waitForAnswer);
     // On the master, from the owner of the view: the world, then the guest's record, to the sender;
     // only for a plain file-name key that is the sender's published user id and not the host's.
     void RPC_RequestSaveData(std::string key, const engine::MessageInfo& info);
-    // On the guest, from the master: the gzipped texts.
-    void RPC_ResponseWorldSaveData(engine::Bytes world);
-    void RPC_ResponsePlayerSaveData(engine::Bytes record);
+    // The world alone, in parts, to the owner of this channel.
+    void SendWorldSaveDataOnly();
+    // One payload's parts: the world from the master (from any member in a PvP room), the record
+    // from the master. Applied when the last missing part of that sender is in.
+    void RPC_ResponseWorldSaveData(engine::Bytes saveData, int32_t partNumber, int32_t partCount,
+                                   int32_t originalDataLength, const engine::MessageInfo& info);
+    void RPC_ResponsePlayerSaveData(engine::Bytes saveData, int32_t partNumber, int32_t partCount,
+                                    int32_t originalDataLength, const engine::MessageInfo& info);
     // The local peer is the master of the room it is in.
     static bool IsRoomMaster();
-
-    bool saveDataRequested = false;
 
     // A guest's copy of the host's world and of its own record; set when each has arrived.
     bool WorldDataHaveBeenReceived = false;
@@ -176,6 +199,14 @@ private:
     // uneven arrays are refused, a missing storage ignored.
     void ReceiveChest(const char* method, Chest* chest, bool save, const engine::Bytes& indexes,
                       const PickableWire& wire);
-    // Sends a text gzipped in one message; a text too large for one message is logged and not sent.
-    void SendGzipped(const char* method, const engine::RoomPlayer& target, std::string_view text);
+    engine::Routine SendIslandObjectsData();
+    void ApplyActivePV(int32_t viewID, bool active, int32_t sender);
+    // Sends a text as the parts of one payload to the owner of this channel.
+    void SendSaveDataOnRPC(const char* method, std::string_view text);
+    // Until both payloads are in: asks again every 31 s, three times, then leaves the room once.
+    engine::Routine WaitResponseSaveData();
+
+    SaveDataParts worldSaveDataParts;
+    SaveDataParts playerSaveDataParts;
+    engine::RoutineHandle waitRoutine_;
 };

@@ -9,6 +9,7 @@
 #include "engine/net/MessageInfo.hpp"
 #include "engine/net/NetValue.hpp"
 #include "engine/net/RpcTable.hpp"
+#include "engine/tasks/Routine.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
 
 class Player;
@@ -17,7 +18,10 @@ class Player;
 // the master the view of that guest keeps the guest's record and stores it after each report.
 class PlayerDataView : public engine::Behaviour, public engine::RpcReceiver {
 public:
-    // Sends every statistic and both cell lists to the master.
+    // On a guest's own player: once its world and record are in, reports every second.
+    void Start() override;
+    // The first call sends every statistic and every cell that is not empty; later calls only the
+    // statistics and cells that changed since the last report.
     void SendData();
 
     // The seven statistics for the bits set in the flags, in bit order.
@@ -32,7 +36,12 @@ public:
 private:
     Player* PlayerOwner();
     void FillLastData();
-    void SendSlots(bool isMainSlots, const std::vector<BSIPlayerSlots>& slots);
+    engine::Routine SendEverySecond();
+    // Brings `source` to `target`, sending the cells that differ.
+    void SendSlots(bool isMainSlots, std::vector<BSIPlayerSlots>& source,
+                   const std::vector<BSIPlayerSlots>& target);
+    // The number of main or extra cells of the guest's player here; none without an inventory.
+    std::optional<size_t> CellCount(bool isMainSlots);
     // The record goes to the save manager under the guest's user id.
     void Store(const engine::MessageInfo& info);
 

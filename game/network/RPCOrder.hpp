@@ -30,6 +30,8 @@ public:
     // Every queued call, oldest stamp first, handed to its view again; a call whose view is gone
     // is dropped. Calls queued while replaying wait for the next replay.
     void Replay();
+    // Forgets every queued call.
+    void Clear() { calls_.clear(); }
     // Whether stamp `a` was taken before `b` on the server's 32-bit millisecond clock, which wraps.
     static bool StampBefore(int32_t a, int32_t b);
 

@@ -83,8 +83,14 @@ void ViewTraffic::HandleStream(const StreamUpdate& update) {
     NetworkView* view = FindView(update.viewId);
     if (!view || view->effectiveOwner() != update.sender) return;
     const MessageInfo info = context_.MakeInfo(update.sender, update.sendTime, view);
-    ViewStream stream = ViewStream::ForReading(DecodeValues(update.values, context_.customTypes));
-    for (StreamObserver* observer : view->observers()) observer->OnSerializeView(stream, info);
+    const ObjectArray shares = DecodeValues(update.values, context_.customTypes);
+    const auto observers = view->observers();
+    for (size_t i = 0; i < observers.size() && i < shares.size(); ++i) {
+        const ObjectArray* share = shares[i].As<ObjectArray>();
+        if (!share || share->empty()) continue;
+        ViewStream stream = ViewStream::ForReading(*share);
+        observers[i]->OnSerializeView(stream, info);
+    }
 }
 
 void ViewTraffic::Serialize() {
@@ -98,11 +104,19 @@ void ViewTraffic::Serialize() {
         if (!view->IsMine() || !view->isActiveAndEnabled()) continue;
         const auto observers = view->observers();
         if (observers.empty()) continue;
-        ViewStream stream = ViewStream::ForWriting();
+        // Each observer's values travel as its own share, so one that writes nothing or reads
+        // less never shifts the next.
         const MessageInfo info = context_.MakeInfo(context_.localActor, timestamp, view);
-        for (StreamObserver* observer : observers) observer->OnSerializeView(stream, info);
-        if (stream.Count() == 0) continue;
-        context_.Send(Stream{view->viewId(), timestamp, EncodeValues(stream.values(), context_.customTypes)},
+        ObjectArray shares;
+        bool wrote = false;
+        for (StreamObserver* observer : observers) {
+            ViewStream stream = ViewStream::ForWriting();
+            observer->OnSerializeView(stream, info);
+            wrote = wrote || stream.Count() > 0;
+            shares.emplace_back(stream.values());
+        }
+        if (!wrote) continue;
+        context_.Send(Stream{view->viewId(), timestamp, EncodeValues(shares, context_.customTypes)},
                       Delivery::Unreliable);
     }
 }
