@@ -16,6 +16,8 @@
 #include "engine/render/BuiltinMeshes.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/serial/Json.hpp"
 #include "game/customization/CustomizationContainer.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
@@ -28,7 +30,7 @@ namespace {
 using engine::Json;
 
 constexpr std::pair<const char*, engine::PrimitiveMesh> kPrimitives[] = {
-    {"Box", engine::PrimitiveMesh::Box},         {"Sphere", engine::PrimitiveMesh::Sphere},
+    {"Box", engine::PrimitiveMesh::Box},           {"Sphere", engine::PrimitiveMesh::Sphere},
     {"Cylinder", engine::PrimitiveMesh::Cylinder}, {"Capsule", engine::PrimitiveMesh::Capsule},
     {"Cone", engine::PrimitiveMesh::Cone},
 };
@@ -55,13 +57,14 @@ std::shared_ptr<engine::Material> MakeMaterial(const std::string& name, const en
 // One primitive whose every vertex rides `bone`, placed by offset, rotation and size in the bone's
 // space at the moment of binding.
 void AddSkinnedPrimitive(engine::SceneObject& owner, engine::PrimitiveMesh shape, engine::Transform& bone,
-                         const engine::Vector3& offset, const engine::Vector3& rotation, const engine::Vector3& size,
-                         std::shared_ptr<engine::Material> material) {
+                         const engine::Vector3& offset, const engine::Vector3& rotation,
+                         const engine::Vector3& size, std::shared_ptr<engine::Material> material) {
     engine::SceneObject& object = engine::SceneObject::Create(owner.name() + "Part", &owner.transform());
     const engine::Matrix4x4 partInBone = glm::translate(engine::Matrix4x4(1.0f), offset) *
                                          glm::mat4_cast(engine::Euler(rotation)) *
                                          glm::scale(engine::Matrix4x4(1.0f), size);
-    const engine::Matrix4x4 boneToObject = object.transform().worldToLocalMatrix() * bone.localToWorldMatrix();
+    const engine::Matrix4x4 boneToObject =
+        object.transform().worldToLocalMatrix() * bone.localToWorldMatrix();
     const std::shared_ptr<engine::Mesh> source = engine::BuiltinMesh(shape);
     auto mesh = std::make_shared<engine::Mesh>(owner.name());
     std::vector<engine::Vector3> vertices;
@@ -71,7 +74,8 @@ void AddSkinnedPrimitive(engine::SceneObject& owner, engine::PrimitiveMesh shape
     mesh->SetVertices(std::move(vertices));
     mesh->SetUv(source->uv());
     mesh->SetTriangles(source->triangles());
-    mesh->SetBoneWeights(std::vector<engine::BoneWeight>(mesh->vertices().size(), engine::BoneWeight::Single(0)));
+    mesh->SetBoneWeights(
+        std::vector<engine::BoneWeight>(mesh->vertices().size(), engine::BoneWeight::Single(0)));
     const engine::Matrix4x4 bindpose = bone.worldToLocalMatrix() * object.transform().localToWorldMatrix();
     mesh->SetBindposes({bindpose});
     auto& renderer = object.AddComponent<engine::SkinnedMeshRenderer>();
@@ -96,7 +100,8 @@ std::optional<engine::PrimitiveMesh> PrimitiveOf(const std::string& name) {
 
 // The parts of a look under `owner`; a part naming an unknown bone or primitive is skipped.
 void AddParts(CustomizationPlayer& model, engine::SceneObject& owner, const Json& parts,
-              const std::shared_ptr<engine::Material>& shared, std::map<std::string, std::shared_ptr<engine::Material>>& byColor) {
+              const std::shared_ptr<engine::Material>& shared,
+              std::map<std::string, std::shared_ptr<engine::Material>>& byColor) {
     if (!parts.is_array()) return;
     for (const Json& part : parts) {
         const std::string boneName = part.value("bone", "");
@@ -104,8 +109,8 @@ void AddParts(CustomizationPlayer& model, engine::SceneObject& owner, const Json
         engine::Transform* bone = FindBone(model, boneName);
         const auto shape = PrimitiveOf(primitive);
         if (!bone || !shape) {
-            engine::LogError("Customization: " + owner.name() + " names the unknown bone or primitive " + boneName +
-                             "/" + primitive + "; part skipped");
+            engine::LogError("Customization: " + owner.name() + " names the unknown bone or primitive " +
+                             boneName + "/" + primitive + "; part skipped");
             continue;
         }
         std::shared_ptr<engine::Material> material = shared;
@@ -121,12 +126,28 @@ void AddParts(CustomizationPlayer& model, engine::SceneObject& owner, const Json
     }
 }
 
+// The item's picture, "CustomizationPreview/{id}": a tile in its main colour, made once per id.
+std::shared_ptr<engine::Sprite> PreviewTile(const std::string& id, const engine::Color& color) {
+    const std::string name = "CustomizationPreview/" + id;
+    if (std::shared_ptr<engine::Sprite> made = engine::NamedImages::FindSprite(name)) return made;
+    constexpr int kSide = 16;
+    auto texture = std::make_shared<engine::Texture2D>(kSide, kSide, engine::TextureFormat::RGBA32, false);
+    texture->SetPixels32(
+        std::vector<engine::Color32>(static_cast<size_t>(kSide) * kSide, engine::ToColor32(color)));
+    std::shared_ptr<engine::Sprite> tile =
+        engine::Sprite::Create(texture, {0.0f, 0.0f, kSide, kSide}, {0.5f, 0.5f});
+    tile->SetName(name);
+    engine::NamedImages::RegisterSprite(name, tile);
+    return tile;
+}
+
 std::shared_ptr<ColorSkinSet> ReadPalette(const Json& colors) {
     auto palette = std::make_shared<ColorSkinSet>();
     if (!colors.is_array()) return palette;
     for (const Json& rgb : colors) {
         if (!rgb.is_array() || rgb.size() < 3) continue;
-        palette->data.push_back({SelectionState::None, ColorSelectionType::Define,
+        palette->data.push_back({SelectionState::None,
+                                 ColorSelectionType::Define,
                                  {rgb[0].get<float>(), rgb[1].get<float>(), rgb[2].get<float>(), 1.0f}});
     }
     palette->data.push_back({SelectionState::None, ColorSelectionType::Custom, engine::color::white});
@@ -139,7 +160,8 @@ std::optional<Json> ReadTable(const std::filesystem::path& table) {
     text << file.rdbuf();
     std::string error;
     std::optional<Json> json = engine::ParseJson(text.str(), &error);
-    if (!json || !json->is_object()) engine::LogError("Customization: cannot read " + table.string() + " " + error);
+    if (!json || !json->is_object())
+        engine::LogError("Customization: cannot read " + table.string() + " " + error);
     return json && json->is_object() ? json : std::nullopt;
 }
 
@@ -153,8 +175,8 @@ std::shared_ptr<CustomizationItem> ReadItem(const Json& json) {
     item->isPvPCurrency = json.value("isPvPCurrency", false);
     item->hasAlternateView = json.value("hasAlternateView", false);
     item->createdTimestamp = json.value("createdTimestamp", 0);
-    item->eventAccessType =
-        engine::ParseEnum<EventAccessType>(json.value("eventAccessType", "None")).value_or(EventAccessType::None);
+    item->eventAccessType = engine::ParseEnum<EventAccessType>(json.value("eventAccessType", "None"))
+                                .value_or(EventAccessType::None);
     return item;
 }
 
@@ -191,7 +213,8 @@ void LinkItems(const Json& categories, const std::vector<std::shared_ptr<Categor
             for (const Json& name : json.value("excludeCategory", Json::array())) {
                 const auto excluded = name.is_string() ? byName.find(name.get<std::string>()) : byName.end();
                 if (excluded == byName.end())
-                    engine::LogError("Customization: a link to an unknown category " + name.dump() + " skipped");
+                    engine::LogError("Customization: a link to an unknown category " + name.dump() +
+                                     " skipped");
                 else
                     item.excludeCategory.push_back(excluded->second);
             }
@@ -232,8 +255,10 @@ void BuildFromTable(CustomizationPlayer& model, const Json& table) {
     engine::SceneObject& bodyObject = engine::SceneObject::Create("Body", &root.transform());
     for (const BodyPart& part : bodyParts)
         if (engine::Transform* bone = FindBone(model, part.bone))
-            AddSkinnedPrimitive(bodyObject, part.shape, *bone, part.offset, engine::Vector3(0.0f), part.size, skin);
-    auto& skinView = engine::SceneObject::Create("SkinColor", &root.transform()).AddComponent<HumanCategoryViewSkinColor>();
+            AddSkinnedPrimitive(bodyObject, part.shape, *bone, part.offset, engine::Vector3(0.0f), part.size,
+                                skin);
+    auto& skinView = engine::SceneObject::Create("SkinColor", &root.transform())
+                         .AddComponent<HumanCategoryViewSkinColor>();
     skinView._customizationPlayer = model;
     skinView.palette = ReadPalette(table.value("skinPalette", Json::array()));
     skinView.changeMaterials = {skin};
@@ -263,8 +288,8 @@ void BuildFromTable(CustomizationPlayer& model, const Json& table) {
         auto& view = engine::SceneObject::Create(name, &views.transform()).AddComponent<HumanCategoryView>();
         view.Player = model;
         view.categoryData = data;
-        view.categoryTypeUI =
-            engine::ParseEnum<CategoryTypeUI>(category.value("categoryTypeUI", "None")).value_or(CategoryTypeUI::None);
+        view.categoryTypeUI = engine::ParseEnum<CategoryTypeUI>(category.value("categoryTypeUI", "None"))
+                                  .value_or(CategoryTypeUI::None);
         const std::string paletteName = category.value("palette", "");
         if (!paletteName.empty()) {
             auto& palette = palettes[paletteName];
@@ -280,6 +305,7 @@ void BuildFromTable(CustomizationPlayer& model, const Json& table) {
             }
             const Json parts = itemJson.value("parts", Json::array());
             mainColors.push_back(parts.empty() ? engine::color::white : ReadColor(parts[0]));
+            item->preview = PreviewTile(item->id, mainColors.back());
             engine::SceneObject& object = engine::SceneObject::Create(item->id, &itemsRoot.transform());
             auto& container = object.AddComponent<CustomizationItemDataContainer>();
             container.data = *item;
@@ -287,7 +313,8 @@ void BuildFromTable(CustomizationPlayer& model, const Json& table) {
             if (shortParts.empty()) {
                 AddParts(model, object, parts, shared, byColor);
             } else {
-                container.normalVariant = engine::SceneObject::Create(item->id + "Normal", &object.transform());
+                container.normalVariant =
+                    engine::SceneObject::Create(item->id + "Normal", &object.transform());
                 container.shortVariant = engine::SceneObject::Create(item->id + "Short", &object.transform());
                 AddParts(model, *container.normalVariant, parts, shared, byColor);
                 AddParts(model, *container.shortVariant, shortParts, shared, byColor);

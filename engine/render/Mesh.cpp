@@ -88,7 +88,8 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     std::vector<std::vector<int32_t>> subMeshes;
     bool anyWeights = false;
     for (const CombineInstance& instance : instances) {
-        if (!instance.mesh || instance.subMeshIndex < 0 || instance.subMeshIndex >= instance.mesh->subMeshCount()) {
+        if (!instance.mesh || instance.subMeshIndex < 0 ||
+            instance.subMeshIndex >= instance.mesh->subMeshCount()) {
             LogError("Mesh '" + name() + "': a combined mesh without the sub-mesh " +
                          std::to_string(instance.subMeshIndex) + " is skipped",
                      this);
@@ -99,15 +100,17 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
         const glm::mat3 turn = glm::mat3(instance.transform);
         const glm::mat3 normalTurn = glm::transpose(glm::inverse(turn));
         const size_t count = source.vertices().size();
-        const std::vector<Vector3> sourceNormals =
-            source.normals().size() == count ? source.normals() : SmoothNormals(source.vertices(), source.triangles());
+        const std::vector<Vector3> sourceNormals = source.normals().size() == count
+                                                       ? source.normals()
+                                                       : SmoothNormals(source.vertices(), source.triangles());
         for (size_t i = 0; i < count; ++i) {
             vertices.emplace_back(instance.transform * Vector4(source.vertices()[i], 1.0f));
             const Vector3 normal = normalTurn * sourceNormals[i];
             normals.push_back(glm::length(normal) > 0.0f ? glm::normalize(normal) : normal);
             uv.push_back(i < source.uv().size() ? source.uv()[i] : Vector2{0.0f});
             colors.push_back(source.ColorAt(i));
-            const Vector4 tangent = i < source.tangents().size() ? source.tangents()[i] : Vector4{1.0f, 0.0f, 0.0f, 1.0f};
+            const Vector4 tangent =
+                i < source.tangents().size() ? source.tangents()[i] : Vector4{1.0f, 0.0f, 0.0f, 1.0f};
             tangents.emplace_back(turn * Vector3(tangent), tangent.w);
             weights.push_back(i < source.boneWeights().size() ? source.boneWeights()[i] : BoneWeight{});
         }

@@ -43,14 +43,16 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
     }
     const Mesh& source = *sharedMesh_;
     std::vector<std::vector<int32_t>> subMeshes;
-    for (int32_t index = 0; index < source.subMeshCount(); ++index) subMeshes.push_back(source.GetTriangles(index));
+    for (int32_t index = 0; index < source.subMeshCount(); ++index)
+        subMeshes.push_back(source.GetTriangles(index));
     std::vector<Vector3> positions = source.vertices();
     std::vector<Vector3> normals = source.normals();
     if (!source.bindposes().empty() && source.boneWeights().size() == source.vertices().size()) {
         SkinnedVertices posed = Skin(source, SkinMatrices(), transform().localToWorldMatrix());
         const Matrix4x4 toLocal = transform().worldToLocalMatrix();
         for (Vector3& position : posed.positions) position = Vector3(toLocal * Vector4(position, 1.0f));
-        for (Vector3& normal : posed.normals) normal = glm::normalize(Vector3(toLocal * Vector4(normal, 0.0f)));
+        for (Vector3& normal : posed.normals)
+            normal = glm::normalize(Vector3(toLocal * Vector4(normal, 0.0f)));
         positions = std::move(posed.positions);
         normals = std::move(posed.normals);
     }

@@ -32,7 +32,8 @@ engine::Json DriftwoodToJson(const BSIPlayerSexCustomization& entry) {
     return object;
 }
 
-bool DriftwoodReadJson(const engine::Json& json, BSIPlayerSexCustomization& out, engine::JsonProblems& problems) {
+bool DriftwoodReadJson(const engine::Json& json, BSIPlayerSexCustomization& out,
+                       engine::JsonProblems& problems) {
     if (!json.is_object()) {
         problems.push_back("a body's look that is not an object");
         return false;
@@ -44,10 +45,12 @@ bool DriftwoodReadJson(const engine::Json& json, BSIPlayerSexCustomization& out,
     const auto states = json.find("skinModels");
     if (states != json.end() && states->is_array()) {
         bool earlier = false;
-        for (const engine::Json& category : *states) earlier = earlier || (category.is_array() && IsEarlierForm(category));
+        for (const engine::Json& category : *states)
+            earlier = earlier || (category.is_array() && IsEarlierForm(category));
         for (const engine::Json& category : *states) {
             if (earlier)
-                entry.earlierSkinModels.push_back(engine::FromJson<std::vector<EarlierSkinModel>>(category, &problems));
+                entry.earlierSkinModels.push_back(
+                    engine::FromJson<std::vector<EarlierSkinModel>>(category, &problems));
             else
                 entry.skinModels.push_back(engine::FromJson<std::vector<SkinModelRef>>(category, &problems));
         }

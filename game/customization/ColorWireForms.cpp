@@ -19,12 +19,12 @@ float DecodeChannel(uint8_t value) {
 }
 
 void AppendColor(engine::Bytes& bytes, const engine::Color& color) {
-    for (const float channel : {color.r, color.g, color.b, color.a})
-        bytes.push_back(EncodeChannel(channel));
+    for (const float channel : {color.r, color.g, color.b, color.a}) bytes.push_back(EncodeChannel(channel));
 }
 
 engine::Color ReadColor(std::span<const uint8_t> bytes) {
-    return {DecodeChannel(bytes[0]), DecodeChannel(bytes[1]), DecodeChannel(bytes[2]), DecodeChannel(bytes[3])};
+    return {DecodeChannel(bytes[0]), DecodeChannel(bytes[1]), DecodeChannel(bytes[2]),
+            DecodeChannel(bytes[3])};
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ void CustomizationPlayer::SetPlayerOwner(Player& owner) {
 
 const std::vector<engine::SkinnedMeshRenderer*>& CustomizationPlayer::SkinnedMeshRenderers() {
     if (!skinnedMeshRenderersFound_) {
-        for (engine::SkinnedMeshRenderer* renderer : GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        for (engine::SkinnedMeshRenderer* renderer :
+             GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
             skinnedMeshRenderers_.emplace_back(*renderer);
         skinnedMeshRenderersFound_ = true;
     }
@@ -94,7 +95,8 @@ void CustomizationPlayer::UpdatePlayerModelView() {
             if (entry && entry->data.id == each.item->id) entry->gameObject().SetActive(true);
         each.view->SelectColor(each.color);
         if (!owner) continue;
-        if (owner->playerHandsCustomization) owner->playerHandsCustomization->OnSelectedItem(*each.item, sexPlayerType);
+        if (owner->playerHandsCustomization)
+            owner->playerHandsCustomization->OnSelectedItem(*each.item, sexPlayerType);
         if (owner->hook) owner->hook->SetHookSkin(*each.item, sexPlayerType);
     }
 }
@@ -103,7 +105,8 @@ BSIPlayerSexCustomization CustomizationPlayer::GetSaveData() const {
     BSIPlayerSexCustomization data;
     data.playerName = playerName;
     if (skinSubCategoryView) data.skinColor = skinSubCategoryView->selectedSkinColor;
-    for (const auto& view : categoryViews) data.skinModels.push_back(view ? view->skins : std::vector<SkinModelRef>{});
+    for (const auto& view : categoryViews)
+        data.skinModels.push_back(view ? view->skins : std::vector<SkinModelRef>{});
     return data;
 }
 
@@ -112,7 +115,8 @@ SelectedIndexes CustomizationPlayer::GetSelectedIndexes() const {
     if (skinSubCategoryView) look.skinColor = skinSubCategoryView->selectedSkinColor;
     for (const auto& view : categoryViews) {
         look.skinModels.push_back(view ? view->skins : std::vector<SkinModelRef>{});
-        look.skinColorModels.push_back(view && view->colors ? view->colors->data : std::vector<ColorSkinModel>{});
+        look.skinColorModels.push_back(view && view->colors ? view->colors->data
+                                                            : std::vector<ColorSkinModel>{});
     }
     return look;
 }

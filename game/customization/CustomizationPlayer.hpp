@@ -51,7 +51,8 @@ public:
     void UpdatePlayerModel_new(const std::string& name, const engine::Color& skinColor,
                                const std::vector<std::vector<SkinModelRef>>& states,
                                const std::vector<std::vector<ColorSkinModel>>& palettes);
-    void SetSelectedIndexes(const engine::Color& skinColor, const std::vector<std::vector<SkinModelRef>>& states,
+    void SetSelectedIndexes(const engine::Color& skinColor,
+                            const std::vector<std::vector<SkinModelRef>>& states,
                             const std::vector<std::vector<ColorSkinModel>>& palettes);
     // Shows the worn items in their colours and the skin colour.
     void UpdatePlayerModelView();

@@ -33,7 +33,8 @@ const CustomizationItem* HumanCategoryView::ItemAt(size_t index) const {
 
 int32_t HumanCategoryView::GetNoneItemIndex() const {
     for (size_t index = 0; index < ItemCount(); ++index)
-        if (const CustomizationItem* item = ItemAt(index); item && item->isNone) return static_cast<int32_t>(index);
+        if (const CustomizationItem* item = ItemAt(index); item && item->isNone)
+            return static_cast<int32_t>(index);
     return -1;
 }
 
@@ -51,7 +52,8 @@ void HumanCategoryView::SetAlternateView(const std::string& id, bool alternate) 
 
 void HumanCategoryView::SelectColor(const engine::Color& color) {
     if (!categoryData || !categoryData->hasColorChange || !Player) return;
-    if (instancedMaterials_.empty()) instancedMaterials_ = InstanceMaterials(*Player, categoryData->materialsColorChanged);
+    if (instancedMaterials_.empty())
+        instancedMaterials_ = InstanceMaterials(*Player, categoryData->materialsColorChanged);
     for (const auto& instance : instancedMaterials_)
         if (instance) instance->SetColor(color);
 }
@@ -69,7 +71,8 @@ void HumanCategoryView::SetSelectionState(SelectionState state) {
 
 void HumanCategoryView::ResetAllPreviewState() {
     for (const SkinModelRef& skin : skins)
-        if (skin && skin->selectionState == SelectionState::Preview) skin->selectionState = SelectionState::None;
+        if (skin && skin->selectionState == SelectionState::Preview)
+            skin->selectionState = SelectionState::None;
     if (colors)
         for (ColorSkinModel& color : colors->data)
             if (color.selectionState == SelectionState::Preview) color.selectionState = SelectionState::None;

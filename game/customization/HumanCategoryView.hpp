@@ -24,7 +24,7 @@ class HumanCategoryView : public engine::Behaviour {
 public:
     engine::Ref<CustomizationPlayer> Player;
     std::shared_ptr<const CategoryData> categoryData;
-    std::vector<SkinModelRef> skins;      // one per item of the category, same order
+    std::vector<SkinModelRef> skins;       // one per item of the category, same order
     std::shared_ptr<ColorSkinSet> colors;  // shared with every view of the same palette
     CategoryTypeUI categoryTypeUI = CategoryTypeUI::None;
 

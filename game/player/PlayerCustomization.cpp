@@ -54,7 +54,8 @@ void MergeModelData(BSIPlayerSexCustomization& entry, const BSIPlayerSexCustomiz
 
 // The model's own look with an earlier build's states put on it by item id: owned ids unlocked,
 // worn ids worn in place of their category's other worn items. Unknown ids are logged and skipped.
-BSIPlayerSexCustomization FromEarlierForm(const BSIPlayerSexCustomization& earlier, CustomizationPlayer& model) {
+BSIPlayerSexCustomization FromEarlierForm(const BSIPlayerSexCustomization& earlier,
+                                          CustomizationPlayer& model) {
     for (const auto& category : earlier.earlierSkinModels)
         for (const EarlierSkinModel& state : category) {
             bool known = false;
@@ -71,7 +72,8 @@ BSIPlayerSexCustomization FromEarlierForm(const BSIPlayerSexCustomization& earli
                     view->skins[index]->selectionState = SelectionState::Selected;
                 }
             }
-            if (!known) engine::LogWarning("Player: the saved look names the unknown item " + state.id + "; skipped");
+            if (!known)
+                engine::LogWarning("Player: the saved look names the unknown item " + state.id + "; skipped");
         }
     BSIPlayerSexCustomization look = model.GetSaveData();
     look.playerName = earlier.playerName;
@@ -226,7 +228,9 @@ engine::Routine Player::LoadCustomizationSequence(BSIPlayerCustomization& record
         CustomizationPlayer* model = CustomizationPlayerOf(sex);
         if (!model) co_return;  // the model went while the switch ran
         const BSIPlayerSexCustomization* entry = record.GetDataCurrentSex(sex);
-        if (entry) model->UpdatePlayerModel_new(entry->playerName, entry->skinColor, entry->skinModels, entry->skinColorModels);
+        if (entry)
+            model->UpdatePlayerModel_new(entry->playerName, entry->skinColor, entry->skinModels,
+                                         entry->skinColorModels);
     }
     if (converted)
         if (z_SaveLoadCustomizationManager* store = z_SaveLoadCustomizationManager::Instance();

@@ -72,7 +72,8 @@ void SetCanChangeColor(HumanCategoryView& view) {
 
 void Fill(CustomizationPlayer& model) {
     model.allItems.clear();
-    for (CustomizationItemDataContainer* item : model.GetComponentsInChildren<CustomizationItemDataContainer>(true))
+    for (CustomizationItemDataContainer* item :
+         model.GetComponentsInChildren<CustomizationItemDataContainer>(true))
         model.allItems.emplace_back(*item);
 }
 
@@ -82,13 +83,15 @@ void DisableChildrenTransforms(CustomizationPlayer& model) {
 
 void FindAllCustomize(CustomizationContainer& holder) {
     holder.items.clear();
-    for (CustomizationItemDataContainer* item : holder.GetComponentsInChildren<CustomizationItemDataContainer>(true))
+    for (CustomizationItemDataContainer* item :
+         holder.GetComponentsInChildren<CustomizationItemDataContainer>(true))
         holder.items.emplace_back(*item);
 }
 
 void MarkFreeItems(CustomizationContainer& holder) {
     for (const auto& item : holder.items)
-        if (item && item->data.priceShellPearl < 1) item->gameObject().SetName(item->gameObject().name() + "_Free");
+        if (item && item->data.priceShellPearl < 1)
+            item->gameObject().SetName(item->gameObject().name() + "_Free");
 }
 
 void Bake(const CustomizationItemDataContainer& item, engine::Transform& holder) {

@@ -18,7 +18,8 @@ std::string BonePath(const engine::Transform& object, const engine::Transform* s
     return path;
 }
 
-const engine::SkinnedMeshRenderer* CustomizationPlayerBoneReparent::SourceFor(const std::string& meshName) const {
+const engine::SkinnedMeshRenderer* CustomizationPlayerBoneReparent::SourceFor(
+    const std::string& meshName) const {
     for (const auto& source : sourceSkinnedMeshes)
         if (source && source->sharedMesh() && source->sharedMesh()->name() == meshName) return source.get();
     return nullptr;

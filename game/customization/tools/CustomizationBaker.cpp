@@ -12,13 +12,15 @@
 namespace {
 
 template <typename T>
-void AppendFilled(const std::vector<T>& source, int32_t sourceLength, std::vector<T>& target, int32_t& targetLength) {
+void AppendFilled(const std::vector<T>& source, int32_t sourceLength, std::vector<T>& target,
+                  int32_t& targetLength) {
     std::copy_n(source.begin(), sourceLength, target.begin() + targetLength);
     targetLength += sourceLength;
 }
 
 template <typename T>
-bool Fits(const std::vector<T>& source, int32_t sourceLength, const std::vector<T>& target, int32_t targetLength) {
+bool Fits(const std::vector<T>& source, int32_t sourceLength, const std::vector<T>& target,
+          int32_t targetLength) {
     return sourceLength >= 0 && static_cast<size_t>(sourceLength) <= source.size() && targetLength >= 0 &&
            static_cast<size_t>(targetLength) + static_cast<size_t>(sourceLength) <= target.size();
 }
@@ -29,7 +31,8 @@ std::string NameOf(const engine::SkinnedMeshRenderer& renderer) {
 
 }  // namespace
 
-CustomizationBaker::CharacterMesh::CharacterMesh(int32_t vertexCount, int32_t triangleIndexCount, int32_t startLength)
+CustomizationBaker::CharacterMesh::CharacterMesh(int32_t vertexCount, int32_t triangleIndexCount,
+                                                 int32_t startLength)
     : Vertices(static_cast<size_t>(vertexCount)),
       Normals(static_cast<size_t>(vertexCount)),
       Uv(static_cast<size_t>(vertexCount)),
@@ -97,7 +100,8 @@ engine::Transform* CustomizationBaker::GetCorrectRootBoneFromAllOriginalSkinnedM
     for (const engine::SkinnedMeshRenderer* renderer : renderers) {
         engine::Transform* root = renderer ? renderer->rootBone() : nullptr;
         if (!root) continue;
-        const auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == root; });
+        const auto found = std::find_if(counts.begin(), counts.end(),
+                                        [&](const auto& entry) { return entry.first == root; });
         if (found == counts.end())
             counts.emplace_back(root, 1);
         else
@@ -113,8 +117,9 @@ engine::Transform* CustomizationBaker::GetCorrectRootBoneFromAllOriginalSkinnedM
     return best;
 }
 
-bool CustomizationBaker::Combine(const CharacterMesh& source, const engine::SkinnedMeshRenderer& sourceRenderer,
-                                 CharacterMesh& target, const std::map<std::string, int32_t>& boneNames) {
+bool CustomizationBaker::Combine(const CharacterMesh& source,
+                                 const engine::SkinnedMeshRenderer& sourceRenderer, CharacterMesh& target,
+                                 const std::map<std::string, int32_t>& boneNames) {
     const std::string name = NameOf(sourceRenderer);
     if (!Fits(source.Triangles, source.TrianglesLength, target.Triangles, target.TrianglesLength) ||
         !Fits(source.Vertices, source.VerticesLength, target.Vertices, target.VerticesLength) ||
@@ -127,7 +132,8 @@ bool CustomizationBaker::Combine(const CharacterMesh& source, const engine::Skin
         return false;
     }
     const std::vector<engine::Transform*> bones = sourceRenderer.bones();
-    std::vector<engine::BoneWeight> weights(source.BoneWeights.begin(), source.BoneWeights.begin() + source.BoneWeightsLength);
+    std::vector<engine::BoneWeight> weights(source.BoneWeights.begin(),
+                                            source.BoneWeights.begin() + source.BoneWeightsLength);
     for (engine::BoneWeight& weight : weights)
         for (size_t slot = 0; slot < engine::BoneWeight::kInfluences; ++slot) {
             const int32_t index = weight.boneIndex[slot];
@@ -147,7 +153,8 @@ bool CustomizationBaker::Combine(const CharacterMesh& source, const engine::Skin
         }
     const int32_t offset = target.VerticesLength;
     for (int32_t i = 0; i < source.TrianglesLength; ++i)
-        target.Triangles[static_cast<size_t>(target.TrianglesLength + i)] = source.Triangles[static_cast<size_t>(i)] + offset;
+        target.Triangles[static_cast<size_t>(target.TrianglesLength + i)] =
+            source.Triangles[static_cast<size_t>(i)] + offset;
     target.TrianglesLength += source.TrianglesLength;
     AppendFilled(source.Vertices, source.VerticesLength, target.Vertices, target.VerticesLength);
     AppendFilled(source.Normals, source.NormalsLength, target.Normals, target.NormalsLength);
@@ -167,7 +174,8 @@ engine::Routine CustomizationBaker::BakeSequence() {
         engine::LogError("Bake: no body renderer; stopped");
         co_return;
     }
-    const std::vector<engine::SkinnedMeshRenderer*> renderers = GetComponentsInChildren<engine::SkinnedMeshRenderer>();
+    const std::vector<engine::SkinnedMeshRenderer*> renderers =
+        GetComponentsInChildren<engine::SkinnedMeshRenderer>();
     std::vector<engine::Transform*> bones;
     std::vector<engine::Matrix4x4> bindposes;
     std::vector<engine::CombineInstance> combine;
@@ -228,11 +236,13 @@ engine::Routine CustomizationBaker::BakeSequence() {
     std::vector<const BakeSkinnedMesh*> pending;
     int32_t pendingVertices = 0;
     const auto combineOne = [&](const BakeSkinnedMesh& entry) {
-        return entry.SkinnedMeshRenderer && Combine(entry.CharacterMesh, *entry.SkinnedMeshRenderer, target, boneNames);
+        return entry.SkinnedMeshRenderer &&
+               Combine(entry.CharacterMesh, *entry.SkinnedMeshRenderer, target, boneNames);
     };
     const auto combinePending = [&] {
         for (const BakeSkinnedMesh* entry : pending) {
-            engine::LogInfo("combine " + (entry->SkinnedMeshRenderer ? NameOf(*entry->SkinnedMeshRenderer) : ""));
+            engine::LogInfo("combine " +
+                            (entry->SkinnedMeshRenderer ? NameOf(*entry->SkinnedMeshRenderer) : ""));
             if (!combineOne(*entry)) return false;
         }
         pending.clear();

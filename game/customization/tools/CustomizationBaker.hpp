@@ -40,7 +40,8 @@ public:
         CharacterMesh(int32_t vertexCount, int32_t triangleIndexCount, int32_t startLength);
         // The mesh's arrays (an absent mesh is empty), its bind poses taken into the renderer's
         // space; none, with a logged error, when the mesh lacks a bind pose for one of the bones.
-        static std::optional<CharacterMesh> From(const engine::Mesh* mesh, const engine::SkinnedMeshRenderer& renderer);
+        static std::optional<CharacterMesh> From(const engine::Mesh* mesh,
+                                                 const engine::SkinnedMeshRenderer& renderer);
         static std::optional<CharacterMesh> From(const engine::SkinnedMeshRenderer& renderer);
 
         // A new mesh of the whole arrays; bind poses not set.

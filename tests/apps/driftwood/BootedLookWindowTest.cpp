@@ -42,7 +42,8 @@ protected:
         PlayNewGame();
         if (HasFatalFailure()) return;
         ContinueWithoutTutorial();
-        ASSERT_TRUE(StepUntil([] { return Player::Instance() && Player::Instance()->isLoadedCustomizationData; }));
+        ASSERT_TRUE(
+            StepUntil([] { return Player::Instance() && Player::Instance()->isLoadedCustomizationData; }));
     }
     void TearDown() override {
         frontEnd_.reset();
@@ -83,7 +84,8 @@ protected:
     static int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
         int count = 0;
         for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30) ++count;
+            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30)
+                ++count;
         return count;
     }
 
@@ -112,9 +114,11 @@ TEST_F(BootedLookWindowTest, TheThirdPersonBodyShowsItsLookChangesWithItAndFirst
     ASSERT_EQ(LocalPlayer().cameraControll->cameraViewType, CameraViewType::TPS);
     const auto worn = Body().GetSelectedSkinModels();
     for (const char* id : {"Hair1", "Top1", "Trousers1"})
-        EXPECT_TRUE(worn.contains((Body().sexPlayerType == SexPlayerType::Male ? "Male" : "Female") + std::string(id)))
+        EXPECT_TRUE(worn.contains((Body().sexPlayerType == SexPlayerType::Male ? "Male" : "Female") +
+                                  std::string(id)))
             << id;
-    for (const engine::SkinnedMeshRenderer* renderer : Body().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+    for (const engine::SkinnedMeshRenderer* renderer :
+         Body().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
         EXPECT_TRUE(renderer->isActiveAndEnabled()) << renderer->gameObject().name();
     const auto torso = Around(dressed, "Spine");
     const auto head = Around(dressed, "Head", {0.0f, -0.02f, 0.0f});
@@ -129,12 +133,14 @@ TEST_F(BootedLookWindowTest, TheThirdPersonBodyShowsItsLookChangesWithItAndFirst
     Choose(Body().sexPlayerType == SexPlayerType::Male ? "MaleTop2" : "FemaleTop2", engine::color::red,
            {0.3f, 0.2f, 0.1f, 1.0f});
     const engine::PixelBlock darker = Frames(3);
-    EXPECT_GE(Differing(head, Around(darker, "Head", {0.0f, -0.02f, 0.0f})), 8) << "a skin colour shows on the head";
+    EXPECT_GE(Differing(head, Around(darker, "Head", {0.0f, -0.02f, 0.0f})), 8)
+        << "a skin colour shows on the head";
 
     LocalPlayer().cameraControll->ChangeCamera();
     Frames(30);
     EXPECT_EQ(LocalPlayer().cameraControll->cameraViewType, CameraViewType::FPS);
-    for (const engine::SkinnedMeshRenderer* renderer : Body().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+    for (const engine::SkinnedMeshRenderer* renderer :
+         Body().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
         EXPECT_FALSE(renderer->isActiveAndEnabled()) << renderer->gameObject().name() << " in first person";
 }
 

@@ -17,7 +17,8 @@ class SkinnedDrawTest : public WindowTest {
 protected:
     engine::SkinnedMeshRenderer& AddQuads(engine::Transform& bone) {
         auto mesh = std::make_shared<engine::Mesh>("Quads");
-        mesh->SetVertices({{-1, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, 1, 0}});
+        mesh->SetVertices(
+            {{-1, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, 1, 0}});
         mesh->SetNormals(std::vector<Vector3>(8, {0, 0, -1}));
         std::vector<engine::Color> colors(8, engine::color::white);
         for (size_t i = 0; i < 4; ++i) colors[i] = engine::color::green;
@@ -31,7 +32,8 @@ protected:
         renderer.SetRootBone(&bone);
         renderer.SetLocalBounds(engine::Bounds{{0, 0, 0}, {1, 1, 0.1f}});
         renderer.SetUpdateWhenOffscreen(true);
-        renderer.SetSharedMaterials({Coloured(engine::color::white, "Unlit/Color"), Coloured(engine::color::red, "Unlit/Color")});
+        renderer.SetSharedMaterials(
+            {Coloured(engine::color::white, "Unlit/Color"), Coloured(engine::color::red, "Unlit/Color")});
         return renderer;
     }
 };
@@ -54,7 +56,8 @@ TEST_F(SkinnedDrawTest, EachSubMeshTakesItsMaterialTimesItsVertexColoursAndFollo
     bone.SetPosition({0, 0, 5});
     renderer.SetEnabled(false);
     screen = Frame();
-    EXPECT_TRUE(Near(At(screen, kWidth / 2 - 10, kHeight / 2), Background())) << "a disabled renderer is undrawn";
+    EXPECT_TRUE(Near(At(screen, kWidth / 2 - 10, kHeight / 2), Background()))
+        << "a disabled renderer is undrawn";
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ protected:
         for (int index = 0; index + 2 < vertices; index += 3)
             for (int corner = 0; corner < 3; ++corner) parts[0].push_back(index + corner);
         mesh->SetSubMeshes(parts);
-        mesh->SetBoneWeights(std::vector<engine::BoneWeight>(static_cast<size_t>(vertices),
-                                                             engine::BoneWeight::Single(bones.size() > 1 ? 1 : 0)));
+        mesh->SetBoneWeights(std::vector<engine::BoneWeight>(
+            static_cast<size_t>(vertices), engine::BoneWeight::Single(bones.size() > 1 ? 1 : 0)));
         mesh->SetBindposes(std::vector<engine::Matrix4x4>(bones.size(), engine::Matrix4x4(1.0f)));
-        auto& renderer =
-            engine::SceneObject::Create(name, parent ? parent : &root_.transform()).AddComponent<engine::SkinnedMeshRenderer>();
+        auto& renderer = engine::SceneObject::Create(name, parent ? parent : &root_.transform())
+                             .AddComponent<engine::SkinnedMeshRenderer>();
         renderer.SetSharedMesh(mesh);
         renderer.SetBones(bones);
         renderer.SetRootBone(bones.empty() ? nullptr : bones[0]);
@@ -64,7 +64,8 @@ protected:
 
 TEST_F(BakerTest, SmallMeshesWaitForABatchOfFiveHundredAndOneAndLargeOnesGoAlone) {
     engine::Transform& itemSpine = engine::SceneObject::Create("Spine", &root_.transform()).transform();
-    for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{{"A", 200}, {"B", 200}, {"C", 150}, {"D", 600}})
+    for (const auto& [name, count] :
+         std::vector<std::pair<std::string, int>>{{"A", 200}, {"B", 200}, {"C", 150}, {"D", 600}})
         AddSkinned(name, count, {hips_, &itemSpine});
     baker_.Bake();
     int frames = 0;
@@ -73,10 +74,12 @@ TEST_F(BakerTest, SmallMeshesWaitForABatchOfFiveHundredAndOneAndLargeOnesGoAlone
         ++frames;
     }
     EXPECT_EQ(frames, 5) << "two preparing frames, the batch, the large mesh and the rest";
-    EXPECT_EQ(BakeLines(), (std::vector<std::string>{
-                               "Cant combine A 'cause count vertexes < 500. Now in array items with total count vertexes 200",
-                               "Cant combine B 'cause count vertexes < 500. Now in array items with total count vertexes 400",
-                               "combine A", "combine B", "combine C", "combine other count meshes : 0"}));
+    EXPECT_EQ(
+        BakeLines(),
+        (std::vector<std::string>{
+            "Cant combine A 'cause count vertexes < 500. Now in array items with total count vertexes 200",
+            "Cant combine B 'cause count vertexes < 500. Now in array items with total count vertexes 400",
+            "combine A", "combine B", "combine C", "combine other count meshes : 0"}));
     const engine::Mesh& result = *body_->sharedMesh();
     EXPECT_EQ(result.vertexCount(), 1150);
     EXPECT_EQ(result.boneWeights()[0].boneIndex[0], 1) << "the item's Spine is the body's bone 1";
@@ -89,7 +92,8 @@ TEST_F(BakerTest, SmallMeshesWaitForABatchOfFiveHundredAndOneAndLargeOnesGoAlone
 TEST_F(BakerTest, EachSubMeshRepeatsTheRenderersBonesOnTheAllInOneObject) {
     std::vector<engine::Transform*> bones;
     for (int index = 0; index < 30; ++index)
-        bones.push_back(&engine::SceneObject::Create("Bone" + std::to_string(index), &root_.transform()).transform());
+        bones.push_back(
+            &engine::SceneObject::Create("Bone" + std::to_string(index), &root_.transform()).transform());
     AddSkinned("Two", 30, bones, 2);
     baker_.Bake();
     app().Step(1);
@@ -105,15 +109,19 @@ TEST_F(BakerTest, TheMostCommonRootBoneWinsTheFirstAmongEquals) {
     engine::Transform& a = engine::SceneObject::Create("A", &root_.transform()).transform();
     engine::Transform& b = engine::SceneObject::Create("B", &root_.transform()).transform();
     const auto withRoot = [&](engine::Transform* root) {
-        auto& renderer = engine::SceneObject::Create("R", &root_.transform()).AddComponent<engine::SkinnedMeshRenderer>();
+        auto& renderer =
+            engine::SceneObject::Create("R", &root_.transform()).AddComponent<engine::SkinnedMeshRenderer>();
         renderer.SetRootBone(root);
         return &renderer;
     };
     EXPECT_EQ(CustomizationBaker::GetCorrectRootBoneFromAllOriginalSkinnedMeshRenderers(
                   {withRoot(&a), withRoot(&b), withRoot(&a)}),
               &a);
-    EXPECT_EQ(CustomizationBaker::GetCorrectRootBoneFromAllOriginalSkinnedMeshRenderers({withRoot(&a), withRoot(&b)}), &a);
-    EXPECT_EQ(CustomizationBaker::GetCorrectRootBoneFromAllOriginalSkinnedMeshRenderers({nullptr, withRoot(nullptr)}),
+    EXPECT_EQ(CustomizationBaker::GetCorrectRootBoneFromAllOriginalSkinnedMeshRenderers(
+                  {withRoot(&a), withRoot(&b)}),
+              &a);
+    EXPECT_EQ(CustomizationBaker::GetCorrectRootBoneFromAllOriginalSkinnedMeshRenderers(
+                  {nullptr, withRoot(nullptr)}),
               nullptr);
 }
 
@@ -144,19 +152,23 @@ TEST_F(BakerTest, BonePathsRunFromBelowTheStopAndRebindByPath) {
     // A source rig and a target rig with the same names; the item moves to the target's bones.
     engine::SceneObject& source = engine::SceneObject::Create("Source");
     armature.SetParent(&source.transform());
-    auto& sourceItem = engine::SceneObject::Create("Item", &source.transform()).AddComponent<engine::SkinnedMeshRenderer>();
+    auto& sourceItem =
+        engine::SceneObject::Create("Item", &source.transform()).AddComponent<engine::SkinnedMeshRenderer>();
     sourceItem.SetSharedMesh(std::make_shared<engine::Mesh>("Shirt"));
     sourceItem.SetBones({&hips, &spine});
     sourceItem.SetRootBone(&hips);
     engine::SceneObject& target = engine::SceneObject::Create("Target");
-    engine::Transform& targetArmature = engine::SceneObject::Create("Armature", &target.transform()).transform();
+    engine::Transform& targetArmature =
+        engine::SceneObject::Create("Armature", &target.transform()).transform();
     engine::Transform& targetHips = engine::SceneObject::Create("Hips", &targetArmature).transform();
     engine::Transform& targetSpine = engine::SceneObject::Create("Spine", &targetHips).transform();
-    auto& item = engine::SceneObject::Create("Item", &target.transform()).AddComponent<engine::SkinnedMeshRenderer>();
+    auto& item =
+        engine::SceneObject::Create("Item", &target.transform()).AddComponent<engine::SkinnedMeshRenderer>();
     item.SetSharedMesh(sourceItem.sharedMesh());
     auto& reparent = target.AddComponent<CustomizationPlayerBoneReparent>();
     reparent.sourceSkinnedMeshes = {sourceItem};
-    EXPECT_EQ(reparent.GetBonesPath("Shirt"), (std::vector<std::string>{"Armature/Hips", "Armature/Hips/Spine"}));
+    EXPECT_EQ(reparent.GetBonesPath("Shirt"),
+              (std::vector<std::string>{"Armature/Hips", "Armature/Hips/Spine"}));
     EXPECT_TRUE(reparent.GetBonesPath("Hat").empty());
     EXPECT_EQ(reparent.GetRootBonePath("Hat"), "");
     EXPECT_TRUE(app_->log().Contains("Not found root path for Hat", engine::LogLevel::Error));

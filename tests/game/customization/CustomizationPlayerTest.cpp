@@ -26,7 +26,8 @@ protected:
         CustomizationPlayer& model = root.AddComponent<CustomizationPlayer>();
         for (size_t category = 0; category < counts.size(); ++category) {
             auto data = std::make_shared<CategoryData>();
-            auto& view = engine::SceneObject::Create("View", &root.transform()).AddComponent<HumanCategoryView>();
+            auto& view =
+                engine::SceneObject::Create("View", &root.transform()).AddComponent<HumanCategoryView>();
             view.Player = model;
             for (size_t index = 0; index < counts[category]; ++index) {
                 auto item = std::make_shared<CustomizationItem>();
@@ -34,8 +35,8 @@ protected:
                 auto state = std::make_shared<SkinModel>();
                 state->viewedTimestamp = static_cast<int64_t>(100 * category + index + 1);
                 state->isLock = true;
-                auto& container =
-                    engine::SceneObject::Create(item->id, &root.transform()).AddComponent<CustomizationItemDataContainer>();
+                auto& container = engine::SceneObject::Create(item->id, &root.transform())
+                                      .AddComponent<CustomizationItemDataContainer>();
                 container.data = *item;
                 model.allItems.emplace_back(container);
                 data->items.push_back(item);
@@ -59,8 +60,8 @@ protected:
         return states;
     }
 
-    static engine::SkinnedMeshRenderer& AddRenderer(CustomizationPlayer& model,
-                                                    std::vector<std::shared_ptr<engine::Material>> materials) {
+    static engine::SkinnedMeshRenderer& AddRenderer(
+        CustomizationPlayer& model, std::vector<std::shared_ptr<engine::Material>> materials) {
         auto& renderer = engine::SceneObject::Create("Renderer", &model.transform())
                              .AddComponent<engine::SkinnedMeshRenderer>();
         renderer.SetSharedMaterials(std::move(materials));

@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(Worn(State(male, 0, 0)));
                      EXPECT_EQ(State(male, 0, 1).viewedTimestamp, 50) << "applied merged";
                      EXPECT_EQ(State(male, 1, 1).viewedTimestamp, 7);
-                     EXPECT_EQ(male.GetSkinModel(0, 2), saved.skinModels[0][2]) << "the record's state objects";
+                     EXPECT_EQ(male.GetSkinModel(0, 2), saved.skinModels[0][2])
+                         << "the record's state objects";
                  }},
         LoadCase{"AMissingSexKeepsItsModelsOwnLook",
                  [](BSIPlayerCustomization& record, CustomizationPlayer&) {

@@ -36,7 +36,8 @@ CustomizationModelActivator MakeActivator() {
     CustomizationModelActivator activator;
     activator.defaultHandObj = MakeModels(2);
     for (const char* id : {"gloves", "sleeves", "gloves"})
-        activator.handsCustomizations.push_back({.customizationItem = Item(id, true), .handsObj = MakeModels(1)});
+        activator.handsCustomizations.push_back(
+            {.customizationItem = Item(id, true), .handsObj = MakeModels(1)});
     return activator;
 }
 

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "content/player/CustomizationLooks.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/serial/Record.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
@@ -64,7 +68,8 @@ TEST_F(CustomizationRecordTest, EachBodyOffersItsCategoriesWithTheTradersItemsAn
     EXPECT_NE(ViewOf(male(), CategoryTypeUI::Beards), nullptr);
     EXPECT_NE(ViewOf(male(), CategoryTypeUI::Maustaches), nullptr);
     EXPECT_EQ(ViewOf(female(), CategoryTypeUI::Beards), nullptr);
-    for (const char* id : {"MaleHair2", "MaleHair3", "MaleTop2", "MaleTop3", "MaleTrousers2", "MaleTrousers3"}) {
+    for (const char* id :
+         {"MaleHair2", "MaleHair3", "MaleTop2", "MaleTop3", "MaleTrousers2", "MaleTrousers3"}) {
         EXPECT_NE(ItemOf(male(), id), nullptr) << id;
         EXPECT_FALSE(male().IsBoughtCustomization(id)) << id;
     }
@@ -145,6 +150,43 @@ TEST_F(CustomizationRecordTest, AStoreFileWithBadStatesKeepsTheTemplatesAndClamp
     EXPECT_EQ(male().categoryViews[0]->skins.size(), 3u) << "nothing beyond the category";
     EXPECT_TRUE(player_.IsBoughtCustomization("MaleHair3"));
     EXPECT_FALSE(player_.IsBoughtCustomization("MaleHair2"));
+}
+
+TEST_F(CustomizationRecordTest, EveryItemHasAPreviewTileAndAnObjectOfSkinnedPartsOnTheBones) {
+    const CustomizationItem& top = *ItemOf(male(), "MaleTop2");
+    ASSERT_TRUE(top.preview);
+    EXPECT_EQ(engine::NamedImages::FindSprite("CustomizationPreview/MaleTop2"), top.preview);
+    for (const auto& entry : male().allItems) {
+        if (entry->data.id != "MaleTop2") continue;
+        const auto parts = entry->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(parts[0]->bones().front()->gameObject().name(), "Spine");
+        EXPECT_EQ(parts[0]->sharedMesh()->boneWeights().size(), parts[0]->sharedMesh()->vertices().size());
+    }
+}
+
+TEST_F(CustomizationRecordTest, ATableWithUnknownBonesPrimitivesAndItemsLogsThemAndSkipsThem) {
+    const auto table = data_.path() / "looks.json";
+    ASSERT_TRUE(engine::files::WriteAllText(table, R"({"categories": [{"name": "Tops", "categoryTypeUI": "Tops",
+        "items": [{"id": "Shirt", "parts": [{"primitive": "Box", "bone": "Tail"}, {"primitive": "Star", "bone": "Spine"},
+                                            {"primitive": "Box", "bone": "Spine"}],
+                   "excludeItems": ["Ghost"]}, {"price": 5}]}]})"));
+    engine::SceneObject& root = engine::SceneObject::Create("Bare");
+    engine::SceneObject::Create("Spine", &root.transform());
+    CustomizationPlayer& model = root.AddComponent<CustomizationPlayer>();
+    content::BuildCustomizationLooks(model, table);
+    ASSERT_EQ(model.categoryViews.size(), 1u);
+    EXPECT_EQ(model.categoryViews[0]->ItemCount(), 1u) << "the item without an id is skipped";
+    EXPECT_EQ(model.categoryViews[0]->skins.size(), 1u);
+    EXPECT_EQ(model.allItems.at(0)->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true).size(), 1u);
+    for (const char* named : {"Tail", "Star", "Ghost", "without an id"})
+        EXPECT_TRUE(log().Contains(named, engine::LogLevel::Error)) << named;
+    EXPECT_TRUE(ItemOf(model, "Shirt")->excludeItems.empty());
+
+    ASSERT_TRUE(engine::files::WriteAllText(table, R"({"categories": [{"name": 5}]})"));
+    CustomizationPlayer& other = engine::SceneObject::Create("Other").AddComponent<CustomizationPlayer>();
+    content::BuildCustomizationLooks(other, table);
+    EXPECT_TRUE(log().Contains("is malformed", engine::LogLevel::Error));
 }
 
 }  // namespace
