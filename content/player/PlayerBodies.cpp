@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentFolder.hpp"
+#include "content/player/CustomizationLooks.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -83,27 +85,10 @@ ThirdPersonItems& AddBodyHand(engine::Transform& spine, bool rightHand) {
     return items;
 }
 
-// The customization categories each body offers: hair, top and trousers; the first of each is
-// owned and worn from the start.
-std::vector<std::vector<SkinModel>> BodyCategories(const std::string& prefix) {
-    std::vector<std::vector<SkinModel>> categories;
-    for (const char* category : {"Hair", "Top", "Trousers"}) {
-        std::vector<SkinModel>& items = categories.emplace_back();
-        for (int index = 1; index <= 3; ++index) {
-            SkinModel& item = items.emplace_back();
-            item.id = prefix + category + std::to_string(index);
-            item.isBought = item.isSelected = index == 1;
-            item.canChangeColor = std::string(category) != "Trousers";
-        }
-    }
-    return categories;
-}
-
 void BuildBody(engine::SceneObject& root, ::SexPlayerType sex) {
     CustomizationPlayer& model = root.AddComponent<CustomizationPlayer>();
     model.sexPlayerType = sex;
     model.playerName = BSIPlayerCustomization::kDefaultPlayerName;
-    model.skinModels = BodyCategories(sex == ::SexPlayerType::Male ? "Male" : "Female");
     AddPlayerBodyAnimator(root);
     model.animator = root.GetComponent<engine::Animator>();
     root.AddComponent<SimpleNetAnimatorView>().Animator = model.animator;
@@ -111,6 +96,11 @@ void BuildBody(engine::SceneObject& root, ::SexPlayerType sex) {
     spine.gameObject().AddComponent<ThirdPersonBoneSpineRotator>();
     AddBodyHand(spine, true);
     AddBodyHand(spine, false);
+    AddChild(spine, "Head", {0.0f, 0.45f, 0.0f});
+    AddChild(root.transform(), "LegL", {-0.11f, 0.45f, 0.0f});
+    AddChild(root.transform(), "LegR", {0.11f, 0.45f, 0.0f});
+    BuildCustomizationLooks(model, ContentFolder(engine::App::Current()) / "data" / "customization" /
+                                       (sex == ::SexPlayerType::Male ? "male.json" : "female.json"));
 }
 
 }  // namespace
@@ -139,8 +129,11 @@ void AddPlayerBodyPoints(Player& player, engine::Transform& body, engine::Transf
     player.MaleCustomizationPlayerRef = kMaleBodyAddress;
     player.FemaleCustomizationPlayerRef = kFemaleBodyAddress;
     const engine::Vector3 feet{0.0f, -0.9f, 0.0f};
-    player.pointSpawnMale = AddChild(body, "PointSpawnMale", feet);
-    player.pointSpawnFemale = AddChild(body, "PointSpawnFemale", feet);
+    // Under the third-person view when the body has one, whose switch shows and hides the models.
+    engine::Transform* thirdPerson = body.Find("ThirdPersonView");
+    engine::Transform& models = thirdPerson ? *thirdPerson : body;
+    player.pointSpawnMale = AddChild(models, "PointSpawnMale", feet);
+    player.pointSpawnFemale = AddChild(models, "PointSpawnFemale", feet);
     player.Parent_R_Bone = AddChild(arms, "HandBoneR", {0.25f, -0.2f, 0.4f});
     player.Parent_L_Bone = AddChild(arms, "HandBoneL", {-0.25f, -0.2f, 0.4f});
     if (!player.hook) return;

@@ -13,7 +13,12 @@ struct MeshVertex {
     Vector3 position;
     Vector3 normal;
     Vector2 uv;
+    Vector4 color;  // the vertex's, white when the mesh has none
 };
+
+Vector4 ColorVector(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 void Attribute(GLuint index, GLint size, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
@@ -58,7 +63,8 @@ std::unique_ptr<GpuMesh> GpuResources::Upload(const Mesh& mesh) {
     const bool hasUv = mesh.uv().size() == mesh.vertices().size();
     std::vector<MeshVertex> vertices(mesh.vertices().size());
     for (size_t i = 0; i < vertices.size(); ++i)
-        vertices[i] = MeshVertex{mesh.vertices()[i], normals[i], hasUv ? mesh.uv()[i] : Vector2{0.0f}};
+        vertices[i] = MeshVertex{mesh.vertices()[i], normals[i], hasUv ? mesh.uv()[i] : Vector2{0.0f},
+                                 ColorVector(mesh.ColorAt(i))};
     std::vector<GLuint> indices(mesh.triangles().begin(), mesh.triangles().end());
 
     auto gpu = std::make_unique<GpuMesh>();
@@ -73,6 +79,7 @@ std::unique_ptr<GpuMesh> GpuResources::Upload(const Mesh& mesh) {
     Attribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     Attribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    Attribute(8, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indices.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);

@@ -135,7 +135,11 @@ public:
     // One instance of `source` drawn by `renderer` through `model`; nothing without a drawable mesh
     // or a material.
     void Add(const Renderer& renderer, const std::shared_ptr<Mesh>& source, const Matrix4x4& model) {
-        const std::shared_ptr<Material> material = renderer.sharedMaterial();
+        Add(renderer, source, model, renderer.sharedMaterial());
+    }
+
+    void Add(const Renderer& renderer, const std::shared_ptr<Mesh>& source, const Matrix4x4& model,
+             const std::shared_ptr<Material>& material) {
         const GpuMesh* mesh = material ? resources_.MeshFor(source) : nullptr;
         if (!mesh) return;
         std::shared_ptr<Texture> texture = MainTextureOf(*material, renderer);
@@ -178,10 +182,13 @@ SceneContents Gather(const Camera& camera, GpuResources& resources, SkinnedMeshe
             continue;
         }
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
-            // A posed mesh is in world space already; one without bones is drawn as it is.
-            if (const std::shared_ptr<Mesh> posed = skins.Posed(*skinned))
-                meshes.Add(*skinned, posed, Matrix4x4{1.0f});
-            else
+            // Posed meshes are in world space already, sub-mesh i in material i; one without bones
+            // is drawn as it is.
+            const auto& posed = skins.Posed(*skinned);
+            const auto& materials = skinned->sharedMaterials();
+            for (size_t part = 0; part < posed.size() && part < materials.size(); ++part)
+                meshes.Add(*skinned, posed[part], Matrix4x4{1.0f}, materials[part]);
+            if (posed.empty())
                 meshes.Add(*skinned, skinned->sharedMesh(), skinned->transform().localToWorldMatrix());
             continue;
         }

@@ -10,6 +10,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureScaleOffset;
 out vec3 vWorld;
@@ -21,7 +22,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = transpose(inverse(mat3(iModel))) * aNormal;
     vUv = aUv * uTextureScaleOffset.xy + uTextureScaleOffset.zw;
-    vColor = iColor;
+    vColor = iColor * aColor;
     gl_Position = uViewProjection * world;
 }
 )";

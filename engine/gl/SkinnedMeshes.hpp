@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/render/Mesh.hpp"
@@ -9,19 +10,20 @@
 
 namespace engine::gl {
 
-// The posed mesh of each skinned renderer drawn, its vertices skinned on the CPU into world space
-// every frame it is drawn; kept between frames so that its device copy is only refilled.
+// The posed meshes of each skinned renderer drawn, one per sub-mesh, their vertices skinned on the
+// CPU into world space every frame they are drawn; kept between frames so that their device copies
+// are only refilled.
 class SkinnedMeshes {
 public:
-    // Null when the renderer's mesh has no bone weights or bind poses (it is drawn as it is).
-    std::shared_ptr<Mesh> Posed(const SkinnedMeshRenderer& renderer);
+    // Empty when the renderer's mesh has no bone weights or bind poses (it is drawn as it is).
+    const std::vector<std::shared_ptr<Mesh>>& Posed(const SkinnedMeshRenderer& renderer);
     // Forgets the meshes of renderers that no longer exist.
     void DropUnused();
 
 private:
     struct Entry {
         Ref<const SkinnedMeshRenderer> renderer;
-        std::shared_ptr<Mesh> posed;
+        std::vector<std::shared_ptr<Mesh>> posed;
         const Mesh* source = nullptr;
         uint64_t sourceVersion = 0;
     };

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/physics/Bounds.hpp"
 
@@ -27,8 +29,17 @@ struct BoneWeight {
     }
 };
 
-// Vertices, their normals and first texture coordinates and triangles, with the box that holds the
-// vertices.
+class Mesh;
+
+// One mesh's sub-mesh placed by a matrix, for Mesh::CombineMeshes.
+struct CombineInstance {
+    std::shared_ptr<const Mesh> mesh;
+    int32_t subMeshIndex = 0;
+    Matrix4x4 transform{1.0f};
+};
+
+// Vertices with their normals, first texture coordinates, colours, tangents and bone weights, the
+// triangles in one or more sub-meshes, and the box that holds the vertices.
 class Mesh : public Object {
 public:
     explicit Mesh(std::string name = {}) : Object(std::move(name)) {}
@@ -51,9 +62,29 @@ public:
     }
     // Smooth normals: each vertex's the normalised sum of its triangles' face normals.
     void RecalculateNormals();
+    // Every sub-mesh's triangles in sub-mesh order.
     const std::vector<int32_t>& triangles() const { return triangles_; }
-    // Indices outside the vertices are refused with a logged error.
+    // One sub-mesh; indices outside the vertices are refused with a logged error.
     void SetTriangles(std::vector<int32_t> triangles);
+    // At least one; an empty mesh has one empty sub-mesh.
+    int32_t subMeshCount() const { return static_cast<int32_t>(subMeshStarts_.size()); }
+    // The sub-mesh's triangles; empty for an index outside the sub-meshes.
+    std::vector<int32_t> GetTriangles(int32_t subMesh) const;
+    // Refused whole, with a logged error, when one sub-mesh has an index outside the vertices.
+    void SetSubMeshes(const std::vector<std::vector<int32_t>>& subMeshes);
+    // One per vertex when set; empty: every vertex is white.
+    const std::vector<Color>& colors() const { return colors_; }
+    void SetColors(std::vector<Color> colors) {
+        colors_ = std::move(colors);
+        ++contentVersion_;
+    }
+    Color ColorAt(size_t vertex) const { return vertex < colors_.size() ? colors_[vertex] : Color{1.0f, 1.0f, 1.0f, 1.0f}; }
+    // One per vertex when set: direction and handedness.
+    const std::vector<Vector4>& tangents() const { return tangents_; }
+    void SetTangents(std::vector<Vector4> tangents) {
+        tangents_ = std::move(tangents);
+        ++contentVersion_;
+    }
     // One per vertex on a mesh that bones move; empty otherwise.
     const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
     void SetBoneWeights(std::vector<BoneWeight> weights) {
@@ -70,14 +101,26 @@ public:
 
     // In the mesh's own space.
     const Bounds& bounds() const { return bounds_; }
+    void RecalculateBounds();
+
+    // Replaces this mesh by the instances' meshes, every vertex array of each placed by its matrix
+    // (normals and tangents turned with it), with the instance's sub-mesh as triangles: merged into
+    // one sub-mesh, or one sub-mesh per instance. Bind poses are not combined. An instance without a
+    // mesh or with a sub-mesh it lacks is skipped with a logged error.
+    void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes = true);
     // Changes with every change of the mesh's data.
     uint64_t contentVersion() const { return contentVersion_; }
 
 private:
+    bool FitsVertices(const std::vector<int32_t>& triangles) const;
+
     std::vector<Vector3> vertices_;
     std::vector<Vector2> uv_;
     std::vector<Vector3> normals_;
     std::vector<int32_t> triangles_;
+    std::vector<size_t> subMeshStarts_{0};  // where each sub-mesh begins in triangles_
+    std::vector<Color> colors_;
+    std::vector<Vector4> tangents_;
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4x4> bindposes_;
     Bounds bounds_;

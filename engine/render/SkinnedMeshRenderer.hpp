@@ -33,6 +33,11 @@ public:
 
     Bounds bounds() const override;
 
+    // The mesh as the bones hold it now, in the renderer's own space: every vertex array and
+    // sub-mesh of the shared mesh, positions and normals posed; no bone weights or bind poses. A
+    // mesh without bone weights for every vertex, or without bind poses, is copied as it is.
+    void BakeMesh(Mesh& mesh) const;
+
 private:
     std::shared_ptr<Mesh> sharedMesh_;
     std::vector<Ref<Transform>> bones_;

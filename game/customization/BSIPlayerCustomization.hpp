@@ -1,35 +1,43 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.hpp"
+#include "engine/serial/Json.hpp"
+#include "engine/serial/Record.hpp"
 #include "engine/serial/RecordFields.hpp"
 #include "game/customization/SexPlayerType.hpp"
+#include "game/customization/SkinModel.hpp"
+#include "game/saveload/ColorSkinModel.hpp"
 
-// One item of a body model's category and how this player holds it.
-struct SkinModel {
+// An item state as an earlier build stored it: by the item's id. Read, never written.
+struct EarlierSkinModel {
     std::string id;
     bool isBought = false;
     bool isSelected = false;
-    bool canChangeColor = false;
-    bool canChangeHandView = false;  // the item changes the first-person arms or hook
-    int64_t viewedTimestamp = 0;     // 0 while the item was never viewed
 };
-DRIFTWOOD_FIELDS(SkinModel, id, isBought, isSelected, canChangeColor, canChangeHandView, viewedTimestamp)
+DRIFTWOOD_FIELDS(EarlierSkinModel, id, isBought, isSelected)
 
-// The look of one sex: the name, the skin colour and per category the items and their colours.
+// The look of one body: the name, the skin colour and per category view the states of its items.
 struct BSIPlayerSexCustomization {
     std::string playerName;
     engine::Color skinColor = engine::color::white;
-    std::vector<std::vector<SkinModel>> skinModels;
-    std::vector<std::vector<engine::Color>> skinColorModels;
-};
-DRIFTWOOD_FIELDS(BSIPlayerSexCustomization, playerName, skinColor, skinModels, skinColorModels)
+    std::vector<std::vector<SkinModelRef>> skinModels;
+    std::vector<std::vector<ColorSkinModel>> skinColorModels;
+    // The states of an earlier build's file, per category; the player turns them into states.
+    std::vector<std::vector<EarlierSkinModel>> earlierSkinModels;
 
-// The saved look: the sex shown and the look of each sex, keyed by the sex's name.
+    bool HasEarlierForm() const { return !earlierSkinModels.empty(); }
+};
+
+// The four saved fields; a category array holding earlier-form entries is read into
+// earlierSkinModels instead.
+engine::Json DriftwoodToJson(const BSIPlayerSexCustomization& entry);
+bool DriftwoodReadJson(const engine::Json& json, BSIPlayerSexCustomization& out, engine::JsonProblems& problems);
+
+// The saved look: the body shown and the look of each body, keyed by the body's name.
 struct BSIPlayerCustomization {
     static constexpr const char* kDefaultPlayerName = "Player";
 
@@ -37,10 +45,10 @@ struct BSIPlayerCustomization {
     std::map<std::string, BSIPlayerSexCustomization> saveCustomizations = GetSexDefaultData();
 
     static std::string SexKey(::SexPlayerType sex);
-    // A Male and a Female entry, each with the default name, white skin and no selections.
+    // A Male and a Female entry, each with the default name, white skin and no states.
     static std::map<std::string, BSIPlayerSexCustomization> GetSexDefaultData();
 
-    // The entry of the sex, or null.
+    // The entry of the body, or null.
     BSIPlayerSexCustomization* GetDataCurrentSex(::SexPlayerType sex);
     void SetData(::SexPlayerType sex, BSIPlayerSexCustomization data);
 };

@@ -1,5 +1,6 @@
 #include "game/customization/ColorWireForms.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,14 +10,21 @@
 namespace color_wire {
 namespace {
 
+uint8_t EncodeChannel(float channel) {
+    return ColorFloatToByte(std::clamp(channel, 0.0f, 1.0f));
+}
+
+float DecodeChannel(uint8_t value) {
+    return std::clamp(ColorByteToFloat(value), 0.0f, 1.0f);
+}
+
 void AppendColor(engine::Bytes& bytes, const engine::Color& color) {
-    for (const float channel : {color.r, color.g, color.b, color.a})
-        bytes.push_back(ColorFloatToByte(channel));
+    for (const float channel : {color.r, color.g, color.b, color.a}) bytes.push_back(EncodeChannel(channel));
 }
 
 engine::Color ReadColor(std::span<const uint8_t> bytes) {
-    return {ColorByteToFloat(bytes[0]), ColorByteToFloat(bytes[1]), ColorByteToFloat(bytes[2]),
-            ColorByteToFloat(bytes[3])};
+    return {DecodeChannel(bytes[0]), DecodeChannel(bytes[1]), DecodeChannel(bytes[2]),
+            DecodeChannel(bytes[3])};
 }
 
 }  // namespace
@@ -27,6 +35,21 @@ uint8_t ColorFloatToByte(float channel) {
 
 float ColorByteToFloat(uint8_t value) {
     return static_cast<float>(value) / 100.0f;
+}
+
+engine::Bytes Serialize(const SkinModel& model) {
+    const engine::Color& color = model.selectedColor;
+    return {EncodeChannel(color.r), EncodeChannel(color.g), EncodeChannel(color.b)};
+}
+
+std::optional<SkinModel> DeserializeSkinModel(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 3) {
+        engine::LogWarning("A skin model value of fewer than three bytes; refused");
+        return std::nullopt;
+    }
+    SkinModel model;
+    model.selectedColor = {DecodeChannel(bytes[0]), DecodeChannel(bytes[1]), DecodeChannel(bytes[2]), 1.0f};
+    return model;
 }
 
 engine::Bytes Serialize(const ColorSkinModel& model) {

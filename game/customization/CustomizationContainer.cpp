@@ -3,6 +3,22 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Random.hpp"
+#include "game/customization/CustomizationManager.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
+
+void CustomizationItemDataContainer::SetAlternateView(bool visible) const {
+    if (shortVariant) shortVariant->SetActive(visible);
+    if (normalVariant) normalVariant->SetActive(!visible);
+}
+
+bool CustomizationItemDataContainer::WasBeAlternate() const {
+    CustomizationManager* manager = CustomizationManager::Instance();
+    const CustomizationPlayer* current = manager ? manager->CurrentCustomizationPlayer() : nullptr;
+    if (!current) return false;
+    for (const auto& link : data.alternateViewItems)
+        if (const auto item = link.lock(); item && current->IsWorn(item->id)) return true;
+    return false;
+}
 
 CustomizationItemDataContainer* CustomizationContainer::GetRandomItem() const {
     if (items.empty()) return nullptr;
@@ -17,7 +33,11 @@ CustomizationItemDataContainer* CustomizationContainer::GetItem(const std::strin
 }
 
 void CustomizationContainer::ShowItem(CustomizationItemDataContainer* item) const {
+    HideAllItems();
+    if (item) item->gameObject().SetActive(true);
+}
+
+void CustomizationContainer::HideAllItems() const {
     for (const auto& each : items)
         if (each) each->gameObject().SetActive(false);
-    if (item) item->gameObject().SetActive(true);
 }

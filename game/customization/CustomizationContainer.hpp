@@ -1,30 +1,28 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "game/customization/CustomizationItem.hpp"
 
-namespace engine {
-class Sprite;
-}
-
-struct CustomizationItemData {
-    std::string id;
-    int32_t priceShellPearl = 0;
-    std::shared_ptr<engine::Sprite> preview;
-};
-
-// One cosmetic item worn by a dressed model; its object is the item's look.
+// The object of one item on a model or in a display holder: the full look and its short variant.
 class CustomizationItemDataContainer : public engine::Behaviour {
 public:
-    CustomizationItemData data;
+    CustomizationItem data;
+    engine::Ref<engine::SceneObject> normalVariant;
+    engine::Ref<engine::SceneObject> shortVariant;
+
+    // The short variant shows exactly when `visible`, the normal one exactly when not.
+    void SetAlternateView(bool visible) const;
+    bool HasAlternateView() const { return data.hasAlternateView; }
+    // Whether the customization screen's current model wears an item listed as making this one short.
+    bool WasBeAlternate() const;
 };
 
-// A dressed mannequin or model and the cosmetic items it can wear, one shown at a time.
+// A holder of item objects that shows one at a time (the trader's mannequins).
 class CustomizationContainer : public engine::Behaviour {
 public:
     std::vector<engine::Ref<CustomizationItemDataContainer>> items;
@@ -34,4 +32,5 @@ public:
     CustomizationItemDataContainer* GetItem(const std::string& id) const;
     // Hides every item and shows that one.
     void ShowItem(CustomizationItemDataContainer* item) const;
+    void HideAllItems() const;
 };

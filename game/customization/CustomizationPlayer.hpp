@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,46 +10,79 @@
 #include "engine/core/Object.hpp"
 #include "engine/math/Color.hpp"
 #include "game/customization/BSIPlayerCustomization.hpp"
+#include "game/customization/CustomizationContainer.hpp"
+#include "game/customization/HumanCategoryView.hpp"
 #include "game/customization/SexPlayerType.hpp"
 
 class Player;
 
-// A body model of one sex: the look the other players see, with its own animator. Its categories
-// of items are authored; a look applied to it keeps its own items and takes the choices made.
+namespace engine {
+class SkinnedMeshRenderer;
+}
+
+// A look as a model reads it back: the live state arrays and palettes of its category views.
+struct SelectedIndexes {
+    engine::Color skinColor = engine::color::white;
+    std::vector<std::vector<SkinModelRef>> skinModels;
+    std::vector<std::vector<ColorSkinModel>> skinColorModels;
+};
+
+// The dressed body of one sex: a category view per category, holding the states of its items, the
+// skin-colour view and the objects of every item, shown by the states.
 class CustomizationPlayer : public engine::Behaviour {
 public:
-    engine::Ref<engine::Animator> animator;
+    bool updatePlayerModelViewOnStart = true;
+    int32_t version = 0;  // raised by every look applied to the local player's own model
+    std::string playerName;
     ::SexPlayerType sexPlayerType = ::SexPlayerType::None;
-    std::string playerName;  // the player's shown name
-    engine::Color skinColor = engine::color::white;
-    // Per category, the model's items and their colours as they stand now.
-    std::vector<std::vector<SkinModel>> skinModels;
-    std::vector<std::vector<engine::Color>> skinColorModels;
-    int32_t version = 0;  // raised by every look applied to the owner's own model
+    engine::Ref<HumanCategoryViewSkinColor> skinSubCategoryView;
+    std::vector<engine::Ref<HumanCategoryView>> categoryViews;  // the category order of every look
+    std::vector<engine::Ref<CustomizationItemDataContainer>> allItems;
+    engine::Ref<engine::Animator> animator;
 
-    Player* PlayerOwner() const { return playerOwner_.get(); }
+    // The stored owner while it exists, else the nearest player on the model or above it.
+    Player* PlayerOwner() const;
     void SetPlayerOwner(Player& owner);
+    // Every skinned renderer on the model and below, active or not; found once.
+    const std::vector<engine::SkinnedMeshRenderer*>& SkinnedMeshRenderers();
 
-    BSIPlayerSexCustomization GetSaveData() const;
-    // Whether an item with the id exists in the categories and is bought.
-    bool IsBoughtCustomization(const std::string& id) const;
-    // Every item with the id becomes bought.
-    void OnBuyCustomization(const std::string& id);
-    // Applies a look: the name and colour, and per category of this model the choices given for its
-    // items by position; items and categories the look lacks keep the model's defaults, and those
-    // beyond the model's are ignored. Then redraws.
-    void UpdatePlayerModel_new(const std::string& name, const engine::Color& color,
-                               const std::vector<std::vector<SkinModel>>& models,
-                               const std::vector<std::vector<engine::Color>>& colors);
-
-protected:
-    void Awake() override;
-
-private:
-    // The owner's first-person arms and hook show the selected items that change them.
+    // Applies a look: the states by position, then redraws. Arrays of another length are fitted to
+    // the category, missing states taken from the model; categories the look lacks keep theirs.
+    void UpdatePlayerModel_new(const std::string& name, const engine::Color& skinColor,
+                               const std::vector<std::vector<SkinModelRef>>& states,
+                               const std::vector<std::vector<ColorSkinModel>>& palettes);
+    void SetSelectedIndexes(const engine::Color& skinColor,
+                            const std::vector<std::vector<SkinModelRef>>& states,
+                            const std::vector<std::vector<ColorSkinModel>>& palettes);
+    // Shows the worn items in their colours and the skin colour.
     void UpdatePlayerModelView();
 
-    engine::Ref<Player> playerOwner_;
-    std::vector<std::vector<SkinModel>> defaultSkinModels_;
-    std::vector<std::vector<engine::Color>> defaultSkinColorModels_;
+    BSIPlayerSexCustomization GetSaveData() const;
+    SelectedIndexes GetSelectedIndexes() const;
+    std::map<std::string, SkinModelRef> GetSelectedSkinModels() const;
+    bool IsWorn(const std::string& id) const;
+    void SetSkinColor(const engine::Color& color);
+    void UnSelectAllSkinModels();
+    // Null outside the views' arrays.
+    SkinModelRef GetSkinModel(size_t category, size_t item) const;
+    // Some item with the id is owned.
+    bool IsBoughtCustomization(const std::string& id) const;
+    // Every item with the id becomes owned.
+    void OnBuyCustomization(const std::string& id);
+    // Tried-on items not owned, views in order.
+    std::vector<std::shared_ptr<const CustomizationItem>> GetAllPreviewStateItems() const;
+    void ResetAllPreviewState();
+
+protected:
+    void Start() override;
+
+private:
+    // Each view with its items paired to their states, up to the shorter of the two.
+    template <typename Visit>
+    void ForEachItemState(Visit visit) const;
+
+    mutable engine::Ref<Player> playerOwner_;
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenderers_;
+    std::vector<engine::SkinnedMeshRenderer*> skinnedMeshRendererList_;
+    bool skinnedMeshRenderersFound_ = false;
 };

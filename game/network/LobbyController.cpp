@@ -186,6 +186,9 @@ void LobbyController::Init() {
     engine::RoomService& service = engine::RoomService::Get();
     service.customTypes().Register<IslandRouteListData>(island_route::kNetworkTypeCode,
                                                         &island_route::Serialize, &island_route::Deserialize);
+    service.customTypes().Register<SkinModel>(
+        color_wire::kSkinModelCode, [](const SkinModel& model) { return color_wire::Serialize(model); },
+        &color_wire::DeserializeSkinModel);
     service.customTypes().Register<ColorSkinModel>(
         color_wire::kColorSkinModelCode,
         [](const ColorSkinModel& model) { return color_wire::Serialize(model); },

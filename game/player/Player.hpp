@@ -187,8 +187,8 @@ public:
     // The look chosen on the customization screen.
     void OnBackCustomization(::SexPlayerType sex, const std::string& playerName,
                              const engine::Color& skinColor,
-                             const std::vector<std::vector<SkinModel>>& skinModels,
-                             const std::vector<std::vector<engine::Color>>& skinColorModels);
+                             const std::vector<std::vector<SkinModelRef>>& skinModels,
+                             const std::vector<std::vector<ColorSkinModel>>& skinColorModels);
     bool IsBoughtCustomization(const std::string& itemId) const;
     // Both models unlock the item and the customization store is saved.
     void OnBuyCustomization(const std::string& itemId);

@@ -2,7 +2,6 @@
 // between the arms and the body.
 
 #include <exception>
-#include <optional>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
@@ -37,19 +36,49 @@ struct CustomizationEvents {
     engine::Event<> customizationLoaded;
 };
 
-// Record items not yet viewed take the device's view time; the colour rule is the model's. Only the
-// positions both have are read.
+// Stored states never seen take the model's seen time; the colour rule is always the model's. Only
+// the positions both have are read.
 void MergeModelData(BSIPlayerSexCustomization& entry, const BSIPlayerSexCustomization& present) {
     for (size_t category = 0; category < entry.skinModels.size() && category < present.skinModels.size();
          ++category) {
-        auto& items = entry.skinModels[category];
-        const auto& modelItems = present.skinModels[category];
-        for (size_t index = 0; index < items.size() && index < modelItems.size(); ++index) {
-            if (items[index].viewedTimestamp == 0 && modelItems[index].viewedTimestamp > 0)
-                items[index].viewedTimestamp = modelItems[index].viewedTimestamp;
-            items[index].canChangeColor = modelItems[index].canChangeColor;
+        auto& states = entry.skinModels[category];
+        const auto& modelStates = present.skinModels[category];
+        for (size_t index = 0; index < states.size() && index < modelStates.size(); ++index) {
+            if (!states[index] || !modelStates[index] || states[index] == modelStates[index]) continue;
+            if (states[index]->viewedTimestamp == 0 && modelStates[index]->viewedTimestamp > 0)
+                states[index]->viewedTimestamp = modelStates[index]->viewedTimestamp;
+            states[index]->canChangeColor = modelStates[index]->canChangeColor;
         }
     }
+}
+
+// The model's own look with an earlier build's states put on it by item id: owned ids unlocked,
+// worn ids worn in place of their category's other worn items. Unknown ids are logged and skipped.
+BSIPlayerSexCustomization FromEarlierForm(const BSIPlayerSexCustomization& earlier,
+                                          CustomizationPlayer& model) {
+    for (const auto& category : earlier.earlierSkinModels)
+        for (const EarlierSkinModel& state : category) {
+            bool known = false;
+            for (const auto& view : model.categoryViews) {
+                if (!view) continue;
+                for (size_t index = 0; index < view->skins.size() && index < view->ItemCount(); ++index) {
+                    if (!view->skins[index] || view->ItemAt(index)->id != state.id) continue;
+                    known = true;
+                    if (state.isBought) view->skins[index]->isLock = false;
+                    if (!state.isSelected) continue;
+                    for (const SkinModelRef& other : view->skins)
+                        if (other && other->selectionState == SelectionState::Selected)
+                            other->selectionState = SelectionState::None;
+                    view->skins[index]->selectionState = SelectionState::Selected;
+                }
+            }
+            if (!known)
+                engine::LogWarning("Player: the saved look names the unknown item " + state.id + "; skipped");
+        }
+    BSIPlayerSexCustomization look = model.GetSaveData();
+    look.playerName = earlier.playerName;
+    look.skinColor = earlier.skinColor;
+    return look;
 }
 
 }  // namespace
@@ -175,21 +204,18 @@ engine::RoutineHandle Player::LoadCustomizationFromData(BSIPlayerCustomization& 
 
 engine::Routine Player::LoadCustomizationSequence(BSIPlayerCustomization& record) {
     co_await engine::WaitUntil([this] { return MaleCustomizationPlayer && FemaleCustomizationPlayer; });
-    // An entry the record lacks keeps the model's own look; one replaced by the model's data is
-    // applied as it was before; any other is applied merged.
-    bool missing[2] = {false, false};
-    std::optional<BSIPlayerSexCustomization> replaced[2];
-    for (size_t slot = 0; slot < 2; ++slot) {
-        const ::SexPlayerType sex = kBothSexes[slot];
-        const BSIPlayerSexCustomization present = CustomizationPlayerOf(sex)->GetSaveData();
+    bool converted = false;
+    for (::SexPlayerType sex : kBothSexes) {
+        CustomizationPlayer& model = *CustomizationPlayerOf(sex);
         BSIPlayerSexCustomization* entry = record.GetDataCurrentSex(sex);
-        missing[slot] = entry == nullptr;
-        if (entry && entry->skinModels.empty()) replaced[slot] = *entry;
-        if (!entry || entry->skinModels.empty()) {
-            record.SetData(sex, present);
-            entry = record.GetDataCurrentSex(sex);
+        if (entry && entry->HasEarlierForm()) {
+            record.SetData(sex, FromEarlierForm(*entry, model));
+            converted = true;
+        } else if (!entry || entry->skinModels.empty()) {
+            record.SetData(sex, model.GetSaveData());
+        } else {
+            MergeModelData(*entry, model.GetSaveData());
         }
-        MergeModelData(*entry, present);
     }
     if (!IsBodySex(record.currentSexPlayerType)) {
         if (record.currentSexPlayerType != ::SexPlayerType::None)
@@ -198,23 +224,26 @@ engine::Routine Player::LoadCustomizationSequence(BSIPlayerCustomization& record
         record.currentSexPlayerType = ::SexPlayerType::Male;
     }
     co_await SetSexPlayerType(record.currentSexPlayerType);
-    for (size_t slot = 0; slot < 2; ++slot) {
-        CustomizationPlayer* model = CustomizationPlayerOf(kBothSexes[slot]);
+    for (::SexPlayerType sex : kBothSexes) {
+        CustomizationPlayer* model = CustomizationPlayerOf(sex);
         if (!model) co_return;  // the model went while the switch ran
-        const BSIPlayerSexCustomization* entry = record.GetDataCurrentSex(kBothSexes[slot]);
-        const BSIPlayerSexCustomization look = missing[slot] || !entry ? model->GetSaveData()
-                                               : replaced[slot]        ? *replaced[slot]
-                                                                       : *entry;
-        model->UpdatePlayerModel_new(look.playerName, look.skinColor, look.skinModels, look.skinColorModels);
+        const BSIPlayerSexCustomization* entry = record.GetDataCurrentSex(sex);
+        if (entry)
+            model->UpdatePlayerModel_new(entry->playerName, entry->skinColor, entry->skinModels,
+                                         entry->skinColorModels);
     }
+    if (converted)
+        if (z_SaveLoadCustomizationManager* store = z_SaveLoadCustomizationManager::Instance();
+            store && &store->model() == &record)
+            store->Save();
     isLoadedCustomizationData = true;
     CustomizationLoaded().Raise();
 }
 
 void Player::OnBackCustomization(::SexPlayerType sex, const std::string& playerName,
                                  const engine::Color& skinColor,
-                                 const std::vector<std::vector<SkinModel>>& skinModels,
-                                 const std::vector<std::vector<engine::Color>>& skinColorModels) {
+                                 const std::vector<std::vector<SkinModelRef>>& skinModels,
+                                 const std::vector<std::vector<ColorSkinModel>>& skinColorModels) {
     if (playerHandsCustomization) playerHandsCustomization->OnChangeSexPlayer(sex);
     if (hook) hook->OnChangeSexPlayer(sex);
     if (CustomizationPlayer* model = CustomizationPlayerOf(sex))

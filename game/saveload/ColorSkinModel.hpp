@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.hpp"
+#include "engine/serial/RecordFields.hpp"
 
 enum class SelectionState { None = 0, Preview = 1, Selected = 2 };
 enum class ColorSelectionType { None = 0, Define = 1, Custom = 2 };
@@ -11,3 +12,4 @@ struct ColorSkinModel {
     ColorSelectionType colorSelectionType = ColorSelectionType::Define;
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
+DRIFTWOOD_FIELDS(ColorSkinModel, selectionState, colorSelectionType, color)

@@ -23,6 +23,15 @@
 namespace player_test {
 namespace {
 
+// The state of an item of a model's category, by position.
+SkinModel& State(const CustomizationPlayer& model, size_t category, size_t item) {
+    return *model.GetSkinModel(category, item);
+}
+
+bool Worn(const SkinModel& state) {
+    return state.selectionState == SelectionState::Selected;
+}
+
 // The local player with both body models loaded through the preloader from the content catalog.
 class BodyModelsTest : public PlayerTestWorld {
 protected:
@@ -202,8 +211,8 @@ struct LoadCase {
 class LoadCustomizationTest : public BodyModelsTest, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadCustomizationTest, AppliesTheRecord) {
-    male().skinModels[0][1].viewedTimestamp = 50;
-    male().skinModels[1][1].viewedTimestamp = 60;
+    State(male(), 0, 1).viewedTimestamp = 50;
+    State(male(), 1, 1).viewedTimestamp = 60;
     female().playerName = "Own";
     BSIPlayerCustomization record;
     record.currentSexPlayerType = SexPlayerType::Female;
@@ -218,13 +227,17 @@ TEST_P(LoadCustomizationTest, AppliesTheRecord) {
     GetParam().check(record, male(), female());
 }
 
+// A stored look of fresh states (as read from a file) wearing the item at `choice` of every category.
 BSIPlayerSexCustomization Worn(const CustomizationPlayer& model, int choice) {
     BSIPlayerSexCustomization look = model.GetSaveData();
     look.playerName = "Saved";
     look.skinColor = engine::color::red;
     for (auto& category : look.skinModels)
-        for (size_t index = 0; index < category.size(); ++index)
-            category[index].isSelected = static_cast<int>(index) == choice;
+        for (size_t index = 0; index < category.size(); ++index) {
+            category[index] = std::make_shared<SkinModel>(*category[index]);
+            category[index]->selectionState =
+                static_cast<int>(index) == choice ? SelectionState::Selected : SelectionState::None;
+        }
     return look;
 }
 
@@ -235,14 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
             "DefaultRecord", [](BSIPlayerCustomization&, CustomizationPlayer&) {},
             [](const BSIPlayerCustomization& record, CustomizationPlayer& male, CustomizationPlayer& female) {
                 const auto& saved = record.saveCustomizations.at("Male");
-                EXPECT_EQ(saved.skinModels.size(), male.skinModels.size()) << "the model's data";
-                EXPECT_EQ(saved.skinModels[0][1].viewedTimestamp, 50);
-                EXPECT_EQ(record.saveCustomizations.at("Female").playerName, "Own") << "as it was";
+                EXPECT_EQ(saved.skinModels.size(), male.categoryViews.size()) << "the model's data";
+                EXPECT_EQ(saved.skinModels[0][1]->viewedTimestamp, 50);
+                EXPECT_EQ(saved.skinModels[0][1], male.GetSkinModel(0, 1)) << "the same state objects";
+                EXPECT_EQ(record.saveCustomizations.at("Female").playerName, "Own") << "the model's";
+                EXPECT_EQ(male.playerName, BSIPlayerCustomization::kDefaultPlayerName);
+                EXPECT_EQ(female.playerName, "Own");
                 for (CustomizationPlayer* model : {&male, &female}) {
-                    EXPECT_EQ(model->playerName, BSIPlayerCustomization::kDefaultPlayerName);
-                    EXPECT_EQ(model->skinColor, engine::color::white);
-                    EXPECT_TRUE(model->skinModels[0][0].isSelected) << "the defaults";
-                    EXPECT_EQ(model->skinModels[0][1].viewedTimestamp, 0);
+                    EXPECT_EQ(model->skinSubCategoryView->selectedSkinColor, engine::color::white);
+                    EXPECT_TRUE(Worn(State(*model, 0, 0))) << "the template's";
                 }
                 EXPECT_TRUE(female.gameObject().activeSelf());
             }},
@@ -258,22 +272,24 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"ViewTimesAreCopiedButNeverOverwritten",
                  [](BSIPlayerCustomization& record, CustomizationPlayer& male) {
                      BSIPlayerSexCustomization look = Worn(male, 2);
-                     look.skinModels[0][1].viewedTimestamp = 0;
-                     look.skinModels[1][1].viewedTimestamp = 7;
-                     look.skinModels[0][1].canChangeColor = !male.skinModels[0][1].canChangeColor;
+                     look.skinModels[0][1]->viewedTimestamp = 0;
+                     look.skinModels[1][1]->viewedTimestamp = 7;
+                     look.skinModels[0][1]->canChangeColor = !State(male, 0, 1).canChangeColor;
                      record.SetData(SexPlayerType::Male, look);
                  },
                  [](const BSIPlayerCustomization& record, CustomizationPlayer& male, CustomizationPlayer&) {
                      const auto& saved = record.saveCustomizations.at("Male");
-                     EXPECT_EQ(saved.skinModels[0][1].viewedTimestamp, 50);
-                     EXPECT_EQ(saved.skinModels[1][1].viewedTimestamp, 7);
-                     EXPECT_EQ(saved.skinModels[0][1].canChangeColor, male.skinModels[0][1].canChangeColor);
+                     EXPECT_EQ(saved.skinModels[0][1]->viewedTimestamp, 50);
+                     EXPECT_EQ(saved.skinModels[1][1]->viewedTimestamp, 7);
+                     EXPECT_EQ(saved.skinModels[0][1]->canChangeColor, State(male, 0, 1).canChangeColor);
                      EXPECT_EQ(male.playerName, "Saved");
-                     EXPECT_EQ(male.skinColor, engine::color::red);
-                     EXPECT_TRUE(male.skinModels[0][2].isSelected);
-                     EXPECT_FALSE(male.skinModels[0][0].isSelected);
-                     EXPECT_EQ(male.skinModels[0][1].viewedTimestamp, 50) << "applied merged";
-                     EXPECT_EQ(male.skinModels[1][1].viewedTimestamp, 7);
+                     EXPECT_EQ(male.skinSubCategoryView->selectedSkinColor, engine::color::red);
+                     EXPECT_TRUE(Worn(State(male, 0, 2)));
+                     EXPECT_FALSE(Worn(State(male, 0, 0)));
+                     EXPECT_EQ(State(male, 0, 1).viewedTimestamp, 50) << "applied merged";
+                     EXPECT_EQ(State(male, 1, 1).viewedTimestamp, 7);
+                     EXPECT_EQ(male.GetSkinModel(0, 2), saved.skinModels[0][2])
+                         << "the record's state objects";
                  }},
         LoadCase{"AMissingSexKeepsItsModelsOwnLook",
                  [](BSIPlayerCustomization& record, CustomizationPlayer&) {
@@ -281,30 +297,32 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](const BSIPlayerCustomization& record, CustomizationPlayer&, CustomizationPlayer& female) {
                      EXPECT_EQ(female.playerName, "Own");
-                     EXPECT_TRUE(female.skinModels[0][0].isSelected);
+                     EXPECT_TRUE(Worn(State(female, 0, 0)));
                      EXPECT_EQ(record.saveCustomizations.at("Female").playerName, "Own");
                  }},
         LoadCase{"ExtraCategoriesAndItemsAreIgnored",
                  [](BSIPlayerCustomization& record, CustomizationPlayer& male) {
                      BSIPlayerSexCustomization look = Worn(male, 1);
                      for (auto& category : look.skinModels) category.resize(category.size() + 4);
-                     look.skinModels.resize(look.skinModels.size() + 3, std::vector<SkinModel>(9));
-                     look.skinColorModels.resize(look.skinModels.size() + 2, std::vector<engine::Color>(12));
+                     look.skinModels.resize(look.skinModels.size() + 3,
+                                            std::vector<SkinModelRef>(9, std::make_shared<SkinModel>()));
+                     look.skinColorModels.resize(look.skinModels.size() + 2, std::vector<ColorSkinModel>(12));
                      record.SetData(SexPlayerType::Male, look);
                  },
-                 [](const BSIPlayerCustomization&, CustomizationPlayer& male, CustomizationPlayer& female) {
-                     EXPECT_EQ(male.skinModels.size(), female.skinModels.size()) << "the model's categories";
-                     EXPECT_EQ(male.skinModels[0].size(), female.skinModels[0].size());
-                     EXPECT_TRUE(male.skinModels[2][1].isSelected);
+                 [](const BSIPlayerCustomization&, CustomizationPlayer& male, CustomizationPlayer&) {
+                     EXPECT_EQ(male.GetSaveData().skinModels.size(), male.categoryViews.size())
+                         << "the model's categories";
+                     EXPECT_EQ(male.categoryViews[0]->skins.size(), male.categoryViews[0]->ItemCount());
+                     EXPECT_TRUE(Worn(State(male, 2, 1)));
                  }}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BodyModelsTest, ABoughtItemIsKnownToEitherModel) {
-    const std::string item = female().skinModels[1][2].id;
+    const std::string item = female().categoryViews[1]->ItemAt(2)->id;
     EXPECT_FALSE(player_.IsBoughtCustomization(item));
     player_.OnBuyCustomization(item);
     EXPECT_TRUE(player_.IsBoughtCustomization(item));
-    EXPECT_TRUE(female().skinModels[1][2].isBought);
+    EXPECT_FALSE(State(female(), 1, 2).isLock);
     EXPECT_FALSE(player_.IsBoughtCustomization("NoSuchItem"));
 }
 
@@ -314,7 +332,7 @@ TEST_F(BodyModelsTest, TheSaveDataHoldsTheCurrentSexAndEachModelsLook) {
     const BSIPlayerCustomization data = player_.GetSaveCustomizationData();
     EXPECT_EQ(data.currentSexPlayerType, SexPlayerType::Female);
     EXPECT_EQ(data.saveCustomizations.at("Female").playerName, "Nia");
-    EXPECT_EQ(data.saveCustomizations.at("Male").skinModels.size(), male().skinModels.size());
+    EXPECT_EQ(data.saveCustomizations.at("Male").skinModels.size(), male().categoryViews.size());
 }
 
 TEST_F(BodyModelsTest, ADamageDisabledPlayerBlinksUntilTheFlagClears) {

@@ -18,6 +18,13 @@ using Torvane::CustomizationActivatorData;
 using Torvane::CustomizationModelActivator;
 using Models = std::vector<engine::Ref<engine::SceneObject>>;
 
+CustomizationItem Item(const char* id, bool changesHandView) {
+    CustomizationItem item;
+    item.id = id;
+    item.canChangeHandView = changesHandView;
+    return item;
+}
+
 Models MakeModels(int count) {
     Models models;
     for (int i = 0; i < count; ++i) models.emplace_back(engine::SceneObject::Create("Model"));
@@ -29,7 +36,8 @@ CustomizationModelActivator MakeActivator() {
     CustomizationModelActivator activator;
     activator.defaultHandObj = MakeModels(2);
     for (const char* id : {"gloves", "sleeves", "gloves"})
-        activator.handsCustomizations.push_back({.customizationItem = {id, true}, .handsObj = MakeModels(1)});
+        activator.handsCustomizations.push_back(
+            {.customizationItem = Item(id, true), .handsObj = MakeModels(1)});
     return activator;
 }
 
@@ -103,12 +111,12 @@ TEST_F(CustomizationActivatorTest, OnlyAnArmsItemOfTheCurrentSexChangesTheArms) 
     hands.OnChangeSexPlayer(SexPlayerType::Female);
     hands.womanHandsCustomization.SetVisibleDefault(false);
 
-    hands.OnSelectedItem({"gloves", true}, SexPlayerType::Male);
-    hands.OnSelectedItem({"gloves", false}, SexPlayerType::Female);
+    hands.OnSelectedItem(Item("gloves", true), SexPlayerType::Male);
+    hands.OnSelectedItem(Item("gloves", false), SexPlayerType::Female);
     EXPECT_EQ(Shown(hands.womanHandsCustomization), (std::vector<bool>{false, true, true, true}))
         << "untouched: created shown";
 
-    hands.OnSelectedItem({"sleeves", true}, SexPlayerType::Female);
+    hands.OnSelectedItem(Item("sleeves", true), SexPlayerType::Female);
     EXPECT_EQ(Shown(hands.womanHandsCustomization), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(Shown(hands.manHandsCustomization), (std::vector<bool>{false, false, false, false}));
 }
@@ -121,13 +129,13 @@ TEST_F(CustomizationActivatorTest, TheNormalHookKeepsItsChosenSkinAndTheStrongOn
     hook._playerHookCustomization = skins;
     hook.OnChangeSexPlayer(SexPlayerType::Male);
 
-    hook.SetHookSkin({"sleeves", true}, SexPlayerType::Female);
+    hook.SetHookSkin(Item("sleeves", true), SexPlayerType::Female);
     EXPECT_EQ(hook._selectedSkin.id, "") << "another sex's skin";
-    hook.SetHookSkin({"sleeves", true}, SexPlayerType::Male);
+    hook.SetHookSkin(Item("sleeves", true), SexPlayerType::Male);
     EXPECT_EQ(Shown(skins.hookCustomization), (std::vector<bool>{false, false, true, false}));
 
     hook.OnActivate(true);
-    hook.SetHookSkin({"gloves", true}, SexPlayerType::Male);
+    hook.SetHookSkin(Item("gloves", true), SexPlayerType::Male);
     EXPECT_EQ(hook._selectedSkin.id, "sleeves");
     skins.hookCustomization.Activate("");
     hook.OnActivate(false);

@@ -71,7 +71,9 @@ TEST_F(TreasureWindowTest, NoAmountsAndTwoCosmeticItemsGrantNoCurrencyAndShowTwo
         picture->SetName(std::string("Preview/") + id);
         engine::NamedImages::RegisterSprite(std::string("CustomizationPreview/") + id, picture);
     }
-    const std::vector<CustomizationItem> items{{"HatStraw", false}, {"ShirtStriped", false}};
+    std::vector<CustomizationItem> items(2);
+    items[0].id = "HatStraw";
+    items[1].id = "ShirtStriped";
     window.OpenWindow(0, 0, items);
     std::set<std::string> pictures;
     for (const ClickableMessageInfoUI* toast : engine::FindObjectsOfType<ClickableMessageInfoUI>())

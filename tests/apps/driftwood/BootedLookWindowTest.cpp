@@ -1,0 +1,147 @@
+// The dressed player's body in the booted game's window: shown in third person with the worn items,
+// redrawn when the look changes, hidden in first person.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/window/FrontEnd.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
+#include "game/player/Player.hpp"
+#include "game/player/PlayerCameraControl.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+// A new survival raft without the tutorial, drawn into a small hidden window on SDL's offscreen
+// driver.
+class BootedLookWindowTest : public booted_test::BootedGameTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::window::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.hidden = true;
+        settings.vsync = false;
+        std::string error;
+        frontEnd_ = engine::window::FrontEnd::Open(app(), settings, error);
+        ASSERT_NE(frontEnd_, nullptr) << error;
+        BootedGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        PlayNewGame();
+        if (HasFatalFailure()) return;
+        ContinueWithoutTutorial();
+        ASSERT_TRUE(
+            StepUntil([] { return Player::Instance() && Player::Instance()->isLoadedCustomizationData; }));
+    }
+    void TearDown() override {
+        frontEnd_.reset();
+        app_.reset();
+    }
+
+    static Player& LocalPlayer() { return *Player::Instance(); }
+    static CustomizationPlayer& Body() { return *LocalPlayer().CurrentCustomizationPlayer(); }
+
+    engine::PixelBlock Frames(int count) {
+        for (int i = 1; i < count; ++i) {
+            frontEnd_->PumpEvents();
+            app().Step();
+        }
+        frontEnd_->PumpEvents();
+        app().Step();
+        return engine::RenderDevice::current()->ReadScreen();
+    }
+
+    // The pixels around where a bone of the body shows on the screen.
+    static std::vector<engine::Color32> Around(const engine::PixelBlock& screen, const std::string& bone,
+                                               const engine::Vector3& offset = engine::Vector3(0.0f)) {
+        std::vector<engine::Color32> patch;
+        const engine::Transform* found = Body().transform().Find(bone == "Head" ? "Spine/Head" : bone);
+        const engine::Camera* camera = engine::Camera::main();
+        if (!found || !camera) return patch;
+        const engine::Vector3 at = camera->WorldToScreenPoint(found->position() + offset);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int x = static_cast<int>(at.x) + dx;
+                const int y = static_cast<int>(at.y) + dy;
+                if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) continue;
+                patch.push_back(screen.pixels[static_cast<size_t>(y * screen.width + x)]);
+            }
+        return patch;
+    }
+
+    static int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30)
+                ++count;
+        return count;
+    }
+
+    // The look chosen as the customization screen hands it back.
+    static void Choose(const std::string& wornTop, const engine::Color& topColor, const engine::Color& skin) {
+        CustomizationPlayer& body = Body();
+        SelectedIndexes look = body.GetSelectedIndexes();
+        for (const auto& view : body.categoryViews) {
+            if (view->categoryTypeUI != CategoryTypeUI::Tops) continue;
+            for (size_t index = 0; index < view->skins.size(); ++index) {
+                const bool worn = view->ItemAt(index)->id == wornTop;
+                view->skins[index]->selectionState = worn ? SelectionState::Selected : SelectionState::None;
+                if (worn) view->skins[index]->selectedColor = topColor;
+            }
+        }
+        LocalPlayer().OnBackCustomization(body.sexPlayerType, body.playerName, skin, look.skinModels,
+                                          look.skinColorModels);
+    }
+
+    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+};
+
+TEST_F(BootedLookWindowTest, TheThirdPersonBodyShowsItsLookChangesWithItAndFirstPersonHidesIt) {
+    LocalPlayer().cameraControll->ChangeCamera();
+    const engine::PixelBlock dressed = Frames(30);
+    ASSERT_EQ(LocalPlayer().cameraControll->cameraViewType, CameraViewType::TPS);
+    const auto worn = Body().GetSelectedSkinModels();
+    for (const char* id : {"Hair1", "Top1", "Trousers1"})
+        EXPECT_TRUE(worn.contains((Body().sexPlayerType == SexPlayerType::Male ? "Male" : "Female") +
+                                  std::string(id)))
+            << id;
+    for (const engine::SkinnedMeshRenderer* renderer :
+         Body().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+        EXPECT_TRUE(renderer->isActiveAndEnabled()) << renderer->gameObject().name();
+    const auto torso = Around(dressed, "Spine");
+    const auto head = Around(dressed, "Head", {0.0f, -0.02f, 0.0f});
+    ASSERT_FALSE(torso.empty()) << "the torso is on the screen";
+
+    Choose(Body().sexPlayerType == SexPlayerType::Male ? "MaleTop2" : "FemaleTop2", engine::color::red,
+           engine::color::white);
+    const engine::PixelBlock otherTop = Frames(3);
+    EXPECT_GT(Differing(torso, Around(otherTop, "Spine")), 12) << "another top in red changes the torso";
+    EXPECT_LE(Differing(head, Around(otherTop, "Head", {0.0f, -0.02f, 0.0f})), 3) << "the head stays";
+
+    Choose(Body().sexPlayerType == SexPlayerType::Male ? "MaleTop2" : "FemaleTop2", engine::color::red,
+           {0.3f, 0.2f, 0.1f, 1.0f});
+    const engine::PixelBlock darker = Frames(3);
+    EXPECT_GE(Differing(head, Around(darker, "Head", {0.0f, -0.02f, 0.0f})), 8)
+        << "a skin colour shows on the head";
+
+    LocalPlayer().cameraControll->ChangeCamera();
+    Frames(30);
+    EXPECT_EQ(LocalPlayer().cameraControll->cameraViewType, CameraViewType::FPS);
+    for (const engine::SkinnedMeshRenderer* renderer :
+         Body().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+        EXPECT_FALSE(renderer->isActiveAndEnabled()) << renderer->gameObject().name() << " in first person";
+}
+
+}  // namespace
