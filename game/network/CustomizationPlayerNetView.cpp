@@ -1,5 +1,6 @@
 #include "game/network/CustomizationPlayerNetView.hpp"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,15 +39,16 @@ void CustomizationPlayerNetView::Write(engine::ViewStream& stream) {
     if (!model || !model->gameObject().activeSelf() || !types.Has(color_wire::kColorCode)) return;
     stream.SendNext(static_cast<uint8_t>(PlayerOwner->SexPlayerType));
     stream.SendNext(AdditionalRPCs::EncodeStr(model->playerName));
-    stream.SendNext(engine::NetValue::Custom(color_wire::kColorCode, model->skinColor));
-    if (types.Has(kSkinModelCode)) {
-        for (size_t c = 0; c < model->skinModels.size() && c <= UINT8_MAX; ++c) {
-            const std::vector<SkinModel>& items = model->skinModels[c];
+    const SelectedIndexes look = model->GetSelectedIndexes();
+    stream.SendNext(engine::NetValue::Custom(color_wire::kColorCode, look.skinColor));
+    if (types.Has(color_wire::kSkinModelCode)) {
+        for (size_t c = 0; c < look.skinModels.size() && c <= UINT8_MAX; ++c) {
+            const std::vector<SkinModelRef>& items = look.skinModels[c];
             for (size_t i = 0; i < items.size() && i <= UINT8_MAX; ++i) {
-                if (!items[i].isSelected) continue;
+                if (!items[i] || items[i]->selectionState != SelectionState::Selected) continue;
                 stream.SendNext(static_cast<uint8_t>(c));
                 stream.SendNext(static_cast<uint8_t>(i));
-                stream.SendNext(engine::NetValue::Custom(kSkinModelCode, items[i]));
+                stream.SendNext(engine::NetValue::Custom(color_wire::kSkinModelCode, *items[i]));
             }
         }
     }
@@ -70,15 +72,24 @@ engine::Routine CustomizationPlayerNetView::Apply(engine::ObjectArray values) {
     co_await engine::WaitUntil([this, sex] { return BodyReady(PlayerOwner.get(), sex); });
     CustomizationPlayer* model = PlayerOwner ? PlayerOwner->CurrentCustomizationPlayer() : nullptr;
     if (!model) co_return;
-    std::vector<std::vector<SkinModel>> categories = model->skinModels;
-    for (auto& items : categories)
-        for (SkinModel& item : items) item.isSelected = false;
+    // The replica's own states, copied with nothing selected; the received items are selected.
+    const SelectedIndexes current = model->GetSelectedIndexes();
+    std::vector<std::vector<SkinModelRef>> categories;
+    for (const auto& items : current.skinModels) {
+        std::vector<SkinModelRef>& copies = categories.emplace_back();
+        for (const SkinModelRef& item : items) {
+            SkinModelRef copy = item ? std::make_shared<SkinModel>(*item) : std::make_shared<SkinModel>();
+            copy->selectionState = SelectionState::None;
+            copies.push_back(std::move(copy));
+        }
+    }
     size_t next = 3;
     while (next < values.size() && !values[next].Is<int16_t>()) {
         const auto* c = values[next].As<uint8_t>();
         const auto* i = next + 1 < values.size() ? values[next + 1].As<uint8_t>() : nullptr;
-        const auto* item =
-            next + 2 < values.size() ? values[next + 2].AsCustom<SkinModel>(kSkinModelCode) : nullptr;
+        const auto* item = next + 2 < values.size()
+                               ? values[next + 2].AsCustom<SkinModel>(color_wire::kSkinModelCode)
+                               : nullptr;
         if (!c || !i || !item) {
             warn();
             co_return;
@@ -88,8 +99,8 @@ engine::Routine CustomizationPlayerNetView::Apply(engine::ObjectArray values) {
             engine::LogWarning("A look item outside this body's categories is skipped", this);
             continue;
         }
-        categories[*c][*i] = *item;
-        categories[*c][*i].isSelected = true;
+        categories[*c][*i] = std::make_shared<SkinModel>(*item);
+        categories[*c][*i]->selectionState = SelectionState::Selected;
     }
     const auto* version = next < values.size() ? values[next].As<int16_t>() : nullptr;
     if (!version) {
@@ -101,6 +112,7 @@ engine::Routine CustomizationPlayerNetView::Apply(engine::ObjectArray values) {
     model = PlayerOwner ? PlayerOwner->CurrentCustomizationPlayer() : nullptr;
     if (!model) co_return;
     model->version = newVersion;
-    model->UpdatePlayerModel_new(playerName, skinColor, categories, model->skinColorModels);
+    model->UpdatePlayerModel_new(playerName, skinColor, categories,
+                                 model->GetSelectedIndexes().skinColorModels);
     PlayerOwner->isLoadedCustomizationData = true;
 }

@@ -10,14 +10,11 @@
 
 class Player;
 
-// Streams a player's look: sex, name, skin colour, the selected item of each category and the
-// look's version, once the room carries colours. Other peers apply it to their copy once its body
-// of that sex is loaded.
+// Streams a player's look: sex, name, skin colour, the selected item of each category (once the
+// room carries item states) and the look's version, once the room carries colours. Other peers apply it to
+// their copy once its body of that sex is loaded.
 class CustomizationPlayerNetView : public engine::Behaviour, public engine::StreamObserver {
 public:
-    // The code of the item's custom type; items travel only once it is registered.
-    static constexpr uint8_t kSkinModelCode = 'S';
-
     engine::Ref<Player> PlayerOwner;
 
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;

@@ -14,6 +14,7 @@
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/window/FrontEnd.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/modules/RemoteConfig.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerCameraControl.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
@@ -39,6 +40,7 @@ protected:
         ASSERT_NE(frontEnd_, nullptr) << error;
         BootedGameTest::SetUp();
         if (HasFatalFailure()) return;
+        RemoteConfig::SetVariables({{"skipCutscene", "1"}});  // its events wait for a player in a window
         PlayNewGame();
         if (HasFatalFailure()) return;
         ContinueWithoutTutorial();

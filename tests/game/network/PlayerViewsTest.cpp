@@ -68,8 +68,7 @@ TEST_F(PlayerViewsTest, ALookWithNothingSelectedIsSexNameColourAndVersionAndName
     host_->app();
     CustomizationPlayer& model = *host.CurrentCustomizationPlayer();
     model.playerName = "Skipper";
-    for (auto& items : model.skinModels)
-        for (SkinModel& item : items) item.isSelected = false;
+    model.UnSelectAllSkinModels();
     engine::ViewStream written = engine::ViewStream::ForWriting();
     host.GetComponent<CustomizationPlayerNetView>()->OnSerializeView(written, {});
     ASSERT_EQ(written.Count(), 4u);
