@@ -46,8 +46,10 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Straight to the analytics service; its failures are logged, never passed on.
+// Straight to the analytics service, with an information line; its failures are logged, never
+// passed on.
 void Send(const std::string& eventName, const Json& parameters) {
+    engine::LogInfo("Analytics event \"" + eventName + "\" " + parameters.dump());
     try {
         engine::services::AnalyticsService::Get().ReportEvent(eventName, parameters);
     } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Enum.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/serial/Json.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
 #include "game/monetization/z_Analytics.hpp"
@@ -45,6 +46,8 @@ void z_GameplayAnalytics::ReportSpeedUpBuilding(const std::string& building, con
 }
 
 void z_GameplayAnalytics::ReportRateUs(int32_t stars, int32_t openNumber, int32_t minutesFromFirstGameRun) {
+    engine::LogInfo("Analytics: rate_us stars=" + std::to_string(stars) + " open=" +
+                    std::to_string(openNumber) + " time=" + std::to_string(minutesFromFirstGameRun));
     z_Analytics* front = z_Analytics::Instance();
     if (!front) return;
     const engine::Json answer{{"openNumber", std::to_string(openNumber)},
