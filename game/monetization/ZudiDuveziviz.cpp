@@ -29,6 +29,7 @@ using engine::Json;
 
 struct CountryCodeOfApp {
     std::string code = "00";
+    std::string shown;  // what the version label shows: the looked-up code, nothing without a lookup
 };
 
 constexpr float kTutorialIntervalSeconds = 15.0f;
@@ -66,6 +67,7 @@ void SendPurchase(const Json& parameters) {
 }
 
 void ShowCountryOnVersionLabel(const std::string& code) {
+    engine::AppStatic<CountryCodeOfApp>::Get().shown = code;
     BuildVersion* label = BuildVersion::HasInstance() ? BuildVersion::Instance() : nullptr;
     if (!label) return;
     label->countryCode = code;
@@ -235,6 +237,10 @@ const std::string& ZudiDuveziviz::playerCountryCode() {
     return engine::AppStatic<CountryCodeOfApp>::Get().code;
 }
 
+const std::string& ZudiDuveziviz::countryCodeOnLabel() {
+    return engine::AppStatic<CountryCodeOfApp>::Get().shown;
+}
+
 void ZudiDuveziviz::SetPlayerCountryCode(std::string code) {
     engine::AppStatic<CountryCodeOfApp>::Get().code = std::move(code);
 }
@@ -268,7 +274,7 @@ engine::Task<> ZudiDuveziviz::UpdatePlayerCountryCodeCor() {
         if (failure) engine::LogError("Country code: the lookup failed: " + *failure);
     }
     SetPlayerCountryCode(code);
-    ShowCountryOnVersionLabel(code);
+    if (!backend.empty()) ShowCountryOnVersionLabel(code);
 }
 
 void ZudiDuveziviz::OnAfterLoad() {

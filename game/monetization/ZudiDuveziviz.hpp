@@ -98,7 +98,10 @@ public:
     static bool IsPlayerCountryCodeLoaded() {
         return playerCountryCode() != "00";
     }
-    // Asks the backend's "/getByMyIp"; never throws. The version label shows the result.
+    // The code of the lookup's answer for the version label; empty until a lookup at a service ends.
+    static const std::string& countryCodeOnLabel();
+    // Asks the backend's "/getByMyIp"; never throws. The version label shows the result; without a
+    // backend the code is "-1" and the label shows none.
     engine::Task<> UpdatePlayerCountryCodeCor();
 
     // The lookup has ended.

@@ -9,6 +9,7 @@
 #include "engine/http/MultipartForm.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "game/monetization/reports/z_InfoReports.hpp"
+#include "game/monetization/reports/z_ScreenshotReport.hpp"
 
 namespace {
 
@@ -37,6 +38,12 @@ engine::http::MultipartForm BuildForm(const ReportList& reports, bool pretty) {
 
 }  // namespace
 
+void z_UserReporter::SendDemo() {
+    StartRoutine(Send({std::make_shared<z_ScreenshotReport>(25)}, "{Current app language}", [](bool sent) {
+        engine::LogInfo(std::string("Result is ") + (sent ? "True" : "False"));
+    }));
+}
+
 void z_UserReporter::OnEnable() {
     if (sendLogs) logReport = std::make_shared<z_LogReport>(logTypes, logLimit);
 }
@@ -52,6 +59,8 @@ engine::Routine z_UserReporter::Send(ReportList reports, std::string appLanguage
     if (sendAppInfo) reports.push_back(std::make_shared<z_AppInfoReport>(appLanguage));
     if (sendLogs && logReport && logReport->Count() > 0) reports.push_back(logReport);
     co_await engine::WaitForEndOfFrame();
+    for (const std::shared_ptr<z_BaseReport>& report : reports)
+        if (auto* screenshot = dynamic_cast<z_ScreenshotReport*>(report.get())) screenshot->RecordFrame();
 
     bool sent = false;
     if (apiBaseUrl.empty()) {

@@ -37,6 +37,8 @@ public:
 
     // Run on a component of the caller's; the callback is told whether the service took it.
     engine::Routine Send(ReportList reports, std::string appLanguage, std::function<void(bool)> callback);
+    // Developer upload of one screenshot at JPEG quality 25; logs "Result is True" or "False".
+    void SendDemo();
 
 protected:
     void OnEnable() override;

@@ -4,7 +4,7 @@
 #include "game/monetization/ZudiDuveziviz.hpp"
 
 void BuildVersion::Start() {
-    if (ZudiDuveziviz::IsPlayerCountryCodeLoaded()) countryCode = ZudiDuveziviz::playerCountryCode();
+    if (!ZudiDuveziviz::countryCodeOnLabel().empty()) countryCode = ZudiDuveziviz::countryCodeOnLabel();
     UpdateText();
 }
 

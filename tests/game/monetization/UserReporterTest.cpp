@@ -182,6 +182,29 @@ TEST_F(UserReporterTest, WithoutAServiceTheCallbackIsToldFalse) {
     EXPECT_EQ(Upload({}), false) << "nothing listens";
 }
 
+TEST_F(UserReporterTest, TheDemoUploadSendsAJpegOfTheScreen) {
+    ReportService service;
+    reporter->apiBaseUrl = service.url();
+    reporter->sendDeviceInfo = false;
+    reporter->sendAppInfo = false;
+    reporter->SendDemo();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!log().Contains("Result is ") && std::chrono::steady_clock::now() < giveUp) {
+        app().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(log().Contains("Result is True"));
+    const std::vector<ReceivedUpload> uploads = service.uploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    ASSERT_EQ(uploads[0].fileNames.size(), 1u);
+    EXPECT_TRUE(uploads[0].fileNames[0].starts_with("screenshot_"));
+    EXPECT_TRUE(uploads[0].fileNames[0].ends_with(".jpg"));
+    const std::string& jpeg = uploads[0].contents[0];
+    ASSERT_GT(jpeg.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[0]), 0xFF) << "a JPEG starts with its marker";
+    EXPECT_EQ(static_cast<unsigned char>(jpeg[1]), 0xD8);
+}
+
 TEST_F(UserReporterTest, TheSampleFormSendsItsTextAndClearsItOnlyWhenTheServiceTookIt) {
     engine::SceneObject& form = engine::SceneObject::Create("Form");
     UserReporterExample& example = form.AddComponent<UserReporterExample>();
