@@ -1,5 +1,6 @@
 #include "BackendOptions.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -12,6 +13,12 @@ bool ParsePort(std::string_view text, uint16_t& port) {
     if (problem != std::errc() || end != text.data() + text.size() || value > 65535) return false;
     port = static_cast<uint16_t>(value);
     return true;
+}
+
+bool IsCountryCode(std::string_view text) {
+    return text.size() >= 2 && text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
 }
 
 }  // namespace
@@ -31,6 +38,7 @@ ParsedBackendOptions ParseBackendOptions(const std::vector<std::string>& argumen
         if (argument == "--public-url") text = &options.publicUrl;
         if (argument == "--cert") text = &options.certificateFile;
         if (argument == "--key") text = &options.privateKeyFile;
+        if (argument == "--country") text = &options.countryCode;
         const bool isPort = argument == "--port";
         if (!text && !isPort) {
             parsed.error = "unknown option '" + argument + "'";
@@ -55,17 +63,20 @@ ParsedBackendOptions ParseBackendOptions(const std::vector<std::string>& argumen
         parsed.error = "--db FILE is required";
     else if (options.certificateFile.empty() != options.privateKeyFile.empty())
         parsed.error = "--cert and --key go together";
+    else if (!options.countryCode.empty() && !IsCountryCode(options.countryCode))
+        parsed.error = "--country needs two or three letters";
     while (!options.publicUrl.empty() && options.publicUrl.back() == '/') options.publicUrl.pop_back();
     return parsed;
 }
 
 std::string BackendUsage() {
     return "usage: driftwood-backend --db FILE [--host 127.0.0.1] [--port 8080] [--public-url URL]\n"
-           "                         [--cert PEM --key PEM]\n"
+           "                         [--cert PEM --key PEM] [--country CODE]\n"
            "  --db FILE         the SQLite file that keeps every account (made when missing)\n"
            "  --port 0          a free port chosen by the system\n"
            "  --public-url URL  the address players reach it under (default: the one it listens on)\n"
-           "  --cert, --key     serve HTTPS with this certificate and private key\n";
+           "  --cert, --key     serve HTTPS with this certificate and private key\n"
+           "  --country CODE    the country code /getByMyIp answers (two or three letters)\n";
 }
 
 }  // namespace driftwood_backend

@@ -13,6 +13,7 @@ struct BackendOptions {
     std::string publicUrl;  // empty: the address it listens on
     std::string certificateFile;
     std::string privateKeyFile;
+    std::string countryCode;  // answered by "/getByMyIp"; empty: none
     bool help = false;
 };
 

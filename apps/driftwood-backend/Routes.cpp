@@ -10,6 +10,7 @@
 
 #include "ImageKind.hpp"
 #include "ImageResize.hpp"
+#include "ReportRoutes.hpp"
 #include "RouteAnswers.hpp"
 #include "StorageRoutes.hpp"
 
@@ -106,6 +107,7 @@ public:
         server.Get(R"(/image/unsafe/(fit-in/)?([0-9]{1,4})x([0-9]{1,4})/(smart/)?filters:fill\(white\)/(.+))",
                    [this](const auto& q, auto& r) { ResizedImage(q, r); });
         MountStorageRoutes(server, backend_);
+        MountReportRoutes(server, backend_);
     }
 
 private:

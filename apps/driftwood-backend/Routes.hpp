@@ -5,8 +5,11 @@
 #include <string>
 #include <utility>
 
+#include <filesystem>
+
 #include "AccountStore.hpp"
 #include "RateLimiter.hpp"
+#include "ReceivedFiles.hpp"
 #include "StorageStore.hpp"
 
 namespace driftwood_backend {
@@ -19,7 +22,10 @@ inline constexpr size_t kMaxPicture = 4 * 1024 * 1024;
 
 struct Backend {
     Backend(AccountStore& store, std::string publicUrl)
-        : store(store), storage(store.databasePath()), publicUrl(std::move(publicUrl)) {}
+        : store(store),
+          storage(store.databasePath()),
+          publicUrl(std::move(publicUrl)),
+          received(std::filesystem::path(store.databasePath()).parent_path()) {}
 
     AccountStore& store;
     StorageStore storage;
@@ -27,9 +33,14 @@ struct Backend {
     std::string publicUrl;
     RateLimiter registrations{20, std::chrono::hours(1)};
     RateLimiter failedCodeLogins{10, std::chrono::minutes(10)};
+    // The answer of "/getByMyIp"; empty: none.
+    std::string countryCode;
+    ReceivedFiles received;
+    RateLimiter reportUploads{10, std::chrono::hours(1)};
 };
 
-// Every endpoint the game uses: "/entry", then "/auth", "/profile", "/upload", "/image" and "/storage". The
+// Every endpoint the game uses: "/entry", then "/auth", "/profile", "/upload", "/image", "/storage",
+// "/report", "/analytics" and "/getByMyIp". The
 // log line of a request names its method, path and status, never a query, header or body.
 void MountRoutes(httplib::Server& server, Backend& backend);
 

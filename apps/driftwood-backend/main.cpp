@@ -38,6 +38,7 @@ int Serve(const BackendOptions& options, const sigset_t& stopSignals) {
     const std::string scheme = options.certificateFile.empty() ? "http" : "https";
     const std::string url = scheme + "://" + options.host + ":" + std::to_string(port);
     Backend backend(store, options.publicUrl.empty() ? url : options.publicUrl);
+    backend.countryCode = options.countryCode;
     MountRoutes(*server, backend);
     std::thread serving([&server] { server->listen_after_bind(); });
     std::cout << "listening on " << url << std::endl;

@@ -18,6 +18,7 @@
 #include "engine/net/UdpTransport.hpp"
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
+#include "engine/storage/DeviceIdentifier.hpp"
 #include "game/GameInfo.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
 
@@ -87,6 +88,7 @@ int RunGame(const Options& options) {
     app.application().version = std::string(game::GameInfo::kVersion);
     app.application().productName = std::string(game::GameInfo::kProductName);
     app.application().identifier = std::string(game::GameInfo::kBundleId);
+    app.application().deviceUniqueIdentifier = engine::LoadOrCreateDeviceIdentifier(dataFolder->string());
     engine::LogInfo("Content: " + content.folder->string());
     if (dataClaim->readOnly())
         engine::LogWarning("The data folder " + dataFolder->string() +

@@ -18,6 +18,7 @@
 #include "content/world/LandAnimals.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/services/analytics/AnalyticsServiceStarter.hpp"
 #include "game/GameInfo.hpp"
 #include "game/building/EntitiesManager.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
@@ -32,13 +33,17 @@
 #include "game/guided/z_CheatMode.hpp"
 #include "game/guided/z_HalloweenManager.hpp"
 #include "game/modules/pelorin/frame/z_Pelorin.hpp"
+#include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
 #include "game/monetization/z_AdManager.hpp"
 #include "game/monetization/z_AdsLimiter.hpp"
+#include "game/monetization/z_Analytics.hpp"
 #include "game/monetization/z_DailyBonusManager.hpp"
 #include "game/monetization/z_EconomyManager.hpp"
+#include "game/monetization/z_ServiceAnalyticsTransport.hpp"
+#include "game/monetization/z_UserReporter.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
@@ -61,6 +66,16 @@ protected:
     }
     void OnApplicationQuit() override { engine::LogInfo("Quitting"); }
 };
+
+void SetUpAnalyticsService(engine::services::AnalyticsServiceStarter& starter) {
+    starter.appKey = std::string(game::GameInfo::kBundleId);
+    starter.backendUrl = Pelorin::BackendUrl();
+}
+
+// The front's one transport, to the analytics service.
+void SetUpAnalyticsFront(z_Analytics& front) {
+    front.transports.emplace_back(front.gameObject().AddComponent<z_ServiceAnalyticsTransport>());
+}
 
 // The pearl prices of the shop's packs of extra inventory cells.
 std::map<ItemPackType, int32_t> ExtraCellPackPrices() {
@@ -93,7 +108,11 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         kept.Manager<ChristmasManager>("ChristmasManager");
         kept.Manager<Torvane::z_HalloweenManager>("HalloweenManager");
+        kept.Service<engine::services::AnalyticsServiceStarter>("AnalyticsService", SetUpAnalyticsService);
+        kept.Service<z_Analytics>("AnalyticsFront", SetUpAnalyticsFront);
         kept.Manager<ZudiDuveziviz>("Analytics");
+        kept.Manager<z_UserReporter>(
+            "UserReporter", [](z_UserReporter& reporter) { reporter.apiBaseUrl = Pelorin::BackendUrl(); });
         kept.Manager<MoneyManager>("MoneyManager",
                                    [](MoneyManager& money) { money.packPrices = ExtraCellPackPrices(); });
         kept.Service<ShopManager>("ShopManager");

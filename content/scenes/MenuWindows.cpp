@@ -21,6 +21,7 @@
 #include "engine/ui/TextGradient.hpp"
 #include "game/GameInfo.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/monetization/SendBugReportWindow.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/menu/MainMenuButtonPainter.hpp"
 #include "game/ui/menu/NewGameConfigWindowGamepad.hpp"
@@ -326,6 +327,26 @@ void AddPauseWindow(PauseWindow& window) {
     window.inviteIdText = engine::Ref<engine::ui::Text>(Label(id, "Text", "", kRowTextSize, kRowInk));
 }
 
+// The description, the device's id, and the send and back buttons.
+void AddBugReportWindow(SendBugReportWindow& window) {
+    Panel(window, "BugReport/Title");
+    const engine::Ref<SendBugReportWindow> self(window);
+    engine::ui::InputField& description = TextEntry(window, "Description", 0, "BugReport/Hint");
+    description.onValueChanged().Subscribe([self](const std::string&) {
+        if (self) self->OnDescriptionChanged();
+    });
+    window.inputText = engine::Ref<engine::ui::InputField>(description);
+    window.labelDeviceId = engine::Ref<engine::ui::Text>(
+        Label(RowArea(window, "DeviceId", 1), "Text", "", kRowTextSize, kRowInk));
+    window.sendButton =
+        engine::Ref<engine::ui::Button>(TextButton(window, "SendButton", 2, "BugReport/Send", [self] {
+            if (self) self->Button_SendBugReport();
+        }));
+    TextButton(window, "BackButton", 3, "Common/Back", [self] {
+        if (self) self->Button_Close();
+    });
+}
+
 }  // namespace
 
 void RegisterMenuTemplates(engine::App& app) {
@@ -348,14 +369,7 @@ void AddMenuWindowContent(BaseUIManager& ui) {
     AddMainMenuExtras(*ui.MainMenuWindow);
     AddSlotList(*ui.SelectSlotWindow);
     AddPauseWindow(*ui.PauseWindow);
-    Panel(*ui.SendBugReportWindow, "BugReport/Title");
-    TextEntry(*ui.SendBugReportWindow, "Description", 0, "BugReport/Hint");
-    TextButton(*ui.SendBugReportWindow, "BackButton", 1, "Common/Back",
-               [window = engine::Ref<WindowPopup>(*ui.SendBugReportWindow)] {
-                   CloseIfPresent(window);
-                   if (BaseUIManager* manager = BaseUIManager::Instance())
-                       OpenIfPresent(manager->MainMenuWindow);
-               });
+    AddBugReportWindow(*ui.SendBugReportWindow);
 }
 
 }  // namespace content

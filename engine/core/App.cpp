@@ -25,6 +25,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     random_.Seed(options_.seed);
     time_.SetFixedDeltaTime(options_.fixedDeltaTime);
     application_.persistentDataPath = options_.dataFolder;
+    ReadSystemFacts(application_);
     if (options_.logToFile && !options_.dataFolder.empty())
         log_.OpenFile(std::filesystem::path(options_.dataFolder) / kLogFolderName / kLogFileName);
     scenes_ = std::make_unique<SceneManager>();

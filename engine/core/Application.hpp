@@ -75,6 +75,21 @@ struct Application {
     bool isMobilePlatform() const {
         return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
     }
+
+    // The device and its graphics, read from the system when the app starts; the graphics are the
+    // null device's until a window says otherwise.
+    std::string engineVersion = "1.0";
+    std::string deviceType = "Desktop";
+    std::string operatingSystem;
+    std::string processorType;
+    int processorCount = 0;
+    int systemMemorySize = 0;  // MB
+    std::string graphicsDeviceName = "Null Device";
+    std::string graphicsDeviceVendor;
+    std::string graphicsDeviceVersion;
 };
+
+// Fills the operating system, processor and memory facts from the running system.
+void ReadSystemFacts(Application& application);
 
 }  // namespace engine

@@ -55,6 +55,26 @@ Log* CurrentLog() {
     return app ? &app->log() : nullptr;
 }
 
+LogType TypeOf(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return LogType::Log;
+        case LogLevel::Warning:
+            return LogType::Warning;
+        case LogLevel::Error:
+            return LogType::Error;
+    }
+    return LogType::Log;
+}
+
+void WriteExceptionToCurrent(const std::string& message, const std::string& stackTrace,
+                             const Object* context) {
+    if (Log* log = CurrentLog()) return log->WriteException(message, stackTrace, context);
+    std::cerr << Format(LogLevel::Error, message + "\n" + stackTrace,
+                        context ? context->name() : std::string())
+              << std::endl;
+}
+
 void WriteToCurrent(LogLevel level, std::string_view message, const Object* context) {
     if (Log* log = CurrentLog()) {
         const WarningGateScope* gate =
@@ -68,7 +88,47 @@ void WriteToCurrent(LogLevel level, std::string_view message, const Object* cont
 
 }  // namespace
 
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
+    }
+    return "Log";
+}
+
+void Log::Notify(const std::string& message, const std::string& stackTrace, LogType type) {
+    if (notifying_ || listeners_.Empty()) return;
+    notifying_ = true;
+    try {
+        listeners_.Raise(message, stackTrace, type);
+    } catch (...) {
+        notifying_ = false;
+        throw;
+    }
+    notifying_ = false;
+}
+
+void Log::WriteException(std::string_view message, const std::string& stackTrace, const Object* context) {
+    WriteLine(LogLevel::Error, std::string(message) + "\n" + stackTrace, context);
+    Notify(std::string(message), stackTrace, LogType::Exception);
+}
+
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
+    WriteLine(level, message, context);
+    if (listeners_.Empty()) return;
+    Notify(std::string(message), level == LogLevel::Error ? CurrentStackTrace(2) : std::string(),
+           TypeOf(level));
+}
+
+void Log::WriteLine(LogLevel level, std::string_view message, const Object* context) {
     const std::string contextName = context ? context->name() : std::string();
     if (capturing_) captured_.push_back({level, std::string(message), contextName});
     const std::string body = Body(message, contextName);
@@ -86,16 +146,23 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
 }
 
 void Log::Exception(const std::exception& error, const Object* context) {
-    Write(LogLevel::Error, std::string(error.what()) + "\n" + CurrentStackTrace(2), context);
+    WriteException(error.what(), CurrentStackTrace(2), context);
 }
 
 void Log::Exception(std::exception_ptr error, const Object* context) {
-    Write(LogLevel::Error, DescribeException(error) + "\n" + CurrentStackTrace(2), context);
+    WriteException(DescribeException(error), CurrentStackTrace(2), context);
 }
 
 bool Log::OpenFile(const std::filesystem::path& path, int keptRuns) {
-    namespace fs = std::filesystem;
     file_.close();
+    RotateRunFiles(path, keptRuns);
+    file_.open(path, std::ios::out | std::ios::trunc);
+    if (!file_.is_open()) Warning("Cannot open the log file " + path.string());
+    return file_.is_open();
+}
+
+void RotateRunFiles(const std::filesystem::path& path, int keptRuns) {
+    namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     const auto older = [&](int run) {
@@ -106,9 +173,6 @@ bool Log::OpenFile(const std::filesystem::path& path, int keptRuns) {
     fs::remove(older(std::max(keptRuns - 1, 0)), ec);
     for (int run = keptRuns - 2; run >= 0; --run)
         if (fs::exists(older(run), ec)) fs::rename(older(run), older(run + 1), ec);
-    file_.open(path, std::ios::out | std::ios::trunc);
-    if (!file_.is_open()) Warning("Cannot open the log file " + path.string());
-    return file_.is_open();
 }
 
 std::string UtcTimeStamp(std::chrono::system_clock::time_point time) {
@@ -141,11 +205,11 @@ void LogError(std::string_view message, const Object* context) {
 }
 
 void LogException(const std::exception& error, const Object* context) {
-    WriteToCurrent(LogLevel::Error, std::string(error.what()) + "\n" + CurrentStackTrace(2), context);
+    WriteExceptionToCurrent(error.what(), CurrentStackTrace(2), context);
 }
 
 void LogException(std::exception_ptr error, const Object* context) {
-    WriteToCurrent(LogLevel::Error, DescribeException(error) + "\n" + CurrentStackTrace(2), context);
+    WriteExceptionToCurrent(DescribeException(error), CurrentStackTrace(2), context);
 }
 
 }  // namespace engine

@@ -8,11 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.hpp"
+
 namespace engine {
 
 class Object;
 
 enum class LogLevel { Info, Warning, Error };
+
+// The kind of a line as listeners see it; an exception is logged at error level.
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+const char* LogTypeName(LogType type);
+
+// Told of every line written to a log: the message, its stack trace (empty for information and
+// warnings) and its kind. A listener that logs is not told of its own lines.
+using LogListeners = Event<const std::string&, const std::string&, LogType>;
 
 struct LogEntry {
     LogLevel level;
@@ -43,6 +54,10 @@ public:
     void Exception(std::exception_ptr error, const Object* context = nullptr);
 
     void Write(LogLevel level, std::string_view message, const Object* context);
+    // An exception's message and stack trace, at error level.
+    void WriteException(std::string_view message, const std::string& stackTrace, const Object* context);
+
+    LogListeners& listeners() { return listeners_; }
 
     void SetStderr(bool enabled) { toStderr_ = enabled; }
     void SetMinimumStderrLevel(LogLevel level) { stderrLevel_ = level; }
@@ -58,11 +73,16 @@ public:
     bool Contains(std::string_view text, LogLevel level = LogLevel::Info) const;
 
 private:
+    void WriteLine(LogLevel level, std::string_view message, const Object* context);
+    void Notify(const std::string& message, const std::string& stackTrace, LogType type);
+
     bool toStderr_ = true;
     LogLevel stderrLevel_ = LogLevel::Info;
     bool capturing_ = false;
     std::vector<LogEntry> captured_;
     std::ofstream file_;
+    LogListeners listeners_;
+    bool notifying_ = false;
 };
 
 // The current app's log, or stderr alone when no app runs.
@@ -71,6 +91,10 @@ void LogWarning(std::string_view message, const Object* context = nullptr);
 void LogError(std::string_view message, const Object* context = nullptr);
 void LogException(const std::exception& error, const Object* context = nullptr);
 void LogException(std::exception_ptr error, const Object* context = nullptr);
+
+// Keeps the files of earlier runs as "<stem>.1<ext>" (the latest) up to "<stem>.<keptRuns - 1><ext>",
+// removing older ones, so that `path` is free for this run.
+void RotateRunFiles(const std::filesystem::path& path, int keptRuns);
 
 // "YYYY-MM-DDTHH:MM:SS.mmmZ", the time in UTC to the millisecond.
 std::string UtcTimeStamp(std::chrono::system_clock::time_point time);

@@ -1,6 +1,12 @@
 #include "game/ui/layout/BuildVersion.hpp"
 
 #include "engine/core/App.hpp"
+#include "game/monetization/ZudiDuveziviz.hpp"
+
+void BuildVersion::Start() {
+    if (!ZudiDuveziviz::countryCodeOnLabel().empty()) countryCode = ZudiDuveziviz::countryCodeOnLabel();
+    UpdateText();
+}
 
 void BuildVersion::UpdateText() {
     std::string label;

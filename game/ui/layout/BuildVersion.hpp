@@ -20,5 +20,6 @@ public:
     static void AddInternetTypeText(std::string& builder);
 
 protected:
-    void Start() override { UpdateText(); }
+    // Shows the country code when the lookup ended before the label started.
+    void Start() override;
 };

@@ -50,6 +50,7 @@ protected:
     std::string Database() const { return Under("backend.db").string(); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     int Port() const { return port_; }
+    Backend& backend() { return *backend_; }
 
     httplib::Result Call(const std::string& method, const std::string& path, const std::string& token = {},
                          const std::string& body = {}, bool project = true) {

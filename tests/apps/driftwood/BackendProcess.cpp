@@ -8,13 +8,13 @@
 
 namespace app_test {
 
-BackendProcess::BackendProcess(const std::filesystem::path& folder) : output_(folder / "backend.out") {
+BackendProcess::BackendProcess(const std::filesystem::path& folder, const std::vector<std::string>& options)
+    : output_(folder / "backend.out") {
     std::filesystem::create_directories(folder);
-    process_ = std::make_unique<ChildProcess>(
-        ChildProcess::Setup{{DRIFTWOOD_BACKEND_PATH, "--db", (folder / "backend.db").string(), "--port", "0"},
-                            folder,
-                            output_,
-                            {}});
+    std::vector<std::string> arguments{DRIFTWOOD_BACKEND_PATH, "--db", (folder / "backend.db").string(),
+                                       "--port", "0"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    process_ = std::make_unique<ChildProcess>(ChildProcess::Setup{arguments, folder, output_, {}});
     const std::string marker = "listening on ";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < giveUp) {

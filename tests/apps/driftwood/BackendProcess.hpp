@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.hpp"
 
@@ -11,7 +12,9 @@ namespace app_test {
 // The reference backend run as a child process on a free loopback port, its database in `folder`.
 class BackendProcess {
 public:
-    explicit BackendProcess(const std::filesystem::path& folder);
+    // `options` follow the database and port options on its command line.
+    explicit BackendProcess(const std::filesystem::path& folder,
+                            const std::vector<std::string>& options = {});
 
     // "http://127.0.0.1:port"; empty when it did not start.
     const std::string& url() const { return url_; }
