@@ -266,6 +266,8 @@ engine::Task<> ZudiDuveziviz::UpdatePlayerCountryCodeCor() {
                 co_await engine::http::HttpClient::Shared().Send(std::move(request));
             if (response.IsSuccess())
                 code = CheckedCountryCode(response.text());
+            else if (response.status() == 404)  // a service that knows no country for this address
+                engine::LogInfo("Country code: the service knows no country, the code is " + code);
             else
                 failure = "status " + std::to_string(response.status());
         } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/App.hpp"
@@ -42,6 +43,14 @@ void z_UserReporter::SendDemo() {
     StartRoutine(Send({std::make_shared<z_ScreenshotReport>(25)}, "{Current app language}", [](bool sent) {
         engine::LogInfo(std::string("Result is ") + (sent ? "True" : "False"));
     }));
+}
+
+void z_UserReporter::AddRandomLog() {
+    engine::LogInfo("asdasdasd");
+    engine::LogWarning("warn - asdasdasd");
+    engine::LogError("error - asdasdasd");
+    engine::LogException(std::runtime_error("exception test"));
+    throw std::logic_error("No name exception");
 }
 
 void z_UserReporter::OnEnable() {

@@ -39,6 +39,8 @@ public:
     engine::Routine Send(ReportList reports, std::string appLanguage, std::function<void(bool)> callback);
     // Developer upload of one screenshot at JPEG quality 25; logs "Result is True" or "False".
     void SendDemo();
+    // Developer check of the log capture: a line of each level, a logged exception, then a thrown one.
+    void AddRandomLog();
 
 protected:
     void OnEnable() override;

@@ -16,12 +16,16 @@
 namespace monetization_test {
 namespace {
 
-// A loopback country service answering every lookup with `answer`.
+// A loopback country service answering every lookup with `answer`, or with 404 (no country known)
+// when it is empty.
 class CountryService {
 public:
     explicit CountryService(std::string answer) : answer_(std::move(answer)) {
         server_.Get("/getByMyIp", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(answer_, "text/plain");
+            if (answer_.empty())
+                response.status = 404;
+            else
+                response.set_content(answer_, "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         serving_ = std::thread([this] { server_.listen_after_bind(); });
@@ -91,6 +95,16 @@ TEST_F(CountryLookupTest, AnAnswerThatIsNoCountryCodeBecomesMinusOneWithAWarning
     ASSERT_TRUE(StartAndWait(store, 5.0));
     EXPECT_EQ(ZudiDuveziviz::playerCountryCode(), "-1");
     EXPECT_TRUE(log().Contains("not a country code", engine::LogLevel::Warning));
+}
+
+TEST_F(CountryLookupTest, AServiceThatKnowsNoCountryGivesMinusOneWithoutAnError) {
+    CountryService service("");
+    Pelorin::SetBackendUrl(service.url());
+    ZudiDuveziviz& store = Store();
+    ASSERT_TRUE(StartAndWait(store, 5.0));
+    EXPECT_EQ(ZudiDuveziviz::playerCountryCode(), "-1");
+    EXPECT_TRUE(log().Contains("Country code: the service knows no country"));
+    EXPECT_FALSE(log().Contains("Country code", engine::LogLevel::Error));
 }
 
 TEST_F(CountryLookupTest, AServiceThatNeverAnswersGivesMinusOneAfterTheTimeOut) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <httplib.h>
+#include <stdexcept>
 
 #include <chrono>
 #include <filesystem>
@@ -144,6 +146,14 @@ TEST_F(UserReporterTest, TheCaptureKeepsTheLastErrorsOldestFirstAndGoesWithOneUp
     EXPECT_EQ(uploads[0].deviceId, "0123456789abcdef0123456789abef12");
     EXPECT_EQ(Json::parse(uploads[0].contents[0])["graphicsDeviceName"], "Null Device");
     EXPECT_EQ(Json::parse(uploads[0].contents[1])["appLanguageCode"], "en");
+}
+
+TEST_F(UserReporterTest, TheDeveloperLinesAreCapturedAsTheirKindsAndTheCallThrows) {
+    EXPECT_THROW(reporter->AddRandomLog(), std::logic_error);
+    EXPECT_TRUE(log().Contains("asdasdasd", engine::LogLevel::Info));
+    EXPECT_TRUE(log().Contains("warn - asdasdasd", engine::LogLevel::Warning));
+    ASSERT_TRUE(reporter->logReport);
+    EXPECT_EQ(reporter->logReport->Count(), 2) << "the error and the exception, not the warning";
 }
 
 TEST_F(UserReporterTest, SaveFilesAreNamedByTheirPathBelowTheFolder) {
