@@ -1,6 +1,11 @@
 #include "engine/window/FrontEnd.hpp"
 
+#include <epoxy/gl.h>
+
+#include <string>
+
 #include "engine/core/App.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/core/GalleryPicker.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/MonitorPreference.hpp"
@@ -10,6 +15,20 @@
 #include "engine/window/WebLinks.hpp"
 
 namespace engine::window {
+namespace {
+
+// The window's graphics device, as device reports name it.
+void TellGraphicsDevice(Application& application) {
+    const auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return value ? std::string(value) : std::string();
+    };
+    application.graphicsDeviceName = text(GL_RENDERER);
+    application.graphicsDeviceVendor = text(GL_VENDOR);
+    application.graphicsDeviceVersion = text(GL_VERSION);
+}
+
+}  // namespace
 
 std::unique_ptr<FrontEnd> FrontEnd::Open(App& app, const WindowSettings& settings, std::string& error) {
     app.MakeCurrent();
@@ -25,6 +44,7 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
     app_.MakeCurrent();
     window_->MakeContextCurrent();
     device_ = std::make_unique<gl::GlDevice>(app_, [this] { return window_->drawableSize(); });
+    TellGraphicsDevice(app_.application());
     Screen::SetWindowRequest(
         [this](int32_t width, int32_t height, FullScreenMode mode) { ApplyResolution(width, height, mode); });
     app_.application().openURL = [](const std::string& url) { OpenWebLink(url); };
@@ -40,6 +60,9 @@ FrontEnd::~FrontEnd() {
     app_.application().openURL = nullptr;
     app_.application().showFile = nullptr;
     Gallery().pickImage = nullptr;
+    app_.application().graphicsDeviceName = Application{}.graphicsDeviceName;
+    app_.application().graphicsDeviceVendor.clear();
+    app_.application().graphicsDeviceVersion.clear();
     if (previous) previous->MakeCurrent();
     window_->MakeContextCurrent();
     device_.reset();

@@ -47,6 +47,12 @@ int CountOutside(const PixelBlock& screen, const PixelBox& box, const std::funct
 
 class SceneDrawTest : public WindowTest {};
 
+TEST_F(SceneDrawTest, TheWindowNamesItsGraphicsDeviceForDeviceReports) {
+    EXPECT_NE(app().application().graphicsDeviceName, "Null Device");
+    EXPECT_FALSE(app().application().graphicsDeviceName.empty());
+    EXPECT_FALSE(app().application().graphicsDeviceVersion.empty());
+}
+
 TEST_F(SceneDrawTest, SolidColourCameraFillsTheWindow) {
     AddCamera();
     const PixelBlock screen = Frame();
