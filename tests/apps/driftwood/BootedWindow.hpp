@@ -85,24 +85,39 @@ protected:
         Step();
     }
 
+    // A left-button event (motion, press or release) at the middle of the box, then a frame.
+    void Mouse(Uint32 type, const PixelBox& box) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = frontEnd_->window().id();
+            e.motion.x = box.centreX();
+            e.motion.y = kHeight - box.centreY();
+        } else {
+            e.button.windowID = frontEnd_->window().id();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = box.centreX();
+            e.button.y = kHeight - box.centreY();
+        }
+        Push(e);
+    }
+
     // A left click in the middle of the object, moved to, pressed and released in separate frames.
     void Click(const engine::SceneObject& object) {
         const PixelBox box = BoxOf(object);
-        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            if (type == SDL_MOUSEMOTION) {
-                e.motion.windowID = frontEnd_->window().id();
-                e.motion.x = box.centreX();
-                e.motion.y = kHeight - box.centreY();
-            } else {
-                e.button.windowID = frontEnd_->window().id();
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = box.centreX();
-                e.button.y = kHeight - box.centreY();
-            }
-            Push(e);
-        }
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) Mouse(type, box);
+    }
+
+    // A key going down or up, then a frame.
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = frontEnd_->window().id();
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        Push(e);
     }
 
     std::unique_ptr<engine::window::FrontEnd> frontEnd_;

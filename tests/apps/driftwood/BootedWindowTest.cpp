@@ -52,15 +52,6 @@ protected:
         Push(e);
     }
 
-    void Key(SDL_Keycode key, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.windowID = frontEnd_->window().id();
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        Push(e);
-    }
-
     bool StepUntil(const std::function<bool()>& reached, int frames) {
         for (int i = 0; i < frames && !reached(); ++i) Step();
         return reached();

@@ -45,36 +45,9 @@ protected:
         }
         return reached();
     }
-    void Key(SDL_Keycode key, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.windowID = frontEnd_->window().id();
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        SDL_PushEvent(&e);
-        RunUntil([] { return false; }, 1);
-    }
     void Tap(SDL_Keycode key) {
         Key(key, true);
         Key(key, false);
-    }
-    void Mouse(Uint32 type, const PixelBox& box) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = frontEnd_->window().id();
-            e.motion.x = box.centreX();
-            e.motion.y = kHeight - box.centreY();
-        } else {
-            e.button.windowID = frontEnd_->window().id();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = box.centreX();
-            e.button.y = kHeight - box.centreY();
-        }
-        SDL_PushEvent(&e);
-        RunUntil([] { return false; }, 1);
     }
     // Jump pressed until the gauge's stage is over.
     void FillGauge(Stage stage) {
