@@ -18,7 +18,7 @@
 #include "game/player/body/ThirdPersonBoneSpineRotator.hpp"
 #include "game/player/body/ThirdPersonItems.hpp"
 #include "game/player/damage/PlayerDamagable.hpp"
-#include "tests/game/player/PlayerTestWorld.hpp"
+#include "tests/game/player/BodyModelsWorld.hpp"
 
 namespace player_test {
 namespace {
@@ -32,20 +32,8 @@ bool Worn(const SkinModel& state) {
     return state.selectionState == SelectionState::Selected;
 }
 
-// The local player with both body models loaded through the preloader from the content catalog.
-class BodyModelsTest : public PlayerTestWorld {
+class BodyModelsTest : public BodyModelsWorld {
 protected:
-    BodyModelsTest() {
-        AssetsPreloader& preloader = engine::SceneObject::Create("Preloader").AddComponent<AssetsPreloader>();
-        preloader.registry->customizationObjects = content::PlayerBodyAssets();
-        preloader.AddDownloaderService();
-        player_.InstantiateCustomization();
-        app().Step(3);
-    }
-
-    CustomizationPlayer& male() { return *player_.MaleCustomizationPlayer; }
-    CustomizationPlayer& female() { return *player_.FemaleCustomizationPlayer; }
-
     ThirdPersonItems& RightHandItems(CustomizationPlayer& model) {
         for (ThirdPersonItems* items : model.GetComponentsInChildren<ThirdPersonItems>(true))
             if (items->IsRightHand) return *items;

@@ -11,28 +11,17 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/Sprite.hpp"
-#include "engine/storage/Files.hpp"
 #include "engine/serial/Record.hpp"
+#include "engine/storage/Files.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
-#include "tests/game/player/PlayerTestWorld.hpp"
+#include "tests/game/player/BodyModelsWorld.hpp"
 
 namespace player_test {
 namespace {
 
-class CustomizationRecordTest : public PlayerTestWorld {
+class CustomizationRecordTest : public BodyModelsWorld {
 protected:
-    CustomizationRecordTest() {
-        AssetsPreloader& preloader = engine::SceneObject::Create("Preloader").AddComponent<AssetsPreloader>();
-        preloader.registry->customizationObjects = content::PlayerBodyAssets();
-        preloader.AddDownloaderService();
-        player_.InstantiateCustomization();
-        app().Step(3);
-    }
-
-    CustomizationPlayer& male() { return *player_.MaleCustomizationPlayer; }
-    CustomizationPlayer& female() { return *player_.FemaleCustomizationPlayer; }
-
     static HumanCategoryView* ViewOf(CustomizationPlayer& model, CategoryTypeUI type) {
         for (const auto& view : model.categoryViews)
             if (view->categoryTypeUI == type) return view.get();
@@ -167,7 +156,8 @@ TEST_F(CustomizationRecordTest, EveryItemHasAPreviewTileAndAnObjectOfSkinnedPart
 
 TEST_F(CustomizationRecordTest, ATableWithUnknownBonesPrimitivesAndItemsLogsThemAndSkipsThem) {
     const auto table = data_.path() / "looks.json";
-    ASSERT_TRUE(engine::files::WriteAllText(table, R"({"categories": [{"name": "Tops", "categoryTypeUI": "Tops",
+    ASSERT_TRUE(
+        engine::files::WriteAllText(table, R"({"categories": [{"name": "Tops", "categoryTypeUI": "Tops",
         "items": [{"id": "Shirt", "parts": [{"primitive": "Box", "bone": "Tail"}, {"primitive": "Star", "bone": "Spine"},
                                             {"primitive": "Box", "bone": "Spine"}],
                    "excludeItems": ["Ghost"]}, {"price": 5}]}]})"));
