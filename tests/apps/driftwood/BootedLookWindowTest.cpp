@@ -4,7 +4,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/player/Player.hpp"
 #include "game/player/PlayerCameraControl.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
+#include "tests/apps/driftwood/BootedWindow.hpp"
 
 namespace {
 
@@ -29,14 +29,8 @@ constexpr int kHeight = 300;
 class BootedLookWindowTest : public booted_test::BootedGameTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::window::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.hidden = true;
-        settings.vsync = false;
         std::string error;
-        frontEnd_ = engine::window::FrontEnd::Open(app(), settings, error);
+        frontEnd_ = booted_window::OpenHiddenWindow(app(), kWidth, kHeight, error);
         ASSERT_NE(frontEnd_, nullptr) << error;
         BootedGameTest::SetUp();
         if (HasFatalFailure()) return;

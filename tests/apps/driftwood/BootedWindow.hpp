@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "content/Content.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -45,19 +46,26 @@ inline bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
+// A hidden window of the size on SDL's offscreen driver, drawing for the app; null with `error` told
+// when none opens.
+inline std::unique_ptr<engine::window::FrontEnd> OpenHiddenWindow(engine::App& app, int width, int height,
+                                                                  std::string& error) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::window::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.hidden = true;
+    settings.vsync = false;
+    return engine::window::FrontEnd::Open(app, settings, error);
+}
+
 // The booted game at its main menu, in a small hidden window on SDL's offscreen driver, used as a
 // player would.
 class BootedWindowFixture : public testing_support::AppTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::window::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.hidden = true;
-        settings.vsync = false;
         std::string error;
-        frontEnd_ = engine::window::FrontEnd::Open(app(), settings, error);
+        frontEnd_ = OpenHiddenWindow(app(), kWidth, kHeight, error);
         ASSERT_NE(frontEnd_, nullptr) << error;
         content::RegisterAll(app());
         app().scenes().LoadScene(content::kBootScene);
