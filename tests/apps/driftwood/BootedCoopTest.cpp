@@ -20,6 +20,7 @@
 #include "game/ui/WindowPopup.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
+#include "tests/apps/driftwood/BootedCoopSteps.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -28,9 +29,7 @@ namespace {
 using testing_support::BootedRoomRig;
 using Torvane::GameState;
 
-BaseUIManager& Ui() {
-    return *BaseUIManager::Instance();
-}
+using booted_coop::Ui;
 
 GameState State() {
     return Torvane::GameManager::Instance()->gameState();
@@ -52,21 +51,9 @@ TEST(BootedCoopTest, AGuestGameJoinsTheHostedSlotFromTheSharedInviteLink) {
     rig.AddGame();
     ASSERT_FALSE(testing::Test::HasFailure());
 
-    // A world in the first slot, saved, and back at the main menu.
-    Ui().MainMenuWindow->Button_PlayGame();
-    ASSERT_TRUE(
-        rig.StepUntil([] { return Torvane::GameManager::Instance() && State() == GameState::InGame; }, 4000));
-    Torvane::GameManager::Instance()->DropToMainMenu();
-    ASSERT_TRUE(rig.StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 600));
-
-    // The slot row's invite, then Continue.
+    // A world in the first slot, saved; the slot row's invite, then Continue.
+    ASSERT_NO_FATAL_FAILURE(booted_coop::SaveAWorldAndShareItsInvite(rig));
     SelectSlotWindow& slots = *Ui().SelectSlotWindow;
-    Ui().MainMenuWindow->Button_PlayGame();
-    ASSERT_TRUE(rig.StepUntil(
-        [&slots] { return IsOpen(Ui().SelectSlotWindow) && slots.allSaveList.size() == 30; }, 600));
-    slots.ClickSlotAction(0);
-    slots.allSaveList[0]->Button_Invite();
-    rig.StepFrames(3);
     const std::string link = engine::App::Current().application().lastSharedText;
     const std::string room = LobbyController::GetRoomName(0);
     ASSERT_NE(link.find("/invite?room_id=" + room + "&room_region=eu"), std::string::npos) << link;

@@ -26,6 +26,7 @@
 #include "game/ui/WindowPopup.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
+#include "tests/apps/driftwood/BootedCoopSteps.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace {
@@ -33,14 +34,8 @@ namespace {
 using testing_support::BootedRoomRig;
 using Torvane::GameState;
 
-BaseUIManager& Ui() {
-    return *BaseUIManager::Instance();
-}
-
-bool InGame() {
-    return Torvane::GameManager::Instance() &&
-           Torvane::GameManager::Instance()->gameState() == GameState::InGame;
-}
+using booted_coop::InGame;
+using booted_coop::Ui;
 
 // Letters gzip shortens by about a quarter only.
 std::string Letters(size_t size) {
@@ -82,20 +77,9 @@ TEST(BootedCoopViewsTest, AGuestGetsAThreePartWorldAndEachGameShowsTheOthersItem
     rig.AddGame();
     ASSERT_FALSE(testing::Test::HasFailure());
 
-    // A saved world in the first slot.
-    Ui().MainMenuWindow->Button_PlayGame();
-    ASSERT_TRUE(rig.StepUntil(InGame, 4000));
-    Torvane::GameManager::Instance()->DropToMainMenu();
-    ASSERT_TRUE(rig.StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 600));
-
-    // Hosted online from the slot row.
+    // A saved world in the first slot, hosted online from the slot row.
+    ASSERT_NO_FATAL_FAILURE(booted_coop::SaveAWorldAndShareItsInvite(rig));
     SelectSlotWindow& slots = *Ui().SelectSlotWindow;
-    Ui().MainMenuWindow->Button_PlayGame();
-    ASSERT_TRUE(rig.StepUntil(
-        [&slots] { return IsOpen(Ui().SelectSlotWindow) && slots.allSaveList.size() == 30; }, 600));
-    slots.ClickSlotAction(0);
-    slots.allSaveList[0]->Button_Invite();
-    rig.StepFrames(3);
     slots.continueButton->onClick().Raise();
     ASSERT_TRUE(rig.StepUntil([] { return engine::RoomService::Get().InRoom() && InGame(); }, 3000))
         << rig.LogOf(0);
