@@ -10,13 +10,10 @@
 #include "engine/net/RoomService.hpp"
 
 namespace engine {
-namespace {
-
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// The rotation as a unit quaternion; nothing when it is not finite or too short to have a direction.
 std::optional<Quaternion> UnitRotation(const Quaternion& q) {
     if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w))
         return std::nullopt;
@@ -24,8 +21,6 @@ std::optional<Quaternion> UnitRotation(const Quaternion& q) {
     if (!(length > 1e-6f)) return std::nullopt;
     return q / length;
 }
-
-}  // namespace
 
 void NetworkTransformView::Awake() {
     view_ = Ref<NetworkView>(GetComponent<NetworkView>());

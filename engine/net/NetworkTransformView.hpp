@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/math/Quaternion.hpp"
@@ -9,6 +11,11 @@
 namespace engine {
 
 class NetworkView;
+
+// Checks of received poses: a vector with finite axes; a rotation made unit length, nothing when it
+// is not finite or too short to have a direction.
+bool Finite(const Vector3& v);
+std::optional<Quaternion> UnitRotation(const Quaternion& q);
 
 // The standard transform view. The owner of the object's network view streams the object's world
 // position, world rotation and local scale (each when enabled, in that order); every other peer

@@ -3,6 +3,8 @@
 #include "engine/input/Input.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/guided/IntroCutsceneManager.hpp"
+#include "game/guided/cutscene/CameraFreeLook.hpp"
 #include "game/ui/CursorManager.hpp"
 
 namespace Torvane::InputSystem {
@@ -14,14 +16,22 @@ void Capture(bool captured) {
     engine::Input::SetCursorVisible(!captured);
 }
 
+// The intro cutscene's free-look camera takes the look input during a quick-time event.
+bool CutsceneLooking() {
+    const IntroCutsceneManager* cutscene = IntroCutsceneManager::Instance();
+    const UI::Cutscene::CameraFreeLook* look = cutscene ? cutscene->cameraFreeLook.get() : nullptr;
+    return look && look->isActiveAndEnabled() && look->isActive;
+}
+
 }  // namespace
 
 void PointerCapture::Update() {
     const InputController* hub = InputController::Instance();
     const GameManager* manager = GameManager::Instance();
     const CursorManager* cursor = CursorManager::Instance();
-    Capture(hub && hub->DeviceInUse() == InputDevice::KeyboardMouse && manager &&
-            manager->gameState() == GameState::InGame && !(cursor && cursor->IsCursorFreed()));
+    const bool playing = manager && manager->gameState() == GameState::InGame;
+    Capture(hub && hub->DeviceInUse() == InputDevice::KeyboardMouse && (playing || CutsceneLooking()) &&
+            !(cursor && cursor->IsCursorFreed()));
 }
 
 void PointerCapture::OnDisable() {

@@ -1,11 +1,13 @@
 #include "game/guided/cutscene/AimQTEs.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/math/Ray.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/timeline/PlayableDirector.hpp"
 #include "engine/tween/Shortcuts.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/cutscene/CameraFreeLook.hpp"
 
@@ -21,6 +23,11 @@ void SetStage(Stage stage) {
 
 void Show(engine::Component* component, bool shown) {
     if (component) component->gameObject().SetActive(shown);
+}
+
+void Focus(engine::ui::Button& button) {
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->SetSelectedGameObject(&button.gameObject());
 }
 
 }  // namespace
@@ -45,8 +52,18 @@ void AimQTE::Aim(engine::Transform* target, engine::ui::Button* button, int32_t 
     }
     const engine::Ray ray{fpsCameraTransform->position(), fpsCameraTransform->forward()};
     const bool hit = engine::Physics::Raycast(ray, kRayLength, layers);
+    const bool wasShown = button->gameObject().activeSelf();
     Show(button, hit);
-    if (hit) AlignButton(*camera, button->transform(), target->position());
+    if (!hit) return;
+    AlignButton(*camera, button->transform(), target->position());
+    // The shown button takes the focus, so Return or the gamepad's submit presses it.
+    if (!wasShown) Focus(*button);
+    // With the pointer captured the crosshair stands for it: a left click presses the aimed button.
+    if (engine::Input::cursorLockState() == engine::CursorLockMode::Locked &&
+        engine::Input::GetMouseButtonDown(0)) {
+        engine::ui::BaseEventData click;
+        button->OnSubmit(click);
+    }
 }
 
 void WakeSonQTE::Begin() {

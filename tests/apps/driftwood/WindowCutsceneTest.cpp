@@ -7,7 +7,9 @@
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
@@ -53,23 +55,40 @@ protected:
     void FillGauge(Stage stage) {
         for (int press = 0; press < 12 && Manager().currentStage == stage; ++press) Tap(SDLK_SPACE);
     }
-    // Turns the view to the target, shows that its button appears there and clicks it.
-    void AimAndClick(const AimQTE& qte, engine::Transform& target, engine::ui::Button& button) {
+    // Mouse motion by (dx, dy) pixels, then a frame.
+    void MouseMove(int dx, int dy) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = frontEnd_->window().id();
+        e.motion.x = kWidth / 2;
+        e.motion.y = kHeight / 2;
+        e.motion.xrel = dx;
+        e.motion.yrel = dy;
+        SDL_PushEvent(&e);
+        RunUntil([] { return false; }, 1);
+    }
+    enum class Press { LeftClick, Return };
+    // Turns the view to the target, shows that its button appears there and takes focus, and presses
+    // it with the captured pointer's click or with Return.
+    void AimAndPress(const AimQTE& qte, engine::Transform& target, engine::ui::Button& button, Press press) {
         qte.fpsCameraTransform->LookAt(target.position());
         ASSERT_TRUE(RunUntil([&button] { return button.gameObject().activeInHierarchy(); }, 10))
             << "aimed at " << target.gameObject().name() << ": its button shows";
-        const PixelBox box = BoxOf(button.gameObject());
-        Mouse(SDL_MOUSEMOTION, box);
-        // The pointer's way there may have turned the view: back onto the target.
-        qte.fpsCameraTransform->LookAt(target.position());
-        RunUntil([] { return false; }, 2);
-        ASSERT_TRUE(button.gameObject().activeInHierarchy());
-        Mouse(SDL_MOUSEBUTTONDOWN, BoxOf(button.gameObject()));
-        Mouse(SDL_MOUSEBUTTONUP, BoxOf(button.gameObject()));
+        ASSERT_EQ(engine::Input::cursorLockState(), engine::CursorLockMode::Locked)
+            << "the pointer is captured while the view can turn";
+        EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(), &button.gameObject())
+            << "the shown button has the focus";
+        if (press == Press::Return) {
+            Tap(SDLK_RETURN);
+            return;
+        }
+        const PixelBox centre{kWidth / 2 - 1, kHeight / 2 - 1, kWidth / 2 + 1, kHeight / 2 + 1};
+        Mouse(SDL_MOUSEBUTTONDOWN, centre);
+        Mouse(SDL_MOUSEBUTTONUP, centre);
     }
 };
 
-TEST_F(WindowCutsceneTest, SpaceOpensTheEyesAimedButtonsAreClickedThroughTheFaintAndTheRaftsTutorialBegins) {
+TEST_F(WindowCutsceneTest, SpaceOpensTheEyesAimedButtonsArePressedThroughTheFaintAndTheRaftsTutorialBegins) {
     ASSERT_NO_FATAL_FAILURE(StartNewGame());
     ASSERT_TRUE(RunUntil([] { return Manager().currentStage == Stage::EyeQTE; }, 120));
     Tap(SDLK_SPACE);  // opens the eyes
@@ -82,17 +101,21 @@ TEST_F(WindowCutsceneTest, SpaceOpensTheEyesAimedButtonsAreClickedThroughTheFain
     ASSERT_TRUE(RunUntil([] { return Manager().currentStage == Stage::AwaitWakeSon; }, 600));
     RunUntil([] { return false; }, 90);
     EXPECT_EQ(Manager().currentStage, Stage::AwaitWakeSon) << "the timeline waits for the son";
-    ASSERT_NO_FATAL_FAILURE(AimAndClick(son, *son.son, *son.wakeSonButton));
+    const float yaw = son.fpsCameraTransform->localEulerAngles().y;
+    MouseMove(40, 0);
+    EXPECT_NE(son.fpsCameraTransform->localEulerAngles().y, yaw) << "mouse motion turns the view";
+    ASSERT_NO_FATAL_FAILURE(AimAndPress(son, *son.son, *son.wakeSonButton, Press::LeftClick));
     ASSERT_EQ(Manager().currentStage, Stage::TakeBelt);
 
     BeltQTE& belt = *engine::FindObjectOfType<BeltQTE>(true);
     ASSERT_TRUE(RunUntil([&belt] { return belt.gameObject().activeSelf(); }, 600));
-    ASSERT_NO_FATAL_FAILURE(AimAndClick(belt, *belt.beltPoint, *belt.takeBeltButton));
+    ASSERT_NO_FATAL_FAILURE(AimAndPress(belt, *belt.beltPoint, *belt.takeBeltButton, Press::Return));
     ASSERT_EQ(Manager().currentStage, Stage::OpenWindow);
 
     OpenWindowQTE& window = *engine::FindObjectOfType<OpenWindowQTE>(true);
     ASSERT_TRUE(RunUntil([&window] { return window.gameObject().activeSelf(); }, 600));
-    ASSERT_NO_FATAL_FAILURE(AimAndClick(window, *window.windowPoint, *window.openWindowButton));
+    ASSERT_NO_FATAL_FAILURE(
+        AimAndPress(window, *window.windowPoint, *window.openWindowButton, Press::LeftClick));
     ASSERT_TRUE(RunUntil([] { return Manager().currentStage == Stage::Faint; }, 60)) << "after the turn";
 
     FaintQTE& faint = *engine::FindObjectOfType<FaintQTE>(true);
