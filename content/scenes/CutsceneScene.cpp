@@ -57,7 +57,9 @@ constexpr float kEyeOpening = 300.0f;
 constexpr Vector2 kQteButtonSize{220.0f, 48.0f};
 constexpr Vector2 kGaugeSize{360.0f, 20.0f};
 constexpr Vector2 kCrosshairSize{8.0f, 8.0f};
-constexpr Color kEyelidColor{0.0f, 0.0f, 0.0f, 0.92f};
+constexpr Color kEyelidColor{0.0f, 0.0f, 0.0f, 0.8f};
+constexpr Color kDarknessColor{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kDarknessHeight = 4000.0f;  // past any screen's edge
 constexpr Color kTrackColor{0.1f, 0.1f, 0.1f, 0.6f};
 constexpr Color kFillColor{0.95f, 0.85f, 0.5f, 0.9f};
 constexpr Color kTargetColor{0.55f, 0.42f, 0.3f, 1.0f};
@@ -129,9 +131,9 @@ void SetUpGauge(Qte& qte, engine::SceneObject& canvas, engine::SceneObject& eyes
     qte.enableCrosshair = false;
     qte.interpolateCameraAfterEnd = false;
     qte.beginMidSizeDelta = kEyeOpening;
-    qte.midEye = engine::Ref<RectTransform>(RectOf(*eyes.transform().Find("MidEye")));
-    for (const char* lid : {"TopLid", "BottomLid"})
-        qte.eyes.emplace_back(RectOf(*eyes.transform().Find(lid)));
+    engine::Transform& mid = *eyes.transform().Find("MidEye");
+    qte.midEye = engine::Ref<RectTransform>(RectOf(mid));
+    for (const char* lid : {"TopLid", "BottomLid"}) qte.eyes.emplace_back(RectOf(*mid.Find(lid)));
     qte.forceSlider =
         engine::Ref<engine::ui::Slider>(Gauge(canvas, qte.gameObject().name() + "Gauge", 60.0f));
     qte.forceSlider->gameObject().SetActive(false);
@@ -147,6 +149,8 @@ void AddActionHint(engine::SceneObject& gauge, const std::string& action, const 
     hint.text = engine::Ref<engine::ui::Text>(label);
 }
 
+// The eyes: an opening (`MidEye`, its height how far they are open) with a soft lid at each of its
+// edges, and darkness past the lids. The gauges size the opening and the lids.
 engine::SceneObject& Eyes(engine::SceneObject& canvas) {
     engine::SceneObject& eyes = engine::ui::CreateUiObject("Eyes", &RectOf(canvas));
     RectOf(eyes).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -154,12 +158,20 @@ engine::SceneObject& Eyes(engine::SceneObject& canvas) {
     engine::SceneObject& mid = UiChild(eyes, "MidEye", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     RectOf(mid).SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     for (const auto& [name, edge] : {std::pair{"TopLid", 1.0f}, std::pair{"BottomLid", 0.0f}}) {
-        engine::SceneObject& lid = engine::ui::CreateUiObject(name, &RectOf(eyes));
+        // Anchored on the opening's edge and growing away from it.
+        const float outward = 1.0f - edge;
+        engine::SceneObject& lid = engine::ui::CreateUiObject(name, &RectOf(mid));
         RectTransform& rect = RectOf(lid);
         rect.SetAnchors({0.0f, edge}, {1.0f, edge});
-        rect.SetPivot({0.5f, edge});
+        rect.SetPivot({0.5f, outward});
         rect.SetSizeDelta({0.0f, 0.0f});
         lid.AddComponent<engine::ui::Image>().SetColor(kEyelidColor);
+        engine::SceneObject& dark = engine::ui::CreateUiObject("Dark", &rect);
+        RectTransform& beyond = RectOf(dark);
+        beyond.SetAnchors({0.0f, edge}, {1.0f, edge});
+        beyond.SetPivot({0.5f, outward});
+        beyond.SetSizeDelta({0.0f, kDarknessHeight});
+        dark.AddComponent<engine::ui::Image>().SetColor(kDarknessColor);
     }
     return eyes;
 }

@@ -22,16 +22,19 @@ struct ActiveBinding {
     std::string elementName;
 };
 
-// The action's first enabled binding on the player's active controller: the last active one, else
-// the player's first joystick, else the keyboard and the mouse.
-std::optional<ActiveBinding> FirstActiveBinding(InputPlayer& player, std::string_view actionName) {
+// The action's first binding on the player's active controller (the last active joystick, else
+// the player's first joystick when none was active, else the keyboard and the mouse, which count
+// as one); only in enabled maps unless asked.
+std::optional<ActiveBinding> FirstActiveBinding(InputPlayer& player, std::string_view actionName,
+                                                bool disabledMapsToo = false) {
     InputManager& manager = InputManager::Current();
     const InputAction* action = manager.FindAction(actionName);
     if (!action) return std::nullopt;
     std::vector<ControllerKey> active;
-    if (const auto last = player.lastActiveController()) {
+    const auto last = player.lastActiveController();
+    if (last && last->type == ControllerType::Joystick) {
         active.push_back(*last);
-    } else if (!player.joysticks().empty()) {
+    } else if (!last && !player.joysticks().empty()) {
         active.push_back({ControllerType::Joystick, player.joysticks().front()});
     } else {
         active = {{ControllerType::Keyboard, 0}, {ControllerType::Mouse, 0}};
@@ -40,7 +43,7 @@ std::optional<ActiveBinding> FirstActiveBinding(InputPlayer& player, std::string
         const auto controller = manager.FindController(key.type, key.id);
         if (!controller) continue;
         for (ControllerMap* map : player.maps(key.type, key.id)) {
-            if (!map->enabled()) continue;
+            if (!map->enabled() && !disabledMapsToo) continue;
             for (const ActionElementMap* b : map->BindingsForAction(action->id))
                 if (b->enabled) return ActiveBinding{controller->hardwareId, b->elementIdentifierName};
         }
@@ -58,7 +61,10 @@ std::optional<GlyphRecord> ControllerGlyphs::GetGlyphForAction(InputPlayer& play
 }
 
 std::string ControllerGlyphs::BoundElementName(InputPlayer& player, std::string_view actionName) {
-    const auto binding = FirstActiveBinding(player, actionName);
+    // A state whose maps leave the action out (the cutscene reads its jump key directly) still
+    // names the key the action is bound to.
+    auto binding = FirstActiveBinding(player, actionName);
+    if (!binding) binding = FirstActiveBinding(player, actionName, true);
     return binding ? binding->elementName : std::string();
 }
 

@@ -34,7 +34,8 @@ public:
     // active one, else the player's first joystick, else the keyboard and the mouse. None when the
     // action is unknown, unbound there, or its element has no glyph.
     std::optional<GlyphRecord> GetGlyphForAction(InputPlayer& player, std::string_view actionName) const;
-    // The element name of that same binding ("Space", "Left Mouse Button"); empty when there is none.
+    // The element name of that same binding ("Space", "Left Mouse Button"), else of the action's first
+    // binding in a switched-off map; empty when there is none.
     static std::string BoundElementName(InputPlayer& player, std::string_view actionName);
 
 private:

@@ -145,5 +145,23 @@ TEST_F(MappingTest, GlyphsFollowTheActiveController) {
     EXPECT_FALSE(manager().glyphs().GetGlyphForAction(player(), "Nothing"));
 }
 
+TEST_F(MappingTest, AKeyIsNamedByItsBindingEvenWhileItsMapIsOff) {
+    manager().glyphs().Add({engine::kKeyboardHardwareId, "Return", {"Enter", "desktop", 3}});
+    EXPECT_TRUE(manager().glyphs().GetGlyphForAction(player(), "UISubmit"));
+    EXPECT_EQ(engine::ControllerGlyphs::BoundElementName(player(), "Jump"), "Space");
+    ScriptedInput::PressMouse();
+    app().Step();
+    ASSERT_TRUE(player().lastActiveController());
+    EXPECT_EQ(player().lastActiveController()->type, engine::ControllerType::Mouse);
+    EXPECT_EQ(engine::ControllerGlyphs::BoundElementName(player(), "Jump"), "Space")
+        << "after a click the keyboard's keys are still named";
+    player().SetAllMapsEnabled(false);
+    EXPECT_EQ(engine::ControllerGlyphs::BoundElementName(player(), "Jump"), "Space")
+        << "a state that reads the key directly still names it";
+    EXPECT_FALSE(manager().glyphs().GetGlyphForAction(player(), "UISubmit"))
+        << "glyphs follow enabled maps only";
+    EXPECT_EQ(engine::ControllerGlyphs::BoundElementName(player(), "Nothing"), "");
+}
+
 }  // namespace
 }  // namespace mapping_test
