@@ -197,7 +197,7 @@ private:
                              const MessageInfo& info, std::index_sequence<I...>) {
         using Params = std::tuple<Args...>;
         if (arguments.size() != sizeof...(I)) return false;
-        auto decoded = std::make_tuple(
+        [[maybe_unused]] auto decoded = std::make_tuple(
             RpcArgument<std::decay_t<std::tuple_element_t<I, Params>>>::Read(arguments[I], info)...);
         if (!(std::get<I>(decoded).has_value() && ...)) return false;
         (self.*handler)(std::move(*std::get<I>(decoded))..., info);
