@@ -51,7 +51,7 @@ TEST(RpcSenderRuleTest, AMasterJudgedRequestComesFromTheOwnerToTheMasterAndFromT
 class Report final : public engine::RpcReceiver {
 public:
     int calls = 0;
-    void Tell(engine::RoomPlayer, engine::RoomPlayer) { ++calls; }
+    void Tell(engine::PlayerRef, engine::PlayerRef) { ++calls; }
     const engine::RpcTableBase& rpcTable() const override {
         static const auto table =
             engine::RpcTable<Report>().Add("Tell", engine::RpcSender::SecondConcernedPlayer, &Report::Tell);
