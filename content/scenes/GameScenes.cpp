@@ -49,6 +49,7 @@
 #include "content/world/OceanEffects.hpp"
 #include "content/world/SceneComponents.hpp"
 #include "content/world/SharkContent.hpp"
+#include "content/pvp/PvPContent.hpp"
 #include "content/world/WeatherContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -226,6 +227,7 @@ void AddInterface() {
     ui.PvPScorePanel = AddWindow<PvPScorePanel>(canvas, "PvPScorePanel");
     ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
     ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
+    AddPvPSpawnObjectMenu(ui, canvas);
     AddSettingsWindows(ui, canvas);
     ui.newGameConfigWindow = AddNewGameWindow(canvas);
     ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");
@@ -307,6 +309,7 @@ void BuildRaftScene(engine::Scene&) {
     manager.introCutscene = AddIntroCutscene();
     AddPauseRig(manager);
     AddRaftBounds();
+    AddPvPArenas();
     AddDebrisServices(engine::App::Current());
     engine::SceneObject::Create(Interactions::kDovoSwayObject).AddComponent<WaveObjectMover>().InitWave();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();

@@ -213,6 +213,12 @@ void LobbyController::OnJoinRoomFailed(int16_t code, const std::string& message)
     if (auto failed = std::exchange(LobbyState::Get().onJoinRoomFailed, {})) failed();
 }
 
+void LobbyController::OnJoinRandomFailed(int16_t code, const std::string& message) {
+    if (Instance() != this) return;
+    engine::LogWarning("Joining a random room failed (" + std::to_string(code) + "): " + message);
+    if (auto failed = std::exchange(LobbyState::Get().onJoinRandomFailed, {})) failed();
+}
+
 void LobbyController::OnCreateRoomFailed(int16_t code, const std::string& message) {
     engine::LogError("OnCreateRoomFailed, returnCode:" + std::to_string(code) + ", message:" + message);
 }
