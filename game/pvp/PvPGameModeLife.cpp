@@ -18,6 +18,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/FirstPersonController.hpp"
+#include "game/player/MainMenuLookAtPoint.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerCameraControl.hpp"
 #include "game/pvp/PvPGameMode.hpp"
@@ -95,7 +96,7 @@ void PvPGameMode::PauseForLoading() {
     Torvane::GameManager* game = Torvane::GameManager::Instance();
     if (game) {
         game->PauseGame();
-        game->SetGameState(GameState::None);
+        game->SetGameState(Torvane::GameState::None);
     }
     if (CameraOrbit) CameraOrbit->SetActive(true);
     if (game) game->SetMenuCameraRigEnabled(false);
@@ -111,7 +112,7 @@ void PvPGameMode::PauseForLoading() {
 // The state back to play, the match windows open.
 void PvPGameMode::EnterPlay() {
     if (Torvane::GameManager* game = Torvane::GameManager::Instance()) {
-        game->SetGameState(GameState::Pause);
+        game->SetGameState(Torvane::GameState::Pause);
         game->ResumeGame();
     }
     PlaySound(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_new_target);
@@ -238,7 +239,8 @@ void PvPGameMode::OnPlayerEntered(const engine::RoomPlayer& player) {
 }
 
 engine::Routine PvPGameMode::ProcessNewPlayer(int32_t actorNumber) {
-    co_await engine::WaitUntil([actorNumber] { return TorvanePlayerManager::GetPlayerByActorNumber(actorNumber); });
+    co_await engine::WaitUntil(
+        [actorNumber] { return TorvanePlayerManager::GetPlayerByActorNumber(actorNumber) != nullptr; });
     const engine::Ref<Player> newcomer(*TorvanePlayerManager::GetPlayerByActorNumber(actorNumber));
     engine::LogInfo("Disable new player fps controller " + newcomer->gameObject().name());
     if (newcomer->fpsController && newcomer->cameraControll) SetPlayerControls(*newcomer, false);

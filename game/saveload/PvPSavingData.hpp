@@ -17,14 +17,12 @@ struct BSIPvPItemSpawner : BaseSavingItem {
     Torvane::ItemType ItemType = Torvane::ItemType::None;
     int32_t Quantity = 0;
     float Cooldown = 0.0f;  // seconds
-    bool operator==(const BSIPvPItemSpawner&) const = default;
 };
 DRIFTWOOD_FIELDS(BSIPvPItemSpawner, Position, ItemType, Quantity, Cooldown)
 
 struct BSIPvPSpawnPoint : BaseSavingItem {
     Vector3Record Position;
     int32_t TeamId = 0;
-    bool operator==(const BSIPvPSpawnPoint&) const = default;
 };
 DRIFTWOOD_FIELDS(BSIPvPSpawnPoint, Position, TeamId)
 
@@ -32,7 +30,6 @@ struct BSIPvPFlagBase : BaseSavingItem {
     Vector3Record Position;
     int32_t TeamId = 0;
     float Cooldown = 0.0f;  // seconds
-    bool operator==(const BSIPvPFlagBase&) const = default;
 };
 DRIFTWOOD_FIELDS(BSIPvPFlagBase, Position, TeamId, Cooldown)
 

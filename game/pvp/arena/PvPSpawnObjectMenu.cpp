@@ -24,7 +24,7 @@
 void PvPSpawnObjectMenu::Init(const engine::Vector3& position) {
     spawnPosition = position;
     OpenWindow();
-    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(GameState::None);
+    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(Torvane::GameState::None);
 }
 
 void PvPSpawnObjectMenu::OpenAtAimedPoint() {
@@ -37,15 +37,15 @@ void PvPSpawnObjectMenu::OpenAtAimedPoint() {
 }
 
 void PvPSpawnObjectMenu::Update() {
-    if (isOpen() || !engine::Input::GetKeyDown(engine::KeyCode::F8)) return;
+    if (isOpen() || !engine::Input::GetKeyDown(engine::KeyCode::F7)) return;
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
-    if (Torvane::UI::Utils::z_CheatMode::IsActive() && game && game->gameState() == GameState::InGame)
+    if (Torvane::UI::Utils::z_CheatMode::IsActive() && game && game->gameState() == Torvane::GameState::InGame)
         OpenAtAimedPoint();
 }
 
 void PvPSpawnObjectMenu::OnClose() {
     WindowPopup::OnClose();
-    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(GameState::InGame);
+    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(Torvane::GameState::InGame);
 }
 
 std::optional<int32_t> PvPSpawnObjectMenu::WholeNumber(const engine::Ref<engine::ui::InputField>& field) {

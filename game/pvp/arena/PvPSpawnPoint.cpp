@@ -6,5 +6,7 @@
 
 void PvPSpawnPoint::Init(int32_t teamId, bool matchRunning) {
     TeamId = teamId;
-    if (!matchRunning) engine::App::Current().templates().Instantiate(PlaceholderSpawnPointTemplate, &transform());
+    engine::TemplateRegistry& templates = engine::App::Current().templates();
+    if (!matchRunning && templates.Has(PlaceholderSpawnPointTemplate))
+        templates.Instantiate(PlaceholderSpawnPointTemplate, &transform());
 }

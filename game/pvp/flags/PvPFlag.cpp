@@ -1,5 +1,6 @@
 #include "game/pvp/flags/PvPFlag.hpp"
 
+#include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"

@@ -42,6 +42,10 @@ public:
     void CallDestroy();
     void RPC_DestroyOnOwner();
     void UpdateView();
+    // What a trigger contact decides, on the flag's owner: a capture when a carrier brings the
+    // other flag here while this one stands at its base; a take or a return for a player.
+    void OnContactWithFlag(PvPFlag* other);
+    void OnContactWithPlayer(Player* player);
 
     const engine::RpcTableBase& rpcTable() const override;
 
@@ -56,7 +60,5 @@ private:
     engine::NetworkView* View() const;
     bool Decides() const;
     void ReturnToBase();
-    void OnContactWithFlag(PvPFlag* other);
-    void OnContactWithPlayer(Player* player);
     void Net_AttachToPlayer(int32_t viewId);
 };
