@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/building/PieceTemplates.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
 #include "content/ui/WindowLayout.hpp"
@@ -164,6 +165,9 @@ void AddPvPArenas() {
     arenas.TDM = {{"Deck", MakeArena(false)}};
     arenas.CTF = {{"Deck", MakeArena(true)}};
     arenas.FreeMode = {{"Deck", MakeArena(false)}};
+    using Torvane::Building::Enums::BuildItemId;
+    for (BuildItemId type : {BuildItemId::Floor, BuildItemId::FloorLog, BuildItemId::FloorTriangle})
+        arenas.BuildingsPool.PoolItems.push_back({type, BuildItemId::None, "Building/" + PiecePoolName(type)});
 }
 
 void AddPvPSpawnObjectMenu(BaseUIManager& ui, engine::ui::RectTransform& canvas) {

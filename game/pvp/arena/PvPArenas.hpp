@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/pvp/arena/PvPBuildingsPool.hpp"
 #include "game/pvp/match/PvPMode.hpp"
 #include "game/saveload/PvPSavingData.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
@@ -22,6 +23,8 @@ public:
     std::vector<PvPArenaData> TDM;
     std::vector<PvPArenaData> CTF;
     std::vector<PvPArenaData> FreeMode;
+    // The pieces arenas are built of.
+    PvPBuildingsPool BuildingsPool;
 
     // The arena's record; none, with a warning, for an index outside the mode's list.
     std::optional<PvPSavingData> LoadArena(int32_t index, PvPMode mode);
