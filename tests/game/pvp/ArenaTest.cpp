@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.hpp"
 #include "game/items/PvPItemPickable.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
+#include "game/pvp/arena/PvPArenas.hpp"
 #include "game/pvp/arena/PvPFlagBase.hpp"
 #include "game/pvp/arena/PvPItemSpawner.hpp"
 #include "game/pvp/arena/PvPSpawnObjectMenu.hpp"
@@ -150,6 +151,14 @@ TEST_F(ArenaTest, TheArenaRecordOfTheSceneIsCreativeAndTheSameWhenTakenTwice) {
     std::string error;
     ASSERT_TRUE(engine::DeserializeRecord(engine::SerializeRecord(arena), read, &error)) << error;
     EXPECT_EQ(engine::SerializeRecord(read.BSIPvPSpawnPoints), points);
+}
+
+TEST_F(ArenaTest, ThePieceTableGivesThePieceOfTheFirstRowMatchingBothTypes) {
+    using Torvane::Building::Enums::BuildItemId;
+    const PvPBuildingsPool& pool = PvPArenas::Instance()->BuildingsPool;
+    engine::SceneObject* floor = pool.CreateTemplateObject(BuildItemId::Floor, BuildItemId::None);
+    EXPECT_NE(floor, nullptr);
+    EXPECT_EQ(pool.CreateTemplateObject(BuildItemId::Floor, BuildItemId::Floor), nullptr);
 }
 
 }  // namespace
