@@ -116,7 +116,8 @@ void AddRaft(PvPSavingData& arena) {
             SBIFloor floor;
             floor.id = id++;
             floor.pid = -1;
-            floor.position = {kFloorStep * static_cast<float>(column), kRaftHeight, kFloorStep * static_cast<float>(row)};
+            floor.position = {kFloorStep * static_cast<float>(column), kRaftHeight,
+                              kFloorStep * static_cast<float>(row)};
             floor.health = 100.0f;
             arena.floors->push_back(floor);
         }
@@ -131,17 +132,21 @@ PvPSavingData MakeArena(bool withFlagBases) {
         arena.BSIPvPSpawnPoints.push_back({{}, Vector3Record::From(OnDeck(x, -kFloorStep)), 1});
         arena.BSIPvPSpawnPoints.push_back({{}, Vector3Record::From(OnDeck(x, kFloorStep)), 2});
     }
-    for (const engine::Vector3& free : {OnDeck(-1.0f, -1.0f), OnDeck(1.0f, 1.0f), OnDeck(-1.0f, 1.0f),
-                                        OnDeck(1.0f, -1.0f), OnDeck(-kFloorStep, 0.0f), OnDeck(kFloorStep, 0.0f)})
+    for (const engine::Vector3& free :
+         {OnDeck(-1.0f, -1.0f), OnDeck(1.0f, 1.0f), OnDeck(-1.0f, 1.0f), OnDeck(1.0f, -1.0f),
+          OnDeck(-kFloorStep, 0.0f), OnDeck(kFloorStep, 0.0f)})
         arena.BSIPvPSpawnPoints.push_back({{}, Vector3Record::From(free), 0});
     const std::vector<std::pair<ItemType, engine::Vector3>> weapons{
-        {ItemType::Katana, OnDeck(0.0f, 0.0f)}, {ItemType::Spear, OnDeck(-kFloorStep, kFloorStep)},
+        {ItemType::Katana, OnDeck(0.0f, 0.0f)},
+        {ItemType::Spear, OnDeck(-kFloorStep, kFloorStep)},
         {ItemType::Bow, OnDeck(kFloorStep, -kFloorStep)}};
     for (const auto& [item, at] : weapons)
         arena.BSIPvPItemSpawners.push_back({{}, Vector3Record::From(at), item, 1, kWeaponCooldown});
     if (withFlagBases) {
-        arena.BSIPvPFlagBases.push_back({{}, Vector3Record::From(OnDeck(0.0f, -kFloorStep)), 1, kFlagBaseCooldown});
-        arena.BSIPvPFlagBases.push_back({{}, Vector3Record::From(OnDeck(0.0f, kFloorStep)), 2, kFlagBaseCooldown});
+        arena.BSIPvPFlagBases.push_back(
+            {{}, Vector3Record::From(OnDeck(0.0f, -kFloorStep)), 1, kFlagBaseCooldown});
+        arena.BSIPvPFlagBases.push_back(
+            {{}, Vector3Record::From(OnDeck(0.0f, kFloorStep)), 2, kFlagBaseCooldown});
     }
     return arena;
 }
@@ -167,7 +172,8 @@ void AddPvPArenas() {
     arenas.FreeMode = {{"Deck", MakeArena(false)}};
     using Torvane::Building::Enums::BuildItemId;
     for (BuildItemId type : {BuildItemId::Floor, BuildItemId::FloorLog, BuildItemId::FloorTriangle})
-        arenas.BuildingsPool.PoolItems.push_back({type, BuildItemId::None, "Building/" + PiecePoolName(type)});
+        arenas.BuildingsPool.PoolItems.push_back(
+            {type, BuildItemId::None, "Building/" + PiecePoolName(type)});
 }
 
 void AddPvPSpawnObjectMenu(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
@@ -193,10 +199,12 @@ void AddPvPSpawnObjectMenu(BaseUIManager& ui, engine::ui::RectTransform& canvas)
             if (ref) (ref.get()->*handler)();
         };
     };
-    TextButton(menu, "SpawnItem", 4, "PvP/SpawnObjectMenu/SpawnItem", call(&PvPSpawnObjectMenu::Button_SpawnItem));
+    TextButton(menu, "SpawnItem", 4, "PvP/SpawnObjectMenu/SpawnItem",
+               call(&PvPSpawnObjectMenu::Button_SpawnItem));
     TextButton(menu, "SpawnTeamPoint", 5, "PvP/SpawnObjectMenu/SpawnTeamPoint",
                call(&PvPSpawnObjectMenu::Button_SpawnTeamPoint));
-    TextButton(menu, "SpawnFlag", 6, "PvP/SpawnObjectMenu/SpawnFlag", call(&PvPSpawnObjectMenu::Button_SpawnFlag));
+    TextButton(menu, "SpawnFlag", 6, "PvP/SpawnObjectMenu/SpawnFlag",
+               call(&PvPSpawnObjectMenu::Button_SpawnFlag));
     TextButton(menu, "Close", 7, "PvP/SpawnObjectMenu/Close", [ref] {
         if (ref) ref->CloseWindow();
     });

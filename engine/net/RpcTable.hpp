@@ -16,11 +16,11 @@ namespace engine {
 
 // Who may send a remote call.
 enum class RpcSender {
-    Master,           // the room's master client
-    Owner,            // the owner of the view
+    Master,                 // the room's master client
+    Owner,                  // the owner of the view
     ConcernedPlayer,        // the player named by the call's first argument
     SecondConcernedPlayer,  // the player named by the call's second argument
-    AnyMember,        // any member of the room
+    AnyMember,              // any member of the room
     // A request judged by the master: on the master from the owner of the view, on any other
     // receiver only from the master.
     OwnerOnMasterElseMaster,

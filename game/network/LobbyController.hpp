@@ -183,7 +183,8 @@ public:
     static void JoinRandomRoomPvP(PvPMode inPvPMode, const std::vector<std::string>& expectedUsers,
                                   std::function<void()> inOnJoinRandomFailed);
     // The first kept room of the mode with a compatible version on Android or iOS.
-    static void TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode, const std::vector<std::string>& expectedUsers,
+    static void TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode,
+                                              const std::vector<std::string>& expectedUsers,
                                               std::function<void()> inOnJoinRandomFailed);
 
     // The PvP lobby screen, made from its template when the scene has none; null when it cannot be.

@@ -55,8 +55,9 @@ engine::Routine HandOverSequence(PvPGameMode::HandOver saved) {
     co_await engine::WaitUntil([live] { return !live(); });
     PvPGameMode* match = nullptr;
     if (engine::RoomService::Get().IsMasterClient()) {
-        engine::SceneObject* made = engine::RoomService::Get().Instantiate(
-            PvPGameMode::kTemplate, engine::Vector3(0.0f), engine::kIdentityRotation, 0, saved.instantiationData);
+        engine::SceneObject* made =
+            engine::RoomService::Get().Instantiate(PvPGameMode::kTemplate, engine::Vector3(0.0f),
+                                                   engine::kIdentityRotation, 0, saved.instantiationData);
         match = made ? made->GetComponent<PvPGameMode>() : nullptr;
     } else {
         co_await engine::WaitUntil(live);
@@ -139,7 +140,8 @@ void LobbyController::JoinRandomRoomPvP(PvPMode inPvPMode, const std::vector<std
     if (auto failed = std::exchange(state.onJoinRandomFailed, {})) failed();
 }
 
-void LobbyController::TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode, const std::vector<std::string>& expectedUsers,
+void LobbyController::TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode,
+                                                    const std::vector<std::string>& expectedUsers,
                                                     std::function<void()> inOnJoinRandomFailed) {
     const auto fail = [&] {
         if (inOnJoinRandomFailed) inOnJoinRandomFailed();

@@ -11,7 +11,8 @@ class PreviewCustomizationPlayers : public engine::Behaviour {
 public:
     // Made from the template when the app has it, else on a new object; placed and turned to look
     // along `lookDirection`.
-    static PreviewCustomizationPlayers& Create(const std::string& templateName, const engine::Vector3& position,
+    static PreviewCustomizationPlayers& Create(const std::string& templateName,
+                                               const engine::Vector3& position,
                                                const engine::Vector3& lookDirection);
     bool ShownEveryPlayer() const { return true; }
 

@@ -20,8 +20,9 @@ public:
     std::vector<std::pair<std::string, MatchPlayerInfo>> scores;
     int32_t localTeamId = -1;
 
-    void Init(int32_t winner, PvPMode matchMode, PvPFinishMatchStatus finishStatus, const MatchPlayerInfo& own,
-              std::vector<std::pair<std::string, MatchPlayerInfo>> records, int32_t localTeam) {
+    void Init(int32_t winner, PvPMode matchMode, PvPFinishMatchStatus finishStatus,
+              const MatchPlayerInfo& own, std::vector<std::pair<std::string, MatchPlayerInfo>> records,
+              int32_t localTeam) {
         winnerTeamId = winner;
         mode = matchMode;
         status = finishStatus;

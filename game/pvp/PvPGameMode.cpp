@@ -184,10 +184,14 @@ void PvPGameMode::SetPlayerActive() {
 
 std::string PvPGameMode::GetModeText(::PvPMode mode) {
     switch (mode) {
-        case ::PvPMode::DM: return engine::Localization::Current().GetText("PvP/Mode/Deathmatch");
-        case ::PvPMode::TDM: return engine::Localization::Current().GetText("PvP/Mode/TeamDeathmatch");
-        case ::PvPMode::CTF: return engine::Localization::Current().GetText("PvP/Mode/CaptureTheFlag");
-        case ::PvPMode::FreeMode: return engine::Localization::Current().GetText("PvP/Mode/FreeMode");
+        case ::PvPMode::DM:
+            return engine::Localization::Current().GetText("PvP/Mode/Deathmatch");
+        case ::PvPMode::TDM:
+            return engine::Localization::Current().GetText("PvP/Mode/TeamDeathmatch");
+        case ::PvPMode::CTF:
+            return engine::Localization::Current().GetText("PvP/Mode/CaptureTheFlag");
+        case ::PvPMode::FreeMode:
+            return engine::Localization::Current().GetText("PvP/Mode/FreeMode");
     }
     return {};
 }
@@ -195,9 +199,12 @@ std::string PvPGameMode::GetModeText(::PvPMode mode) {
 std::string PvPGameMode::GetModeTargetText(::PvPMode mode) {
     switch (mode) {
         case ::PvPMode::DM:
-        case ::PvPMode::FreeMode: return engine::Localization::Current().GetText("PvP/Battle/DMCondition");
-        case ::PvPMode::TDM: return engine::Localization::Current().GetText("PvP/Battle/TDMCondition");
-        case ::PvPMode::CTF: return engine::Localization::Current().GetText("PvP/Battle/CTFCondition");
+        case ::PvPMode::FreeMode:
+            return engine::Localization::Current().GetText("PvP/Battle/DMCondition");
+        case ::PvPMode::TDM:
+            return engine::Localization::Current().GetText("PvP/Battle/TDMCondition");
+        case ::PvPMode::CTF:
+            return engine::Localization::Current().GetText("PvP/Battle/CTFCondition");
     }
     return {};
 }
@@ -296,7 +303,8 @@ void PvPGameMode::RPC_FinishPvPMatch(int32_t winner) {
 void PvPGameMode::PlayFinisherSound() {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return;
-    const engine::EventInstance sound = audio->Play(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_finisher_bloody);
+    const engine::EventInstance sound =
+        audio->Play(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_finisher_bloody);
     StartRoutine(FinisherVolume(static_cast<float>(sound.lengthMs()) / 1000.0f));
 }
 

@@ -58,7 +58,9 @@ public:
     static engine::Event<>& OnPvPGameModeDisabled();
 
     // The limits of the mode: the free mode has its own.
-    ::MatchLimits& CurrentLimits() { return PvPMode == ::PvPMode::FreeMode ? MatchLimitsFreeMode : MatchLimitsDefault; }
+    ::MatchLimits& CurrentLimits() {
+        return PvPMode == ::PvPMode::FreeMode ? MatchLimitsFreeMode : MatchLimitsDefault;
+    }
     bool isMatchStarted() const { return match.isMatchStarted; }
     bool isMatchStartInProcess() const { return match.isMatchStartInProcess; }
 

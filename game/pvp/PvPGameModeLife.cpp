@@ -21,10 +21,10 @@
 #include "game/player/MainMenuLookAtPoint.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerCameraControl.hpp"
+#include "game/pvp/PreviewCustomizationPlayers.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPLastRoomInfo.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
-#include "game/pvp/PreviewCustomizationPlayers.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/world/EnemyManager.hpp"
@@ -63,14 +63,16 @@ int32_t RoomPlayerCount() {
 }  // namespace
 
 void PvPGameMode::OnEnable() {
-    LobbyController::PlayerEnteredRoom().Subscribe([this](engine::RoomPlayer player) { OnPlayerEntered(player); },
-                                                   this);
-    LobbyController::PlayerLeftRoom().Subscribe([this](engine::RoomPlayer player) { OnPlayerLeft(player); }, this);
+    LobbyController::PlayerEnteredRoom().Subscribe(
+        [this](engine::RoomPlayer player) { OnPlayerEntered(player); }, this);
+    LobbyController::PlayerLeftRoom().Subscribe([this](engine::RoomPlayer player) { OnPlayerLeft(player); },
+                                                this);
 }
 
 void PvPGameMode::SetPlayerReadyState(const engine::RoomPlayer& player, bool ready) {
     if (match.isMatchStartInProcess) return;
-    engine::LogInfo("SetPlayerReadyState " + std::to_string(player.actorNumber) + " " + (ready ? "True" : "False"));
+    engine::LogInfo("SetPlayerReadyState " + std::to_string(player.actorNumber) + " " +
+                    (ready ? "True" : "False"));
     match.readyStates[player.actorNumber] = ready;
     if (!OwnsMatch()) return;
     const engine::Room* room = engine::RoomService::Get().currentRoom();
@@ -118,7 +120,8 @@ void PvPGameMode::EnterPlay() {
     PlaySound(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_new_target);
     if (BaseUIManager* ui = BaseUIManager::Instance()) {
         const ::MatchLimits& limits = CurrentLimits();
-        if (ui->PvPScorePanel) ui->PvPScorePanel->Init(PvPMode, PvPMode == ::PvPMode::CTF ? limits.Flags : limits.Kills);
+        if (ui->PvPScorePanel)
+            ui->PvPScorePanel->Init(PvPMode, PvPMode == ::PvPMode::CTF ? limits.Flags : limits.Kills);
         if (ui->PvPKillerVictimWindow) ui->PvPKillerVictimWindow->OpenWindow();
         if (ui->PvPDamageIndicator) ui->PvPDamageIndicator->OpenWindow();
         if (ui->PvPCrosshair) ui->PvPCrosshair->OpenWindow();
@@ -147,10 +150,11 @@ engine::Routine PvPGameMode::StartSequence() {
     const auto* bounds = Torvane::Dovo::ZaduDevudid::Instance();
     const engine::Vector3 along = (bounds ? bounds->GetCenterDovoAgainstFlow() : centre) - centre;
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
-    const float height = game && game->MainMenuLookAtPoint ? game->MainMenuLookAtPoint->transform().position().y : 0.0f;
+    const float height =
+        game && game->MainMenuLookAtPoint ? game->MainMenuLookAtPoint->transform().position().y : 0.0f;
     PreviewCustomizationPlayers& preview = PreviewCustomizationPlayers::Create(
-        PreviewCustomizationPlayersTemplate, engine::Vector3(centre.x, centre.y + height, centre.z) - 2.0f * along,
-        along);
+        PreviewCustomizationPlayersTemplate,
+        engine::Vector3(centre.x, centre.y + height, centre.z) - 2.0f * along, along);
     const engine::Ref<PreviewCustomizationPlayers> shown(preview);
     co_await engine::WaitUntil([shown] { return !shown || shown->ShownEveryPlayer(); });
     if (shown) engine::Destroy(shown->gameObject());
@@ -266,9 +270,10 @@ void PvPGameMode::OnApplicationPause(bool paused) {
 }
 
 PvPGameMode::HandOver PvPGameMode::Save() const {
-    return HandOver{InstantiationData(match.team1, match.team2, PvPMode),
-                    PvPMode == ::PvPMode::FreeMode ? MatchLimitsFreeMode.timeElapsed : MatchLimitsDefault.timeElapsed,
-                    match};
+    return HandOver{
+        InstantiationData(match.team1, match.team2, PvPMode),
+        PvPMode == ::PvPMode::FreeMode ? MatchLimitsFreeMode.timeElapsed : MatchLimitsDefault.timeElapsed,
+        match};
 }
 
 void PvPGameMode::Load(const HandOver& saved) {

@@ -60,8 +60,8 @@ void PvPGameMode::Awake() {
     match.team2 = *team2;
     PvPMode = static_cast<::PvPMode>(*mode);
     match.mode = PvPMode;
-    engine::LogInfo("PvP match " + std::string(engine::EnumName(PvPMode)) + " team1 " + TeamsText(match.team1) +
-                    "team2 " + TeamsText(match.team2));
+    engine::LogInfo("PvP match " + std::string(engine::EnumName(PvPMode)) + " team1 " +
+                    TeamsText(match.team1) + "team2 " + TeamsText(match.team2));
 }
 
 void PvPGameMode::LogTeams() const {
@@ -70,17 +70,18 @@ void PvPGameMode::LogTeams() const {
 
 const engine::RpcTableBase& PvPGameMode::rpcTable() const {
     using S = engine::RpcSender;
-    static const auto table = engine::RpcTable<PvPGameMode>()
-                                  .Add("RPC_StartPvPGame", S::Owner, &PvPGameMode::RPC_StartPvPGame)
-                                  .Add("RPC_SetMatchStarted", S::Owner, &PvPGameMode::RPC_SetMatchStarted)
-                                  .Add("RPC_FinishPvPMatch", S::Owner, &PvPGameMode::RPC_FinishPvPMatch)
-                                  .Add("RPC_UpdateTimeElapsed", S::Owner, &PvPGameMode::Net_UpdateTimeElapsed)
-                                  .Add("RPC_ReconnectToPvPMatch", S::Owner, &PvPGameMode::Net_ReconnectToPvPMatch)
-                                  .Add("RPC_UpdateTeams", S::Owner, &PvPGameMode::Net_UpdateTeams)
-                                  .Add("OnTakeDamage", S::SecondConcernedPlayer, &PvPGameMode::Net_OnTakeDamage)
-                                  .Add("OnKill", S::SecondConcernedPlayer, &PvPGameMode::Net_OnKill)
-                                  .Add("OnCaptureFlag", S::Master, &PvPGameMode::Net_OnCaptureFlag)
-                                  .Add("OnReturnFlag", S::Master, &PvPGameMode::Net_OnReturnFlag);
+    static const auto table =
+        engine::RpcTable<PvPGameMode>()
+            .Add("RPC_StartPvPGame", S::Owner, &PvPGameMode::RPC_StartPvPGame)
+            .Add("RPC_SetMatchStarted", S::Owner, &PvPGameMode::RPC_SetMatchStarted)
+            .Add("RPC_FinishPvPMatch", S::Owner, &PvPGameMode::RPC_FinishPvPMatch)
+            .Add("RPC_UpdateTimeElapsed", S::Owner, &PvPGameMode::Net_UpdateTimeElapsed)
+            .Add("RPC_ReconnectToPvPMatch", S::Owner, &PvPGameMode::Net_ReconnectToPvPMatch)
+            .Add("RPC_UpdateTeams", S::Owner, &PvPGameMode::Net_UpdateTeams)
+            .Add("OnTakeDamage", S::SecondConcernedPlayer, &PvPGameMode::Net_OnTakeDamage)
+            .Add("OnKill", S::SecondConcernedPlayer, &PvPGameMode::Net_OnKill)
+            .Add("OnCaptureFlag", S::Master, &PvPGameMode::Net_OnCaptureFlag)
+            .Add("OnReturnFlag", S::Master, &PvPGameMode::Net_OnReturnFlag);
     return table;
 }
 
@@ -110,7 +111,8 @@ void PvPGameMode::Net_UpdateTeams(std::vector<std::string> team1, std::vector<st
 }
 
 void PvPGameMode::Net_OnTakeDamage(engine::RoomPlayer attacker, engine::RoomPlayer victim, float damage) {
-    if (!std::isfinite(damage) || damage <= 0.0f || damage > 1.0f || attacker.actorNumber == victim.actorNumber) {
+    if (!std::isfinite(damage) || damage <= 0.0f || damage > 1.0f ||
+        attacker.actorNumber == victim.actorNumber) {
         engine::LogWarning("OnTakeDamage outside (0, 1] or on oneself is dropped", this);
         return;
     }

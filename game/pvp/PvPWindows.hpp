@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <set>
 
+#include "game/pvp/arena/PvPSpawnObjectMenu.hpp"
+#include "game/pvp/match/PvPMode.hpp"
 #include "game/pvp/overlays/PvPCrosshair.hpp"
 #include "game/pvp/overlays/PvPDamageIndicator.hpp"
 #include "game/pvp/overlays/PvPKillerVictimWindow.hpp"
-#include "game/pvp/arena/PvPSpawnObjectMenu.hpp"
-#include "game/pvp/match/PvPMode.hpp"
 #include "game/ui/WindowPopup.hpp"
 
 // The screens of a PvP match.
@@ -17,7 +17,7 @@ class PvPLoadingScreen : public WindowPopup {};
 class PvPScorePanel : public WindowPopup {
 public:
     PvPMode mode = PvPMode::DM;
-    int32_t target = 0;  // the kills or flags that win
+    int32_t target = 0;            // the kills or flags that win
     std::set<int32_t> takenFlags;  // teams whose flag is carried
     void Init(PvPMode matchMode, int32_t matchTarget) {
         mode = matchMode;

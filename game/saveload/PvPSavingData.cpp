@@ -14,8 +14,11 @@ void PvPSavingData::SavePvPData() {
     BSIPvPSpawnPoints.clear();
     BSIPvPFlagBases.clear();
     for (const PvPItemSpawner* spawner : engine::FindObjectsOfType<PvPItemSpawner>())
-        BSIPvPItemSpawners.push_back({{}, Vector3Record::From(spawner->transform().position()), spawner->ItemType,
-                                      spawner->Quantity, spawner->Cooldown});
+        BSIPvPItemSpawners.push_back({{},
+                                      Vector3Record::From(spawner->transform().position()),
+                                      spawner->ItemType,
+                                      spawner->Quantity,
+                                      spawner->Cooldown});
     for (const PvPSpawnPoint* point : engine::FindObjectsOfType<PvPSpawnPoint>())
         BSIPvPSpawnPoints.push_back({{}, Vector3Record::From(point->transform().position()), point->TeamId});
     for (const PvPFlagBase* base : engine::FindObjectsOfType<PvPFlagBase>())
@@ -34,7 +37,8 @@ engine::Json DriftwoodToJson(const PvPSavingData& arena) {
 namespace {
 
 template <class T>
-void ReadList(const engine::Json& json, const char* member, std::vector<T>& out, engine::JsonProblems& problems) {
+void ReadList(const engine::Json& json, const char* member, std::vector<T>& out,
+              engine::JsonProblems& problems) {
     if (!json.is_object() || !json.contains(member) || json[member].is_null()) return;
     out = engine::FromJson<std::vector<T>>(json[member], &problems);
 }

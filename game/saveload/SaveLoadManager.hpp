@@ -15,13 +15,13 @@
 #include "engine/tasks/Task.hpp"
 #include "game/building/pieces/NearestFloor.hpp"
 #include "game/player/PlayerSaveData.hpp"
+#include "game/pvp/match/PvPMode.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/saveload/LoadWorldSave.hpp"
 #include "game/saveload/PlayerDataDictionary.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/saveload/SavingMetaData.hpp"
-#include "game/pvp/match/PvPMode.hpp"
 #include "game/utils/savable/SavableSingleton.hpp"
 
 class Player;

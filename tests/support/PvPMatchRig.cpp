@@ -64,7 +64,8 @@ PvPGameMode* PvPMatchRig::MatchOn(size_t index) {
 
 bool PvPMatchRig::LoadArenaOnEveryGame() {
     const bool everywhere = rig.StepUntil([&] {
-        return std::all_of(inRoom.begin(), inRoom.end(), [&](size_t index) { return MatchOn(index) != nullptr; });
+        return std::all_of(inRoom.begin(), inRoom.end(),
+                           [&](size_t index) { return MatchOn(index) != nullptr; });
     });
     if (!everywhere) return false;
     for (size_t index : inRoom) rig.On(index, [] { PvPManagerUI::LoadArena(0); });

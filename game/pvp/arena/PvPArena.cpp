@@ -30,7 +30,8 @@ void PvPArena::Init(int32_t index) {
 std::vector<engine::Ref<PvPSpawnPoint>>& PvPArena::Points() {
     std::erase_if(spawnPoints, [](const engine::Ref<PvPSpawnPoint>& point) { return !point; });
     if (spawnPoints.empty())
-        for (PvPSpawnPoint* point : engine::FindObjectsOfType<PvPSpawnPoint>()) spawnPoints.emplace_back(*point);
+        for (PvPSpawnPoint* point : engine::FindObjectsOfType<PvPSpawnPoint>())
+            spawnPoints.emplace_back(*point);
     return spawnPoints;
 }
 

@@ -12,12 +12,17 @@ std::string Place(int32_t index, PvPMode mode) {
 
 std::vector<PvPArenaData>* PvPArenas::GetArenasByMode(PvPMode mode) {
     switch (mode) {
-        case PvPMode::DM: return &DM;
-        case PvPMode::TDM: return &TDM;
-        case PvPMode::CTF: return &CTF;
-        case PvPMode::FreeMode: return &FreeMode;
+        case PvPMode::DM:
+            return &DM;
+        case PvPMode::TDM:
+            return &TDM;
+        case PvPMode::CTF:
+            return &CTF;
+        case PvPMode::FreeMode:
+            return &FreeMode;
     }
-    engine::LogWarning("GetArenasByMode: not found arenas for mode " + std::to_string(static_cast<int32_t>(mode)));
+    engine::LogWarning("GetArenasByMode: not found arenas for mode " +
+                       std::to_string(static_cast<int32_t>(mode)));
     return nullptr;
 }
 

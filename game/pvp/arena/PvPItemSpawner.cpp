@@ -78,10 +78,10 @@ void PvPItemSpawner::Update() {
 engine::SceneObject* PvPItemSpawner::MakePickable() {
     const engine::Vector3 at = transform().position();
     engine::RoomService& rooms = engine::RoomService::Get();
-    engine::SceneObject* made = rooms.InRoom()
-                                    ? rooms.Instantiate(PickableTemplate, at, engine::kIdentityRotation)
-                                    : engine::App::Current().templates().Instantiate(PickableTemplate, at,
-                                                                                      engine::kIdentityRotation);
+    engine::SceneObject* made =
+        rooms.InRoom()
+            ? rooms.Instantiate(PickableTemplate, at, engine::kIdentityRotation)
+            : engine::App::Current().templates().Instantiate(PickableTemplate, at, engine::kIdentityRotation);
     if (!made) {
         engine::LogWarning("PvPItemSpawner: no pickable can be made from '" + PickableTemplate + "'", this);
         return nullptr;
@@ -89,7 +89,8 @@ engine::SceneObject* PvPItemSpawner::MakePickable() {
     const auto* database = Torvane::Database::DatabaseItem::Instance();
     const int32_t id = static_cast<int32_t>(ItemType);
     Torvane::UI::Slots::SlotModel_t cell{id, Torvane::Database::DatabaseItem::IsTool(ItemType) ? 100 : 0,
-                                          database ? database->GetMaxStack(ItemType) : 1, Quantity, std::string()};
+                                         database ? database->GetMaxStack(ItemType) : 1, Quantity,
+                                         std::string()};
     if (auto* pickable = made->GetComponent<PvPItemPickable>()) pickable->Init(cell);
     return made;
 }

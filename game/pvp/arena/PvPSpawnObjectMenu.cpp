@@ -7,8 +7,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
-#include "engine/math/Quaternion.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/math/Quaternion.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/ui/InputField.hpp"
 #include "game/core/GameManager.hpp"
@@ -24,7 +24,8 @@
 void PvPSpawnObjectMenu::Init(const engine::Vector3& position) {
     spawnPosition = position;
     OpenWindow();
-    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(Torvane::GameState::None);
+    if (Torvane::GameManager* game = Torvane::GameManager::Instance())
+        game->ChangeState(Torvane::GameState::None);
 }
 
 void PvPSpawnObjectMenu::OpenAtAimedPoint() {
@@ -39,13 +40,15 @@ void PvPSpawnObjectMenu::OpenAtAimedPoint() {
 void PvPSpawnObjectMenu::Update() {
     if (isOpen() || !engine::Input::GetKeyDown(engine::KeyCode::F7)) return;
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
-    if (Torvane::UI::Utils::z_CheatMode::IsActive() && game && game->gameState() == Torvane::GameState::InGame)
+    if (Torvane::UI::Utils::z_CheatMode::IsActive() && game &&
+        game->gameState() == Torvane::GameState::InGame)
         OpenAtAimedPoint();
 }
 
 void PvPSpawnObjectMenu::OnClose() {
     WindowPopup::OnClose();
-    if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->ChangeState(Torvane::GameState::InGame);
+    if (Torvane::GameManager* game = Torvane::GameManager::Instance())
+        game->ChangeState(Torvane::GameState::InGame);
 }
 
 std::optional<int32_t> PvPSpawnObjectMenu::WholeNumber(const engine::Ref<engine::ui::InputField>& field) {
@@ -58,7 +61,8 @@ std::optional<int32_t> PvPSpawnObjectMenu::WholeNumber(const engine::Ref<engine:
     return value;
 }
 
-engine::SceneObject* PvPSpawnObjectMenu::Make(const std::string& templateName, const engine::Vector3& position) {
+engine::SceneObject* PvPSpawnObjectMenu::Make(const std::string& templateName,
+                                              const engine::Vector3& position) {
     engine::SceneObject* made =
         engine::App::Current().templates().Instantiate(templateName, position, engine::kIdentityRotation);
     if (!made) engine::LogWarning("The spawn-object menu cannot make '" + templateName + "'", this);
@@ -86,7 +90,8 @@ PvPFlagBase* PvPSpawnObjectMenu::MakeFlagBase(const engine::Vector3& position, i
 }
 
 void PvPSpawnObjectMenu::Button_SpawnItem() {
-    const Torvane::ItemType item = ItemTypeDropdown ? ItemTypeDropdown->SelectedItem : Torvane::ItemType::None;
+    const Torvane::ItemType item =
+        ItemTypeDropdown ? ItemTypeDropdown->SelectedItem : Torvane::ItemType::None;
     const auto quantity = WholeNumber(QuantityInputField);
     const auto cooldown = WholeNumber(CooldownInputField);
     if (item == Torvane::ItemType::None || !quantity || !cooldown) return;
@@ -99,8 +104,9 @@ void PvPSpawnObjectMenu::Button_SpawnItem() {
 void PvPSpawnObjectMenu::Button_SpawnTeamPoint() {
     const auto team = WholeNumber(TeamIdInputField);
     if (!team || *team < 0 || *team > 2) return;
-    const auto sameTeam = std::count_if(spawnPoints.begin(), spawnPoints.end(),
-                                        [&](const engine::Ref<PvPSpawnPoint>& p) { return p && p->TeamId == *team; });
+    const auto sameTeam =
+        std::count_if(spawnPoints.begin(), spawnPoints.end(),
+                      [&](const engine::Ref<PvPSpawnPoint>& p) { return p && p->TeamId == *team; });
     if (*team != 0 && static_cast<size_t>(sameTeam) >= kMaxTeamPoints) return;
     MakeSpawnPoint(spawnPosition, *team, false);
     CloseWindow();

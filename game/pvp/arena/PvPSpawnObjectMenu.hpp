@@ -58,7 +58,8 @@ protected:
 private:
     engine::SceneObject* Make(const std::string& templateName, const engine::Vector3& position);
     PvPSpawnPoint* MakeSpawnPoint(const engine::Vector3& position, int32_t teamId, bool matchRunning);
-    PvPFlagBase* MakeFlagBase(const engine::Vector3& position, int32_t teamId, float cooldown, bool matchRunning);
+    PvPFlagBase* MakeFlagBase(const engine::Vector3& position, int32_t teamId, float cooldown,
+                              bool matchRunning);
     // The field's text as a whole number; none for anything else.
     static std::optional<int32_t> WholeNumber(const engine::Ref<engine::ui::InputField>& field);
 };

@@ -44,7 +44,8 @@ bool MatchState::AreEnemies(const std::string& a, const std::string& b) {
     return first != GetMatchPlayerInfo(b).TeamId;
 }
 
-void MatchState::AddDamage(const std::string& attacker, const std::string& victim, float damage, int32_t now) {
+void MatchState::AddDamage(const std::string& attacker, const std::string& victim, float damage,
+                           int32_t now) {
     GetMatchPlayerInfo(attacker).DamageDone += damage;
     GetMatchPlayerInfo(victim).DamageTaken += damage;
     assistants[victim][attacker] = now;
@@ -56,7 +57,8 @@ bool MatchState::InsideWindow(int32_t stamp, int32_t now) {
     return age <= kAssistanceTime;
 }
 
-void MatchState::AddKill(const std::string& killer, const std::string& victim, float engineTime, int32_t now) {
+void MatchState::AddKill(const std::string& killer, const std::string& victim, float engineTime,
+                         int32_t now) {
     MatchPlayerInfo& killerRecord = GetMatchPlayerInfo(killer);
     ++killerRecord.Kills;
     killerRecord.LastKillTime = engineTime;

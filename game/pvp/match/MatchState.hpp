@@ -24,8 +24,8 @@ struct MatchState {
     std::vector<std::pair<int32_t, int32_t>> teamMainScoreCache;
     // Victim user id to attacker user id to the stamp of that attacker's last damage.
     std::map<std::string, std::map<std::string, int32_t>> assistants;
-    std::map<int32_t, bool> readyStates;                // by actor number
-    std::map<std::string, std::string> killers;         // victim to his last killer
+    std::map<int32_t, bool> readyStates;         // by actor number
+    std::map<std::string, std::string> killers;  // victim to his last killer
     bool isMatchStartInProcess = false;
     bool isMatchStarted = false;
 

@@ -38,14 +38,17 @@ TEST(BootedPvPMatchTest, TwoLoadTheArenaAThirdJoinsLateAndTwoKillsEndTheMatchFor
     match.MakeMatch(PvPMode::DM);
     ASSERT_TRUE(match.LoadArenaOnEveryGame()) << match.rig.LogOf(master);
     for (size_t game : {master, second})
-        EXPECT_TRUE(match.rig.On(game, [] { return PvPArena::Instance() && OnASpawnPoint(); })) << "game " << game;
-    ASSERT_TRUE(match.rig.StepUntil([&] { return match.StartedOnEveryGame(); }, 2000)) << match.rig.LogOf(second);
+        EXPECT_TRUE(match.rig.On(game, [] { return PvPArena::Instance() && OnASpawnPoint(); }))
+            << "game " << game;
+    ASSERT_TRUE(match.rig.StepUntil([&] { return match.StartedOnEveryGame(); }, 2000))
+        << match.rig.LogOf(second);
 
     const size_t late = match.Join();
     ASSERT_TRUE(match.rig.StepUntil(
         [&] { return match.rig.On(late, [] { return PvPArena::Instance() && OnASpawnPoint(); }); }, 600))
         << match.rig.LogOf(late);
-    ASSERT_TRUE(match.rig.StepUntil([&] { return match.StartedOnEveryGame(); }, 2000)) << match.rig.LogOf(late);
+    ASSERT_TRUE(match.rig.StepUntil([&] { return match.StartedOnEveryGame(); }, 2000))
+        << match.rig.LogOf(late);
 
     match.MatchOn(master)->MatchLimitsDefault.Kills = 2;
     const engine::RoomPlayer killer = match.PlayerOf(second);

@@ -76,7 +76,8 @@ TEST(RpcSenderRuleTest, ASecondConcernedPlayerCallComesOnlyFromThePlayerItsSecon
         Report report;
         engine::MessageInfo info;
         info.sender.actorNumber = 3;
-        const engine::RpcOutcome outcome = report.rpcTable().Invoke(report, "Tell", c.arguments, info, 1, 1, 1);
+        const engine::RpcOutcome outcome =
+            report.rpcTable().Invoke(report, "Tell", c.arguments, info, 1, 1, 1);
         EXPECT_EQ(outcome == engine::RpcOutcome::NotAllowed, !c.allowed);
     }
 }

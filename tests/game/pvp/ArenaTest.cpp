@@ -35,8 +35,8 @@ protected:
     void SetUp() override { match_.Join(); }
 
     PvPSpawnPoint& Point(int32_t team, const engine::Vector3& at) {
-        engine::SceneObject* made =
-            engine::App::Current().templates().Instantiate(content::kPvPSpawnPointTemplate, at, engine::kIdentityRotation);
+        engine::SceneObject* made = engine::App::Current().templates().Instantiate(
+            content::kPvPSpawnPointTemplate, at, engine::kIdentityRotation);
         PvPSpawnPoint& point = *made->GetComponent<PvPSpawnPoint>();
         point.Init(team, true);
         return point;
@@ -83,7 +83,8 @@ TEST_F(ArenaTest, ATakenPickableComesBackAfterTheCooldownAndADriftedOneIsReplace
     auto* pickable = floating->GetComponent<PvPItemPickable>();
     ASSERT_NE(pickable, nullptr);
     pickable->isWaterActive = true;
-    const engine::Vector3 away = spawner.dovoBounds.center + engine::Vector3(spawner.dovoSize + 10.5f, 0.0f, 0.0f);
+    const engine::Vector3 away =
+        spawner.dovoBounds.center + engine::Vector3(spawner.dovoSize + 10.5f, 0.0f, 0.0f);
     floating->transform().SetPosition(away);
     ASSERT_TRUE(match_.rig.StepUntil([&] { return !floating || !floating->activeInHierarchy(); }, 30))
         << "a pickable drifted 10 units off the raft goes";
@@ -144,7 +145,8 @@ TEST_F(ArenaTest, TheArenaRecordOfTheSceneIsCreativeAndTheSameWhenTakenTwice) {
     arena.SavePvPData();
     const std::string points = engine::SerializeRecord(arena.BSIPvPSpawnPoints);
     arena.SavePvPData();
-    EXPECT_EQ(engine::SerializeRecord(arena.BSIPvPSpawnPoints), points) << "the lists are taken anew, not doubled";
+    EXPECT_EQ(engine::SerializeRecord(arena.BSIPvPSpawnPoints), points)
+        << "the lists are taken anew, not doubled";
     EXPECT_EQ(arena.BSIPvPSpawnPoints.size(), 2u);
 
     PvPSavingData read;

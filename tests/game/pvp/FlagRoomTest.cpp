@@ -27,7 +27,8 @@ protected:
         match_.MakeMatch(PvPMode::CTF);  // game 0 in team 1, game 1 in team 2
         ASSERT_TRUE(match_.LoadArenaOnEveryGame());
         ASSERT_TRUE(match_.rig.StepUntil([&] { return match_.StartedOnEveryGame(); }, 2000));
-        ASSERT_TRUE(match_.rig.StepUntil([&] { return Flag(0, 1) && Flag(0, 2) && Flag(1, 1) && Flag(1, 2); }, 600))
+        ASSERT_TRUE(
+            match_.rig.StepUntil([&] { return Flag(0, 1) && Flag(0, 2) && Flag(1, 1) && Flag(1, 2); }, 600))
             << "the bases spawn the flags after their cooldown";
     }
     // The game's copy of the team's flag.

@@ -31,7 +31,9 @@ protected:
     // The victim's game reports the kill as player damage does.
     void Kill(size_t killer, size_t victim) {
         const engine::RoomPlayer by = match_.PlayerOf(killer);
-        match_.rig.On(victim, [&] { PvPGameMode::Instance()->SendOnKill(by, engine::RoomService::Get().localPlayer()); });
+        match_.rig.On(victim, [&] {
+            PvPGameMode::Instance()->SendOnKill(by, engine::RoomService::Get().localPlayer());
+        });
     }
     const PvPFinishMatchHandler* FinishOn(size_t index) {
         return match_.rig.On(index, [] { return engine::FindObjectOfType<PvPFinishMatchHandler>(); });
@@ -46,7 +48,8 @@ TEST_F(MatchRoomTest, AKillCountsForKillerAndVictimEverywhereAndAKillNotSentByTh
     const std::string victim = match_.PlayerOf(2).userId;
     Kill(1, 2);
     ASSERT_TRUE(match_.rig.StepUntil([&] {
-        return On(0).match.GetMatchPlayerInfo(killer).Kills == 1 && On(1).match.GetMatchPlayerInfo(killer).Kills == 1;
+        return On(0).match.GetMatchPlayerInfo(killer).Kills == 1 &&
+               On(1).match.GetMatchPlayerInfo(killer).Kills == 1;
     })) << match_.rig.LogOf(0);
     EXPECT_EQ(On(0).match.GetMatchPlayerInfo(victim).Deaths, 1);
     EXPECT_EQ(On(2).match.killers.at(victim), killer);
@@ -55,7 +58,8 @@ TEST_F(MatchRoomTest, AKillCountsForKillerAndVictimEverywhereAndAKillNotSentByTh
     const engine::RoomPlayer by = match_.PlayerOf(1);
     const engine::RoomPlayer of = match_.PlayerOf(2);
     match_.rig.On(1, [&] {
-        PvPGameMode::Instance()->GetComponent<engine::NetworkView>()->RPC("OnKill", engine::RpcTarget::Others, by, of);
+        PvPGameMode::Instance()->GetComponent<engine::NetworkView>()->RPC("OnKill", engine::RpcTarget::Others,
+                                                                          by, of);
     });
     match_.rig.StepFrames(30);
     EXPECT_EQ(On(0).match.GetMatchPlayerInfo(killer).Kills, 1);
@@ -123,7 +127,8 @@ TEST_F(MatchRoomTest, ALateJoinerGoesToTheSmallerTeamAndTheRoomStaysOpenAndVisib
 TEST_F(MatchRoomTest, ANewMasterKeepsTeamsRecordsAndClockAndNothingComesBackAfterTheFinish) {
     Start(3, PvPMode::TDM);
     Kill(2, 1);
-    ASSERT_TRUE(match_.rig.StepUntil([&] { return On(1).match.GetMatchPlayerInfo(match_.PlayerOf(2).userId).Kills == 1; }));
+    ASSERT_TRUE(match_.rig.StepUntil(
+        [&] { return On(1).match.GetMatchPlayerInfo(match_.PlayerOf(2).userId).Kills == 1; }));
     const std::string killer = match_.PlayerOf(2).userId;
     const auto teams = On(1).match.team1;
     const float elapsed = On(0).CurrentLimits().timeElapsed;
@@ -131,7 +136,8 @@ TEST_F(MatchRoomTest, ANewMasterKeepsTeamsRecordsAndClockAndNothingComesBackAfte
     ASSERT_TRUE(match_.rig.StepUntil([&] {
         const PvPGameMode* copy = match_.MatchOn(2);
         return match_.rig.On(1, [] { return engine::RoomService::Get().IsMasterClient(); }) && copy &&
-               copy->GetComponent<engine::NetworkView>()->ownerActorNumber() == match_.PlayerOf(1).actorNumber;
+               copy->GetComponent<engine::NetworkView>()->ownerActorNumber() ==
+                   match_.PlayerOf(1).actorNumber;
     })) << match_.rig.LogOf(1);
     for (size_t game : {1u, 2u}) {
         const PvPGameMode& copy = *match_.MatchOn(game);

@@ -84,9 +84,9 @@ TEST(MatchRulesTest, TeamIdsFollowTheListsInTeamModesAndGiveEachPlayerHisOwnOthe
 
 TEST(MatchRulesTest, AKillCountsForBothAndAssistsGoToDamagersInsideTheWindowButNeverTheKiller) {
     MatchState state = TwoTeams(PvPMode::TDM);
-    state.AddDamage("ana", "cy", 0.2f, kNow - MatchState::kAssistanceTime);  // exactly at the edge
+    state.AddDamage("ana", "cy", 0.2f, kNow - MatchState::kAssistanceTime);     // exactly at the edge
     state.AddDamage("bo", "cy", 0.2f, kNow - MatchState::kAssistanceTime - 1);  // just outside
-    state.AddDamage("dee", "cy", 0.1f, kNow);  // the killer himself
+    state.AddDamage("dee", "cy", 0.1f, kNow);                                   // the killer himself
     state.AddKill("dee", "cy", 7.5f, kNow);
 
     EXPECT_EQ(state.GetMatchPlayerInfo("dee").Kills, 1);
