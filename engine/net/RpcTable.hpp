@@ -16,11 +16,10 @@ namespace engine {
 
 // Who may send a remote call.
 enum class RpcSender {
-    Master,                 // the room's master client
-    Owner,                  // the owner of the view
-    ConcernedPlayer,        // the player named by the call's first argument
-    SecondConcernedPlayer,  // the player named by the call's second argument
-    AnyMember,              // any member of the room
+    Master,           // the room's master client
+    Owner,            // the owner of the view
+    ConcernedPlayer,  // the player named by the call's first argument
+    AnyMember,        // any member of the room
     // A request judged by the master: on the master from the owner of the view, on any other
     // receiver only from the master.
     OwnerOnMasterElseMaster,
@@ -146,22 +145,16 @@ private:
                 return sender == masterActor;
             case RpcSender::Owner:
                 return sender == viewOwner;
-            case RpcSender::ConcernedPlayer:
-                return NamesSender(arguments, 0, sender);
-            case RpcSender::SecondConcernedPlayer:
-                return NamesSender(arguments, 1, sender);
+            case RpcSender::ConcernedPlayer: {
+                const PlayerRef* concerned = arguments.empty() ? nullptr : arguments.front().As<PlayerRef>();
+                return concerned && concerned->actorNumber == sender;
+            }
             case RpcSender::AnyMember:
                 return sender != 0;
             case RpcSender::OwnerOnMasterElseMaster:
                 return localActor == masterActor ? sender == viewOwner : sender == masterActor;
         }
         return false;
-    }
-
-    // The argument at `index` is a player reference to the sender.
-    static bool NamesSender(const ObjectArray& arguments, size_t index, int32_t sender) {
-        const PlayerRef* concerned = index < arguments.size() ? arguments[index].As<PlayerRef>() : nullptr;
-        return concerned && concerned->actorNumber == sender;
     }
 
     template <class... Args>

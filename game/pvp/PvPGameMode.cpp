@@ -305,7 +305,7 @@ void PvPGameMode::PlayFinisherSound() {
     if (!audio) return;
     const engine::EventInstance sound =
         audio->Play(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_finisher_bloody);
-    StartRoutine(FinisherVolume(static_cast<float>(sound.lengthMs()) / 1000.0f));
+    StartRoutine(FinisherVolume(static_cast<float>(sound.description().lengthMs()) / 1000.0f));
 }
 
 engine::Routine PvPGameMode::FinisherVolume(float seconds) {

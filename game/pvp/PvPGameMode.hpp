@@ -151,8 +151,9 @@ private:
     void PlayFinisherSound();
     engine::Routine FinisherVolume(float seconds);
 
-    void Net_OnTakeDamage(engine::RoomPlayer attacker, engine::RoomPlayer victim, float damage);
-    void Net_OnKill(engine::RoomPlayer killer, engine::RoomPlayer victim);
+    void Net_OnTakeDamage(engine::RoomPlayer attacker, engine::RoomPlayer victim, float damage,
+                          const engine::MessageInfo& info);
+    void Net_OnKill(engine::RoomPlayer killer, engine::RoomPlayer victim, const engine::MessageInfo& info);
     void Net_OnCaptureFlag(engine::RoomPlayer carrier);
     void Net_OnReturnFlag(engine::RoomPlayer player);
     void Net_UpdateTimeElapsed(float seconds);

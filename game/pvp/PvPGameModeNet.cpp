@@ -19,6 +19,13 @@ bool IsTime(float seconds) {
     return std::isfinite(seconds) && seconds >= 0.0f;
 }
 
+// Damage and kills are reported by the victim's own client only.
+bool FromVictim(const engine::RoomPlayer& victim, const engine::MessageInfo& info) {
+    if (info.sender.actorNumber == victim.actorNumber) return true;
+    engine::LogWarning("A damage or kill report not sent by its victim is dropped");
+    return false;
+}
+
 std::string TeamsText(const std::vector<std::string>& team) {
     std::string ids;
     for (const std::string& id : team) ids += id + " ";
@@ -110,7 +117,9 @@ void PvPGameMode::Net_UpdateTeams(std::vector<std::string> team1, std::vector<st
     RPC_UpdateTeams(std::move(team1), std::move(team2));
 }
 
-void PvPGameMode::Net_OnTakeDamage(engine::RoomPlayer attacker, engine::RoomPlayer victim, float damage) {
+void PvPGameMode::Net_OnTakeDamage(engine::RoomPlayer attacker, engine::RoomPlayer victim, float damage,
+                                   const engine::MessageInfo& info) {
+    if (!FromVictim(victim, info)) return;
     if (!std::isfinite(damage) || damage <= 0.0f || damage > 1.0f ||
         attacker.actorNumber == victim.actorNumber) {
         engine::LogWarning("OnTakeDamage outside (0, 1] or on oneself is dropped", this);
@@ -119,7 +128,9 @@ void PvPGameMode::Net_OnTakeDamage(engine::RoomPlayer attacker, engine::RoomPlay
     if (OwnsMatch()) OnTakeDamage(attacker, victim, damage);
 }
 
-void PvPGameMode::Net_OnKill(engine::RoomPlayer killer, engine::RoomPlayer victim) {
+void PvPGameMode::Net_OnKill(engine::RoomPlayer killer, engine::RoomPlayer victim,
+                             const engine::MessageInfo& info) {
+    if (!FromVictim(victim, info)) return;
     if (killer.actorNumber == victim.actorNumber) {
         engine::LogWarning("OnKill of the victim by himself is dropped", this);
         return;

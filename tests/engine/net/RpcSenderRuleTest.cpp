@@ -47,39 +47,4 @@ TEST(RpcSenderRuleTest, AMasterJudgedRequestComesFromTheOwnerToTheMasterAndFromT
     }
 }
 
-// A receiver whose call names its sender in the second argument.
-class Report final : public engine::RpcReceiver {
-public:
-    int calls = 0;
-    void Tell(engine::PlayerRef, engine::PlayerRef) { ++calls; }
-    const engine::RpcTableBase& rpcTable() const override {
-        static const auto table =
-            engine::RpcTable<Report>().Add("Tell", engine::RpcSender::SecondConcernedPlayer, &Report::Tell);
-        return table;
-    }
-};
-
-TEST(RpcSenderRuleTest, ASecondConcernedPlayerCallComesOnlyFromThePlayerItsSecondArgumentNames) {
-    struct Case {
-        const char* what;
-        engine::ObjectArray arguments;
-        bool allowed;
-    };
-    const Case cases[] = {
-        {"the sender in the second argument", {engine::PlayerRef{2}, engine::PlayerRef{3}}, true},
-        {"the sender only in the first argument", {engine::PlayerRef{3}, engine::PlayerRef{2}}, false},
-        {"no second argument", {engine::PlayerRef{3}}, false},
-        {"a second argument that is no player", {engine::PlayerRef{2}, engine::NetValue(int32_t{3})}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Report report;
-        engine::MessageInfo info;
-        info.sender.actorNumber = 3;
-        const engine::RpcOutcome outcome =
-            report.rpcTable().Invoke(report, "Tell", c.arguments, info, 1, 1, 1);
-        EXPECT_EQ(outcome == engine::RpcOutcome::NotAllowed, !c.allowed);
-    }
-}
-
 }  // namespace
