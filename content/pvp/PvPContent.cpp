@@ -21,7 +21,7 @@
 #include "game/pvp/arena/PvPArenas.hpp"
 #include "game/pvp/arena/PvPFlagBase.hpp"
 #include "game/pvp/arena/PvPItemSpawner.hpp"
-#include "game/pvp/arena/PvPSpawnObjectMenu.hpp"
+#include "game/pvp/arena/PvPSpawnObjectMenuWindow.hpp"
 #include "game/pvp/arena/PvPSpawnPoint.hpp"
 #include "game/pvp/flags/PvPFlag.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
@@ -177,7 +177,7 @@ void AddPvPArenas() {
 }
 
 void AddPvPSpawnObjectMenu(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
-    PvPSpawnObjectMenu& menu = AddWindowObject<PvPSpawnObjectMenu>(canvas, "PvPSpawnObjectMenu");
+    PvPSpawnObjectMenuWindow& menu = AddWindowObject<PvPSpawnObjectMenuWindow>(canvas, "PvPSpawnObjectMenu");
     menu.ItemSpawnerTemplate = kPvPItemSpawnerTemplate;
     menu.SpawnPointTemplate = kPvPSpawnPointTemplate;
     menu.FlagBaseTemplate = kPvPFlagBaseTemplate;
@@ -193,22 +193,22 @@ void AddPvPSpawnObjectMenu(BaseUIManager& ui, engine::ui::RectTransform& canvas)
     menu.QuantityInputField = TextEntry(menu, "Quantity", 1, "PvP/SpawnObjectMenu/Quantity");
     menu.CooldownInputField = TextEntry(menu, "Cooldown", 2, "PvP/SpawnObjectMenu/Cooldown");
     menu.TeamIdInputField = TextEntry(menu, "TeamId", 3, "PvP/SpawnObjectMenu/Team");
-    const engine::Ref<PvPSpawnObjectMenu> ref(menu);
-    const auto call = [ref](void (PvPSpawnObjectMenu::*handler)()) {
+    const engine::Ref<PvPSpawnObjectMenuWindow> ref(menu);
+    const auto call = [ref](void (PvPSpawnObjectMenuWindow::*handler)()) {
         return [ref, handler] {
             if (ref) (ref.get()->*handler)();
         };
     };
     TextButton(menu, "SpawnItem", 4, "PvP/SpawnObjectMenu/SpawnItem",
-               call(&PvPSpawnObjectMenu::Button_SpawnItem));
+               call(&PvPSpawnObjectMenuWindow::Button_SpawnItem));
     TextButton(menu, "SpawnTeamPoint", 5, "PvP/SpawnObjectMenu/SpawnTeamPoint",
-               call(&PvPSpawnObjectMenu::Button_SpawnTeamPoint));
+               call(&PvPSpawnObjectMenuWindow::Button_SpawnTeamPoint));
     TextButton(menu, "SpawnFlag", 6, "PvP/SpawnObjectMenu/SpawnFlag",
-               call(&PvPSpawnObjectMenu::Button_SpawnFlag));
+               call(&PvPSpawnObjectMenuWindow::Button_SpawnFlag));
     TextButton(menu, "Close", 7, "PvP/SpawnObjectMenu/Close", [ref] {
         if (ref) ref->CloseWindow();
     });
-    ui.PvPSpawnObjectMenu = ref;
+    ui.PvPSpawnObjectMenu = engine::Ref<PvPSpawnObjectMenu>(menu);
 }
 
 }  // namespace content

@@ -302,7 +302,7 @@ void PlayerInventory::AddGameItems(const GameConfig& gameConfig) {
 
 void PlayerInventory::AddPvpRoomItems() {
     const PvPGameMode* mode = PvPGameMode::Instance();
-    if (mode && mode->PvPMode == PvPMode::FreeMode) {
+    if (mode && mode->PvPMode == PvPModeType::FreeMode) {
         AddItemAtSlot(0, Hammer, 1, true);
         AddItemAtSlot(1, Axe, 1, true);
         AddItemAtSlot(2, Knukle, 1, true);

@@ -179,11 +179,11 @@ void ZudiDuveziviz::ReportPvPPlayerGotProfileLevel(int32_t level) {
     SendPvP("ProfileLevels", "Level" + Padded(level, 3));
 }
 
-void ZudiDuveziviz::ReportPvPMatchStarted(PvPMode mode) {
+void ZudiDuveziviz::ReportPvPMatchStarted(PvPModeType mode) {
     SendPvP("GameModes", "MatchStarted_" + engine::EnumName(mode));
 }
 
-void ZudiDuveziviz::ReportPvPMatchEnded(PvPMode mode) {
+void ZudiDuveziviz::ReportPvPMatchEnded(PvPModeType mode) {
     SendPvP("GameModes", "MatchEnded_" + engine::EnumName(mode));
 }
 

@@ -65,8 +65,8 @@ public:
     static void ReportPvPFirstEnter();
     static void ReportPvPFirstMatch();
     static void ReportPvPPlayerGotProfileLevel(int32_t level);
-    static void ReportPvPMatchStarted(PvPMode mode);
-    static void ReportPvPMatchEnded(PvPMode mode);
+    static void ReportPvPMatchStarted(PvPModeType mode);
+    static void ReportPvPMatchEnded(PvPModeType mode);
     static void ReportPvPKillWithWeapon(const std::string& damageTypeName);
     static void ReportPvPExchangePearlsForDoubloons();
     static void ReportPvPDisconnectedPlayer(bool isAFK);

@@ -14,7 +14,7 @@
 #include "engine/tasks/Task.hpp"
 
 class PvPManagerUI;
-enum class PvPMode : int32_t;
+enum class PvPModeType : int32_t;
 namespace engine {
 class SceneObject;
 }
@@ -64,8 +64,8 @@ public:
     static bool IsPvPMode();
     static void SetIsPvPMode(bool value);
     // The mode the master writes as the PvP room's "PvPMode".
-    static PvPMode CurrentPvPMode();
-    static void SetCurrentPvPMode(PvPMode mode);
+    static PvPModeType CurrentPvPMode();
+    static void SetCurrentPvPMode(PvPModeType mode);
 
     // The last room's facts: copied whenever they are read while in a room, kept after leaving.
     static bool WasInRoom();
@@ -170,23 +170,6 @@ public:
     static std::string localPlayerName();
     static std::string OnlyOneByte(const std::string& text);
 
-    // PvP rooms: match rooms of six, listed with their mode, and invisible party rooms of three.
-    static constexpr uint8_t MaxPlayersPvP = 6;
-    static constexpr uint8_t MaxPlayersPvPParty = 3;
-    static engine::RoomOptions PvPRoomOptions();
-    static engine::RoomOptions PvPPartyRoomOptions();
-    // Joins or creates the named party room; without a name creates one with a new name.
-    static void CreateRoomPvPParty(const std::string& roomName);
-    // A new match room with places reserved for the party.
-    static void CreateRoomPvP(PvPMode mode, const std::vector<std::string>& expectedUsers);
-    // A random match room of the mode on this platform and version; a failure runs the callback once.
-    static void JoinRandomRoomPvP(PvPMode inPvPMode, const std::vector<std::string>& expectedUsers,
-                                  std::function<void()> inOnJoinRandomFailed);
-    // The first kept room of the mode with a compatible version on Android or iOS.
-    static void TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode,
-                                              const std::vector<std::string>& expectedUsers,
-                                              std::function<void()> inOnJoinRandomFailed);
-
     // The PvP lobby screen, made from its template when the scene has none; null when it cannot be.
     static PvPManagerUI* GetPvPManagerUI();
 
@@ -198,8 +181,6 @@ public:
     static engine::Event<>& OnLeftRoomCustom();
 
     float timerDisconnect() const { return timerDisconnect_; }
-    // Spawns and activates the local player; in a co-op room also its world.
-    void PlayerSpawn();
 
 protected:
     void OnEnable() override;
@@ -211,7 +192,6 @@ protected:
     void OnJoinedLobby() override;
     void OnJoinedRoom() override;
     void OnJoinRoomFailed(int16_t code, const std::string& message) override;
-    void OnJoinRandomFailed(int16_t code, const std::string& message) override;
     void OnCreateRoomFailed(int16_t code, const std::string& message) override;
     void OnLeftRoom() override;
     void OnDisconnected(engine::DisconnectCause cause) override;
@@ -229,6 +209,7 @@ private:
     void DisconnectingSinglePlayers();
     void PublishCurrentScene();
     static void SetRoomCustomProperties();
+    void PlayerSpawn();
     static void OnJoinedToPvP();
     engine::Routine SwitchRegionRoutine(std::string region);
     engine::Routine ConnectAndCreateRoutine(std::string roomName);

@@ -11,9 +11,11 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "engine/net/RoomCallbacks.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/LobbyPvPRooms.hpp"
 #include "game/network/LobbyState.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/pvp/PvPGameMode.hpp"
@@ -101,48 +103,65 @@ void lobby::HandOverMatch(bool localIsNewMaster) {
         controller->StartRoutine(HandOverSequence(match->Save()));
 }
 
-engine::RoomOptions LobbyController::PvPRoomOptions() {
+// A random join's failure reaches the caller's callback once.
+class RandomJoinFailures final : public engine::RoomCallbacks {
+public:
+    RandomJoinFailures() { engine::RoomService::Get().AddCallbackTarget(*this); }
+    ~RandomJoinFailures() override { engine::RoomService::Get().RemoveCallbackTarget(*this); }
+    RandomJoinFailures(const RandomJoinFailures&) = delete;
+    RandomJoinFailures& operator=(const RandomJoinFailures&) = delete;
+
+    std::function<void()> pending;
+
+    void OnJoinRandomFailed(int16_t code, const std::string& message) override {
+        engine::LogWarning("Joining a random room failed (" + std::to_string(code) + "): " + message);
+        if (auto failed = std::exchange(pending, {})) failed();
+    }
+};
+
+engine::RoomOptions lobby::PvPRoomOptions() {
     return PvPOptions(MaxPlayersPvP, true, {"Platform", "AppVersion", "PvPMode"});
 }
 
-engine::RoomOptions LobbyController::PvPPartyRoomOptions() {
+engine::RoomOptions lobby::PvPPartyRoomOptions() {
     return PvPOptions(MaxPlayersPvPParty, false, {"Platform", "AppVersion"});
 }
 
-void LobbyController::CreateRoomPvPParty(const std::string& roomName) {
+void lobby::CreateRoomPvPParty(const std::string& roomName) {
     engine::RoomService& rooms = engine::RoomService::Get();
     if (roomName.empty()) {
-        rooms.CreateRoom(RandomRoomName(PVP_PARTY_ROOM_NAME), PvPPartyRoomOptions(), PVP_LOBBY_NAME);
+        rooms.CreateRoom(RandomRoomName(LobbyController::PVP_PARTY_ROOM_NAME), PvPPartyRoomOptions(),
+                         LobbyController::PVP_LOBBY_NAME);
         return;
     }
-    rooms.JoinOrCreateRoom(roomName, PvPPartyRoomOptions(), PVP_LOBBY_NAME);
+    rooms.JoinOrCreateRoom(roomName, PvPPartyRoomOptions(), LobbyController::PVP_LOBBY_NAME);
 }
 
-void LobbyController::CreateRoomPvP(PvPMode mode, const std::vector<std::string>& expectedUsers) {
-    SetCurrentPvPMode(mode);
+void lobby::CreateRoomPvP(PvPMode mode, const std::vector<std::string>& expectedUsers) {
+    LobbyController::SetCurrentPvPMode(mode);
     const std::string name = RandomRoomName(engine::EnumName(mode));
     engine::LogInfo("Creating the PvP room " + name);
-    engine::RoomService::Get().CreateRoom(name, PvPRoomOptions(), PVP_LOBBY_NAME, expectedUsers);
+    engine::RoomService::Get().CreateRoom(name, PvPRoomOptions(), LobbyController::PVP_LOBBY_NAME,
+                                          expectedUsers);
 }
 
-void LobbyController::JoinRandomRoomPvP(PvPMode inPvPMode, const std::vector<std::string>& expectedUsers,
-                                        std::function<void()> inOnJoinRandomFailed) {
-    LobbyState& state = LobbyState::Get();
-    state.onJoinRandomFailed = std::move(inOnJoinRandomFailed);
+void lobby::JoinRandomRoomPvP(PvPMode inPvPMode, const std::vector<std::string>& expectedUsers,
+                              std::function<void()> inOnJoinRandomFailed) {
+    std::function<void()>& pending = engine::AppStatic<RandomJoinFailures>::Get().pending;
+    pending = std::move(inOnJoinRandomFailed);
     engine::RandomJoinRequest request;
-    request.lobby = PVP_LOBBY_NAME;
+    request.lobby = LobbyController::PVP_LOBBY_NAME;
     request.expectedProperties = {
-        {"Platform", engine::NetValue(static_cast<int32_t>(CurrentPlatform))},
+        {"Platform", engine::NetValue(static_cast<int32_t>(LobbyController::CurrentPlatform))},
         {"AppVersion", engine::NetValue(engine::App::Current().application().version)},
         {"PvPMode", engine::NetValue::FromEnum(inPvPMode)}};
     request.expectedUsers = expectedUsers;
     if (engine::RoomService::Get().JoinRandomRoom(request)) return;
-    if (auto failed = std::exchange(state.onJoinRandomFailed, {})) failed();
+    if (auto failed = std::exchange(pending, {})) failed();
 }
 
-void LobbyController::TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode,
-                                                    const std::vector<std::string>& expectedUsers,
-                                                    std::function<void()> inOnJoinRandomFailed) {
+void lobby::TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode, const std::vector<std::string>& expectedUsers,
+                                          std::function<void()> inOnJoinRandomFailed) {
     const auto fail = [&] {
         if (inOnJoinRandomFailed) inOnJoinRandomFailed();
     };
@@ -159,22 +178,26 @@ void LobbyController::TryJoinRandomRoomPvPCrossplay(PvPMode inPvPMode,
         const auto* versionText = version->As<std::string>();
         const auto* platformValue = platform->As<int32_t>();
         return modeValue && *modeValue == static_cast<int32_t>(inPvPMode) && versionText &&
-               IsVersionMatchesWithApplicationVersion(*versionText) && platformValue &&
-               (*platformValue == static_cast<int32_t>(RoomPlatform::ANDROID) ||
-                *platformValue == static_cast<int32_t>(RoomPlatform::IOS));
+               LobbyController::IsVersionMatchesWithApplicationVersion(*versionText) && platformValue &&
+               (*platformValue == static_cast<int32_t>(LobbyController::RoomPlatform::ANDROID) ||
+                *platformValue == static_cast<int32_t>(LobbyController::RoomPlatform::IOS));
     };
-    const auto& rooms = OnlineRooms();
+    const auto& rooms = LobbyController::OnlineRooms();
     const auto room = std::find_if(rooms.begin(), rooms.end(), compatible);
     if (room == rooms.end()) {
         fail();
         return;
     }
-    LobbyState& state = LobbyState::Get();
     if (engine::RoomService::Get().JoinRoom(room->name, expectedUsers)) {
-        state.onJoinRoomFailed = std::move(inOnJoinRandomFailed);
+        LobbyState::Get().onJoinRoomFailed = std::move(inOnJoinRandomFailed);
         return;
     }
     fail();
+}
+
+void lobby::SpawnPvPPlayer() {
+    if (PlayerSpawner* spawner = PlayerSpawner::Instance()) spawner->Spawn();
+    ActivateLocalPlayer();
 }
 
 PvPManagerUI* LobbyController::GetPvPManagerUI() {

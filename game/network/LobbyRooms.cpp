@@ -21,6 +21,7 @@
 #include "game/modules/RemoteConfig.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/LobbyPvPRooms.hpp"
 #include "game/network/LobbyState.hpp"
 #include "game/network/NetAuthentication.hpp"
 #include "game/network/NetworkWindows.hpp"
@@ -213,12 +214,6 @@ void LobbyController::OnJoinRoomFailed(int16_t code, const std::string& message)
     if (auto failed = std::exchange(LobbyState::Get().onJoinRoomFailed, {})) failed();
 }
 
-void LobbyController::OnJoinRandomFailed(int16_t code, const std::string& message) {
-    if (Instance() != this) return;
-    engine::LogWarning("Joining a random room failed (" + std::to_string(code) + "): " + message);
-    if (auto failed = std::exchange(LobbyState::Get().onJoinRandomFailed, {})) failed();
-}
-
 void LobbyController::OnCreateRoomFailed(int16_t code, const std::string& message) {
     engine::LogError("OnCreateRoomFailed, returnCode:" + std::to_string(code) + ", message:" + message);
 }
@@ -391,6 +386,10 @@ engine::Routine LobbyController::EnableGuestWhenDataArrives() {
 }
 
 void LobbyController::PlayerActivate() {
+    lobby::ActivateLocalPlayer();
+}
+
+void lobby::ActivateLocalPlayer() {
     Torvane::GameManager* game = Torvane::GameManager::Instance();
     BaseUIManager* ui = BaseUIManager::Instance();
     if (ui) {

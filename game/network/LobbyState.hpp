@@ -29,7 +29,7 @@ struct LobbyState {
     bool wasInPvP = false;
     bool tryReconnect = false;
     bool isPvPMode = false;
-    PvPMode currentPvPMode = PvPMode::DM;
+    PvPModeType currentPvPMode = PvPModeType::DM;
     std::vector<engine::RoomInfo> onlineRooms;
     bool alreadyShowDisconnectionNotif = false;
     bool onceBlockOnDisconnected = false;
@@ -37,7 +37,6 @@ struct LobbyState {
     bool showAppVersionConnectionError = false;
     bool isSharingProcessing = false;
     std::function<void()> onJoinRoomFailed;
-    std::function<void()> onJoinRandomFailed;
     std::function<void()> onJoinedRoomEvent;
     engine::Ref<LobbyController> instance;
 

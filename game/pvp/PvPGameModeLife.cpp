@@ -119,9 +119,6 @@ void PvPGameMode::EnterPlay() {
     }
     PlaySound(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_new_target);
     if (BaseUIManager* ui = BaseUIManager::Instance()) {
-        const ::MatchLimits& limits = CurrentLimits();
-        if (ui->PvPScorePanel)
-            ui->PvPScorePanel->Init(PvPMode, PvPMode == ::PvPMode::CTF ? limits.Flags : limits.Kills);
         if (ui->PvPKillerVictimWindow) ui->PvPKillerVictimWindow->OpenWindow();
         if (ui->PvPDamageIndicator) ui->PvPDamageIndicator->OpenWindow();
         if (ui->PvPCrosshair) ui->PvPCrosshair->OpenWindow();

@@ -85,8 +85,8 @@ const engine::RpcTableBase& PvPGameMode::rpcTable() const {
             .Add("RPC_UpdateTimeElapsed", S::Owner, &PvPGameMode::Net_UpdateTimeElapsed)
             .Add("RPC_ReconnectToPvPMatch", S::Owner, &PvPGameMode::Net_ReconnectToPvPMatch)
             .Add("RPC_UpdateTeams", S::Owner, &PvPGameMode::Net_UpdateTeams)
-            .Add("OnTakeDamage", S::SecondConcernedPlayer, &PvPGameMode::Net_OnTakeDamage)
-            .Add("OnKill", S::SecondConcernedPlayer, &PvPGameMode::Net_OnKill)
+            .Add("OnTakeDamage", S::AnyMember, &PvPGameMode::Net_OnTakeDamage)
+            .Add("OnKill", S::AnyMember, &PvPGameMode::Net_OnKill)
             .Add("OnCaptureFlag", S::Master, &PvPGameMode::Net_OnCaptureFlag)
             .Add("OnReturnFlag", S::Master, &PvPGameMode::Net_OnReturnFlag);
     return table;

@@ -15,7 +15,6 @@
 #include "engine/tasks/Task.hpp"
 #include "game/building/pieces/NearestFloor.hpp"
 #include "game/player/PlayerSaveData.hpp"
-#include "game/pvp/match/PvPMode.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/saveload/LoadWorldSave.hpp"
@@ -70,11 +69,6 @@ public:
     engine::Task<> ReloadCurrentGame();
     // A fresh default world for the socket hub.
     engine::Task<> LoadFakeGameSlot();
-    // The catalogue's arena becomes the world, as one received from a master, and its PvP objects
-    // are placed; a missing arena loads nothing.
-    void LoadArena(int32_t index, PvPMode mode, bool matchIsRunning);
-    // The loaded world and the PvP objects of the scene become the catalogue's arena.
-    void SaveArena(int32_t index, PvPMode mode);
     // Whether a slot load is running.
     bool IsLoadRunning() const { return loadRunning_; }
     // Whether the world in play came from this peer's own files.

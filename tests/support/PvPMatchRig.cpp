@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/LobbyPvPRooms.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 
@@ -32,7 +33,7 @@ size_t PvPMatchRig::Join() {
     EXPECT_TRUE(rig.StepUntil([&] { return rig.On(index, [] { return Rooms().InLobby(); }); }, 600))
         << rig.LogOf(index);
     if (first) {
-        rig.On(index, [] { LobbyController::CreateRoomPvP(PvPMode::DM, {}); });
+        rig.On(index, [] { lobby::CreateRoomPvP(PvPMode::DM, {}); });
     } else {
         rig.On(index, [&] { LobbyController::JoinRoom(roomName, {}); });
     }

@@ -7,17 +7,19 @@
 #include "game/building/ZaduDevudid.hpp"
 #include "game/devices/InteractionObject.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/LobbyPvPRooms.hpp"
 #include "game/pvp/PvPGameMode.hpp"
-#include "game/pvp/arena/PvPSpawnObjectMenu.hpp"
+#include "game/pvp/arena/PvPSpawnObjectMenuWindow.hpp"
 #include "game/pvp/arena/PvPSpawnPoint.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
-#include "game/ui/BaseUIManager.hpp"
+#include "game/saveload/SaveLoadManagerArena.hpp"
 
 void PvPArena::Init(int32_t index) {
-    if (LobbyController* lobby = LobbyController::Instance()) lobby->PlayerSpawn();
+    lobby::SpawnPvPPlayer();
     const PvPGameMode* match = PvPGameMode::Instance();
     const PvPMode mode = match ? match->PvPMode : LobbyController::CurrentPvPMode();
-    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->LoadArena(index, mode, true);
+    if (SaveLoadManager* save = SaveLoadManager::Instance())
+        SaveLoadManagerArena::LoadArena(*save, index, mode, true);
     DisableInteractingObjects();
     spawnPoints.clear();
     const auto* bounds = Torvane::Dovo::ZaduDevudid::Instance();
@@ -62,8 +64,7 @@ void PvPArena::DisableInteractingObjects() {
 }
 
 void PvPArena::DespawnArena() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui && ui->PvPSpawnObjectMenu) ui->PvPSpawnObjectMenu->Despawn();
+    if (PvPSpawnObjectMenuWindow* menu = PvPSpawnObjectMenuWindow::Instance()) menu->Despawn();
 }
 
 void PvPArena::Update() {

@@ -13,7 +13,6 @@
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/arena/PvPFlagBase.hpp"
-#include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 namespace {
@@ -25,11 +24,6 @@ const engine::RoomPlayer* OwnerOf(const Player& player) {
 
 int32_t LocalTeam(const PvPGameMode& match) {
     return match.GetTeamId(engine::RoomService::Get().localPlayer());
-}
-
-PvPScorePanel* ScorePanel() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    return ui && ui->PvPScorePanel ? ui->PvPScorePanel.get() : nullptr;
 }
 
 bool CountsForContact(const engine::SceneObject& object) {
@@ -173,7 +167,6 @@ void PvPFlag::AttachToPlayer(int32_t viewId) {
     const PvPGameMode* match = PvPGameMode::Instance();
     const engine::RoomPlayer* owner = taker ? OwnerOf(*taker) : nullptr;
     if (owner && match) RPC_PlaySound(PvPFlagEvent::get_flag, match->GetTeamId(*owner));
-    if (PvPScorePanel* panel = ScorePanel()) panel->OnFlagCaptured(TeamId);
 }
 
 void PvPFlag::DetachFromPlayer() {
@@ -181,7 +174,6 @@ void PvPFlag::DetachFromPlayer() {
         view->RPC("DetachFromPlayer", engine::RpcTarget::Others);
     if (carrier && carrier->fpsController) carrier->fpsController->PvPFlag = nullptr;
     carrier = nullptr;
-    if (PvPScorePanel* panel = ScorePanel()) panel->OnFlagDropped(TeamId);
 }
 
 void PvPFlag::SendSoundEvent(PvPFlagEvent event, int32_t teamId) {
@@ -206,7 +198,6 @@ void PvPFlag::RPC_PlaySound(PvPFlagEvent event, int32_t teamId) {
         case PvPFlagEvent::deliver_flag:
             sound = own ? &Sounds::UI_PVP_BATTLE_ui_pvp_battle_deliver_flag_ally
                         : &Sounds::UI_PVP_BATTLE_ui_pvp_battle_deliver_flag_enemy;
-            if (PvPScorePanel* panel = ScorePanel()) panel->OnFlagDropped(teamId == 1 ? 2 : 1);
             break;
     }
     if (!sound) return;

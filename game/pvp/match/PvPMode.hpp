@@ -5,9 +5,11 @@
 #include "engine/core/Enum.hpp"
 
 // The kinds of match; the value travels as room property, event data and instantiation data.
+// The lobby's headers know it by its first name.
 #define PVP_MODES(X) X(DM, 0) X(TDM, 1) X(CTF, 2) X(FreeMode, 3)
-DRIFTWOOD_ENUM(PvPMode, int32_t, PVP_MODES)
+DRIFTWOOD_ENUM(PvPModeType, int32_t, PVP_MODES)
 #undef PVP_MODES
+using PvPMode = PvPModeType;
 
 // How a match ended for one player.
 #define PVP_FINISH_MATCH_STATUSES(X) X(Victory, 0) X(Defeat, 1) X(Draw, 2)

@@ -193,7 +193,7 @@ TEST_F(InventorySpendTest, ThePvPKitDependsOnTheMatchMode) {
     inventory().AddPvpRoomItems();
     EXPECT_EQ(HotbarIds()[0], Knukle);
     inventory().ResetPlayerInventory();
-    engine::SceneObject::Create("Match").AddComponent<PvPGameMode>().PvPMode = PvPMode::FreeMode;
+    engine::SceneObject::Create("Match").AddComponent<PvPGameMode>().PvPMode = PvPModeType::FreeMode;
     inventory().AddPvpRoomItems();
     const std::vector<ItemType> hotbar = HotbarIds();
     EXPECT_EQ(std::vector<ItemType>(hotbar.begin(), hotbar.begin() + 3),

@@ -44,7 +44,7 @@ protected:
 TEST_F(LobbyRoomListTest, APvPConnectionJoinsThePvPLobbyWhoseMasterWritesTheMode) {
     rig_.AddGame();
     LobbyController::SetIsPvPMode(true);
-    LobbyController::SetCurrentPvPMode(PvPMode::CTF);
+    LobbyController::SetCurrentPvPMode(PvPModeType::CTF);
     LobbyController::Connect("eu");
     ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 200));
     EXPECT_EQ(Service().currentLobby(), LobbyController::PVP_LOBBY_NAME);

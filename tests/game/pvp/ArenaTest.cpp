@@ -19,7 +19,7 @@
 #include "game/pvp/arena/PvPArenas.hpp"
 #include "game/pvp/arena/PvPFlagBase.hpp"
 #include "game/pvp/arena/PvPItemSpawner.hpp"
-#include "game/pvp/arena/PvPSpawnObjectMenu.hpp"
+#include "game/pvp/arena/PvPSpawnObjectMenuWindow.hpp"
 #include "game/pvp/arena/PvPSpawnPoint.hpp"
 #include "game/saveload/PvPSavingData.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -41,7 +41,7 @@ protected:
         point.Init(team, true);
         return point;
     }
-    PvPSpawnObjectMenu& Menu() { return *BaseUIManager::Instance()->PvPSpawnObjectMenu; }
+    PvPSpawnObjectMenuWindow& Menu() { return *PvPSpawnObjectMenuWindow::Instance(); }
     void Fill(const std::string& quantity, const std::string& cooldown, const std::string& team) {
         Menu().QuantityInputField->SetText(quantity);
         Menu().CooldownInputField->SetText(cooldown);

@@ -140,7 +140,7 @@ TEST_F(MatchRoomTest, ANewMasterKeepsTeamsRecordsAndClockAndNothingComesBackAfte
                    match_.PlayerOf(1).actorNumber;
     })) << match_.rig.LogOf(1);
     for (size_t game : {1u, 2u}) {
-        const PvPGameMode& copy = *match_.MatchOn(game);
+        PvPGameMode& copy = *match_.MatchOn(game);
         EXPECT_EQ(copy.match.team1, teams) << "game " << game;
         EXPECT_TRUE(copy.isMatchStarted());
         EXPECT_GE(copy.CurrentLimits().timeElapsed, elapsed);

@@ -1,4 +1,4 @@
-#include "game/pvp/arena/PvPSpawnObjectMenu.hpp"
+#include "game/pvp/arena/PvPSpawnObjectMenuWindow.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -19,16 +19,22 @@
 #include "game/pvp/arena/PvPItemSpawner.hpp"
 #include "game/pvp/arena/PvPSpawnPoint.hpp"
 #include "game/saveload/PvPSavingData.hpp"
+#include "game/ui/BaseUIManager.hpp"
 #include "game/ui/nav/ItemTypeDropdown.hpp"
 
-void PvPSpawnObjectMenu::Init(const engine::Vector3& position) {
+PvPSpawnObjectMenuWindow* PvPSpawnObjectMenuWindow::Instance() {
+    BaseUIManager* ui = BaseUIManager::Instance();
+    return ui ? dynamic_cast<PvPSpawnObjectMenuWindow*>(ui->PvPSpawnObjectMenu.get()) : nullptr;
+}
+
+void PvPSpawnObjectMenuWindow::Init(const engine::Vector3& position) {
     spawnPosition = position;
     OpenWindow();
     if (Torvane::GameManager* game = Torvane::GameManager::Instance())
         game->ChangeState(Torvane::GameState::None);
 }
 
-void PvPSpawnObjectMenu::OpenAtAimedPoint() {
+void PvPSpawnObjectMenuWindow::OpenAtAimedPoint() {
     Player* local = Player::Instance();
     if (!local || !local->cameraControll) return;
     const engine::Transform& view = local->cameraControll->transform();
@@ -37,7 +43,7 @@ void PvPSpawnObjectMenu::OpenAtAimedPoint() {
     Init(aimed ? hit.point : view.position() + kAimDistance * view.forward());
 }
 
-void PvPSpawnObjectMenu::Update() {
+void PvPSpawnObjectMenuWindow::Update() {
     if (isOpen() || !engine::Input::GetKeyDown(engine::KeyCode::F7)) return;
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
     if (Torvane::UI::Utils::z_CheatMode::IsActive() && game &&
@@ -45,13 +51,14 @@ void PvPSpawnObjectMenu::Update() {
         OpenAtAimedPoint();
 }
 
-void PvPSpawnObjectMenu::OnClose() {
+void PvPSpawnObjectMenuWindow::OnClose() {
     WindowPopup::OnClose();
     if (Torvane::GameManager* game = Torvane::GameManager::Instance())
         game->ChangeState(Torvane::GameState::InGame);
 }
 
-std::optional<int32_t> PvPSpawnObjectMenu::WholeNumber(const engine::Ref<engine::ui::InputField>& field) {
+std::optional<int32_t> PvPSpawnObjectMenuWindow::WholeNumber(
+    const engine::Ref<engine::ui::InputField>& field) {
     if (!field) return std::nullopt;
     const std::string& text = field->text();
     int32_t value = 0;
@@ -61,16 +68,16 @@ std::optional<int32_t> PvPSpawnObjectMenu::WholeNumber(const engine::Ref<engine:
     return value;
 }
 
-engine::SceneObject* PvPSpawnObjectMenu::Make(const std::string& templateName,
-                                              const engine::Vector3& position) {
+engine::SceneObject* PvPSpawnObjectMenuWindow::Make(const std::string& templateName,
+                                                    const engine::Vector3& position) {
     engine::SceneObject* made =
         engine::App::Current().templates().Instantiate(templateName, position, engine::kIdentityRotation);
     if (!made) engine::LogWarning("The spawn-object menu cannot make '" + templateName + "'", this);
     return made;
 }
 
-PvPSpawnPoint* PvPSpawnObjectMenu::MakeSpawnPoint(const engine::Vector3& position, int32_t teamId,
-                                                  bool matchRunning) {
+PvPSpawnPoint* PvPSpawnObjectMenuWindow::MakeSpawnPoint(const engine::Vector3& position, int32_t teamId,
+                                                        bool matchRunning) {
     engine::SceneObject* made = Make(SpawnPointTemplate, position);
     PvPSpawnPoint* point = made ? made->GetComponent<PvPSpawnPoint>() : nullptr;
     if (!point) return nullptr;
@@ -79,8 +86,8 @@ PvPSpawnPoint* PvPSpawnObjectMenu::MakeSpawnPoint(const engine::Vector3& positio
     return point;
 }
 
-PvPFlagBase* PvPSpawnObjectMenu::MakeFlagBase(const engine::Vector3& position, int32_t teamId, float cooldown,
-                                              bool matchRunning) {
+PvPFlagBase* PvPSpawnObjectMenuWindow::MakeFlagBase(const engine::Vector3& position, int32_t teamId,
+                                                    float cooldown, bool matchRunning) {
     engine::SceneObject* made = Make(FlagBaseTemplate, position);
     PvPFlagBase* base = made ? made->GetComponent<PvPFlagBase>() : nullptr;
     if (!base) return nullptr;
@@ -89,7 +96,7 @@ PvPFlagBase* PvPSpawnObjectMenu::MakeFlagBase(const engine::Vector3& position, i
     return base;
 }
 
-void PvPSpawnObjectMenu::Button_SpawnItem() {
+void PvPSpawnObjectMenuWindow::Button_SpawnItem() {
     const Torvane::ItemType item =
         ItemTypeDropdown ? ItemTypeDropdown->SelectedItem : Torvane::ItemType::None;
     const auto quantity = WholeNumber(QuantityInputField);
@@ -101,7 +108,7 @@ void PvPSpawnObjectMenu::Button_SpawnItem() {
     CloseWindow();
 }
 
-void PvPSpawnObjectMenu::Button_SpawnTeamPoint() {
+void PvPSpawnObjectMenuWindow::Button_SpawnTeamPoint() {
     const auto team = WholeNumber(TeamIdInputField);
     if (!team || *team < 0 || *team > 2) return;
     const auto sameTeam =
@@ -112,7 +119,7 @@ void PvPSpawnObjectMenu::Button_SpawnTeamPoint() {
     CloseWindow();
 }
 
-void PvPSpawnObjectMenu::Button_SpawnFlag() {
+void PvPSpawnObjectMenuWindow::Button_SpawnFlag() {
     const auto team = WholeNumber(TeamIdInputField);
     const auto cooldown = WholeNumber(CooldownInputField);
     if (!team || (*team != 1 && *team != 2) || !cooldown) return;
@@ -123,7 +130,7 @@ void PvPSpawnObjectMenu::Button_SpawnFlag() {
     CloseWindow();
 }
 
-void PvPSpawnObjectMenu::Load(const PvPSavingData& arena, bool matchRunning) {
+void PvPSpawnObjectMenuWindow::Load(const PvPSavingData& arena, bool matchRunning) {
     spawnPoints.clear();
     flagBases.clear();
     for (const BSIPvPItemSpawner& record : arena.BSIPvPItemSpawners) {
@@ -137,7 +144,7 @@ void PvPSpawnObjectMenu::Load(const PvPSavingData& arena, bool matchRunning) {
         MakeFlagBase(record.Position.ToVector(), record.TeamId, record.Cooldown, matchRunning);
 }
 
-void PvPSpawnObjectMenu::Despawn() {
+void PvPSpawnObjectMenuWindow::Despawn() {
     const std::vector<engine::Ref<PvPItemSpawner>> spawners = PvPItemSpawner::Cache();
     for (const engine::Ref<PvPItemSpawner>& spawner : spawners)
         if (spawner) engine::Destroy(spawner->gameObject());

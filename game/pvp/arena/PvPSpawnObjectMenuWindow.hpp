@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/math/Vector.hpp"
-#include "game/ui/WindowPopup.hpp"
+#include "game/pvp/PvPWindows.hpp"
 
 class PvPFlagBase;
 class PvPSpawnPoint;
@@ -19,11 +19,15 @@ namespace Torvane::UI::Windows {
 class ItemTypeDropdown;
 }
 
-// Places an arena's item spawners, team spawn points and flag bases while the arena is edited,
-// and keeps the placed spawn points and flag bases: it makes them from an arena record when an
-// arena loads and takes them away when it goes.
-class PvPSpawnObjectMenu : public WindowPopup {
+// The arena spawn-object menu: it places an arena's item spawners, team spawn points and flag
+// bases while the arena is edited, and keeps the placed spawn points and flag bases: it makes them
+// from an arena record when an arena loads and takes them away when it goes. It stands in the
+// interface manager's place of the menu.
+class PvPSpawnObjectMenuWindow : public PvPSpawnObjectMenu {
 public:
+    // The scene's menu; null when the interface has none.
+    static PvPSpawnObjectMenuWindow* Instance();
+
     // At most this many points for team 1 and for team 2; team 0 has no limit.
     static constexpr size_t kMaxTeamPoints = 3;
 
