@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/Room.hpp"
 #include "game/pvp/match/PvPMode.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
