@@ -74,10 +74,12 @@ TEST_F(ArenaTest, ATakenPickableComesBackAfterTheCooldownAndADriftedOneIsReplace
         << "the first one comes on the first frame";
     engine::Ref<engine::SceneObject> first = spawner.spawnedObject;
     first->SetActive(false);  // a player took it
-    match_.rig.StepFrames(30);
-    EXPECT_FALSE(spawner.spawnedObject) << "not before the cooldown";
-    ASSERT_TRUE(match_.rig.StepUntil([&] { return static_cast<bool>(spawner.spawnedObject); }, 60));
-    EXPECT_NE(spawner.spawnedObject.get(), first.get());
+    const float takenAt = engine::App::Current().time().time();
+    ASSERT_TRUE(match_.rig.StepUntil(
+        [&] { return spawner.spawnedObject && spawner.spawnedObject.get() != first.get(); }, 600));
+    const float frame = engine::App::Current().time().deltaTime();
+    EXPECT_GE(engine::App::Current().time().time() - takenAt, spawner.Cooldown - frame) << "not before the cooldown";
+    EXPECT_LE(engine::App::Current().time().time() - takenAt, spawner.Cooldown + 3.0f * frame);
 
     engine::Ref<engine::SceneObject> floating = spawner.spawnedObject;
     auto* pickable = floating->GetComponent<PvPItemPickable>();
@@ -86,9 +88,10 @@ TEST_F(ArenaTest, ATakenPickableComesBackAfterTheCooldownAndADriftedOneIsReplace
     const engine::Vector3 away =
         spawner.dovoBounds.center + engine::Vector3(spawner.dovoSize + 10.5f, 0.0f, 0.0f);
     floating->transform().SetPosition(away);
-    ASSERT_TRUE(match_.rig.StepUntil([&] { return !floating || !floating->activeInHierarchy(); }, 30))
+    ASSERT_TRUE(match_.rig.StepUntil([&] { return !floating || !floating->activeInHierarchy(); }, 10))
         << "a pickable drifted 10 units off the raft goes";
-    EXPECT_TRUE(match_.rig.StepUntil([&] { return static_cast<bool>(spawner.spawnedObject); }, 90));
+    EXPECT_TRUE(match_.rig.StepUntil(
+        [&] { return spawner.spawnedObject && spawner.spawnedObject.get() != floating.get(); }, 600));
 }
 
 TEST_F(ArenaTest, TheMenuRefusesAFourthTeamPointASecondBaseAndFieldsThatAreNoWholeNumbers) {
