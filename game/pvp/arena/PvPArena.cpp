@@ -67,10 +67,10 @@ void PvPArena::DespawnArena() {
     if (PvPSpawnObjectMenuWindow* menu = PvPSpawnObjectMenuWindow::Instance()) menu->Despawn();
 }
 
+// Out of the room the arena goes with its PvP objects (here, not when it is destroyed: a scene
+// that unloads takes them itself).
 void PvPArena::Update() {
-    if (!engine::RoomService::Get().InRoom()) engine::Destroy(gameObject());
-}
-
-void PvPArena::OnDestroy() {
+    if (engine::RoomService::Get().InRoom()) return;
     DespawnArena();
+    engine::Destroy(gameObject());
 }

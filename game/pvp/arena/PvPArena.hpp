@@ -30,7 +30,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     std::vector<engine::Ref<PvPSpawnPoint>>& Points();
