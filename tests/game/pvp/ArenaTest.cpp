@@ -78,7 +78,8 @@ TEST_F(ArenaTest, ATakenPickableComesBackAfterTheCooldownAndADriftedOneIsReplace
     ASSERT_TRUE(match_.rig.StepUntil(
         [&] { return spawner.spawnedObject && spawner.spawnedObject.get() != first.get(); }, 600));
     const float frame = engine::App::Current().time().deltaTime();
-    EXPECT_GE(engine::App::Current().time().time() - takenAt, spawner.Cooldown - frame) << "not before the cooldown";
+    EXPECT_GE(engine::App::Current().time().time() - takenAt, spawner.Cooldown - frame)
+        << "not before the cooldown";
     EXPECT_LE(engine::App::Current().time().time() - takenAt, spawner.Cooldown + 3.0f * frame);
 
     engine::Ref<engine::SceneObject> floating = spawner.spawnedObject;
