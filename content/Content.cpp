@@ -12,6 +12,7 @@
 #include "content/online/AccountWindowsContent.hpp"
 #include "content/online/CloudWindowsContent.hpp"
 #include "content/pools/PoolContent.hpp"
+#include "content/pvp/PvPContent.hpp"
 #include "content/scenes/BootScene.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/text/LocalizationContent.hpp"
@@ -36,6 +37,7 @@ void RegisterAll(engine::App& app) {
     RegisterTimelines(app);
     RegisterItems(app);
     RegisterPickables(app);
+    RegisterPvP(app);
     RegisterBuilding(app);
     RegisterOceanEffects(app);
     RegisterWindowKit(app);

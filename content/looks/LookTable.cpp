@@ -289,6 +289,21 @@ std::vector<Look> MakeTable() {
         {"ObjectPool", {}},
         {"LayerManager", {}},
         {"PvPManagerUI", {}},
+        {"PvPGameMode", {}},
+        {"PvPSpawnPoint", {}},
+        {"PvPItemSpawner", {}},
+        {"PvPFlag", {}},
+
+        // Arena pieces: a flag on a pole in its team's look, the base's plate, the spawn marker.
+        {"PvPFlag/BlueFlag",
+         {Rod({0.08f, 2.0f, 0.08f}, kDarkWood, {0.0f, 1.0f, 0.0f}),
+          Box({0.7f, 0.45f, 0.04f}, Color{0.15f, 0.35f, 0.9f, 1.0f}, {0.35f, 1.7f, 0.0f})}},
+        {"PvPFlag/RedFlag",
+         {Rod({0.08f, 2.0f, 0.08f}, kDarkWood, {0.0f, 1.0f, 0.0f}),
+          Box({0.7f, 0.45f, 0.04f}, Color{0.85f, 0.15f, 0.12f, 1.0f}, {0.35f, 1.7f, 0.0f})}},
+        {"PvPFlagBase", {Rod({1.2f, 0.1f, 1.2f}, Color{0.8f, 0.75f, 0.6f, 1.0f})}},
+        {"PvPSpawnPointMarker", {Rod({0.8f, 0.05f, 0.8f}, Color{0.3f, 0.9f, 0.4f, 1.0f})}},
+        {"PvPItemPickable", {Box({0.3f, 0.3f, 0.8f}, kDarkWood)}},
         {"Player", {}},  // the player's own parts are dressed where the player is built
         {"PlayerNet", {}},
     };

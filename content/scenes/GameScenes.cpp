@@ -15,6 +15,7 @@
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
+#include "content/pvp/PvPContent.hpp"
 #include "content/scenes/Crosshair.hpp"
 #include "content/scenes/CutsceneScene.hpp"
 #include "content/scenes/GameInterfaceWindows.hpp"
@@ -228,6 +229,7 @@ void AddInterface() {
     ui.PvPScorePanel = AddWindow<PvPScorePanel>(canvas, "PvPScorePanel");
     ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
     ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
+    AddPvPSpawnObjectMenu(ui, canvas);
     AddSettingsWindows(ui, canvas);
     ui.newGameConfigWindow = AddNewGameWindow(canvas);
     ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");
@@ -309,6 +311,7 @@ void BuildRaftScene(engine::Scene&) {
     manager.introCutscene = AddIntroCutscene();
     AddPauseRig(manager);
     AddRaftBounds();
+    AddPvPArenas();
     AddDebrisServices(engine::App::Current());
     engine::SceneObject::Create(Interactions::kDovoSwayObject).AddComponent<WaveObjectMover>().InitWave();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();

@@ -484,6 +484,19 @@ void RoomServer::RemoveFromRoom(Peer& state) {
     room.members.erase(leaver);
     state.room.clear();
     state.actor = 0;
+    if (room.members.empty()) {
+        Relist(room, true);
+        const std::string name = room.name;
+        rooms_.erase(name);
+        return;
+    }
+    // The leave and the new master go first, so that the members still hold the leaver's objects
+    // when they learn of the switch (a hand-over reads them).
+    Broadcast(room, PlayerLeft{leaver});
+    if (room.masterActor == leaver) {
+        room.masterActor = room.LowestActor();
+        Broadcast(room, MasterChanged{room.masterActor});
+    }
     for (auto it = room.objects.begin(); it != room.objects.end();) {
         if (it->second.creator != leaver) {
             ++it;
@@ -491,17 +504,6 @@ void RoomServer::RemoveFromRoom(Peer& state) {
         }
         Broadcast(room, Destroyed{it->first});
         it = room.objects.erase(it);
-    }
-    if (room.members.empty()) {
-        Relist(room, true);
-        const std::string name = room.name;
-        rooms_.erase(name);
-        return;
-    }
-    Broadcast(room, PlayerLeft{leaver});
-    if (room.masterActor == leaver) {
-        room.masterActor = room.LowestActor();
-        Broadcast(room, MasterChanged{room.masterActor});
     }
     Relist(room, false);
 }

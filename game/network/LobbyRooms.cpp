@@ -21,6 +21,7 @@
 #include "game/modules/RemoteConfig.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/LobbyPvPRooms.hpp"
 #include "game/network/LobbyState.hpp"
 #include "game/network/NetAuthentication.hpp"
 #include "game/network/NetworkWindows.hpp"
@@ -385,6 +386,10 @@ engine::Routine LobbyController::EnableGuestWhenDataArrives() {
 }
 
 void LobbyController::PlayerActivate() {
+    lobby::ActivateLocalPlayer();
+}
+
+void lobby::ActivateLocalPlayer() {
     Torvane::GameManager* game = Torvane::GameManager::Instance();
     BaseUIManager* ui = BaseUIManager::Instance();
     if (ui) {

@@ -99,7 +99,7 @@ void Player::Awake() {
     IsPvP = LobbyController::IsPvPRoom();
     if (view_ && IsPvP)
         if (PvPGameMode* mode = PvPGameMode::Instance())
-            mode->SetPlayerReadyState(view_->ownerActorNumber(), true);
+            if (const engine::RoomPlayer* owner = view_->owner()) mode->SetPlayerReadyState(*owner, true);
 }
 
 void Player::OnDestroy() {

@@ -5,8 +5,10 @@
 #include "engine/tasks/Waits.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/player/Player.hpp"
+#include "game/pvp/arena/PvPArena.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -71,6 +73,7 @@ void SaveLoadManager::OnResponseWorldSaveData(std::string_view text) {
         if (ui->CharacterStatsUI) ui->CharacterStatsUI->UpdateView(GameConfig);
     }
     RebuildWorld(false);
+    if (LobbyController::IsPvPRoom()) PvPArena::DisableInteractingObjects();
     if (WeatherManager* weather = WeatherManager::Instance())
         weather->LoadGameConfig(GameConfig, LoadWorldSaveStatus::LoadingSuccessfull);
     UpdateRaftBounds();

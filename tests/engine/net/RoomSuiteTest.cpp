@@ -2,6 +2,8 @@
 // server on a thread and the driftwood-server program.
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "engine/net/RoomCallbacks.hpp"
+#include "engine/net/RoomService.hpp"
 #include "tests/engine/net/NetTestSupport.hpp"
 #include "tests/engine/net/NetTestTemplates.hpp"
 
@@ -323,6 +325,40 @@ TEST_P(RoomSuite, ObjectsMadeThroughTheReplacedPoolReachLateJoinersAndGoWithThei
         [&] { return host.service().FindView(id) == nullptr && late.service().FindView(id) == nullptr; }));
     EXPECT_EQ(hostPool->handedBack, 1);
     EXPECT_TRUE(hostPool->inactiveWhenHandedBack);
+}
+
+// Notes, when the master switches, whether the view is still there.
+class SwitchWatcher final : public engine::RoomCallbacks {
+public:
+    SwitchWatcher(engine::RoomService& service, int32_t viewId) : service_(service), viewId_(viewId) {
+        service_.AddCallbackTarget(*this);
+    }
+    ~SwitchWatcher() override { service_.RemoveCallbackTarget(*this); }
+    void OnMasterClientSwitched(const engine::RoomPlayer&) override {
+        switched = true;
+        viewAtSwitch = service_.FindView(viewId_) != nullptr;
+    }
+    bool switched = false;
+    bool viewAtSwitch = false;
+
+private:
+    engine::RoomService& service_;
+    int32_t viewId_;
+};
+
+TEST_P(RoomSuite, ALeavingMastersObjectsAreStillThereWhenTheMembersLearnOfTheSwitch) {
+    Peer& master = InRoom("master", "raft");
+    Peer& member = InRoom("member", "raft");
+    engine::SceneObject* made = master.service().Instantiate("NetCube", {}, engine::kIdentityRotation);
+    ASSERT_NE(made, nullptr);
+    const int32_t id = made->GetComponent<engine::NetworkView>()->viewId();
+    ASSERT_TRUE(StepUntil([&] { return member.service().FindView(id) != nullptr; }));
+    SwitchWatcher watcher(member.service(), id);
+
+    ASSERT_TRUE(master.service().LeaveRoom());
+    ASSERT_TRUE(StepUntil([&] { return watcher.switched && member.service().FindView(id) == nullptr; }));
+    EXPECT_TRUE(watcher.viewAtSwitch) << "the switch comes before the leaver's objects go";
+    EXPECT_TRUE(member.service().IsMasterClient());
 }
 
 TEST_P(RoomSuite, OnlyTheOwnerOrTheMasterDestroysAnObject) {
