@@ -317,7 +317,8 @@ engine::AnimatorControllerLayer PoseLayer() {
     for (const auto& entry : engine::EnumEntries<Torvane::EmotionPose>()) {
         const std::string name = "Pose_" + std::string(entry.name);
         const float number = static_cast<float>(engine::ToUnderlying(entry.value));
-        none.transitions.push_back(To(name, {When(Mode::If, "PhotoMode"), When(Mode::Equals, "Emotion", number)}));
+        none.transitions.push_back(
+            To(name, {When(Mode::If, "PhotoMode"), When(Mode::Equals, "Emotion", number)}));
         poses.push_back({.name = name,
                          .loop = true,
                          .transitions = {To("NoPose", {When(Mode::IfNot, "PhotoMode")}),

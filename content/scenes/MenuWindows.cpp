@@ -111,7 +111,8 @@ void BuildSaveSlotRow(engine::SceneObject& root) {
     row.descriptionLeft = RowText(saved, "Left", {0.05f, 0.05f}, {0.37f, 0.7f}, kRowTextSize);
     row.descriptionRight = RowText(saved, "Right", {0.37f, 0.05f}, {0.66f, 0.7f}, kRowTextSize);
     // The raft's picture of the last save, hidden until it loads.
-    engine::ui::Image& preview = Part(saved, "Preview", {0.68f, 0.08f}, {0.95f, 0.7f}).AddComponent<engine::ui::Image>();
+    engine::ui::Image& preview =
+        Part(saved, "Preview", {0.68f, 0.08f}, {0.95f, 0.7f}).AddComponent<engine::ui::Image>();
     preview.SetPreserveAspect(true);
     preview.SetRaycastTarget(false);
     preview.gameObject().SetActive(false);

@@ -13,6 +13,7 @@
 #include "game/guided/PhotoMode.hpp"
 #include "game/guided/photo/ScreenshotHandler.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/layout/HideInterface.hpp"
 #include "game/utils/assets/z_BuiltInAssets.hpp"
 
 namespace content {
@@ -31,7 +32,8 @@ const engine::Color kLogoColor{1.0f, 1.0f, 1.0f, 0.8f};
 // A button over the part of its parent's width between the fractions.
 engine::SceneObject& StripButton(engine::SceneObject& parent, const std::string& name, const std::string& key,
                                  float from, float to, std::function<void()> onClick) {
-    engine::SceneObject& button = LabelledButton(parent, name, engine::Vector2(0.0f), key, std::move(onClick));
+    engine::SceneObject& button =
+        LabelledButton(parent, name, engine::Vector2(0.0f), key, std::move(onClick));
     RectOf(button).SetAnchors({from, 0.1f}, {to, 0.9f});
     RectOf(button).SetSizeDelta(engine::Vector2(0.0f));
     return button;
@@ -55,16 +57,19 @@ void AddPhotoModeButtons(PhotoModeWindow& window) {
     RectOf(tools).SetAnchors({0.0f, 0.0f}, {0.64f, 1.0f});
     RectOf(tools).SetSizeDelta(engine::Vector2(0.0f));
     window._tools = tools;
-    window._changePoseButton =
-        StripButton(tools, "PoseButton", "PhotoMode/Pose", 0.01f, 0.25f, OnPhotoMode(&PhotoMode::Button_NextPlayerPose));
-    StripButton(tools, "WeatherButton", "PhotoMode/Weather", 0.26f, 0.5f, OnPhotoMode(&PhotoMode::Button_NextWeather));
+    window._changePoseButton = StripButton(tools, "PoseButton", "PhotoMode/Pose", 0.01f, 0.25f,
+                                           OnPhotoMode(&PhotoMode::Button_NextPlayerPose));
+    StripButton(tools, "WeatherButton", "PhotoMode/Weather", 0.26f, 0.5f,
+                OnPhotoMode(&PhotoMode::Button_NextWeather));
     StripButton(tools, "DayCycleButton", "PhotoMode/DayCycle", 0.51f, 0.75f,
                 OnPhotoMode(&PhotoMode::Button_NextDayCycle));
-    StripButton(tools, "CameraButton", "PhotoMode/Camera", 0.76f, 0.99f, OnPhotoMode(&PhotoMode::Button_ChangeCamera));
+    StripButton(tools, "CameraButton", "PhotoMode/Camera", 0.76f, 0.99f,
+                OnPhotoMode(&PhotoMode::Button_ChangeCamera));
     engine::SceneObject& self = window.gameObject();
     StripButton(self, "TakePictureButton", "PhotoMode/TakePicture", 0.65f, 0.83f,
                 OnPhotoMode(&PhotoMode::Button_TakeScreenshot));
-    StripButton(self, "CloseButton", "Common/Close", 0.84f, 0.99f, OnPhotoMode(&PhotoMode::Button_ClosePhotoMode));
+    StripButton(self, "CloseButton", "Common/Close", 0.84f, 0.99f,
+                OnPhotoMode(&PhotoMode::Button_ClosePhotoMode));
 }
 
 engine::Ref<ScreenshotCapturedWindow> AddCapturedWindow(engine::ui::RectTransform& canvas) {
@@ -80,7 +85,8 @@ engine::Ref<ScreenshotCapturedWindow> AddCapturedWindow(engine::ui::RectTransfor
     TextButton(window, "CloseButton", 4, "Common/Close", [ref] {
         if (ref) ref->Button_Close();
     });
-    window._downloadGameURL = engine::Ref<GameURL>(dynamic_cast<GameURL*>(z_BuiltInAssets::Current().Load(kGamePageLink)));
+    window._downloadGameURL =
+        engine::Ref<GameURL>(dynamic_cast<GameURL*>(z_BuiltInAssets::Current().Load(kGamePageLink)));
     return ref;
 }
 
@@ -114,7 +120,10 @@ void AddPhotoWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
 void AddPhotoMode(BaseUIManager& ui) {
     engine::SceneObject& object = engine::SceneObject::Create("PhotoMode");
     object.AddComponent<PhotoMode>()._photoModeWindow = ui.PhotoModeWindow;
-    auto& handler = engine::SceneObject::Create("ScreenshotHandler").AddComponent<Torvane::Utils::ScreenshotHandler>();
+    // The HUD, the quest panel and the hotbar close while photo mode is on.
+    object.AddComponent<HiderInterface>();
+    auto& handler =
+        engine::SceneObject::Create("ScreenshotHandler").AddComponent<Torvane::Utils::ScreenshotHandler>();
     AddScreenshotCamera(handler);
 }
 

@@ -70,14 +70,16 @@ engine::ui::Image& Fill(engine::SceneObject& object, const engine::Color& color)
     return image;
 }
 
-engine::Ref<engine::ui::Text> RegionText(engine::SceneObject& parent, const std::string& name, Vector2 min, Vector2 max,
-                                         int size) {
-    return RefTo(Label(Region(parent, name, min, max), "Text", "", size, kInk, engine::ui::TextAnchor::MiddleLeft));
+engine::Ref<engine::ui::Text> RegionText(engine::SceneObject& parent, const std::string& name, Vector2 min,
+                                         Vector2 max, int size) {
+    return RefTo(
+        Label(Region(parent, name, min, max), "Text", "", size, kInk, engine::ui::TextAnchor::MiddleLeft));
 }
 
 // A list laid out in a row or a column under its region.
 template <class Group>
-engine::Transform& ListRegion(engine::SceneObject& parent, const std::string& name, Vector2 min, Vector2 max) {
+engine::Transform& ListRegion(engine::SceneObject& parent, const std::string& name, Vector2 min,
+                              Vector2 max) {
     engine::SceneObject& list = Region(parent, name, min, max);
     auto& layout = list.AddComponent<Group>();
     layout.SetSpacing(6.0f);
@@ -88,8 +90,9 @@ engine::Transform& ListRegion(engine::SceneObject& parent, const std::string& na
     return list.transform();
 }
 
-engine::SceneObject& RegionButton(engine::SceneObject& parent, const std::string& name, const std::string& key,
-                                  Vector2 min, Vector2 max, std::function<void()> onClick) {
+engine::SceneObject& RegionButton(engine::SceneObject& parent, const std::string& name,
+                                  const std::string& key, Vector2 min, Vector2 max,
+                                  std::function<void()> onClick) {
     engine::SceneObject& button = LabelledButton(parent, name, Vector2(0.0f), key, std::move(onClick));
     RectOf(button).SetAnchors(min, max);
     RectOf(button).SetSizeDelta(Vector2(0.0f));
@@ -186,12 +189,11 @@ FullDovoInfoUI& AddFullInfo(engine::SceneObject& region) {
     engine::ui::Image& picture = Fill(Region(region, "Picture", {0.0f, 0.32f}, {1.0f, 0.73f}), kInk);
     picture.SetPreserveAspect(true);
     info.currentScreenshotImage = picture;
-    info._screenShotContainer = ListRegion<engine::ui::HorizontalLayoutGroup>(region, "Thumbnails", {0.0f, 0.18f},
-                                                                              {1.0f, 0.31f});
+    info._screenShotContainer =
+        ListRegion<engine::ui::HorizontalLayoutGroup>(region, "Thumbnails", {0.0f, 0.18f}, {1.0f, 0.31f});
     info._shareDovoScreenshotUITemplate = kThumbnailTemplate;
-    engine::ui::Text& description =
-        Label(Region(region, "Description", {0.0f, 0.0f}, {1.0f, 0.17f}), "Text", "", kTextSize, kInk,
-              engine::ui::TextAnchor::UpperLeft);
+    engine::ui::Text& description = Label(Region(region, "Description", {0.0f, 0.0f}, {1.0f, 0.17f}), "Text",
+                                          "", kTextSize, kInk, engine::ui::TextAnchor::UpperLeft);
     info._descriptionText = description;
     return info;
 }
@@ -202,7 +204,8 @@ engine::Ref<ShareDovoWindow> AddShareWindow(engine::ui::RectTransform& canvas) {
     engine::ui::InputField& title = TextEntry(window, "TitleInput", 0, "ShareDovo/TitleHint");
     title.SetCharacterLimit(static_cast<int>(kTitleLimit));
     window._titleDovoText = title;
-    engine::ui::InputField& description = TextEntry(window, "DescriptionInput", 1, "ShareDovo/DescriptionHint");
+    engine::ui::InputField& description =
+        TextEntry(window, "DescriptionInput", 1, "ShareDovo/DescriptionHint");
     description.SetCharacterLimit(static_cast<int>(kDescriptionLimit));
     window._descriptionDovoText = description;
     engine::SceneObject& slots = RowArea(window, "Screenshots", 2);
@@ -238,7 +241,8 @@ engine::Ref<ShareDovoInfoWindow> AddInfoWindow(engine::ui::RectTransform& canvas
     auto& window = AddWindowObject<ShareDovoInfoWindow>(canvas, "ShareDovoInfoWindow");
     Panel(window, "ShareDovo/Info");
     RectOf(window).SetSizeDelta(kBigPanel);
-    window._fullDovoInfoUI = AddFullInfo(Region(window.gameObject(), "FullInfo", {0.05f, 0.14f}, {0.95f, 0.84f}));
+    window._fullDovoInfoUI =
+        AddFullInfo(Region(window.gameObject(), "FullInfo", {0.05f, 0.14f}, {0.95f, 0.84f}));
     const engine::Ref<ShareDovoInfoWindow> ref(window);
     const auto handler = [ref](void (ShareDovoInfoWindow::*button)()) {
         return [ref, button] {
@@ -263,8 +267,8 @@ void AddFilters(engine::SceneObject& page, RaftListPage& list) {
     float from = 0.0f;
     for (const DovoFilter filter : filters) {
         const std::string name = engine::EnumName(filter);
-        engine::ui::Toggle& toggle =
-            GroupToggle(strip, name + "Filter", "ShareDovo/Filter/" + name, {from, 0.0f}, {from + 0.32f, 1.0f}, group);
+        engine::ui::Toggle& toggle = GroupToggle(strip, name + "Filter", "ShareDovo/Filter/" + name,
+                                                 {from, 0.0f}, {from + 0.32f, 1.0f}, group);
         auto& tab = toggle.gameObject().AddComponent<FilterPageTab>();
         tab._toggle = toggle;
         tab._pageBrowser = list;
@@ -312,16 +316,18 @@ engine::Ref<ShareDovoBrowserWindow> AddBrowserWindow(engine::ui::RectTransform& 
     RectOf(window).SetSizeDelta(kBigPanel);
     engine::SceneObject& pages = Region(window.gameObject(), "Pages", {0.04f, 0.13f}, {0.96f, 0.76f});
     window._pages.push_back({RefTo<PageBrowser>(AddDayPage(pages)), BrowserTabType::DayDovo});
-    window._pages.push_back({RefTo<PageBrowser>(AddListPage<BestRaftsPage>(pages, "BestPage")), BrowserTabType::BestDovo});
-    window._pages.push_back({RefTo<PageBrowser>(AddListPage<NewRaftsPage>(pages, "NewPage")), BrowserTabType::NewDovo});
+    window._pages.push_back(
+        {RefTo<PageBrowser>(AddListPage<BestRaftsPage>(pages, "BestPage")), BrowserTabType::BestDovo});
+    window._pages.push_back(
+        {RefTo<PageBrowser>(AddListPage<NewRaftsPage>(pages, "NewPage")), BrowserTabType::NewDovo});
     engine::SceneObject& tabs = Region(window.gameObject(), "Tabs", {0.04f, 0.78f}, {0.96f, 0.85f});
     auto& group = tabs.AddComponent<engine::ui::ToggleGroup>();
     float from = 0.0f;
     int32_t id = 0;
     for (const ShareDovoBrowserWindow::BrowserPageData& data : window._pages) {
         const std::string name = engine::EnumName(data.tabType);
-        engine::ui::Toggle& toggle =
-            GroupToggle(tabs, name + "Tab", "ShareDovoBrowser/Tab/" + name, {from, 0.0f}, {from + 0.32f, 1.0f}, group);
+        engine::ui::Toggle& toggle = GroupToggle(tabs, name + "Tab", "ShareDovoBrowser/Tab/" + name,
+                                                 {from, 0.0f}, {from + 0.32f, 1.0f}, group);
         if (data.tabType == BrowserTabType::DayDovo) toggle.SetIsOnWithoutNotify(true);
         auto& tab = toggle.gameObject().AddComponent<BrowserTab>();
         tab.toggle = toggle;

@@ -52,9 +52,9 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
     app_.application().openURL = [](const std::string& url) { OpenWebLink(url); };
     app_.application().showFile = [](const std::string& path) { ShowFileInBrowser(path); };
     // A desktop has no share sheet: the text goes to the clipboard and the share completes.
-    app_.application().shareTextAndImage = [&application = app_.application()](
-                                                const std::string& text, const std::vector<uint8_t>&,
-                                                std::function<void()> done) {
+    app_.application().shareTextAndImage = [&application = app_.application()](const std::string& text,
+                                                                               const std::vector<uint8_t>&,
+                                                                               std::function<void()> done) {
         application.CopyToClipboard(text);
         SDL_SetClipboardText(text.c_str());
         if (done) done();

@@ -9,7 +9,14 @@
 class PhotoModeWindow;
 
 // A photo-mode choice that changed; `None` is never raised.
-enum class PhotoModeProperty : int32_t { None = 0, Weather = 1, HumanPose = 2, DayCycle = 3, Camera = 4, LookAtCamera = 5 };
+enum class PhotoModeProperty : int32_t {
+    None = 0,
+    Weather = 1,
+    HumanPose = 2,
+    DayCycle = 3,
+    Camera = 4,
+    LookAtCamera = 5
+};
 
 // Photo mode's switch: it keeps only whether it is on and raises its events; the game manager, the
 // weather, the player, the interface and the screenshots react to them. Entered from `InGame` only.

@@ -133,7 +133,8 @@ void PlayerPhotoModeListener::TurnHead() {
     engine::Vector3 direction = lastLookAtCameraPosition - head.position();
     direction = glm::length(direction) > 0.00001f ? glm::normalize(direction) : engine::Vector3(0.0f);
     const engine::Quaternion target = engine::LookRotation(direction) * kHeadBoneAxes;
-    if (engine::Transform* neck = head.parent()) neck->SetRotation(engine::Slerp(neck->rotation(), target, kNeckFollow));
+    if (engine::Transform* neck = head.parent())
+        neck->SetRotation(engine::Slerp(neck->rotation(), target, kNeckFollow));
     head.SetRotation(target);
 }
 

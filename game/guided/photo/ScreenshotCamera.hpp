@@ -26,7 +26,8 @@ public:
     std::function<void()> _onFailed;
 
     // The caller has activated the camera's object. A later request replaces a pending one.
-    ScreenshotCamera& TakeScreenshot(int32_t width, int32_t height, std::function<void(const Picture&)> onSuccess,
+    ScreenshotCamera& TakeScreenshot(int32_t width, int32_t height,
+                                     std::function<void(const Picture&)> onSuccess,
                                      std::function<void()> onFailed = {});
     ScreenshotCamera& AddPlayerCullingLayer();
     ScreenshotCamera& RemovePlayerCullingLayer();

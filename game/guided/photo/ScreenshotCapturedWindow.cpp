@@ -62,7 +62,8 @@ ScreenshotCapturedWindow::ScreenshotFileInfo ScreenshotCapturedWindow::SaveScree
         std::filesystem::path(engine::App::Current().application().persistentDataPath) / "Screenshots";
     const std::filesystem::path file = folder / ("screenshot" + std::to_string(now) + ".jpg");
     std::string error;
-    if (!engine::files::CreateDirectories(folder, &error) || !engine::files::WriteAllBytes(file, jpeg, &error)) {
+    if (!engine::files::CreateDirectories(folder, &error) ||
+        !engine::files::WriteAllBytes(file, jpeg, &error)) {
         engine::LogError("The photo could not be written to " + file.string() + ": " + error, this);
         if (TopMessagingInfoController* toasts = TopMessagingInfoController::Instance())
             toasts->ShowMessage(Localized("ScreenshotCapturedWindow/SaveFailed"));
@@ -71,7 +72,8 @@ ScreenshotCapturedWindow::ScreenshotFileInfo ScreenshotCapturedWindow::SaveScree
     return {picture.width(), picture.height(), file.string()};
 }
 
-ScreenshotCapturedWindow& ScreenshotCapturedWindow::SetScreenshot(std::shared_ptr<engine::Texture2D> picture) {
+ScreenshotCapturedWindow& ScreenshotCapturedWindow::SetScreenshot(
+    std::shared_ptr<engine::Texture2D> picture) {
     _screenShot = std::move(picture);
     if (_screenShot) _screenShot->Apply();
     if (_screenshotImage) ShowSprite(*_screenshotImage, kPictureName, PictureSprite(_screenShot));
@@ -86,10 +88,10 @@ std::string ScreenshotCapturedWindow::ShareMessage() const {
 
 void ScreenshotCapturedWindow::Button_Share() {
     std::vector<uint8_t> png = _screenShot ? engine::EncodeToPNG(*_screenShot) : std::vector<uint8_t>{};
-    engine::App::Current().application().ShareTextAndImage(ShareMessage(), std::move(png),
-                                                           [ref = engine::Ref<ScreenshotCapturedWindow>(*this)] {
-                                                               if (ref) ref->Button_Close();
-                                                           });
+    engine::App::Current().application().ShareTextAndImage(
+        ShareMessage(), std::move(png), [ref = engine::Ref<ScreenshotCapturedWindow>(*this)] {
+            if (ref) ref->Button_Close();
+        });
 }
 
 void ScreenshotCapturedWindow::Button_Close() {

@@ -90,9 +90,9 @@ void ScreenshotHandler::OnPhotoModeButtonScreenshot(bool includePlayerLayer) {
     if (CapturePending() && !_photoPending) _previewWanted = true;
     screenshotCamera->gameObject().SetActive(true);
     const engine::Camera* view = engine::Camera::main();
-    float aspect = engine::Screen::height() > 0
-                       ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
-                       : 1.0f;
+    float aspect = engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) /
+                                                      static_cast<float>(engine::Screen::height())
+                                                : 1.0f;
     if (view) {
         screenshotCamera->transform().SetPositionAndRotation(view->transform().position(),
                                                              view->transform().rotation());
@@ -101,17 +101,19 @@ void ScreenshotHandler::OnPhotoModeButtonScreenshot(bool includePlayerLayer) {
         aspect = view->aspect();
     }
     const int32_t height = std::max(engine::Screen::height(), 1);
-    const int32_t width = std::max(static_cast<int32_t>(engine::RoundToEven(aspect * static_cast<float>(height))), 1);
+    const int32_t width =
+        std::max(static_cast<int32_t>(engine::RoundToEven(aspect * static_cast<float>(height))), 1);
     if (includePlayerLayer)
         screenshotCamera->AddPlayerCullingLayer();
     else
         screenshotCamera->RemovePlayerCullingLayer();
     ShowLogo(includePlayerLayer);
     _photoPending = true;
-    screenshotCamera->TakeScreenshot(width, height, [this](const Scripts::Utils::ScreenshotCamera::Picture& picture) {
-        _photoPending = false;
-        ScreenshotManuallyTake().Raise(picture);
-    });
+    screenshotCamera->TakeScreenshot(width, height,
+                                     [this](const Scripts::Utils::ScreenshotCamera::Picture& picture) {
+                                         _photoPending = false;
+                                         ScreenshotManuallyTake().Raise(picture);
+                                     });
 }
 
 void ScreenshotHandler::UpdatePos() {

@@ -47,9 +47,11 @@ void DayDovoBlock::CreateContent() {
         if (!entry || !dot) return;
         entry->SetModel(model);
         entry->SetClick([this](const std::shared_ptr<const ShareDovoModel>& clicked) { OpenInfo(clicked); });
-        _pageDatas.push_back({engine::Ref<ShortDovoInfoUI>(*entry), engine::Ref<PagePaginatorCarousel>(*dot)});
+        _pageDatas.push_back(
+            {engine::Ref<ShortDovoInfoUI>(*entry), engine::Ref<PagePaginatorCarousel>(*dot)});
     }
-    for (int32_t page = 0; page < static_cast<int32_t>(_pageDatas.size()); ++page) SetEnablePage(page, page == _page);
+    for (int32_t page = 0; page < static_cast<int32_t>(_pageDatas.size()); ++page)
+        SetEnablePage(page, page == _page);
 }
 
 void DayDovoBlock::OpenInfo(const std::shared_ptr<const ShareDovoModel>& model) {

@@ -57,10 +57,12 @@ void ShortDovoInfoUI::Redraw() {
     if (!_model) return;
     SetPlainText(_titleText, _model->title);
     SetCount(_likeCountText, LikeCountText(_model->countLikes));
-    if (_image) ShowSprite(*_image, SpriteName(*this, "Entry"), GetSpriteScreenshot(_model->screenshotBase64));
+    if (_image)
+        ShowSprite(*_image, SpriteName(*this, "Entry"), GetSpriteScreenshot(_model->screenshotBase64));
 }
 
-std::shared_ptr<engine::Sprite> ShortDovoInfoUI::GetSpriteScreenshot(const std::vector<std::string>& pictures) {
+std::shared_ptr<engine::Sprite> ShortDovoInfoUI::GetSpriteScreenshot(
+    const std::vector<std::string>& pictures) {
     for (const std::string& picture : pictures)
         if (!picture.empty()) return ShareDovoUtils::GetSpriteFromBase64(picture);
     return nullptr;
@@ -112,7 +114,8 @@ void FullDovoInfoUI::Redraw() {
         ShareDovoScreenshotUI* thumbnail =
             InstantiateRow<ShareDovoScreenshotUI>(_shareDovoScreenshotUITemplate, *_screenShotContainer);
         if (!thumbnail) return;
-        thumbnail->LoadScreenShot(picture).OnClick([this](ShareDovoScreenshotUI& clicked) { ShowScreenshot(clicked); });
+        thumbnail->LoadScreenShot(picture).OnClick(
+            [this](ShareDovoScreenshotUI& clicked) { ShowScreenshot(clicked); });
         thumbnail->OnDeselect();
         _thumbnails.emplace_back(*thumbnail);
     }

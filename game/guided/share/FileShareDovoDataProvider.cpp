@@ -26,7 +26,8 @@ std::optional<int64_t> SavedAt(const std::filesystem::path& file) {
     const std::string stem = file.stem().string();
     int64_t value = 0;
     const auto result = std::from_chars(stem.data(), stem.data() + stem.size(), value);
-    if (stem.empty() || result.ec != std::errc() || result.ptr != stem.data() + stem.size()) return std::nullopt;
+    if (stem.empty() || result.ec != std::errc() || result.ptr != stem.data() + stem.size())
+        return std::nullopt;
     return value;
 }
 
@@ -44,7 +45,8 @@ std::optional<ShareDovoModel> ReadModel(const std::filesystem::path& file) {
     const std::optional<std::string> text = engine::files::ReadAllText(file, &error);
     ShareDovoModel model;
     if (!text || !engine::DeserializeRecord(*text, model, &error) || !error.empty()) {
-        engine::LogWarning("Shared raft " + file.string() + " skipped: " + (error.empty() ? "not a raft" : error));
+        engine::LogWarning("Shared raft " + file.string() +
+                           " skipped: " + (error.empty() ? "not a raft" : error));
         return std::nullopt;
     }
     model.title = Cut(model.title, FileShareDovoDataProvider::kMaxTitleLength);

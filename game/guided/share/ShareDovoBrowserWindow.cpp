@@ -23,13 +23,15 @@ std::vector<DovoModelRef> ModelsSince(int64_t since) {
 }
 
 std::vector<DovoModelRef> ModelsOf(DovoFilter filter) {
-    return ModelsSince(FileShareDovoDataProvider::FilterStart(filter, FileShareDovoDataProvider::NowMilliseconds()));
+    return ModelsSince(
+        FileShareDovoDataProvider::FilterStart(filter, FileShareDovoDataProvider::NowMilliseconds()));
 }
 
 // An entry per model under the container, in order, with its click.
-std::vector<engine::Ref<ShortDovoInfoUI>> ListEntries(
-    engine::Transform& container, const std::string& entryTemplate, const std::vector<DovoModelRef>& models,
-    const std::function<void(const DovoModelRef&)>& click) {
+std::vector<engine::Ref<ShortDovoInfoUI>> ListEntries(engine::Transform& container,
+                                                      const std::string& entryTemplate,
+                                                      const std::vector<DovoModelRef>& models,
+                                                      const std::function<void(const DovoModelRef&)>& click) {
     std::vector<engine::Ref<ShortDovoInfoUI>> entries;
     ClearChildren(container);
     for (const DovoModelRef& model : models) {
@@ -67,8 +69,9 @@ void RaftListPage::UpdateContent() {
 
 std::vector<DovoModelRef> BestRaftsPage::GetModels(DovoFilter filter) {
     std::vector<DovoModelRef> found = ModelsOf(filter);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const DovoModelRef& a, const DovoModelRef& b) { return a->countLikes > b->countLikes; });
+    std::stable_sort(found.begin(), found.end(), [](const DovoModelRef& a, const DovoModelRef& b) {
+        return a->countLikes > b->countLikes;
+    });
     return found;
 }
 
@@ -77,7 +80,8 @@ std::vector<DovoModelRef> NewRaftsPage::GetModels(DovoFilter filter) {
 }
 
 std::vector<DovoModelRef> DovoDayPage::GetModels(DovoFilter) {
-    return ModelsSince(FileShareDovoDataProvider::NowMilliseconds() - FileShareDovoDataProvider::kDayMilliseconds);
+    return ModelsSince(FileShareDovoDataProvider::NowMilliseconds() -
+                       FileShareDovoDataProvider::kDayMilliseconds);
 }
 
 void DovoDayPage::OnOpen() {

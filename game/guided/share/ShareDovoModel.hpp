@@ -23,7 +23,8 @@ struct ShareDovoModel {
     ShareDovoModel(const ::SavingData& world, int32_t pictureSlots)
         : SavingData(world), screenshotBase64(static_cast<size_t>(pictureSlots)) {}
 };
-DRIFTWOOD_FIELDS(ShareDovoModel, SavingData, title, description, author, screenshotBase64, countLikes, countViews)
+DRIFTWOOD_FIELDS(ShareDovoModel, SavingData, title, description, author, screenshotBase64, countLikes,
+                 countViews)
 
 #define BROWSER_TAB_TYPES(X) X(DayDovo, 0) X(BestDovo, 1) X(NewDovo, 2)
 DRIFTWOOD_ENUM(BrowserTabType, int32_t, BROWSER_TAB_TYPES)

@@ -95,9 +95,11 @@ void ShareDovoWindow::OnScreenshotManuallyTake(std::shared_ptr<engine::Texture2D
     if (indexScreenshotChange < 0 || indexScreenshotChange >= MAX_ATTACH_SCREENSHOTS) return;
     picture->Apply();
     const std::vector<uint8_t> jpeg = engine::EncodeToJPG(*picture);
-    _shareDovoModelData->screenshotBase64[static_cast<size_t>(indexScreenshotChange)] = engine::Base64Encode(jpeg);
+    _shareDovoModelData->screenshotBase64[static_cast<size_t>(indexScreenshotChange)] =
+        engine::Base64Encode(jpeg);
     if (static_cast<size_t>(indexScreenshotChange) < _screenshotUis.size())
-        if (ShareDovoScreenshotEditUI* slot = _screenshotUis[static_cast<size_t>(indexScreenshotChange)].get())
+        if (ShareDovoScreenshotEditUI* slot =
+                _screenshotUis[static_cast<size_t>(indexScreenshotChange)].get())
             slot->SetScreenshot(picture);
 }
 
@@ -109,7 +111,8 @@ void ShareDovoWindow::DeleteScreenshot(ShareDovoScreenshotEditUI& slot) {
 void ShareDovoWindow::ClearSlot(int32_t index) {
     if (index < 0 || index >= MAX_ATTACH_SCREENSHOTS) return;
     if (static_cast<size_t>(index) < _screenshotUis.size())
-        if (ShareDovoScreenshotEditUI* slot = _screenshotUis[static_cast<size_t>(index)].get()) slot->ResetScreen();
+        if (ShareDovoScreenshotEditUI* slot = _screenshotUis[static_cast<size_t>(index)].get())
+            slot->ResetScreen();
     if (_shareDovoModelData) _shareDovoModelData->screenshotBase64[static_cast<size_t>(index)].clear();
 }
 

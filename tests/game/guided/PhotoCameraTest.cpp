@@ -39,8 +39,8 @@ TEST_F(PhotoCameraFlightTest, FlightSpeedFollowsTheInputCutToLengthOne) {
     struct Case {
         float horizontal, vertical, speedShare;
     };
-    for (const Case& c : {Case{1.0f, 1.0f, 1.0f}, Case{0.5f, 0.0f, 0.5f}, Case{0.0f, -1.0f, 1.0f},
-                          Case{0.0f, 0.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{1.0f, 1.0f, 1.0f}, Case{0.5f, 0.0f, 0.5f}, Case{0.0f, -1.0f, 1.0f}, Case{0.0f, 0.0f, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << "input (" << c.horizontal << ", " << c.vertical << ")");
         EXPECT_NEAR(DistanceFlown(c.horizontal, c.vertical), controller->_maxSpeed * c.speedShare, 1e-4f);
         EXPECT_LE(glm::length(controller->moveInput), 1.0f + 1e-5f);
@@ -64,7 +64,8 @@ TEST_F(PhotoCameraFlightTest, ItFliesAlongItsOwnAxesAndTheLookTurnsIt) {
 class PreviewPlacementTest : public testing_support::AppTest {
 protected:
     PreviewPlacementTest() {
-        handler = &engine::SceneObject::Create("ScreenshotHandler").AddComponent<Torvane::Utils::ScreenshotHandler>();
+        handler = &engine::SceneObject::Create("ScreenshotHandler")
+                       .AddComponent<Torvane::Utils::ScreenshotHandler>();
         world.floors.emplace();
         world.ceils.emplace();
     }
@@ -92,7 +93,7 @@ TEST_F(PreviewPlacementTest, TheBoxAlwaysHoldsTheOriginAndCountsOnlyFloorsLogFlo
     Put(*world.ceils, {42.0f, 6.0f, 44.0f});
     world.walls.emplace();
     Put(*world.walls, {-100.0f, 50.0f, -100.0f});  // walls do not count
-    SBIFloor gone;                                   // a record whose piece is gone is skipped
+    SBIFloor gone;                                 // a record whose piece is gone is skipped
     world.floors->push_back(gone);
     handler->PlaceOver(world);
     // From (min x 0, max y 6, centre z 24), looking at (22, 0, 24), then 5 units back.
