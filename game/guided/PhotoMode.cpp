@@ -3,7 +3,7 @@
 #include "engine/core/AppStatics.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
-#include "game/guided/GuidedWindows.hpp"
+#include "game/guided/photo/PhotoModeWindow.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
 

@@ -80,16 +80,20 @@ void ShareDovoScreenshotUI::OnClick(std::function<void(ShareDovoScreenshotUI&)> 
     });
 }
 
-void ShareDovoScreenshotUI::OnSelect() {
-    if (_selection) _selection->SetActive(true);
+void ShareDovoScreenshotUI::OnSelect(engine::ui::BaseEventData&) {
+    ShowSelection(true);
 }
 
-void ShareDovoScreenshotUI::OnDeselect() {
-    if (_selection) _selection->SetActive(false);
+void ShareDovoScreenshotUI::OnDeselect(engine::ui::BaseEventData&) {
+    ShowSelection(false);
 }
 
-void ShareDovoScreenshotUI::OnSubmit() {
-    OnSelect();
+void ShareDovoScreenshotUI::OnSubmit(engine::ui::BaseEventData&) {
+    ShowSelection(true);
+}
+
+void ShareDovoScreenshotUI::ShowSelection(bool shown) {
+    if (_selection) _selection->SetActive(shown);
 }
 
 void FullDovoInfoUI::SetModel(std::shared_ptr<const ShareDovoModel> model) {
@@ -116,17 +120,17 @@ void FullDovoInfoUI::Redraw() {
         if (!thumbnail) return;
         thumbnail->LoadScreenShot(picture).OnClick(
             [this](ShareDovoScreenshotUI& clicked) { ShowScreenshot(clicked); });
-        thumbnail->OnDeselect();
+        thumbnail->ShowSelection(false);
         _thumbnails.emplace_back(*thumbnail);
     }
 }
 
 void FullDovoInfoUI::ShowScreenshot(ShareDovoScreenshotUI& thumbnail) {
-    if (_selected && _selected.get() != &thumbnail) _selected->OnDeselect();
+    if (_selected && _selected.get() != &thumbnail) _selected->ShowSelection(false);
     _selected = engine::Ref<ShareDovoScreenshotUI>(thumbnail);
     if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
         events->SetSelectedGameObject(&thumbnail.gameObject());
-    thumbnail.OnSelect();
+    thumbnail.ShowSelection(true);
     if (currentScreenshotImage)
         ShowSprite(*currentScreenshotImage, SpriteName(*this, "Current"), thumbnail.GetScreenshot());
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/guided/share/ShareDovoModel.hpp"
@@ -35,8 +36,11 @@ public:
     static std::shared_ptr<engine::Sprite> GetSpriteScreenshot(const std::vector<std::string>& pictures);
 };
 
-// A selectable thumbnail of the detail view.
-class ShareDovoScreenshotUI : public engine::Behaviour {
+// A selectable thumbnail of the detail view; its highlight shows while the interface selects it.
+class ShareDovoScreenshotUI : public engine::Behaviour,
+                              public engine::ui::ISelectHandler,
+                              public engine::ui::IDeselectHandler,
+                              public engine::ui::ISubmitHandler {
 public:
     engine::Ref<engine::ui::Image> _image;
     engine::Ref<engine::SceneObject> _selection;
@@ -46,9 +50,10 @@ public:
     ShareDovoScreenshotUI& LoadScreenShot(const std::string& base64);
     void OnClick(std::function<void(ShareDovoScreenshotUI&)> callback);
     const std::shared_ptr<engine::Sprite>& GetScreenshot() const { return _sprite; }
-    void OnSelect();
-    void OnDeselect();
-    void OnSubmit();
+    void OnSelect(engine::ui::BaseEventData& eventData) override;
+    void OnDeselect(engine::ui::BaseEventData& eventData) override;
+    void OnSubmit(engine::ui::BaseEventData& eventData) override;
+    void ShowSelection(bool shown);
 };
 
 // The detail view of a shared raft: its texts, counts, thumbnails and the large picture.

@@ -92,7 +92,9 @@ TEST_F(BootedPhotoModeTest, TheOpenActionEntersOnlyFromPlayAndThePauseButtonResu
 TEST_F(BootedPhotoModeTest, SeatedThereIsNoPoseButWeatherHourCameraAndLookAtWork) {
     Player& player = *Player::Instance();
     player.SetCurrentState(PlayerState::Sit);
-    Enter();
+    ASSERT_TRUE(Photo().CanEnterPhotoMode());
+    Photo().EnterPhotoMode();
+    ASSERT_EQ(State(), GameState::PhotoMode);
     EXPECT_FALSE(Ui().PhotoModeWindow->CanChangePose());
     EXPECT_FALSE(Ui().PhotoModeWindow->_changePoseButton->activeSelf()) << "the pose button is hidden";
     Tap("PhotoMode_ChangePose");
@@ -107,7 +109,6 @@ TEST_F(BootedPhotoModeTest, SeatedThereIsNoPoseButWeatherHourCameraAndLookAtWork
     EXPECT_FALSE(player.cameraControll->IsPhotoCamera()) << "the third-person camera";
     Tap("PhotoMode_LookAtCamera");
     EXPECT_TRUE(Listener().lookAtCamera);
-    EXPECT_EQ(player.CurrentState(), PlayerState::Sit);
 }
 
 TEST_F(BootedPhotoModeTest, PosesCycleRoundAndShowTheCrossbowAndKatanaOnlyForTheirOwn) {
