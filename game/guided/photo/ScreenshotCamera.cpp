@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/physics/LayerMask.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/utils/generated/z_Layers.hpp"
 
 namespace Scripts::Utils {
 
@@ -33,9 +33,8 @@ ScreenshotCamera& ScreenshotCamera::RemovePlayerCullingLayer() {
 }
 
 void ScreenshotCamera::SetPlayerLayer(bool seen) {
-    const int layer = engine::LayerMask::NameToLayer(kPlayerLayer);
-    if (!screenshotCamera || layer < 0) return;
-    const uint32_t bit = 1u << layer;
+    if (!screenshotCamera) return;
+    const auto bit = static_cast<uint32_t>(z_Layers::lmPlayer);
     const uint32_t mask = static_cast<uint32_t>(screenshotCamera->cullingMask());
     screenshotCamera->SetCullingMask(static_cast<int32_t>(seen ? mask | bit : mask & ~bit));
 }

@@ -18,7 +18,6 @@ class ScreenshotCamera : public engine::Behaviour, public engine::CameraRenderCa
 public:
     using Picture = std::shared_ptr<engine::Texture2D>;
     static constexpr int32_t kDepthBits = 16;
-    static constexpr const char* kPlayerLayer = "Player";
 
     engine::Ref<engine::Camera> screenshotCamera;
     bool takeScreenshot = false;
@@ -29,6 +28,7 @@ public:
     ScreenshotCamera& TakeScreenshot(int32_t width, int32_t height,
                                      std::function<void(const Picture&)> onSuccess,
                                      std::function<void()> onFailed = {});
+    // The "Player" layer (the local and remote player bodies) in or out of the camera's culling mask.
     ScreenshotCamera& AddPlayerCullingLayer();
     ScreenshotCamera& RemovePlayerCullingLayer();
 
