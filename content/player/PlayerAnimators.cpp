@@ -317,12 +317,15 @@ engine::AnimatorControllerLayer PoseLayer() {
     for (const auto& entry : engine::EnumEntries<Torvane::EmotionPose>()) {
         const std::string name = "Pose_" + std::string(entry.name);
         const float number = static_cast<float>(engine::ToUnderlying(entry.value));
+        // "Emotion" is a float: a pose holds while it lies within half a step of the pose's number.
         none.transitions.push_back(
-            To(name, {When(Mode::If, "PhotoMode"), When(Mode::Equals, "Emotion", number)}));
+            To(name, {When(Mode::If, "PhotoMode"), When(Mode::Greater, "Emotion", number - 0.5f),
+                      When(Mode::Less, "Emotion", number + 0.5f)}));
         poses.push_back({.name = name,
                          .loop = true,
                          .transitions = {To("NoPose", {When(Mode::IfNot, "PhotoMode")}),
-                                         To("NoPose", {When(Mode::NotEqual, "Emotion", number)})}});
+                                         To("NoPose", {When(Mode::Less, "Emotion", number - 0.5f)}),
+                                         To("NoPose", {When(Mode::Greater, "Emotion", number + 0.5f)})}});
     }
     layer.states.push_back(std::move(none));
     for (engine::AnimatorState& pose : poses) layer.states.push_back(std::move(pose));
