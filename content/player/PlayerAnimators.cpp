@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/items/ItemType.hpp"
 #include "game/player/ArmsAnimator.hpp"
+#include "game/player/EmotionPose.hpp"
 #include "game/player/anim/CustomStateBehavior.hpp"
 #include "game/player/anim/FishTakeStateBehavior.hpp"
 #include "game/player/anim/HideItemStateBehavior.hpp"
@@ -89,6 +90,8 @@ const std::vector<ParameterRow>& ParameterRows() {
         {"MoveDirY", Kind::Float, Kind::Float},
         {"Emotion", Kind::Float, Kind::Float},
         {"PhotoModeChangedTrigger", Kind::Trigger, Kind::Trigger},
+        {"PhotoMode", Kind::Bool, Kind::Bool},
+        {"IsMan", Kind::Float, Kind::Float},
         {"ZipLineAttached", Kind::Bool, Kind::Bool},
         {"ZipLineAttachedTrigger", Kind::Trigger, Kind::Trigger},
         {"MeleeAttackType", Kind::Float, Kind::Float},
@@ -305,12 +308,37 @@ engine::AnimatorControllerLayer AttackLayer(bool body) {
     return layer;
 }
 
+// Photo mode's poses: from no pose to the one "Emotion" names while "PhotoMode" is on, and back
+// when either changes.
+engine::AnimatorControllerLayer PoseLayer() {
+    engine::AnimatorControllerLayer layer{.name = "PhotoPose"};
+    engine::AnimatorState none{.name = "NoPose", .loop = true};
+    std::vector<engine::AnimatorState> poses;
+    for (const auto& entry : engine::EnumEntries<Torvane::EmotionPose>()) {
+        const std::string name = "Pose_" + std::string(entry.name);
+        const float number = static_cast<float>(engine::ToUnderlying(entry.value));
+        // "Emotion" is a float: a pose holds while it lies within half a step of the pose's number.
+        none.transitions.push_back(
+            To(name, {When(Mode::If, "PhotoMode"), When(Mode::Greater, "Emotion", number - 0.5f),
+                      When(Mode::Less, "Emotion", number + 0.5f)}));
+        poses.push_back({.name = name,
+                         .loop = true,
+                         .transitions = {To("NoPose", {When(Mode::IfNot, "PhotoMode")}),
+                                         To("NoPose", {When(Mode::Less, "Emotion", number - 0.5f)}),
+                                         To("NoPose", {When(Mode::Greater, "Emotion", number + 0.5f)})}});
+    }
+    layer.states.push_back(std::move(none));
+    for (engine::AnimatorState& pose : poses) layer.states.push_back(std::move(pose));
+    return layer;
+}
+
 std::shared_ptr<engine::AnimatorController> MakeController(const char* name, bool body) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = name;
     for (const ParameterRow& row : ParameterRows())
         controller->parameters.push_back(Parameter(row.name, body ? row.body : row.arms));
     controller->layers = {HandLayer(), EatLayer(), FishLayer(), AttackLayer(body)};
+    if (body) controller->layers.push_back(PoseLayer());
     return controller;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/WorldText.hpp"
 #include "game/core/assets/ContentCatalog.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/guided/photo/z_CharacterBonesList.hpp"
 #include "game/network/PlayerNickNameNameplate.hpp"
 #include "game/network/SimpleNetAnimatorView.hpp"
 #include "game/player/Player.hpp"
@@ -96,7 +97,7 @@ void BuildBody(engine::SceneObject& root, ::SexPlayerType sex) {
     spine.gameObject().AddComponent<ThirdPersonBoneSpineRotator>();
     AddBodyHand(spine, true);
     AddBodyHand(spine, false);
-    AddChild(spine, "Head", {0.0f, 0.45f, 0.0f});
+    root.AddComponent<z_CharacterBonesList>().head = AddChild(spine, "Head", {0.0f, 0.45f, 0.0f});
     AddChild(root.transform(), "LegL", {-0.11f, 0.45f, 0.0f});
     AddChild(root.transform(), "LegR", {0.11f, 0.45f, 0.0f});
     BuildCustomizationLooks(model, ContentFolder(engine::App::Current()) / "data" / "customization" /

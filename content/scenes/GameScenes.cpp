@@ -25,10 +25,12 @@
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/scenes/IslandChestWindows.hpp"
 #include "content/scenes/MenuWindows.hpp"
+#include "content/scenes/PhotoWindows.hpp"
 #include "content/scenes/PlayerCameras.hpp"
 #include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/SceneSounds.hpp"
 #include "content/scenes/SettingsWindowLayout.hpp"
+#include "content/scenes/ShareRaftWindows.hpp"
 #include "content/scenes/StatBars.hpp"
 #include "content/scenes/TrasherWindowLayout.hpp"
 #include "content/scenes/WorldView.hpp"
@@ -74,6 +76,7 @@
 #include "game/guided/IntroCutscene.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/guided/photo/PlayerPhotoModeListener.hpp"
 #include "game/monetization/MoneyManagerNetView.hpp"
 #include "game/network/ActiveItemNetView.hpp"
 #include "game/network/AdditionalRPCs.hpp"
@@ -157,7 +160,7 @@ void AddTranslationTool(engine::Transform& canvas) {
 
 // The interface of a world scene: every window the game states open, and the HUD under the playing
 // HUD's window.
-void AddInterface() {
+BaseUIManager& AddInterface() {
     engine::SceneObject& root = CreateInterfaceRoot();
     BaseUIManager& ui = root.AddComponent<BaseUIManager>();
     TopMessagingInfoController& toasts = root.AddComponent<TopMessagingInfoController>();
@@ -223,7 +226,8 @@ void AddInterface() {
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
     ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
     AddIslandTripWindows(ui, canvas);
-    ui.PhotoModeWindow = AddWindow<PhotoModeWindow>(canvas, "PhotoModeWindow");
+    AddPhotoWindows(ui, canvas);
+    AddShareRaftWindows(ui, root, hud, canvas);
     ui.DeadWindow = AddWindow<DeadWindow>(canvas, "DeadWindow");
     ui.PvPRespawnWindow = AddWindow<PvPRespawnWindow>(canvas, "PvPRespawnWindow");
     ui.PvPScorePanel = AddWindow<PvPScorePanel>(canvas, "PvPScorePanel");
@@ -242,6 +246,7 @@ void AddInterface() {
     AddToastContainers(toasts, canvas);
 
     AddTranslationTool(root.transform());
+    return ui;
 }
 
 // The clock and the weather, streamed by the room's master through a scene view of its own.
@@ -276,7 +281,7 @@ void AddNetworkManagers() {
 Torvane::GameManager& AddWorldScene() {
     AddInputHub();
     AddWorldView();
-    AddInterface();
+    BaseUIManager& ui = AddInterface();
     AddWeather();
     engine::SceneObject& managers = engine::SceneObject::Create("Managers");
     managers.AddComponent<SaveLoadManager>().encryptData = true;  // player files are read with the tag
@@ -287,7 +292,9 @@ Torvane::GameManager& AddWorldScene() {
     AddTransportManager(managers);
     AddBuildingServices();
     AddNetworkManagers();
-    return managers.AddComponent<Torvane::GameManager>();
+    Torvane::GameManager& manager = managers.AddComponent<Torvane::GameManager>();
+    AddPhotoMode(ui);
+    return manager;
 }
 
 // The raft's short intro: its timeline's end signal hands over to play.
@@ -416,6 +423,7 @@ void BuildPlayer(engine::SceneObject& root) {
     AddPlayerArmsAnimator(armsAnimator, arms);
     AddPlayerVirtualCameras(root, cameraControl);
     Player& player = root.AddComponent<Player>();
+    root.AddComponent<Torvane::PlayerPhotoModeListener>()._player = player;
     AddPlayerBody(root, mover);
     AddPlayerViews(root, arms);
     AddHeldTools(player, arms.transform());

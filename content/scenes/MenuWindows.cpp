@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/scenes/InterfaceHelpers.hpp"
+#include "content/scenes/ShareRaftWindows.hpp"
 #include "content/ui/OptionRows.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
@@ -107,8 +108,15 @@ void BuildSaveSlotRow(engine::SceneObject& root) {
     engine::SceneObject& saved = Part(root, "HasSave", {0.0f, 0.0f}, {1.0f, 1.0f});
     row.hasSaveContainer = engine::Ref<engine::SceneObject>(saved);
     row.title = RowText(saved, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, kRowTitleSize);
-    row.descriptionLeft = RowText(saved, "Left", {0.05f, 0.05f}, {0.5f, 0.7f}, kRowTextSize);
-    row.descriptionRight = RowText(saved, "Right", {0.5f, 0.05f}, {0.95f, 0.7f}, kRowTextSize);
+    row.descriptionLeft = RowText(saved, "Left", {0.05f, 0.05f}, {0.37f, 0.7f}, kRowTextSize);
+    row.descriptionRight = RowText(saved, "Right", {0.37f, 0.05f}, {0.66f, 0.7f}, kRowTextSize);
+    // The raft's picture of the last save, hidden until it loads.
+    engine::ui::Image& preview =
+        Part(saved, "Preview", {0.68f, 0.08f}, {0.95f, 0.7f}).AddComponent<engine::ui::Image>();
+    preview.SetPreserveAspect(true);
+    preview.SetRaycastTarget(false);
+    preview.gameObject().SetActive(false);
+    row.preview = engine::Ref<engine::ui::Image>(preview);
     engine::SceneObject& empty = Part(root, "NewGame", {0.0f, 0.0f}, {1.0f, 1.0f});
     LocalizedLabel(empty, "Text", "SelectSlot/NewGame", kRowTitleSize, kRowInk);
     row.newGameContainer = engine::Ref<engine::SceneObject>(empty);
@@ -142,6 +150,7 @@ const MainMenuEntry kMainMenuEntries[] = {
     {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
     {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"ShareRaftsButton", "MainMenu/ShareRafts", &MainMenuWindow::Button_ShareRafts},
     {"SettingsButton", "MainMenu/Settings", &MainMenuWindow::Button_Settings},
     {"AchievementsButton", "MainMenu/Achievements", &MainMenuWindow::Button_ShowAchievements,
      &MainMenuWindow::showAchievementButton, true},
@@ -313,12 +322,13 @@ void AddNewGameOptions(NewGameConfigWindow& window) {
 void AddPauseWindow(PauseWindow& window) {
     Panel(window, "Pause/Title");
     HandlerButton(window, "ContinueButton", 0, "Pause/Continue", &PauseWindow::Button_Continue);
-    HandlerButton(window, "SaveGameButton", 1, "Pause/SaveGame", &PauseWindow::Button_SaveGame);
-    HandlerButton(window, "SettingsButton", 2, "Pause/Settings", &PauseWindow::Button_Settings);
-    HandlerButton(window, "CopyIdButton", 3, "Pause/CopyId", &PauseWindow::Button_CopyId);
-    HandlerButton(window, "MainMenuButton", 4, "Pause/MainMenu", &PauseWindow::Button_MainMenu);
-    HandlerButton(window, "ExitButton", 5, "Pause/Quit", &PauseWindow::Button_ExitGame);
-    AddUnstuckButton(window, 6);
+    HandlerButton(window, "PhotoModeButton", 1, "Pause/PhotoMode", &PauseWindow::Button_PhotoMode);
+    HandlerButton(window, "SaveGameButton", 2, "Pause/SaveGame", &PauseWindow::Button_SaveGame);
+    HandlerButton(window, "SettingsButton", 3, "Pause/Settings", &PauseWindow::Button_Settings);
+    HandlerButton(window, "CopyIdButton", 4, "Pause/CopyId", &PauseWindow::Button_CopyId);
+    HandlerButton(window, "MainMenuButton", 5, "Pause/MainMenu", &PauseWindow::Button_MainMenu);
+    HandlerButton(window, "ExitButton", 6, "Pause/Quit", &PauseWindow::Button_ExitGame);
+    AddUnstuckButton(window, 7);
     RectOf(window).SetSizeDelta(RectOf(window).sizeDelta() + engine::Vector2(0.0f, kInviteIdHeight));
     engine::SceneObject& id = engine::ui::CreateUiObject("InviteId", &RectOf(window));
     RectOf(id).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -351,6 +361,7 @@ void AddBugReportWindow(SendBugReportWindow& window) {
 
 void RegisterMenuTemplates(engine::App& app) {
     app.templates().Register(kSaveSlotRowTemplate, BuildSaveSlotRow);
+    RegisterShareRaftTemplates(app);
     RegisterLinkAssets(app);
 }
 

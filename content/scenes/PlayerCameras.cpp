@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/photo/PhotoModeCameraController.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/MainMenuLookAtPoint.hpp"
 #include "game/player/Player.hpp"
@@ -123,7 +124,9 @@ void AddPlayerVirtualCameras(engine::SceneObject& root, PlayerCameraControl& con
     photo.transform().SetLocalPosition({0.0f, kPhotoPivotHeight, 0.0f});
     engine::VirtualCamera& photoCamera = photo.AddComponent<engine::VirtualCamera>();
     photoCamera.SetPriority(-1);
-    photo.AddComponent<FreeLookCamera>().Init(&photo.transform());
+    FreeLookCamera& freeLook = photo.AddComponent<FreeLookCamera>();
+    freeLook.Init(&photo.transform());
+    photo.AddComponent<PhotoModeCameraController>()._freeLookCamera = freeLook;
     control._photoModeCamera = photoCamera;
     control._photoModePoint = photoPoint.transform();
 }

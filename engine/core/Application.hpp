@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -47,8 +50,13 @@ struct Application {
     // each instead, so callers and tests see what would have been copied or shared.
     std::function<void(const std::string& text)> copyToClipboard;
     std::function<void(const std::string& text)> shareText;
+    // The share sheet with a text and a PNG picture; it calls the completion once it closes,
+    // whatever became of the share. A headless run keeps both and completes at once.
+    std::function<void(const std::string& text, const std::vector<uint8_t>& png, std::function<void()> done)>
+        shareTextAndImage;
     std::string clipboardText;
     std::string lastSharedText;
+    std::vector<uint8_t> lastSharedImage;
 
     void CopyToClipboard(const std::string& text) {
         clipboardText = text;
@@ -57,6 +65,14 @@ struct Application {
     void ShareText(const std::string& text) {
         lastSharedText = text;
         if (shareText) shareText(text);
+    }
+    void ShareTextAndImage(const std::string& text, std::vector<uint8_t> png, std::function<void()> done) {
+        lastSharedText = text;
+        lastSharedImage = std::move(png);
+        if (shareTextAndImage)
+            shareTextAndImage(text, lastSharedImage, std::move(done));
+        else if (done)
+            done();
     }
 
     // False when the device has no browser.

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Application.hpp"
@@ -49,6 +51,14 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
         [this](int32_t width, int32_t height, FullScreenMode mode) { ApplyResolution(width, height, mode); });
     app_.application().openURL = [](const std::string& url) { OpenWebLink(url); };
     app_.application().showFile = [](const std::string& path) { ShowFileInBrowser(path); };
+    // A desktop has no share sheet: the text goes to the clipboard and the share completes.
+    app_.application().shareTextAndImage = [&application = app_.application()](const std::string& text,
+                                                                               const std::vector<uint8_t>&,
+                                                                               std::function<void()> done) {
+        application.CopyToClipboard(text);
+        SDL_SetClipboardText(text.c_str());
+        if (done) done();
+    };
     Gallery().pickImage = PickImageThroughPortal;
     UpdateScreen();
 }
@@ -59,6 +69,7 @@ FrontEnd::~FrontEnd() {
     Screen::SetWindowRequest(nullptr);
     app_.application().openURL = nullptr;
     app_.application().showFile = nullptr;
+    app_.application().shareTextAndImage = nullptr;
     Gallery().pickImage = nullptr;
     app_.application().graphicsDeviceName = Application{}.graphicsDeviceName;
     app_.application().graphicsDeviceVendor.clear();

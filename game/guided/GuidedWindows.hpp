@@ -13,19 +13,18 @@
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/guided/photo/PhotoModeWindow.hpp"
+#include "game/guided/photo/ScreenshotCapturedWindow.hpp"
 #include "game/guided/puzzles/BarelyBlock.hpp"
 #include "game/guided/puzzles/BarelyBreakGame.hpp"
 #include "game/guided/puzzles/JigsawGame.hpp"
 #include "game/guided/puzzles/OneLinePuzzleGame.hpp"
 #include "game/guided/puzzles/PuzzleHooks.hpp"
+#include "game/guided/share/ShareDovoBrowserWindow.hpp"
+#include "game/guided/share/ShareDovoInfoWindow.hpp"
+#include "game/guided/share/ShareDovoWindow.hpp"
 
 #include "game/ui/WindowPopup.hpp"
-
-// Photo mode and raft sharing.
-class PhotoModeWindow : public WindowPopup {};
-class ScreenshotCapturedWindow : public WindowPopup {};
-class ShareDovoWindow : public WindowPopup {};
-class ShareDovoInfoWindow : public WindowPopup {};
 
 // A Christmas route list.
 class ChristmasRouteListWindow : public WindowPopup {};

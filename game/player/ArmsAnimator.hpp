@@ -10,6 +10,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/items/ItemType.hpp"
+#include "game/player/EmotionPose.hpp"
 #include "game/weapons/BaitState.hpp"
 
 class Player;
@@ -23,23 +24,7 @@ class ArmsAnimator : public engine::Behaviour {
 public:
     enum class SleepItemInteract { None = 0, Bed = 1, Hammock = 2, Chest = 3 };
     enum class SitItemInteract { None = 0, Table = 1, Jacuzzi = 2 };
-    // Photo-mode poses; Pose_4 to Pose_12 are 7 to 15.
-    enum class EmotionPose {
-        Pose = 0,
-        Combat = 1,
-        Hi = 2,
-        Like = 3,
-        Lotus = 4,
-        Proud = 5,
-        Sitt = 6,
-        Pose_4 = 7,
-        Pose_12 = 15,
-        Pose_Crossbow_1 = 16,
-        Pose_Crossbow_2 = 17,
-        Pose_Katana_1 = 18,
-        Pose_Katana_2 = 19,
-        Pose_Katana_3 = 20,
-    };
+    using EmotionPose = Torvane::EmotionPose;
     using Action = std::function<void()>;
 
     engine::Ref<::Player> PlayerOwner;

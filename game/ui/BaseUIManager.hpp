@@ -63,6 +63,7 @@ class PhotoModeWindow;
 class QuestInfoWindow;
 class QuestRestoreTaskWindow;
 class ScreenshotCapturedWindow;
+class ShareDovoBrowserWindow;
 class ShareDovoInfoWindow;
 class ShareDovoWindow;
 class ShellCounterInGameWindow;
@@ -142,6 +143,7 @@ public:
     R<PopupWindow> ShareDovoSuccess;
     R<::ShareDovoWindow> ShareDovoWindow;
     R<::ShareDovoInfoWindow> ShareDovoInfoWindow;
+    R<::ShareDovoBrowserWindow> ShareDovoBrowserWindow;
     R<PopupWindow> NewGameAcceptWindow;
     R<PopupWindow> SupportWindow;
     R<::UnlockSaveSlotWindow> UnlockSaveSlotWindow;

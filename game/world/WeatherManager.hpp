@@ -13,6 +13,7 @@
 #include "engine/net/RpcTable.hpp"
 #include "engine/net/ViewStream.hpp"
 #include "engine/tasks/Routine.hpp"
+#include "game/guided/PhotoMode.hpp"
 #include "game/saveload/BSIWeatherStats.hpp"
 #include "game/saveload/GameConfig.hpp"
 #include "game/saveload/LoadWorldSave.hpp"
@@ -239,7 +240,7 @@ private:
 
     void OnEnterPhotoMode();
     void OnExitPhotoMode();
-    void OnPhotoModePropertiesChanged(const std::string& property);
+    void OnPhotoModePropertiesChanged(PhotoModeProperty property);
     void ApplyPhotoWeather();
     void OnCustomizationVisibleChanged(bool visible);
     void OnPlayerEnteredRoom(const engine::RoomPlayer& player);

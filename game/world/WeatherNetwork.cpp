@@ -79,8 +79,7 @@ void WeatherManager::OnEnable() {
     CustomizationManager::VisibleChanged().Subscribe(this, &WeatherManager::OnCustomizationVisibleChanged);
     PhotoMode::EnterMode().Subscribe(this, &WeatherManager::OnEnterPhotoMode);
     PhotoMode::ExitMode().Subscribe(this, &WeatherManager::OnExitPhotoMode);
-    PhotoMode::PropertiesChanged().Subscribe(
-        [this](const std::string& property) { OnPhotoModePropertiesChanged(property); }, this);
+    PhotoMode::PropertiesChanged().Subscribe(this, &WeatherManager::OnPhotoModePropertiesChanged);
 }
 
 void WeatherManager::OnDisable() {
@@ -213,12 +212,12 @@ void WeatherManager::OnExitPhotoMode() {
     UpdateSky();
 }
 
-void WeatherManager::OnPhotoModePropertiesChanged(const std::string& property) {
-    if (property == "Weather") {
+void WeatherManager::OnPhotoModePropertiesChanged(PhotoModeProperty property) {
+    if (property == PhotoModeProperty::Weather) {
         const int32_t next = (static_cast<int32_t>(_currentWeatherPhotoMode) + 1) % 5;
         _currentWeatherPhotoMode = static_cast<WeatherPhotoMode>(next);
         ApplyPhotoWeather();
-    } else if (property == "DayCycle") {
+    } else if (property == PhotoModeProperty::DayCycle) {
         const int32_t next = (static_cast<int32_t>(_currentDayCyclePhotoMode) + 1) % 4;
         _currentDayCyclePhotoMode = static_cast<DayCyclePhotoMode>(next);
         ApplyDayCycle();

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/customization/CustomizationManager.hpp"
+#include "game/guided/share/ShareDovoBrowserWindow.hpp"
 #include "game/modules/GameServicesManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/z_MultiplayerHubScene.hpp"
@@ -161,6 +162,11 @@ void MainMenuWindow::Button_ShowAchievements() {
 engine::Task<> MainMenuWindow::TryShowPvpButton() {
     if (_pvpButton) _pvpButton->SetActive(true);
     co_return;
+}
+
+void MainMenuWindow::Button_ShareRafts() {
+    PlayUiClick();
+    if (BaseUIManager* ui = BaseUIManager::Instance()) OpenIfPresent(ui->ShareDovoBrowserWindow);
 }
 
 void MainMenuWindow::Button_Settings() {

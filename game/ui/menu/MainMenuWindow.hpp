@@ -34,6 +34,8 @@ public:
     void Button_Customization();
     void Button_ShowAchievements();
     void Button_Settings();
+    // The browser of the rafts shared on this device, over the menu.
+    void Button_ShareRafts();
     // Saves the shown world and always shows the saved toast, even when the save wrote nothing.
     void Button_SaveGame();
     void Button_SendBugReport();

@@ -2,6 +2,7 @@
 
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/PhotoMode.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
@@ -29,6 +30,12 @@ void PauseWindow::Button_Continue() {
     PlayUiClick();
     CloseWindow();
     if (GameManager* game = GameManager::Instance()) game->ResumeGame();
+}
+
+void PauseWindow::Button_PhotoMode() {
+    Button_Continue();
+    PhotoMode* photo = PhotoMode::Instance();
+    if (photo && photo->CanEnterPhotoMode()) photo->EnterPhotoMode();
 }
 
 void PauseWindow::Button_CopyId() {

@@ -13,6 +13,8 @@ public:
     engine::Ref<engine::ui::Text> inviteIdText;  // the last copied game id; empty at every opening
 
     void Button_Continue();
+    // Resumes the game, then enters photo mode where it may start.
+    void Button_PhotoMode();
     // The world's game id on the clipboard and shown, then a connection.
     void Button_CopyId();
     void Button_Invite();

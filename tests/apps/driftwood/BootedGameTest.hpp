@@ -7,8 +7,10 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/monetization/z_EconomyManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/support/TestApp.hpp"
 
@@ -59,6 +61,31 @@ protected:
     std::string Errors() const { return Logged(false); }
     // Errors and warnings.
     std::string Problems() const { return Logged(true); }
+
+    // A new creative world in slot 0 from the main menu, continued from the menu again so the world
+    // is a loaded slot; `reloaded` tells when the menu's reload has finished.
+    void StartCreativeWorld(const std::function<bool()>& reloaded) {
+        using Torvane::GameState;
+        z_EconomyManager::Instance()->model().creativeModeEnabled = true;
+        Ui().MainMenuWindow->CloseWindow();
+        Ui().SelectSlotWindow->NewGameCallback(true, 0);
+        ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().newGameConfigWindow); }, 60));
+        Ui().newGameConfigWindow->transform()
+            .Find("CreativeTab")
+            ->gameObject()
+            .GetComponent<engine::ui::Button>()
+            ->onClick()
+            .Raise();
+        Ui().newGameConfigWindow->Button_Play();
+        ASSERT_TRUE(StepUntil(
+            [] { return State() == GameState::InGame && Torvane::GameManager::Instance()->IsCreativeMode; }));
+        Torvane::GameManager::Instance()->PauseGame();
+        app().Step();
+        Ui().PauseWindow->Button_MainMenu();
+        ASSERT_TRUE(StepUntil([&reloaded] { return IsOpen(Ui().MainMenuWindow) && reloaded(); }, 600));
+        Torvane::GameManager::Instance()->ResumeGame();
+        ASSERT_TRUE(StepUntil([] { return State() == GameState::InGame; }, 60));
+    }
 
     // The loaded world's tutorial record set to stage -1, saved, and continued from the main menu.
     void ContinueWithoutTutorial() {

@@ -275,12 +275,12 @@ TEST_F(WeatherManagerTest, PhotoModeCyclesItsChoicesAndGivesTheKeptWeatherBack) 
         {WeatherManager::WeatherPhotoMode::Thunder, true},
         {WeatherManager::WeatherPhotoMode::Sunny, false}};
     for (const auto& [choice, wet] : weathers) {
-        PhotoMode::PropertiesChanged().Raise("Weather");
+        PhotoMode::PropertiesChanged().Raise(PhotoModeProperty::Weather);
         EXPECT_EQ(weather.CurrentWeatherPhotoMode(), choice);
         EXPECT_EQ(weather.rainy, wet);
     }
     for (float hour : {12.0f, 17.0f, 23.0f, 8.0f}) {
-        PhotoMode::PropertiesChanged().Raise("DayCycle");
+        PhotoMode::PropertiesChanged().Raise(PhotoModeProperty::DayCycle);
         EXPECT_FLOAT_EQ(weather.cycle, hour);
     }
     StepSeconds(2.0f);
