@@ -28,6 +28,7 @@
 #include "content/scenes/PopupWindows.hpp"
 #include "content/scenes/SceneSounds.hpp"
 #include "content/scenes/SettingsWindowLayout.hpp"
+#include "content/scenes/ShopWindowLayout.hpp"
 #include "content/scenes/StatBars.hpp"
 #include "content/scenes/TrasherWindowLayout.hpp"
 #include "content/scenes/WorldView.hpp"
@@ -217,7 +218,7 @@ void AddInterface() {
     auto& textInput = AddWindowObject<TextInputWindow>(canvas, "TextInputWindow");
     AddTextInputWindowLayout(textInput);
     ui.TextInputWindow = engine::Ref<TextInputWindow>(textInput);
-    ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
+    AddShopWindow(ui, canvas);
     ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
     AddIslandTripWindows(ui, canvas);
     ui.PhotoModeWindow = AddWindow<PhotoModeWindow>(canvas, "PhotoModeWindow");
@@ -233,7 +234,9 @@ void AddInterface() {
     ui.PauseWindow = AddWindow<PauseWindow>(canvas, "PauseWindow");
     ui.tutorialFocusWindow = AddWindow<ui_TutorialFocusWindow>(canvas, "TutorialFocusWindow");
     AddMenuWindowContent(ui);
+    AddPauseOfferFrames(ui.PauseWindow->gameObject());
     AddPopupWindows(ui, canvas);
+    AddCreativeOffers(ui, hud, canvas);
     AddGameInterfaceWindows(ui, canvas);
     AddToastContainers(toasts, canvas);
 

@@ -19,9 +19,9 @@ namespace {
 
 // The price of all remaining cells; none, with an error, without their pack.
 std::optional<int32_t> AllCellsPrice(const MoneyManager& money) {
-    const std::optional<int32_t> price = money.GetPackPrice(ItemPackType::INVENTORY_SLOT_10);
-    if (!price) engine::LogError("No item pack INVENTORY_SLOT_10: all remaining cells cannot be bought");
-    return price;
+    const ItemsPack* pack = money.GetPack(ItemPackType::INVENTORY_SLOT_10);
+    if (!pack) engine::LogError("No item pack INVENTORY_SLOT_10: all remaining cells cannot be bought");
+    return pack ? std::optional<int32_t>(pack->pricePack) : std::nullopt;
 }
 
 void OpenPearlShop() {

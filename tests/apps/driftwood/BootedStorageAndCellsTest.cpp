@@ -40,7 +40,7 @@ TEST_F(BootedStorageAndCellsTest, TheInventorysBuyButtonOffersExtraCellsAndSends
 
     offer->buyOneButton->onClick().Raise();  // no pearls yet
     EXPECT_FALSE(offer->IsOpenWindow());
-    EXPECT_EQ(Ui().shopWindow->page, ShopPage::Perls);
+    EXPECT_EQ(Ui().shopWindow->currentPage, ShopPage::Perls);
     EXPECT_EQ(Errors(), "");
 }
 

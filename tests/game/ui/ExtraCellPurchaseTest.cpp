@@ -32,7 +32,8 @@ protected:
                                                     {{"BuyAdditionalSlot/Button/BuyOne", "Buy one for {0}"},
                                                      {"BuyAdditionalSlot/Button/BuyAll", "Buy {0} for {1}"}});
         engine::Localization::Current().SetLanguage("en");
-        money.packPrices = {{ItemPackType::INVENTORY_SLOT_1, 320}, {ItemPackType::INVENTORY_SLOT_10, 1000}};
+        money._itemsPack = {{.itemPackType = ItemPackType::INVENTORY_SLOT_1, .pricePack = 320},
+                            {.itemPackType = ItemPackType::INVENTORY_SLOT_10, .pricePack = 1000}};
         ui.shopWindow = engine::Ref<ShopWindow>(Window<ShopWindow>("Shop"));
         auto& popup = Window<Torvane::UI::Slots::ExtraCellOfferWindow>("BuyAdditionalSlot");
         popup.buyOneButton = Button("BuyOne");
@@ -65,7 +66,7 @@ protected:
     void Buy(int32_t bought, int32_t pearls) {
         money.model().BoughtAdditionalSlots = bought;
         money.model().Money = pearls;
-        ui.shopWindow->page = ShopPage::None;
+        ui.shopWindow->currentPage = ShopPage::None;
     }
     Torvane::UI::Slots::ExtraCellOfferWindow& popup() { return *offer; }
     void ClickGridBuyButton() {
@@ -110,7 +111,7 @@ TEST_F(ExtraCellPurchaseTest, CellsAreBoughtForTheirPearlsElseTheShopOpensOnItsP
         EXPECT_EQ(BuyExtraCells(c.all), !c.shopOpened);
         EXPECT_EQ(inventory().GetBoughtAdditionalSlots(), c.boughtAfter);
         EXPECT_EQ(money.GetMoneyPearl(), c.pearlsAfter);
-        EXPECT_EQ(ui.shopWindow->page == ShopPage::Perls, c.shopOpened);
+        EXPECT_EQ(ui.shopWindow->currentPage == ShopPage::Perls, c.shopOpened);
     }
 }
 
