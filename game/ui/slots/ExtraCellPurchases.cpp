@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "engine/core/Log.hpp"
+#include "game/items/BuyAdditionalSlotWindow.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ShopWindow.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
-#include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/slots/SlotServices.hpp"
 
 namespace Torvane::UI::Slots {
@@ -36,7 +36,7 @@ void OpenPearlShop() {
 
 void OfferExtraCells() {
     BaseUIManager* ui = BaseUIManager::Instance();
-    auto* popup = ui ? dynamic_cast<ExtraCellOfferWindow*>(ui->BuyAdditionalSlotWindow.get()) : nullptr;
+    BuyAdditionalSlotWindow* popup = ui ? ui->BuyAdditionalSlotWindow.get() : nullptr;
     MoneyManager* money = MoneyManager::Instance();
     PlayerInventory* inventory = LocalInventory();
     if (!popup || !money || !inventory) {

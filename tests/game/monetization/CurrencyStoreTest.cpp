@@ -40,9 +40,13 @@ TEST_F(CurrencyStoreTest, SaveSlotsAndExtraCellsArePricedFromTheirBasePrices) {
     EXPECT_EQ(money.GetGameSaveSlotPrice(0), 0);
     EXPECT_EQ(money.GetGameSaveSlotPrice(1), 100);
     EXPECT_EQ(money.GetGameSaveSlotPrice(5), 500);
-    for (const auto [bought, price] : {std::pair{0, 320}, {3, 800}, {7, 1440}, {9, 1760}}) {
-        money.model().BoughtAdditionalSlots = bought;
-        EXPECT_EQ(money.GetInventorySlotUnlockPrice(), price) << bought << " cells bought";
+    struct Cells {
+        int32_t bought;
+        int32_t price;
+    };
+    for (const Cells c : {Cells{0, 320}, Cells{3, 800}, Cells{7, 1440}, Cells{9, 1760}}) {
+        money.model().BoughtAdditionalSlots = c.bought;
+        EXPECT_EQ(money.GetInventorySlotUnlockPrice(), c.price) << c.bought << " cells bought";
     }
 }
 

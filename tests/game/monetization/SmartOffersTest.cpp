@@ -115,11 +115,13 @@ TEST_F(SmartOffersTest, TheDurableToolsFollowWearAndDrops) {
 
 TEST_F(SmartOffersTest, RemainingTimesShowAsHoursMinutesAndSeconds) {
     using Torvane::UI::Windows::SmartOfferItemsView;
-    for (const auto& [seconds, text] : {std::pair<int64_t, const char*>{0, "00:00:00"},
-                                        {3661, "01:01:01"},
-                                        {86399, "23:59:59"},
-                                        {90000, "25:00:00"}})
-        EXPECT_EQ(SmartOfferItemsView::FormatRemaining(seconds), text) << seconds;
+    struct Case {
+        int64_t seconds;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{0, "00:00:00"}, Case{3661, "01:01:01"}, Case{86399, "23:59:59"}, Case{90000, "25:00:00"}})
+        EXPECT_EQ(SmartOfferItemsView::FormatRemaining(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace
