@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
@@ -203,6 +204,35 @@ engine::ui::Text& AddCounter(ShopWindow& window, const std::string& name, float 
     return text;
 }
 
+// The strip's scrollbar along the page's bottom, and the two edges that fade as the strip nears them.
+void AddScrollEdges(SceneObject& page, engine::ui::ScrollRect& scroll) {
+    SceneObject& barObject = CreateUiObject("Scrollbar", &RectOf(page));
+    RectTransform& barRect = RectOf(barObject);
+    barRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    barRect.SetPivot({0.5f, 0.0f});
+    barRect.SetSizeDelta({0.0f, 12.0f});
+    Backdrop(barObject, kTabColor);
+    SceneObject& handle = CreateUiObject("Handle", &barRect);
+    Fill(handle);
+    Backdrop(handle, kSelectedTabColor);
+    auto& bar = barObject.AddComponent<engine::ui::Scrollbar>();
+    bar.SetHandleRect(&RectOf(handle));
+    scroll.SetHorizontalScrollbar(&bar);
+    for (const bool left : {true, false}) {
+        SceneObject& edge = CreateUiObject(left ? "LeftEdge" : "RightEdge", &RectOf(page));
+        RectTransform& rect = RectOf(edge);
+        rect.SetAnchors({left ? 0.0f : 1.0f, 0.0f}, {left ? 0.0f : 1.0f, 1.0f});
+        rect.SetPivot({left ? 0.0f : 1.0f, 0.5f});
+        rect.SetSizeDelta({24.0f, 0.0f});
+        auto& border = edge.AddComponent<ShopPageImageBorder>();
+        engine::ui::Image& image = Backdrop(edge, kPageColor);
+        image.SetRaycastTarget(false);  // the cards under it keep their clicks
+        border.borderImage = image;
+        border.isLeftBorder = left;
+        border.Scrollbar = bar;
+    }
+}
+
 // The horizontal strip of the item packs, all but creative mode, which has its own window.
 void AddItemsPage(ShopWindow& window, SceneObject& page) {
     page.AddComponent<engine::ui::Mask>();
@@ -223,6 +253,7 @@ void AddItemsPage(ShopWindow& window, SceneObject& page) {
     scroll.SetContent(&RectOf(strip));
     scroll.SetVertical(false);
     window.itemsScrollRect = scroll;
+    AddScrollEdges(page, scroll);
 }
 
 // One page object per timed offer of a durable tool: its pack, its countdown.

@@ -252,6 +252,7 @@ TEST_F(BootedTutorialStageTest, CompletingTheTutorialForOnlinePlayCapsTheLevelAt
     const auto completions = [&offers] {
         return offers.smartOffers.Value().front().CountOf(Torvane::Shop::OfferEventType::CompleteTutorial);
     };
+    const int32_t before = completions();
     CharacterStats& stats = *Player::Instance()->Stats;
     int notified = 0;
     CharacterStats::PlayerLevelChanged().Subscribe([&](int32_t) { ++notified; }, this);
@@ -270,9 +271,9 @@ TEST_F(BootedTutorialStageTest, CompletingTheTutorialForOnlinePlayCapsTheLevelAt
         EXPECT_EQ(notified > 0, c.notifies);
         EXPECT_EQ(Tutorial().TutorialStage(), -1);
     }
-    EXPECT_EQ(completions(), 2);
+    EXPECT_EQ(completions(), before + 2);
     Tutorial().CompleteTutorial();
-    EXPECT_EQ(completions(), 2) << "off: no offer event";
+    EXPECT_EQ(completions(), before + 2) << "off: no offer event";
     CharacterStats::PlayerLevelChanged().UnsubscribeOwner(this);
 }
 
