@@ -40,13 +40,14 @@ using engine::ui::RectOf;
 using engine::ui::RectTransform;
 using Torvane::Shop::SmartOffers::SmartOfferType;
 
-constexpr Vector2 kShopSize{1400.0f, 760.0f};
+// Within the 1280 by 720 layout, the tabs under the title.
+constexpr Vector2 kShopSize{1240.0f, 700.0f};
 constexpr float kPadding = 24.0f;
-constexpr float kTabsTop = 80.0f;
-constexpr Vector2 kTabSize{300.0f, 56.0f};
+constexpr float kTabsTop = 96.0f;
+constexpr Vector2 kTabSize{270.0f, 56.0f};
 constexpr float kPagesTop = kTabsTop + 56.0f + 16.0f;
 constexpr float kPagesBottom = 96.0f;
-constexpr Vector2 kCardSize{240.0f, 300.0f};
+constexpr Vector2 kCardSize{216.0f, 360.0f};
 constexpr float kCardGap = 16.0f;
 constexpr int kFontSize = 26;
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
@@ -124,8 +125,8 @@ engine::Ref<ItemPackView> AddItemPackCard(SceneObject& parent, ShopWindow& windo
     auto& view = card.AddComponent<ItemPackView>();
     view.ShopWindow = window;
     view.packType = type;
-    CardText(card, "Title", "Shop/Pack/" + engine::EnumName(type), 40.0f, 80.0f);
-    view.priceText = CardText(card, "Price", "", 150.0f, 40.0f);
+    CardText(card, "Title", "Shop/Pack/" + engine::EnumName(type), 40.0f, 120.0f);
+    view.priceText = CardText(card, "Price", "", 200.0f, 40.0f);
     const engine::Ref<ItemPackView> ref(view);
     BuyButton(card, [ref] {
         if (ref) ref->Button_Buy();
@@ -140,12 +141,12 @@ engine::Ref<ExchangePackView> AddExchangeCard(SceneObject& parent, ShopWindow& w
     auto& view = card.AddComponent<ExchangePackView>();
     view.ShopWindow = window;
     view.pack = type;
-    view.countText = CardText(card, "Count", "", 40.0f, 60.0f);
+    view.countText = CardText(card, "Count", "", 36.0f, 40.0f);
     SceneObject& bonus = CreateUiObject("Bonus", &RectOf(card));
-    FromTopLeft(bonus, {kCardSize.x, 90.0f}, {0.0f, 100.0f});
+    FromTopLeft(bonus, {kCardSize.x, 160.0f}, {0.0f, 76.0f});
     view.bonus = bonus;
     view.bonusText = Label(bonus, "Text", "", 20, kInk);
-    view.priceText = CardText(card, "Price", "", 190.0f, 40.0f);
+    view.priceText = CardText(card, "Price", "", 240.0f, 40.0f);
     view.sourceFly = RectOf(card);
     view.targetFly = window.moneyTradeText;
     const engine::Ref<ExchangePackView> ref(view);
@@ -189,18 +190,24 @@ engine::Ref<ShopTabUI> Tab(ShopWindow& window, engine::ui::ToggleGroup& group, S
     return engine::Ref<ShopTabUI>(tab);
 }
 
+// A balance in a bottom corner of the window, beside the close button.
 template <class Counter>
-engine::ui::Text& AddCounter(ShopWindow& window, const std::string& name, float right) {
+engine::ui::Text& AddCounter(ShopWindow& window, const std::string& name, bool left) {
     SceneObject& object = CreateUiObject(name, &RectOf(window));
     RectTransform& rect = RectOf(object);
-    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetPivot({1.0f, 1.0f});
-    rect.SetSizeDelta({200.0f, 48.0f});
-    rect.SetAnchoredPosition({-right, -20.0f});
+    const float side = left ? 0.0f : 1.0f;
+    rect.SetAnchors({side, 0.0f}, {side, 0.0f});
+    rect.SetPivot({side, 0.0f});
+    rect.SetSizeDelta({200.0f, 56.0f});
+    rect.SetAnchoredPosition({left ? kPadding : -kPadding, 20.0f});
     engine::ui::Text& text = Label(object, "Balance", "", kFontSize, kInk);
     auto& counter = object.AddComponent<Counter>();
     counter.counterText = text;
-    if (ShopManager* shop = ShopManager::Instance()) shop->moneyCounters.emplace_back(counter);
+    if (ShopManager* shop = ShopManager::Instance()) {
+        // The counters of an earlier scene are gone.
+        std::erase_if(shop->moneyCounters, [](const engine::Ref<CurrencyCounterUI>& kept) { return !kept; });
+        shop->moneyCounters.emplace_back(counter);
+    }
     return text;
 }
 
@@ -261,11 +268,12 @@ engine::Ref<SceneObject> OfferPage(ShopWindow& window, SceneObject& page, const 
                                    SmartOfferType offer, ItemPackType pack) {
     SceneObject& offerPage = CreateUiObject(name, &RectOf(page));
     Fill(offerPage);
-    LocalizedLabel(offerPage, "Title", "Shop/Offer/" + name, kFontSize, kInk,
-                   engine::ui::TextAnchor::UpperCenter);
+    SceneObject& title = CreateUiObject("Title", &RectOf(offerPage));
+    FromTopLeft(title, {400.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, kCardGap});
+    LocalizedLabel(title, "Text", "Shop/Offer/" + name, kFontSize, kInk);
     window.ItemPackViews.push_back(AddItemPackCard(offerPage, window, pack, 0));
     SceneObject& timer = CreateUiObject("CountDown", &RectOf(offerPage));
-    FromTopLeft(timer, {300.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, kCardGap});
+    FromTopLeft(timer, {300.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, 80.0f});
     auto& view = timer.AddComponent<Torvane::UI::Windows::SmartOfferItemsView>();
     view.smartOfferType = offer;
     view.countDownTimer = Label(timer, "Text", "", kFontSize, kInk);
@@ -281,7 +289,7 @@ void AddOffersPage(ShopWindow& window, SceneObject& page) {
         OfferPage(window, page, "HookDurable", SmartOfferType::HookDurable, ItemPackType::SURVIVAL_PACK);
     window.activeOfferPageView = offers;
     SceneObject& timer = CreateUiObject("OfferTimer", &RectOf(page));
-    FromTopLeft(timer, {300.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, 80.0f});
+    FromTopLeft(timer, {300.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, 144.0f});
     timer.AddComponent<Torvane::UI::Windows::ShopActiveOfferTimer>().timerText =
         Label(timer, "Text", "", kFontSize, kInk);
 }
@@ -312,11 +320,13 @@ void AddShopWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     ShopWindow& window = AddWindowObject<ShopWindow>(canvas, "ShopWindow");
     Panel(window, "Shop/Title");
     RectOf(window).SetSizeDelta(kShopSize);
-    window.moneyText = AddCounter<PearlCounterUI>(window, "PearlCounter", 240.0f);
-    window.moneyTradeText = AddCounter<ShellPearlCounterUI>(window, "ShellPearlCounter", 20.0f);
+    window.moneyText = AddCounter<PearlCounterUI>(window, "PearlCounter", true);
+    window.moneyTradeText = AddCounter<ShellPearlCounterUI>(window, "ShellPearlCounter", false);
 
     SceneObject& perls = Page(window, "PerlsPage");
-    LocalizedLabel(perls, "Text", "Shop/Perls/Info", kFontSize, kInk);
+    SceneObject& info = CreateUiObject("Info", &RectOf(perls));
+    FromTopLeft(info, {700.0f, 96.0f}, {kCardSize.x + 3 * kCardGap, kCardGap});
+    LocalizedLabel(info, "Text", "Shop/Perls/Info", kFontSize, kInk);
     SceneObject& watchAds = CreateUiObject("WatchAds", &RectOf(perls));
     FromTopLeft(watchAds, kCardSize, {kCardGap, kCardGap});
     window.watchAds = RectOf(watchAds);
@@ -356,7 +366,7 @@ void AddCreativeOffers(BaseUIManager& ui, SceneObject& hud, engine::ui::RectTran
     shopRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     shopRect.SetPivot({1.0f, 1.0f});
     shopRect.SetSizeDelta({140.0f, 56.0f});
-    shopRect.SetAnchoredPosition({-kPadding, -140.0f});
+    shopRect.SetAnchoredPosition({-kPadding, -170.0f});
     Backdrop(shopButton, kTabColor);
     LocalizedLabel(shopButton, "Text", "Shop/Title", 22, kInk);
     const engine::Ref<InGameWindow> hudWindow = ui.InGameWindow;
@@ -375,7 +385,7 @@ void AddCreativeOffers(BaseUIManager& ui, SceneObject& hud, engine::ui::RectTran
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.SetPivot({0.0f, 1.0f});
     rect.SetSizeDelta({260.0f, 56.0f});
-    rect.SetAnchoredPosition({kPadding, -140.0f});
+    rect.SetAnchoredPosition({kPadding, -170.0f});
     auto& offer = banner.AddComponent<z_UnlockCreativeInGameBanner>();
     const engine::Ref<z_UnlockCreativeInGameBanner> bannerRef(offer);
     Backdrop(banner, kTabColor);
