@@ -177,7 +177,10 @@ void ShopManager::ShowPreloader(float time, std::function<void()> action) {
     afterPreloaderAction = std::move(action);
     isShowPreloader = true;
     timerPreloader = time;
-    if (loadingPurchase) loadingPurchase->SetActive(true);
+    if (!loadingPurchase) return;
+    // Over the pages, which a tab moves to the top when it turns on.
+    loadingPurchase->transform().SetAsLastSibling();
+    loadingPurchase->SetActive(true);
 }
 
 void ShopManager::Update() {
