@@ -385,7 +385,7 @@ void AddCreativeOffers(BaseUIManager& ui, SceneObject& hud, engine::ui::RectTran
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.SetPivot({0.0f, 1.0f});
     rect.SetSizeDelta({260.0f, 56.0f});
-    rect.SetAnchoredPosition({kPadding, -170.0f});
+    rect.SetAnchoredPosition({kPadding, -270.0f});  // under the quest text
     auto& offer = banner.AddComponent<z_UnlockCreativeInGameBanner>();
     const engine::Ref<z_UnlockCreativeInGameBanner> bannerRef(offer);
     Backdrop(banner, kTabColor);
