@@ -1,6 +1,5 @@
 #include "content/scenes/BootScene.hpp"
 
-#include <map>
 #include <string>
 
 #include "content/Content.hpp"
@@ -9,6 +8,7 @@
 #include "content/online/PelorinContent.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/scenes/KeptObjects.hpp"
+#include "content/shop/ShopContent.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/trade/TradeContent.hpp"
 #include "content/transport/TransportContent.hpp"
@@ -16,6 +16,7 @@
 #include "content/utils/UtilsContent.hpp"
 #include "content/world/IslandCatalogue.hpp"
 #include "content/world/LandAnimals.hpp"
+#include "content/world/OceanEffects.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/services/analytics/AnalyticsServiceStarter.hpp"
@@ -36,6 +37,7 @@
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
+#include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
 #include "game/monetization/z_AdManager.hpp"
 #include "game/monetization/z_AdsLimiter.hpp"
@@ -77,9 +79,10 @@ void SetUpAnalyticsFront(z_Analytics& front) {
     front.transports.emplace_back(front.gameObject().AddComponent<z_ServiceAnalyticsTransport>());
 }
 
-// The pearl prices of the shop's packs of extra inventory cells.
-std::map<ItemPackType, int32_t> ExtraCellPackPrices() {
-    return {{ItemPackType::INVENTORY_SLOT_1, 320}, {ItemPackType::INVENTORY_SLOT_10, 2400}};
+void SetUpMoneyManager(MoneyManager& money) {
+    SetUpShopPacks(money);
+    money.pearlIconTemplate = kFlyIconTemplate;
+    money.shellPearlIconTemplate = kShellPearlFlyIconTemplate;
 }
 
 }  // namespace
@@ -113,8 +116,8 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<ZudiDuveziviz>("Analytics");
         kept.Manager<z_UserReporter>(
             "UserReporter", [](z_UserReporter& reporter) { reporter.apiBaseUrl = Pelorin::BackendUrl(); });
-        kept.Manager<MoneyManager>("MoneyManager",
-                                   [](MoneyManager& money) { money.packPrices = ExtraCellPackPrices(); });
+        kept.Manager<MoneyManager>("MoneyManager", SetUpMoneyManager);
+        kept.Manager<SmartOfferItemsController>("SmartOfferItemsController", SetUpSmartOffers);
         kept.Service<ShopManager>("ShopManager");
         kept.Manager<z_AdsLimiter>("AdsLimiter");
         kept.Manager<z_AdManager>("AdManager");

@@ -8,8 +8,10 @@
 #include "content/ui/WorldOptionRows.hpp"
 #include "content/world/SharkContent.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/monetization/MoneyManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/NotificationsManager.hpp"
 
@@ -93,7 +95,11 @@ void AddDeathWindowContent(DeadWindow& window) {
 void AddCreativeOffer(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     BuyCreativeModeWindow& offer = AddWindowObject<BuyCreativeModeWindow>(canvas, "BuyCreativeModeWindow");
     Panel(offer, "BuyCreativeWindow/Title");
-    offer.unlockCreative.pricePack = kCreativeModePrice;
+    const MoneyManager* money = MoneyManager::Instance();
+    if (const ItemsPack* pack = money ? money->GetPack(ItemPackType::UNLOCK_CREATIVE) : nullptr)
+        offer.unlockCreative = *pack;
+    else
+        engine::LogError("No item pack UNLOCK_CREATIVE: creative mode has no price");
     HandlerButton(offer, "BuyButton", 0, "", &BuyCreativeModeWindow::Button_Ok);
     HandlerButton(offer, "NoButton", 1, "Popup/No", &BuyCreativeModeWindow::Button_No);
     for (engine::Transform* child : offer.transform().children())

@@ -7,8 +7,6 @@ class BaseUIManager;
 
 namespace content {
 
-constexpr int kCreativeModePrice = 500;  // pearls
-
 // The HUD's edge indicators (shark, trader, lost raft, raft fire) and the damage overlay.
 void AddHudIndicators(BaseUIManager& ui, engine::SceneObject& hud);
 // The death window's buttons and text, the creative offer and settings, and the notifications.

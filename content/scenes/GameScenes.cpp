@@ -31,6 +31,7 @@
 #include "content/scenes/SceneSounds.hpp"
 #include "content/scenes/SettingsWindowLayout.hpp"
 #include "content/scenes/ShareRaftWindows.hpp"
+#include "content/scenes/ShopWindowLayout.hpp"
 #include "content/scenes/StatBars.hpp"
 #include "content/scenes/TrasherWindowLayout.hpp"
 #include "content/scenes/WorldView.hpp"
@@ -223,7 +224,7 @@ BaseUIManager& AddInterface() {
     auto& textInput = AddWindowObject<TextInputWindow>(canvas, "TextInputWindow");
     AddTextInputWindowLayout(textInput);
     ui.TextInputWindow = engine::Ref<TextInputWindow>(textInput);
-    ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
+    AddShopWindow(ui, canvas);
     ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
     AddIslandTripWindows(ui, canvas);
     AddPhotoWindows(ui, canvas);
@@ -241,7 +242,9 @@ BaseUIManager& AddInterface() {
     ui.PauseWindow = AddWindow<PauseWindow>(canvas, "PauseWindow");
     ui.tutorialFocusWindow = AddWindow<ui_TutorialFocusWindow>(canvas, "TutorialFocusWindow");
     AddMenuWindowContent(ui);
+    AddPauseOfferFrames(ui.PauseWindow->gameObject());
     AddPopupWindows(ui, canvas);
+    AddCreativeOffers(ui, hud, canvas);
     AddGameInterfaceWindows(ui, canvas);
     AddToastContainers(toasts, canvas);
 

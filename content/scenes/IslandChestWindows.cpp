@@ -54,7 +54,7 @@ engine::Ref<Counter> AddCounter(TreasureChestInventoryWindow& window, const char
     rect.SetSizeDelta({160.0f, kCountersHeight});
     rect.SetAnchoredPosition({x, -kCountersTop});
     auto& counter = text.gameObject().AddComponent<Counter>();
-    counter.text = engine::Ref<engine::ui::Text>(text);
+    counter.counterText = engine::Ref<engine::ui::Text>(text);
     return engine::Ref<Counter>(counter);
 }
 

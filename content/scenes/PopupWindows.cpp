@@ -8,10 +8,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/items/BuyAdditionalSlotWindow.hpp"
 #include "game/network/NetworkWindows.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/popups/SmallPopups.hpp"
-#include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/windows/GiftWindows.hpp"
 
 namespace content {
@@ -48,19 +48,18 @@ engine::Ref<engine::ui::Text> LabelOf(const engine::ui::Button* button) {
 
 // The offer of extra inventory cells: one button per offer, labelled with its price when it opens.
 engine::Ref<BuyAdditionalSlotWindow> AddBuyAdditionalSlotWindow(engine::ui::RectTransform& canvas) {
-    auto& popup =
-        AddWindowObject<Torvane::UI::Slots::ExtraCellOfferWindow>(canvas, "BuyAdditionalSlotWindow");
+    auto& popup = AddWindowObject<BuyAdditionalSlotWindow>(canvas, "BuyAdditionalSlotWindow");
     Panel(popup, "BuyCellsWindow/Title");
     TextButton(popup, "BuyOneButton", 0, "", [] {});
     TextButton(popup, "BuyAllButton", 1, "", [] {});
-    engine::Ref<BuyAdditionalSlotWindow> ref(static_cast<BuyAdditionalSlotWindow&>(popup));
+    engine::Ref<BuyAdditionalSlotWindow> ref(popup);
     TextButton(popup, "CloseButton", 2, "Common/Close", [ref] {
         if (ref) ref->Button_Close();
     });
     popup.buyOneButton = ButtonOf(popup, "BuyOneButton");
     popup.buyAllButton = ButtonOf(popup, "BuyAllButton");
-    popup.buyOneText = LabelOf(popup.buyOneButton.get());
-    popup.buyAllText = LabelOf(popup.buyAllButton.get());
+    popup.buyOneButtonText = LabelOf(popup.buyOneButton.get());
+    popup.buyAllButtonText = LabelOf(popup.buyAllButton.get());
     return ref;
 }
 

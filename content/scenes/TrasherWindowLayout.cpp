@@ -66,7 +66,7 @@ void AddTrasherLayout(TrasherInventoryWindow& window) {
     window.countGetResourceText = engine::Ref<engine::ui::Text>(TopText(window, "CountGetResource", -220.0f));
     engine::ui::Text& balance = TopText(window, "ShellPearlCounter", 220.0f);
     auto& counter = balance.gameObject().AddComponent<ShellPearlCounterUI>();
-    counter.text = engine::Ref<engine::ui::Text>(balance);
+    counter.counterText = engine::Ref<engine::ui::Text>(balance);
     window.ShellPearCounterUi = engine::Ref<ShellPearlCounterUI>(counter);
     window.sourceFly = engine::Ref<engine::ui::RectTransform>(RectOf(trashGrid));
     window.shellPearlIconTemplate = kShellPearlFlyIconTemplate;
@@ -91,7 +91,7 @@ engine::Ref<ShellCounterInGameWindow> AddShellCounter(engine::ui::RectTransform&
     auto& window = AddWindowObject<ShellCounterInGameWindow>(canvas, "ShellCounterInGameWindow");
     engine::ui::Text& balance = TopText(window, "ShellPearlCounter", 0.0f);
     auto& counter = balance.gameObject().AddComponent<ShellPearlCounterUI>();
-    counter.text = engine::Ref<engine::ui::Text>(balance);
+    counter.counterText = engine::Ref<engine::ui::Text>(balance);
     return engine::Ref<ShellCounterInGameWindow>(window);
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/scenes/SceneController.hpp"
 #include "game/guided/GuidedWindows.hpp"
 #include "game/guided/PhotoMode.hpp"
+#include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/monetization/z_EconomyManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
@@ -133,7 +134,12 @@ void GameManager::OpenWindowOf(GameState state) {
             }
             break;
         case GameState::Shop:
-            if (ui && ui->shopWindow) ui->shopWindow->OpenWindow(ShopPage::Items);
+            if (ui && ui->shopWindow) {
+                SmartOfferItemsController* offers = SmartOfferItemsController::Instance();
+                ui->shopWindow->OpenWindow(offers && offers->GetCountActive() > 0
+                                               ? ShopPage::ActiveOfferTemporary
+                                               : ShopPage::Items);
+            }
             return;
         case GameState::ChooseRouteIsland:
             if (ui)

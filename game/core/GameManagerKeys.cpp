@@ -87,6 +87,9 @@ void GameManager::HandleKeys() {
         case GameState::ChestInventory:
             if (closeUp || in.inventoryMenuUp) PressClose(ui->ChestInventoryWindow);
             break;
+        case GameState::Shop:
+            if (closeUp) CloseIfPresent(ui->shopWindow);
+            break;
         case GameState::InventoryMenu:
             if (closeUp || in.inventoryMenuUp) {
                 MarkActionFrame();

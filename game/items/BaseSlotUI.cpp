@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.hpp"
 #include "game/building/EntitiesManager.hpp"
 #include "game/items/DatabaseItem.hpp"
+#include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/stats/UIColors.hpp"
 #include "game/ui/notifications/BuildingNotificationController.hpp"
@@ -28,6 +29,12 @@ int32_t MaxStackOf(int32_t itemId) {
 void Write(SlotModel& cell, const SlotModel_t& value) {
     cell.SetSlotModelAt(0, value.propID, value.propCond, value.maxStack, value.quantity,
                         value.data.value_or(""));
+}
+
+// The durable offer tools follow the inventory's drops and deletes.
+void ReportDroppedItem(const BaseSlotUI& view) {
+    if (SmartOfferItemsController* offers = SmartOfferItemsController::Instance())
+        offers->OnDropItem(static_cast<ItemType>(CellOf(view).propID));
 }
 
 }  // namespace
@@ -174,6 +181,7 @@ void BaseSlotUI::ClearCell() {
 
 void BaseSlotUI::DropItem() {
     if (IsEmpty()) return;
+    ReportDroppedItem(*this);
     PlayUiSound(z_SoundConst::Event::Character_Items_pl_item_destroy);
     if (EntitiesManager* entities = EntitiesManager::Instance())
         entities->DropItemGround(CellOf(*this));
@@ -185,6 +193,7 @@ void BaseSlotUI::DropItem() {
 
 void BaseSlotUI::DeleteItem() {
     if (IsEmpty()) return;
+    ReportDroppedItem(*this);
     PlayUiSound(z_SoundConst::Event::Character_Items_pl_item_destroy);
     ClearCell();
     if (z_GameEventManager* events = z_GameEventManager::Instance())

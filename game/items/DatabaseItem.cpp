@@ -7,6 +7,7 @@
 #include "game/core/input/InputController.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/items/ToolUi.hpp"
+#include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/z_MultiplayerHubScene.hpp"
 #include "game/player/ActiveItem.hpp"
@@ -275,8 +276,16 @@ void DatabaseItem::DamageItem(UI::Slots::SlotModel& slot) const {
     if (slot.length() == 0) return;
     const int32_t wear = GetDamageForItem(slot.GetItemType());
     if (wear < 1) return;
+    const ItemType item = slot.GetItemType();
     slot.propCond[0] -= wear;
+    if (item == ItemType::HookWithRopeDurable || item == ItemType::HammerDurable)
+        if (SmartOfferItemsController* offers = SmartOfferItemsController::Instance())
+            offers->OnDamageItem(item, wear);
     if (slot.propCond[0] >= 1) return;
+    if ((item == ItemType::Hammer || item == ItemType::HookWithRope) && IsSelectedHotbarCell(slot))
+        if (SmartOfferItemsController* offers = SmartOfferItemsController::Instance())
+            offers->OnFiredEvent(item == ItemType::Hammer ? Shop::OfferEventType::OnBrokenHammer
+                                                          : Shop::OfferEventType::OnBrokenHook);
     BreakTool(slot);
 }
 

@@ -1,6 +1,7 @@
 #include "game/monetization/MoneyManager.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/App.hpp"
 #include "game/saveload/SavableHelper.hpp"
@@ -22,6 +23,12 @@ MoneyEvents& Events() {
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The balance moved by `change`, held within the 32-bit range.
+int32_t Saturated(int32_t balance, int64_t change) {
+    return static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{balance} + change, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 bool SlotHoldsWorld(int32_t slot) {
@@ -74,35 +81,43 @@ engine::Event<int32_t>& MoneyManager::PvPDoubloonChanged() {
 }
 
 void MoneyManager::AddMoneyPearl(int32_t count, bool invokeListener) {
-    model().Money += count;
+    model().Money = Saturated(GetMoneyPearl(), count);
     if (invokeListener) NotifyChangedPearl();
     Save();
 }
 
 void MoneyManager::ClaimMoneyPearl(int32_t count, bool invokeListener) {
-    model().Money = std::max(0, GetMoneyPearl() - count);
+    model().Money = std::max(0, Saturated(GetMoneyPearl(), -int64_t{count}));
     if (invokeListener) NotifyChangedPearl();
     Save();
 }
 
 void MoneyManager::AddMoneyShell(int32_t count, bool invokeListener) {
-    model().MoneyTrade += count;
+    ChangeShell(count, invokeListener);
+}
+
+void MoneyManager::ClaimMoneyShell(int32_t count, bool invokeListener) {
+    ChangeShell(-int64_t{count}, invokeListener);
+}
+
+void MoneyManager::AddMoneyPvPDoubloon(int32_t count, bool invokeListener) {
+    ChangePvPDoubloon(count, invokeListener);
+}
+
+void MoneyManager::ClaimMoneyPvPDoubloon(int32_t count, bool invokeListener) {
+    ChangePvPDoubloon(-int64_t{count}, invokeListener);
+}
+
+void MoneyManager::ChangeShell(int64_t change, bool invokeListener) {
+    model().MoneyTrade = Saturated(GetMoneyShell(), change);
     if (invokeListener) NotifyChangedShell();
     Save();
 }
 
-void MoneyManager::ClaimMoneyShell(int32_t count, bool invokeListener) {
-    AddMoneyShell(-count, invokeListener);
-}
-
-void MoneyManager::AddMoneyPvPDoubloon(int32_t count, bool invokeListener) {
-    model().MoneyPvPDoubloon += count;
+void MoneyManager::ChangePvPDoubloon(int64_t change, bool invokeListener) {
+    model().MoneyPvPDoubloon = Saturated(GetMoneyPvPDoubloon(), change);
     if (invokeListener) NotifyChangedPvPDoubloon();
     Save();
-}
-
-void MoneyManager::ClaimMoneyPvPDoubloon(int32_t count, bool invokeListener) {
-    AddMoneyPvPDoubloon(-count, invokeListener);
 }
 
 bool MoneyManager::HasMoneyCommon(int32_t count, bool isPC, bool isPvP) {
@@ -148,7 +163,11 @@ void MoneyManager::OnBoughtSignalPack(int32_t indexSlot) {
 }
 
 void MoneyManager::OnAfterLoad() {
-    std::vector<int32_t>& slots = model().boughtSaveSlots;
+    BoughtGame& record = model();
+    record.BoughtAdditionalSlots = std::clamp(record.BoughtAdditionalSlots, 0, kMaxExtraCells);
+    std::erase_if(record.boughtSaveSlots, [](int32_t slot) { return slot < 0; });
+    std::erase_if(record.boughtSignalPistolPacks, [](int32_t slot) { return slot < 0; });
+    std::vector<int32_t>& slots = record.boughtSaveSlots;
     if (!slots.empty()) return;
     slots.push_back(0);
     for (int32_t slot = 1; slot < saveSlotCount; ++slot)

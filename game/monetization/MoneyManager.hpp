@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +8,9 @@
 #include "engine/core/Event.hpp"
 #include "engine/serial/Record.hpp"
 #include "engine/serial/RecordFields.hpp"
-#include "game/monetization/ItemPackType.hpp"
+#include "engine/tasks/Task.hpp"
+#include "game/monetization/ItemsPack.hpp"
+#include "game/monetization/PearlPacks.hpp"
 #include "game/utils/savable/z_SavableSingleton.hpp"
 
 // The saved members of the currency record, in their saved order.
@@ -33,10 +34,16 @@ struct BoughtGame : BoughtGameFields {
 engine::Json DriftwoodToJson(const BoughtGame& record);
 bool DriftwoodReadJson(const engine::Json& json, BoughtGame& record, engine::JsonProblems& problems);
 
+class ShopWindow;
+
 // The currency store. Every change of a balance is saved at once; with `invokeListener` the change
-// is announced with the new balance.
+// is announced with the new balance. Balances stop at the limits of 32 bits.
 class MoneyManager : public Torvane::z_SavableSingleton<MoneyManager, BoughtGame> {
 public:
+    // The pooled templates of the icons that fly to a counter when pearls or shell pearls are given.
+    std::string pearlIconTemplate;
+    std::string shellPearlIconTemplate;
+
     int32_t gameSaveSlotBasicPrice = 100;
     int32_t gameSaveSlotPricePerSlot = 100;
     int32_t inventorySlotBasicPrice = 320;
@@ -79,17 +86,37 @@ public:
     // Carried by the record's next save.
     void OnBoughtSignalPack(int32_t indexSlot);
 
-    // Prices in pearls of the item packs by type.
-    std::map<ItemPackType, int32_t> packPrices;
-    // The price of the pack of the type; none without such a pack.
-    std::optional<int32_t> GetPackPrice(ItemPackType type) const {
-        const auto found = packPrices.find(type);
-        return found == packPrices.end() ? std::nullopt : std::optional<int32_t>(found->second);
-    }
+    // The shop's packs, and the remote variables' default texts (JSON arrays of their remote forms).
+    std::vector<PerlsPack> pearlPacks;
+    std::string _defaultPearlPackRemote;
+    std::vector<ItemsPack> _itemsPack;
+    std::string _defaultItemsPackRemote;
+    std::vector<ShellPearlsPack> _exchangePacks;
+    std::string _defaultExchangePackRemote;
+
+    // The first pack of the type; null without one.
+    const ItemsPack* GetPack(ItemPackType type) const;
+    const PerlsPack* GetPearlsPack(PerlsPackShopType type) const;
+    const ShellPearlsPack* GetShellPearlPack(ShellPearlsPackShopType type) const;
+    // The interface manager's shop window; null without one.
+    static ShopWindow* CurrentShopWindow();
+    // The remote variables' prices and amounts over the packs'; a text that does not fit changes
+    // nothing, and an element with a negative amount is skipped.
+    void LoadConfigFromRemoteServer();
+    // The three default texts made again from the packs as they stand.
+    void GetRemoteItemPackData();
+
+    static constexpr int32_t kMaxExtraCells = 10;
 
     std::optional<std::string> filenameOld() const override { return "Saves/money.save"; }
 
 protected:
-    // A record without a bought-slot list opens slot 0 and every slot that already holds a world.
+    engine::Task<> InitInternal() override;
+    // A record without a bought-slot list opens slot 0 and every slot that already holds a world;
+    // the extra cells are kept within 0 to 10 and negative slot indices dropped.
     void OnAfterLoad() override;
+
+private:
+    void ChangeShell(int64_t change, bool invokeListener);
+    void ChangePvPDoubloon(int64_t change, bool invokeListener);
 };

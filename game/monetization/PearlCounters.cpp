@@ -5,7 +5,7 @@
 #include "game/monetization/MoneyManager.hpp"
 
 void CurrencyCounterUI::UpdateText() {
-    if (text) text->SetText(std::to_string(Balance()));
+    if (counterText && MoneyManager::Instance()) counterText->SetText(std::to_string(Balance()));
 }
 
 void CurrencyCounterUI::OnEnable() {
@@ -33,4 +33,13 @@ engine::Event<int32_t>& PearlCounterUI::Changed() const {
 
 engine::Event<int32_t>& ShellPearlCounterUI::Changed() const {
     return MoneyManager::ShellPearlChanged();
+}
+
+int32_t PvPDoubloonCounterUI::Balance() const {
+    MoneyManager* money = MoneyManager::Instance();
+    return money ? money->GetMoneyPvPDoubloon() : 0;
+}
+
+engine::Event<int32_t>& PvPDoubloonCounterUI::Changed() const {
+    return MoneyManager::PvPDoubloonChanged();
 }

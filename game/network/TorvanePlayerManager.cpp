@@ -103,7 +103,8 @@ void TorvanePlayerManager::OnPlayerPropertiesUpdate(const engine::RoomPlayer& pl
 void TorvanePlayerManager::ReadBoosters(int32_t actorNumber, const engine::Properties& changed) {
     bool present = false;
     if (const auto found = changed.find(keyExpBoostMultiply); found != changed.end())
-        if (const int32_t* multiplier = found->second.As<int32_t>()) {
+        if (const int32_t* multiplier = found->second.As<int32_t>();
+            multiplier && *multiplier >= kMinExpBoost && *multiplier <= kMaxExpBoost) {
             playersExpBoosters_[actorNumber] = *multiplier;
             present = true;
         }

@@ -17,6 +17,9 @@ class TorvanePlayerManager final : public engine::RoomBehaviour {
 public:
     static constexpr const char* keyExpBoostExpired = "expBoostExpired";
     static constexpr const char* keyExpBoostMultiply = "expBoostExpiredMult";
+    // A published multiplier outside these bounds is ignored.
+    static constexpr int32_t kMinExpBoost = 1;
+    static constexpr int32_t kMaxExpBoost = 5;
 
     // The enabled registry; null when the scene has none.
     static TorvanePlayerManager* Instance();

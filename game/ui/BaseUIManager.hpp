@@ -19,6 +19,7 @@
 #include "game/core/settings/SettingsWindow.hpp"
 #include "game/items/BuyAdditionalSlotWindow.hpp"
 #include "game/items/ItemType.hpp"
+#include "game/monetization/BuySkinWindow.hpp"
 #include "game/monetization/MonetizationWindows.hpp"
 #include "game/monetization/ShopWindow.hpp"
 #include "game/network/NetworkWindows.hpp"
@@ -101,6 +102,7 @@ public:
     // Windows and popups.
     R<::InGameWindow> InGameWindow;
     R<ShopWindow> shopWindow;
+    R<::CreativeModeLockWindow> CreativeModeLockWindow;
     R<::BottomPanelWindow> BottomPanelWindow;
     R<::InventoryWindow> InventoryWindow;
     R<::ChestInventoryWindow> ChestInventoryWindow;

@@ -10,6 +10,9 @@ namespace Torvane {
 class AppSceneStarter : public engine::Behaviour {
 public:
     engine::Task<> StartScene();
+    // After more than "ResetOfferTotalDays" days (default 15) since the last start, the offers are
+    // made afresh; now becomes the last start.
+    static void ResetOffersIfLongDontEnterGame();
 
 protected:
     void Start() override { StartScene().Forget(); }

@@ -19,6 +19,7 @@
 #include "game/modules/z_TaskExtension.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
+#include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/monetization/z_AdManager.hpp"
 #include "game/monetization/z_AdPlacementApplyRemoteConfig.hpp"
 #include "game/monetization/z_AdProviderApplyRemoteConfig.hpp"
@@ -95,6 +96,7 @@ engine::Task<> LoadingGame::LoadGame() {
     InitRequired<ZudiDuveziviz>().Forget();
     StatsManager::Init().Forget();
     co_await InitRequired<MoneyManager>();
+    co_await InitRequired<SmartOfferItemsController>();
     CustomizationOffer::Init();
     z_Utils::DebugTimeStep("Managers");
 

@@ -18,11 +18,12 @@
 #include "game/guided/TutorialManager.hpp"
 #include "game/items/BasePickable.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
+#include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
-#include "game/player/PlayerSpawner.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
@@ -264,6 +265,8 @@ Routine SceneController::StartNewGameCutsceneCor() {
     SetLoadingProgress(0.0f);
     co_await StartRoutine(FadeInLoading());
     if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->ResetTutorial();
+    if (SmartOfferItemsController* offers = SmartOfferItemsController::Instance())
+        offers->OnFiredEvent(Shop::OfferEventType::OnStartNewGame);
     ZudiDuveziviz::ReportStartNewGame_Survival();
     SaveLoadManager* save = SaveLoadManager::Instance();
     if (save) save->SavingData.DespawnAllBuildings();

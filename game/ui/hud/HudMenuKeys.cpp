@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/input/Input.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
 
@@ -16,5 +17,7 @@ void HudMenuKeys::LateUpdate() {
         hud->Button_Inventory();
     } else if (input.craftMenuUp) {
         hud->Button_Crafting();
+    } else if (engine::Input::GetKeyUp(engine::KeyCode::O)) {
+        hud->Button_Shop();
     }
 }

@@ -26,8 +26,7 @@ void LevelProgressBar::OnDestroy() {
 
 void LevelProgressBar::UpdateExpMultiplayerData() {
     expMultiplayer = ShopManager::GetExpMultiplayer();
-    const ShopManager* shop = ShopManager::Instance();
-    expExpiredDate = shop ? shop->expBoostExpired : std::chrono::system_clock::time_point{};
+    expExpiredDate = ShopManager::GetExpBoostExpiredWithRespectMultiplayer();
 }
 
 void LevelProgressBar::Update() {
@@ -49,10 +48,7 @@ std::optional<std::string> LevelProgressBar::GetNewText() {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(expExpiredDate -
                                                                            std::chrono::system_clock::now());
         if (left.count() < 1) {
-            if (ShopManager* shop = ShopManager::Instance()) {
-                shop->localExpMultiplier = 1;
-                ShopManager::ExperienceMultiplayerChanged().Raise();
-            }
+            ShopManager::CheckBoosterTime();
             expMultiplayer = 1;
         } else {
             stringBuilder += " " + ConvertTimeToStr(static_cast<int32_t>(left.count()));

@@ -35,7 +35,7 @@ void BuyCreativeModeWindow::Button_Ok() {
     }
     Torvane::UI::Slots::PlayUiSound(z_SoundConst::Event::buy);
     money->ClaimMoneyPearl(price, true);
-    ShopManager::UpdateMoneyTexts();
+    if (ShopManager* shop = ShopManager::Instance()) shop->UpdateMoneyTexts();
     if (TopMessagingInfoController* toasts = TopMessagingInfoController::Instance())
         toasts->ShowMessage_Shop_ClaimPearl(price);
     if (z_EconomyManager* economy = z_EconomyManager::Instance()) {

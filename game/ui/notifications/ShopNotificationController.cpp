@@ -8,7 +8,7 @@
 namespace Torvane::UI {
 
 void ShopNotificationController::Start() {
-    const SmartOfferItemsController* offers = SmartOfferItemsController::Instance();
+    SmartOfferItemsController* offers = SmartOfferItemsController::Instance();
     countOffers = offers ? offers->GetCountActive() : 0;
     UpdateView();
 }

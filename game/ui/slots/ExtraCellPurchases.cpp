@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "engine/core/Log.hpp"
+#include "game/items/BuyAdditionalSlotWindow.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ShopWindow.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
-#include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/slots/SlotServices.hpp"
 
 namespace Torvane::UI::Slots {
@@ -19,9 +19,9 @@ namespace {
 
 // The price of all remaining cells; none, with an error, without their pack.
 std::optional<int32_t> AllCellsPrice(const MoneyManager& money) {
-    const std::optional<int32_t> price = money.GetPackPrice(ItemPackType::INVENTORY_SLOT_10);
-    if (!price) engine::LogError("No item pack INVENTORY_SLOT_10: all remaining cells cannot be bought");
-    return price;
+    const ItemsPack* pack = money.GetPack(ItemPackType::INVENTORY_SLOT_10);
+    if (!pack) engine::LogError("No item pack INVENTORY_SLOT_10: all remaining cells cannot be bought");
+    return pack ? std::optional<int32_t>(pack->pricePack) : std::nullopt;
 }
 
 void OpenPearlShop() {
@@ -36,7 +36,7 @@ void OpenPearlShop() {
 
 void OfferExtraCells() {
     BaseUIManager* ui = BaseUIManager::Instance();
-    auto* popup = ui ? dynamic_cast<ExtraCellOfferWindow*>(ui->BuyAdditionalSlotWindow.get()) : nullptr;
+    BuyAdditionalSlotWindow* popup = ui ? ui->BuyAdditionalSlotWindow.get() : nullptr;
     MoneyManager* money = MoneyManager::Instance();
     PlayerInventory* inventory = LocalInventory();
     if (!popup || !money || !inventory) {

@@ -239,10 +239,10 @@ void TrasherInventoryWindow::Button_ExchangeResource() {
 void TrasherInventoryWindow::FlyShellPearls(int32_t value) {
     ParticleManager* particles = ParticleManager::Instance();
     ShellPearlCounterUI* counter = ShellPearCounterUi.get();
-    if (!counter || !counter->text) return;
+    if (!counter || !counter->counterText) return;
     if (!particles || !sourceFly) return counter->UpdateText();
     const engine::Ref<ShellPearlCounterUI> ref(*counter);
-    particles->FlyItemUI(*sourceFly, *counter->text, kShellPearlIcons, shellPearlIconTemplate,
+    particles->FlyItemUI(*sourceFly, *counter->counterText, kShellPearlIcons, shellPearlIconTemplate,
                          value / kShellPearlIcons, transform(), [ref] {
                              if (ref) ref->UpdateText();
                          });

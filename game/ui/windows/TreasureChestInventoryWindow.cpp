@@ -45,16 +45,17 @@ void SaveOpenedChest() {
 void FlyCurrency(const engine::Ref<engine::ui::RectTransform>& source, CurrencyCounterUI* counter,
                  const std::string& iconTemplate, int32_t icons, int32_t amount,
                  engine::Transform& container) {
-    if (!counter || !counter->text) return;
+    if (!counter || !counter->counterText) return;
     ParticleManager* particles = ParticleManager::Instance();
     if (!particles || !source) {
         counter->UpdateText();
         return;
     }
     const engine::Ref<CurrencyCounterUI> ref(*counter);
-    particles->FlyItemUI(*source, *counter->text, icons, iconTemplate, amount / icons, container, [ref] {
-        if (ref) ref->UpdateText();
-    });
+    particles->FlyItemUI(*source, *counter->counterText, icons, iconTemplate, amount / icons, container,
+                         [ref] {
+                             if (ref) ref->UpdateText();
+                         });
 }
 
 }  // namespace

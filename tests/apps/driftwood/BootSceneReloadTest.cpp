@@ -28,7 +28,7 @@ TEST_F(BootSceneReloadTest, LoadingTheBootSceneAgainKeepsOneOfEachKeptObjectWith
     MoneyManager* money = MoneyManager::Instance();
     PlayerSpawner* spawner = PlayerSpawner::Instance();
     ASSERT_TRUE(money && spawner);
-    money->packPrices[ItemPackType::INVENTORY_SLOT_1] = 7;
+    money->_itemsPack.push_back(ItemsPack{.itemPackType = ItemPackType::None, .pricePack = 7});
 
     app().scenes().LoadScene(content::kBootScene);
     for (int frame = 0; frame < 5; ++frame) app().Step();  // the raft scene's interface goes
@@ -45,7 +45,7 @@ TEST_F(BootSceneReloadTest, LoadingTheBootSceneAgainKeepsOneOfEachKeptObjectWith
     }
     EXPECT_EQ(MoneyManager::Instance(), money) << "the first manager goes on";
     EXPECT_EQ(PlayerSpawner::Instance(), spawner);
-    EXPECT_EQ(money->packPrices.at(ItemPackType::INVENTORY_SLOT_1), 7) << "with its state";
+    EXPECT_EQ(money->_itemsPack.back().pricePack, 7) << "with its state";
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "game/core/GameManager.hpp"
 #include "game/devices/storage/Chest.hpp"
 #include "game/devices/storage/ChestInteractionObject.hpp"
+#include "game/items/BuyAdditionalSlotWindow.hpp"
 #include "game/monetization/ShopWindow.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
-#include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/slots/SlotCreators.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
@@ -32,15 +32,17 @@ TEST_F(BootedStorageAndCellsTest, TheInventorysBuyButtonOffersExtraCellsAndSends
         Ui().InventoryWindow->gameObject().GetComponentInChildren<Torvane::UI::Slots::BuyAdditionalSlot>();
     ASSERT_NE(buy, nullptr) << "a fresh player can buy extra cells";
     buy->buyButton->onClick().Raise();
-    auto* offer = dynamic_cast<Torvane::UI::Slots::ExtraCellOfferWindow*>(Ui().BuyAdditionalSlotWindow.get());
+    BuyAdditionalSlotWindow* offer = Ui().BuyAdditionalSlotWindow.get();
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(offer->IsOpenWindow());
-    EXPECT_NE(offer->buyOneText->text().find("320"), std::string::npos) << offer->buyOneText->text();
-    EXPECT_NE(offer->buyAllText->text().find("2400"), std::string::npos) << offer->buyAllText->text();
+    EXPECT_NE(offer->buyOneButtonText->text().find("320"), std::string::npos)
+        << offer->buyOneButtonText->text();
+    EXPECT_NE(offer->buyAllButtonText->text().find("2400"), std::string::npos)
+        << offer->buyAllButtonText->text();
 
     offer->buyOneButton->onClick().Raise();  // no pearls yet
     EXPECT_FALSE(offer->IsOpenWindow());
-    EXPECT_EQ(Ui().shopWindow->page, ShopPage::Perls);
+    EXPECT_EQ(Ui().shopWindow->currentPage, ShopPage::Perls);
     EXPECT_EQ(Errors(), "");
 }
 

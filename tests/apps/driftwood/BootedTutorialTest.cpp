@@ -247,8 +247,12 @@ TEST_F(BootedTutorialStageTest, WaterPouredBeforeStageFifteenSkipsItsWindow) {
 }
 
 TEST_F(BootedTutorialStageTest, CompletingTheTutorialForOnlinePlayCapsTheLevelAtTwentyFive) {
-    SmartOfferItemsController& offers =
-        engine::SceneObject::Create("Offers").AddComponent<SmartOfferItemsController>();
+    SmartOfferItemsController& offers = *SmartOfferItemsController::Instance();
+    // Every offer counts each event; the first one's count serves.
+    const auto completions = [&offers] {
+        return offers.smartOffers.Value().front().CountOf(Torvane::Shop::OfferEventType::CompleteTutorial);
+    };
+    const int32_t before = completions();
     CharacterStats& stats = *Player::Instance()->Stats;
     int notified = 0;
     CharacterStats::PlayerLevelChanged().Subscribe([&](int32_t) { ++notified; }, this);
@@ -267,10 +271,9 @@ TEST_F(BootedTutorialStageTest, CompletingTheTutorialForOnlinePlayCapsTheLevelAt
         EXPECT_EQ(notified > 0, c.notifies);
         EXPECT_EQ(Tutorial().TutorialStage(), -1);
     }
-    EXPECT_EQ(offers.firedEvents[Torvane::Shop::OfferEventType::CompleteTutorial], 2);
+    EXPECT_EQ(completions(), before + 2);
     Tutorial().CompleteTutorial();
-    EXPECT_EQ(offers.firedEvents[Torvane::Shop::OfferEventType::CompleteTutorial], 2)
-        << "off: no offer event";
+    EXPECT_EQ(completions(), before + 2) << "off: no offer event";
     CharacterStats::PlayerLevelChanged().UnsubscribeOwner(this);
 }
 

@@ -102,7 +102,7 @@ TEST_F(ChangeStateTest, TheRecipeAndShopWindowsOpenWithTheirStates) {
     EXPECT_TRUE(ui_.BuildingWindow->isOpen());
     manager_.ChangeState(GameState::Shop);
     EXPECT_TRUE(ui_.shopWindow->isOpen());
-    EXPECT_EQ(ui_.shopWindow->page, ShopPage::Items);
+    EXPECT_EQ(ui_.shopWindow->currentPage, ShopPage::Items);
 }
 
 TEST_F(ChangeStateTest, EffectiveSwitchRaisesSetChangedAndChanged2InOrder) {

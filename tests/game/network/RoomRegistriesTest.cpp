@@ -92,6 +92,10 @@ TEST_F(RoomRegistriesTest, TheBoosterAggregateTakesTheLargestMultiplierAndItsLat
     rig_.On(2, [] { Service().LeaveRoom(); });
     ASSERT_TRUE(rig_.StepUntil([&] { return registry.GetMaxExpBoostersExpired() == 1000; }));
     EXPECT_EQ(registry.GetMaxExpMultiplayer(), 2);
+    Publish(1,
+            {{"expBoostExpiredMult", NetValue(int32_t{50})}, {"expBoostExpired", NetValue(int64_t{5000})}});
+    ASSERT_TRUE(rig_.StepUntil([&] { return registry.GetMaxExpBoostersExpired() == 5000; }));
+    EXPECT_EQ(registry.GetMaxExpMultiplayer(), 2) << "a multiplier outside 1 to 5 is ignored";
 }
 
 }  // namespace

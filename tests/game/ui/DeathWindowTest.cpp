@@ -156,7 +156,7 @@ TEST_F(CreativeOfferTest, TooFewPearlsOpenTheShopsPearlsPageAndDecliningChangesN
     money.AddMoneyPearl(499, false);
     offer.Button_Ok();
     EXPECT_TRUE(ui.shopWindow->isOpen());
-    EXPECT_EQ(ui.shopWindow->page, ShopPage::Perls);
+    EXPECT_EQ(ui.shopWindow->currentPage, ShopPage::Perls);
     EXPECT_EQ(money.GetMoneyPearl(), 499);
     EXPECT_FALSE(economy.model().creativeModeEnabled);
     EXPECT_TRUE(money.IsBlockedSlot(1));

@@ -4,12 +4,12 @@
 
 #include "engine/core/Templates.hpp"
 #include "engine/text/Localization.hpp"
+#include "game/items/BuyAdditionalSlotWindow.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ShopWindow.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
-#include "game/ui/slots/ExtraCellOfferWindow.hpp"
 #include "game/ui/slots/ExtraCellPurchases.hpp"
 #include "game/ui/slots/SlotCreators.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
@@ -32,15 +32,15 @@ protected:
                                                     {{"BuyAdditionalSlot/Button/BuyOne", "Buy one for {0}"},
                                                      {"BuyAdditionalSlot/Button/BuyAll", "Buy {0} for {1}"}});
         engine::Localization::Current().SetLanguage("en");
-        money.packPrices = {{ItemPackType::INVENTORY_SLOT_1, 320}, {ItemPackType::INVENTORY_SLOT_10, 1000}};
+        money._itemsPack = {{.itemPackType = ItemPackType::INVENTORY_SLOT_1, .pricePack = 320},
+                            {.itemPackType = ItemPackType::INVENTORY_SLOT_10, .pricePack = 1000}};
         ui.shopWindow = engine::Ref<ShopWindow>(Window<ShopWindow>("Shop"));
-        auto& popup = Window<Torvane::UI::Slots::ExtraCellOfferWindow>("BuyAdditionalSlot");
+        auto& popup = Window<BuyAdditionalSlotWindow>("BuyAdditionalSlot");
         popup.buyOneButton = Button("BuyOne");
         popup.buyAllButton = Button("BuyAll");
-        popup.buyOneText = Label("BuyOneText");
-        popup.buyAllText = Label("BuyAllText");
-        ui.BuyAdditionalSlotWindow =
-            engine::Ref<BuyAdditionalSlotWindow>(static_cast<BuyAdditionalSlotWindow&>(popup));
+        popup.buyOneButtonText = Label("BuyOneText");
+        popup.buyAllButtonText = Label("BuyAllText");
+        ui.BuyAdditionalSlotWindow = engine::Ref<BuyAdditionalSlotWindow>(popup);
         offer = &popup;
         app().templates().Register("InventorySlot", [](engine::SceneObject& root) {
             auto& view = root.AddComponent<InventorySlotUI>();
@@ -65,9 +65,9 @@ protected:
     void Buy(int32_t bought, int32_t pearls) {
         money.model().BoughtAdditionalSlots = bought;
         money.model().Money = pearls;
-        ui.shopWindow->page = ShopPage::None;
+        ui.shopWindow->currentPage = ShopPage::None;
     }
-    Torvane::UI::Slots::ExtraCellOfferWindow& popup() { return *offer; }
+    BuyAdditionalSlotWindow& popup() { return *offer; }
     void ClickGridBuyButton() {
         std::vector<BaseSlotUI*> views;
         creator.CreateSlots(views, {}, {});
@@ -85,7 +85,7 @@ protected:
         engine::SceneObject::Create("Toasts").AddComponent<TopMessagingInfoController>();
     InventorySlotCreator& creator =
         engine::SceneObject::Create("Creator").AddComponent<InventorySlotCreator>();
-    Torvane::UI::Slots::ExtraCellOfferWindow* offer = nullptr;
+    BuyAdditionalSlotWindow* offer = nullptr;
 };
 
 TEST_F(ExtraCellPurchaseTest, CellsAreBoughtForTheirPearlsElseTheShopOpensOnItsPearlsPage) {
@@ -110,7 +110,7 @@ TEST_F(ExtraCellPurchaseTest, CellsAreBoughtForTheirPearlsElseTheShopOpensOnItsP
         EXPECT_EQ(BuyExtraCells(c.all), !c.shopOpened);
         EXPECT_EQ(inventory().GetBoughtAdditionalSlots(), c.boughtAfter);
         EXPECT_EQ(money.GetMoneyPearl(), c.pearlsAfter);
-        EXPECT_EQ(ui.shopWindow->page == ShopPage::Perls, c.shopOpened);
+        EXPECT_EQ(ui.shopWindow->currentPage == ShopPage::Perls, c.shopOpened);
     }
 }
 
@@ -118,8 +118,8 @@ TEST_F(ExtraCellPurchaseTest, TheGridsBuyButtonOffersOneOrAllRemainingCellsAndBu
     Buy(3, 2000);
     ClickGridBuyButton();
     ASSERT_TRUE(popup().IsOpenWindow());
-    EXPECT_EQ(popup().buyOneText->text(), "Buy one for 800");
-    EXPECT_EQ(popup().buyAllText->text(), "Buy 7 for 1000");
+    EXPECT_EQ(popup().buyOneButtonText->text(), "Buy one for 800");
+    EXPECT_EQ(popup().buyAllButtonText->text(), "Buy 7 for 1000");
     EXPECT_TRUE(popup().buyAllButton->interactable());
 
     popup().buyOneButton->onClick().Raise();

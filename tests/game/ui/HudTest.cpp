@@ -7,6 +7,7 @@
 #include "engine/text/Localization.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
+#include "game/monetization/z_EconomyManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/CharacterStatsUI.hpp"
@@ -116,14 +117,16 @@ TEST_F(HudTest, ABoostersTimeLeftReadsInItsLargestWholeUnit) {
 TEST_F(HudTest, ARunOutBoosterIsEndedAtTheShopAndLeavesTheTitleAlone) {
     Player& player = SpawnLocalPlayer();
     player.Stats->lvl = 3;
-    ShopManager& shop = engine::SceneObject::Create("Shop").AddComponent<ShopManager>();
-    shop.SetExpirienceMultiplayer(3, 90000);
+    engine::SceneObject::Create("Shop").AddComponent<ShopManager>();
+    engine::SceneObject::Create("Economy").AddComponent<z_EconomyManager>();
+    ShopManager::SetExpirienceMultiplayer(3, 90000);
     bar->UpdateExpMultiplayerData();
     EXPECT_EQ(bar->GetNewText().value_or(""), "Level 3 x3 1d");
 
+    ShopManager::SetExpBoostExpired(std::chrono::system_clock::now());
     bar->expExpiredDate = std::chrono::system_clock::now();
     EXPECT_EQ(bar->GetNewText().value_or(""), "Level 3");
-    EXPECT_EQ(shop.localExpMultiplier, 1);
+    EXPECT_EQ(ShopManager::ExpBoostMultiply(), 1);
     EXPECT_EQ(bar->expMultiplayer, 1);
     EXPECT_EQ(bar->GetNewText().value_or(""), "Level 3");
 }

@@ -54,7 +54,7 @@ TEST_F(PearlUnlockTest, ARecipeIsBoughtWithEnoughPearlsElseTheShopOpensOnItsPear
                   c.bought);
         EXPECT_EQ(ui.shopWindow->isOpen(), !c.bought) << c.pearls << " pearls";
         if (ui.shopWindow->isOpen()) {
-            EXPECT_EQ(ui.shopWindow->page, ShopPage::Perls);
+            EXPECT_EQ(ui.shopWindow->currentPage, ShopPage::Perls);
         }
         ui.shopWindow->CloseWindow();
         app().Step();

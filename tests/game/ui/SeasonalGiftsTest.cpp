@@ -6,6 +6,7 @@
 #include "game/guided/ChristmasManager.hpp"
 #include "game/guided/z_HalloweenManager.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
+#include "game/monetization/z_EconomyManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/windows/GiftWindows.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
@@ -36,6 +37,7 @@ protected:
     Torvane::GameManager& manager =
         engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
     ShopManager& shop = engine::SceneObject::Create("Shop").AddComponent<ShopManager>();
+    z_EconomyManager& economy = engine::SceneObject::Create("Economy").AddComponent<z_EconomyManager>();
     Torvane::z_HalloweenManager& halloween =
         engine::SceneObject::Create("Halloween").AddComponent<Torvane::z_HalloweenManager>();
     ChristmasManager& christmas = engine::SceneObject::Create("Christmas").AddComponent<ChristmasManager>();
@@ -54,7 +56,7 @@ TEST_F(SeasonalGiftsTest, TheBoosterComesFirstAndItsOkLeadsToTheHalloweenGift) {
     EXPECT_FALSE(engine::CurrentPreferences().HasKey("giveExpBoostMult")) << "offered once";
 
     booster.Button_Yes();
-    EXPECT_EQ(shop.localExpMultiplier, 5);
+    EXPECT_EQ(ShopManager::ExpBoostMultiply(), 5);
     ASSERT_TRUE(halloweenGift.isOpen());
     halloweenGift.Button_No();
     EXPECT_EQ(manager.gameState(), GameState::InGame);
@@ -69,7 +71,7 @@ TEST_F(SeasonalGiftsTest, ACancelledBoosterSkipsTheHalloweenGiftUntilTheNextScen
     booster.Button_No();
     EXPECT_FALSE(halloweenGift.isOpen());
     EXPECT_EQ(manager.gameState(), GameState::InGame);
-    EXPECT_EQ(shop.localExpMultiplier, 1);
+    EXPECT_EQ(ShopManager::ExpBoostMultiply(), 1);
 
     StartScene();
     EXPECT_TRUE(halloweenGift.isOpen());
@@ -104,10 +106,10 @@ TEST_F(SeasonalGiftsTest, ASecondBoosterExtendsTheFirstAndTakesOverItsFactor) {
     int changes = 0;
     ShopManager::ExperienceMultiplayerChanged().Subscribe([&changes] { ++changes; });
     const auto before = std::chrono::system_clock::now();
-    shop.SetExpirienceMultiplayer(2, 86400);
-    shop.SetExpirienceMultiplayer(5, 86400);
-    EXPECT_EQ(shop.localExpMultiplier, 5);
-    EXPECT_GE(shop.expBoostExpired, before + std::chrono::hours(48));
+    ShopManager::SetExpirienceMultiplayer(2, 86400);
+    ShopManager::SetExpirienceMultiplayer(5, 86400);
+    EXPECT_EQ(ShopManager::ExpBoostMultiply(), 5);
+    EXPECT_GE(ShopManager::ExpBoostExpired(), before + std::chrono::hours(48));
     EXPECT_EQ(changes, 2);
 }
 

@@ -11,12 +11,16 @@
 namespace ui_test {
 namespace {
 
+using Torvane::Shop::SmartOffers::SmartOfferType;
 using Torvane::UI::ShopNotificationController;
 
 class ShopBadgeTest : public UiTestWorld {};
 
 TEST_F(ShopBadgeTest, TheBadgeFollowsTheActiveOffersAndNeverGoesBelowZero) {
-    engine::SceneObject::Create("Offers").AddComponent<SmartOfferItemsController>().activeOffers = 1;
+    auto& offers = engine::SceneObject::Create("Offers").AddComponent<SmartOfferItemsController>();
+    offers.smartOffersSettings = {{.type = SmartOfferType::HookDurable, .durationInSeconds = 60}};
+    offers.GenerateAllOffers();
+    ASSERT_TRUE(offers.TryActiveOffer(SmartOfferType::HookDurable));
     engine::SceneObject& badgeObject = engine::ui::CreateUiObject("ShopBadge", &canvas());
     auto& badge = badgeObject.AddComponent<ShopNotificationController>();
     badge.notificationContainer = engine::ui::CreateUiObject("Dot", &engine::ui::RectOf(badgeObject));

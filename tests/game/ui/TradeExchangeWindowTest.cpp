@@ -136,7 +136,8 @@ TEST_F(TradeExchangeWindowTest, TheSaleValueFollowsTheTradersMoodAndSellingPaysI
     EXPECT_EQ(FilledSellCells(), 0u) << "sold items are gone";
     EXPECT_EQ(window().countResourceGained, 0);
     StepSeconds(3.0f);
-    EXPECT_EQ(window().ShellPearCounterUi->text->text(), "34") << "the counter ends on the real balance";
+    EXPECT_EQ(window().ShellPearCounterUi->counterText->text(), "34")
+        << "the counter ends on the real balance";
 }
 
 TEST_F(TradeExchangeWindowTest, SellingNothingPlaysBuyToastsZeroAndChangesNoBalance) {

@@ -52,7 +52,7 @@ protected:
             if (toast->isOpen()) ++count;
         return count;
     }
-    const std::string& PearlsShown() const { return window.pearlCounter->text->text(); }
+    const std::string& PearlsShown() const { return window.pearlCounter->counterText->text(); }
 
     Torvane::GameManager& manager =
         engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
