@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/ContentFolder.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/online/PelorinContent.hpp"
+#include "content/online/SocialContent.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/scenes/KeptObjects.hpp"
 #include "content/text/LocalizationContent.hpp"
@@ -19,6 +21,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/services/analytics/AnalyticsServiceStarter.hpp"
+#include "engine/services/notifications/LocalNotificationsStarter.hpp"
 #include "game/GameInfo.hpp"
 #include "game/building/EntitiesManager.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
@@ -32,8 +35,13 @@
 #include "game/guided/ChristmasManager.hpp"
 #include "game/guided/z_CheatMode.hpp"
 #include "game/guided/z_HalloweenManager.hpp"
+#include "game/modules/GameServicesManager.hpp"
+#include "game/modules/NotificationManager.hpp"
+#include "game/modules/RemoteConfig.hpp"
+#include "game/modules/StatsManager.hpp"
 #include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
+#include "game/modules/social/LeaderboardsManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
@@ -77,6 +85,16 @@ void SetUpAnalyticsFront(z_Analytics& front) {
     front.transports.emplace_back(front.gameObject().AddComponent<z_ServiceAnalyticsTransport>());
 }
 
+// A stored set of remote variables is refreshed after six hours.
+void SetUpRemoteConfig(RemoteConfig& config) {
+    config.secondsBetweenFetch = 6 * 60 * 60;
+}
+
+void SetUpNotifications(Torvane::NotificationManager& notifications) {
+    notifications.largeIcon =
+        (ContentFolder(engine::App::Current()) / "data" / "notifications" / "large_icon.png").string();
+}
+
 // The pearl prices of the shop's packs of extra inventory cells.
 std::map<ItemPackType, int32_t> ExtraCellPackPrices() {
     return {{ItemPackType::INVENTORY_SLOT_1, 320}, {ItemPackType::INVENTORY_SLOT_10, 2400}};
@@ -94,6 +112,9 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<LoadingCanvas>("LoadingCanvas");
         kept.Manager<Torvane::SceneController>("SceneController");
         kept.Manager<Torvane::z_EngineGameServices>("EngineGameServices");
+        kept.Manager<GameServicesManager>("GameServicesManager", SetUpGameServices);
+        kept.Service<StatsManager>("StatsManager");
+        kept.Service<Kestrix::Utils::LeaderboardsManager>("LeaderboardsManager");
         kept.Manager<SettingsGameManager>("SettingsGameManager");
         kept.Manager<LocalizationManager>("LocalizationManager", [](LocalizationManager& localization) {
             localization.localizationProgress = LoadLocalizationProgress();
@@ -105,6 +126,9 @@ void RegisterBootScene(engine::App& app) {
             AddTradeAssets(preloader);
         });
         kept.Manager<z_DailyBonusManager>("DailyBonusManager");
+        kept.Manager<RemoteConfig>("RemoteConfig", SetUpRemoteConfig);
+        kept.Service<engine::services::LocalNotificationsStarter>("LocalNotifications");
+        kept.Manager<Torvane::NotificationManager>("NotificationManager", SetUpNotifications);
         kept.Manager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         kept.Manager<ChristmasManager>("ChristmasManager");
         kept.Manager<Torvane::z_HalloweenManager>("HalloweenManager");

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/App.hpp"
@@ -10,6 +11,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/MonitorPreference.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/services/notifications/LocalNotifications.hpp"
+#include "engine/window/DesktopNotifications.hpp"
 #include "engine/window/FileBrowser.hpp"
 #include "engine/window/ImagePortal.hpp"
 #include "engine/window/WebLinks.hpp"
@@ -50,6 +53,8 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
     app_.application().openURL = [](const std::string& url) { OpenWebLink(url); };
     app_.application().showFile = [](const std::string& path) { ShowFileInBrowser(path); };
     Gallery().pickImage = PickImageThroughPortal;
+    services::LocalNotifications::Get().SetBackEnd(
+        std::make_unique<DesktopNotificationBackEnd>(app_.application().productName));
     UpdateScreen();
 }
 
@@ -60,6 +65,8 @@ FrontEnd::~FrontEnd() {
     app_.application().openURL = nullptr;
     app_.application().showFile = nullptr;
     Gallery().pickImage = nullptr;
+    services::LocalNotifications::Get().SetBackEnd(
+        std::make_unique<services::RecordingNotificationBackEnd>());
     app_.application().graphicsDeviceName = Application{}.graphicsDeviceName;
     app_.application().graphicsDeviceVendor.clear();
     app_.application().graphicsDeviceVersion.clear();
