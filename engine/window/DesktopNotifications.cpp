@@ -1,5 +1,6 @@
 #include "engine/window/DesktopNotifications.hpp"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Log.hpp"
@@ -48,7 +49,17 @@ DBusConnection* DesktopNotificationBackEnd::Bus() {
     connectionTried_ = true;
     DBusError error;
     dbus_error_init(&error);
-    connection_.bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    // libdbus reads the session address once per process; the address of now is read here.
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        connection_.bus = dbus_connection_open_private(address, &error);
+        if (connection_.bus && !dbus_bus_register(connection_.bus, &error)) {
+            dbus_connection_close(connection_.bus);
+            dbus_connection_unref(connection_.bus);
+            connection_.bus = nullptr;
+        }
+    } else {
+        connection_.bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    }
     if (connection_.bus) {
         dbus_connection_set_exit_on_disconnect(connection_.bus, FALSE);
     } else {

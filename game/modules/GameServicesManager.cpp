@@ -26,30 +26,36 @@ void GameServicesManager::InitService() {
 }
 
 engine::Task<> GameServicesManager::Init() {
-    const engine::Ref<GameServicesManager> self(this);
     InitService();
-    if (!isStartedAuth_) {
-        isStartedAuth_ = true;
-        try {
-            currentManager_->Auth(
-                leaderboardSet.Get(), achievementSet.Get(),
-                [self] {
-                    if (self) self->OnAuthReported(true);
-                },
-                [self] {
-                    if (self) self->OnAuthReported(false);
-                });
-        } catch (const std::exception& failure) {
-            engine::LogError(std::string("Game services: the sign-in failed: ") + failure.what());
-            OnAuthReported(false);
-        }
-    }
+    if (!isStartedAuth_) StartAuth();
     co_await IsAuthComplete();
 }
 
-engine::Task<> GameServicesManager::IsAuthComplete() {
+void GameServicesManager::StartAuth() {
+    isStartedAuth_ = true;
     const engine::Ref<GameServicesManager> self(this);
-    co_await engine::WaitUntil([self] { return !self || self->isAuthCompleted_; });
+    try {
+        currentManager_->Auth(
+            leaderboardSet.Get(), achievementSet.Get(),
+            [self] {
+                if (self) self->OnAuthReported(true);
+            },
+            [self] {
+                if (self) self->OnAuthReported(false);
+            });
+    } catch (const std::exception& failure) {
+        engine::LogError(std::string("Game services: the sign-in failed: ") + failure.what());
+        OnAuthReported(false);
+    }
+}
+
+engine::Task<> GameServicesManager::IsAuthComplete() {
+    engine::Wait reported = engine::WaitUntil(AuthReported());
+    co_await reported;
+}
+
+std::function<bool()> GameServicesManager::AuthReported() {
+    return [self = engine::Ref<GameServicesManager>(this)] { return !self || self->isAuthCompleted_; };
 }
 
 void GameServicesManager::OnAuthReported(bool success) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/tasks/Task.hpp"
@@ -42,6 +43,9 @@ public:
 
 private:
     void InitService();
+    void StartAuth();
+    // True once the sign-in reported, or once this object is gone.
+    std::function<bool()> AuthReported();
     void OnAuthReported(bool success);
     ISocialManager& Manager();
 

@@ -57,7 +57,8 @@ engine::Task<> ConsoleSocialManager::AuthAsync() {
                 signInFailed_ = true;
                 _userLoginIn = false;
             });
-        co_await engine::WaitUntil([this] { return m_InitializedSaveGames || signInFailed_; });
+        engine::Wait signedIn = engine::WaitUntil([this] { return m_InitializedSaveGames || signInFailed_; });
+        co_await signedIn;
         if (!self) co_return;
         engine::LogInfo(std::string("Console services: save games ") +
                         (m_InitializedSaveGames ? "ready" : "not ready") + ", sign-in " +
