@@ -40,3 +40,14 @@ function(driftwood_build_info target)
   configure_file("${CMAKE_SOURCE_DIR}/cmake/z_BuildInfoValues.cpp.in" "${generated}" @ONLY)
   target_sources(${target} PRIVATE "${generated}")
 endfunction()
+
+# The token the remote variables are fetched with, built into the game and the reference backend's
+# default: 32 letters, digits, "_" or "-".
+set(DRIFTWOOD_PROJECT_TOKEN "1JdO6xZyZ-O-nltb9ukbES0Qie59dmWy" CACHE STRING "Project token of the remote variables")
+if(NOT DRIFTWOOD_PROJECT_TOKEN MATCHES "^[A-Za-z0-9_-]+$")
+  message(FATAL_ERROR "DRIFTWOOD_PROJECT_TOKEN takes letters, digits, '_' and '-' only")
+endif()
+string(LENGTH "${DRIFTWOOD_PROJECT_TOKEN}" token_length)
+if(NOT token_length EQUAL 32)
+  message(FATAL_ERROR "DRIFTWOOD_PROJECT_TOKEN is 32 characters long")
+endif()

@@ -21,7 +21,18 @@ bool IsCountryCode(std::string_view text) {
            });
 }
 
+bool IsProjectToken(std::string_view text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-';
+           });
+}
+
 }  // namespace
+
+std::string DefaultProjectToken() {
+    return DRIFTWOOD_PROJECT_TOKEN;
+}
 
 ParsedBackendOptions ParseBackendOptions(const std::vector<std::string>& arguments) {
     ParsedBackendOptions parsed;
@@ -39,6 +50,8 @@ ParsedBackendOptions ParseBackendOptions(const std::vector<std::string>& argumen
         if (argument == "--cert") text = &options.certificateFile;
         if (argument == "--key") text = &options.privateKeyFile;
         if (argument == "--country") text = &options.countryCode;
+        if (argument == "--project-token") text = &options.projectToken;
+        if (argument == "--variables") text = &options.variablesFile;
         const bool isPort = argument == "--port";
         if (!text && !isPort) {
             parsed.error = "unknown option '" + argument + "'";
@@ -65,6 +78,8 @@ ParsedBackendOptions ParseBackendOptions(const std::vector<std::string>& argumen
         parsed.error = "--cert and --key go together";
     else if (!options.countryCode.empty() && !IsCountryCode(options.countryCode))
         parsed.error = "--country needs two or three letters";
+    else if (!options.projectToken.empty() && !IsProjectToken(options.projectToken))
+        parsed.error = "--project-token needs 32 letters, digits, '_' or '-'";
     while (!options.publicUrl.empty() && options.publicUrl.back() == '/') options.publicUrl.pop_back();
     return parsed;
 }
@@ -72,11 +87,15 @@ ParsedBackendOptions ParseBackendOptions(const std::vector<std::string>& argumen
 std::string BackendUsage() {
     return "usage: driftwood-backend --db FILE [--host 127.0.0.1] [--port 8080] [--public-url URL]\n"
            "                         [--cert PEM --key PEM] [--country CODE]\n"
+           "                         [--project-token TOKEN] [--variables FILE]\n"
            "  --db FILE         the SQLite file that keeps every account (made when missing)\n"
            "  --port 0          a free port chosen by the system\n"
            "  --public-url URL  the address players reach it under (default: the one it listens on)\n"
            "  --cert, --key     serve HTTPS with this certificate and private key\n"
-           "  --country CODE    the country code /getByMyIp answers (two or three letters)\n";
+           "  --country CODE    the country code /getByMyIp answers (two or three letters)\n"
+           "  --project-token   the token /config/api/variables asks for (default: the game's own)\n"
+           "  --variables FILE  a JSON object of names to texts that /config/api/variables answers,\n"
+           "                    read again when it changes\n";
 }
 
 }  // namespace driftwood_backend

@@ -13,7 +13,9 @@ struct BackendOptions {
     std::string publicUrl;  // empty: the address it listens on
     std::string certificateFile;
     std::string privateKeyFile;
-    std::string countryCode;  // answered by "/getByMyIp"; empty: none
+    std::string countryCode;    // answered by "/getByMyIp"; empty: none
+    std::string projectToken;   // empty: the game's own
+    std::string variablesFile;  // the remote variables; empty: none
     bool help = false;
 };
 
@@ -21,6 +23,9 @@ struct ParsedBackendOptions {
     BackendOptions options;
     std::string error;  // empty when the command line was understood
 };
+
+// The project token the game is built with.
+std::string DefaultProjectToken();
 
 ParsedBackendOptions ParseBackendOptions(const std::vector<std::string>& arguments);
 std::string BackendUsage();

@@ -108,6 +108,7 @@ public:
                    [this](const auto& q, auto& r) { ResizedImage(q, r); });
         MountStorageRoutes(server, backend_);
         MountReportRoutes(server, backend_);
+        MountVariableRoutes(server, backend_);
     }
 
 private:

@@ -2,15 +2,18 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <filesystem>
 
 #include "AccountStore.hpp"
+#include "BackendOptions.hpp"
 #include "RateLimiter.hpp"
 #include "ReceivedFiles.hpp"
 #include "StorageStore.hpp"
+#include "VariableRoutes.hpp"
 
 namespace driftwood_backend {
 
@@ -37,10 +40,13 @@ struct Backend {
     std::string countryCode;
     ReceivedFiles received;
     RateLimiter reportUploads{10, std::chrono::hours(1)};
+    // The token "/config/api/variables" asks for, and the variables it answers (none: 404).
+    std::string projectToken = DefaultProjectToken();
+    std::unique_ptr<VariablesFile> variables;
 };
 
 // Every endpoint the game uses: "/entry", then "/auth", "/profile", "/upload", "/image", "/storage",
-// "/report", "/analytics" and "/getByMyIp". The
+// "/report", "/analytics", "/getByMyIp" and "/config". The
 // log line of a request names its method, path and status, never a query, header or body.
 void MountRoutes(httplib::Server& server, Backend& backend);
 

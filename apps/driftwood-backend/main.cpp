@@ -39,6 +39,9 @@ int Serve(const BackendOptions& options, const sigset_t& stopSignals) {
     const std::string url = scheme + "://" + options.host + ":" + std::to_string(port);
     Backend backend(store, options.publicUrl.empty() ? url : options.publicUrl);
     backend.countryCode = options.countryCode;
+    if (!options.projectToken.empty()) backend.projectToken = options.projectToken;
+    if (!options.variablesFile.empty())
+        backend.variables = std::make_unique<VariablesFile>(options.variablesFile);
     MountRoutes(*server, backend);
     std::thread serving([&server] { server->listen_after_bind(); });
     std::cout << "listening on " << url << std::endl;

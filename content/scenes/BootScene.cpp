@@ -3,9 +3,11 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/ContentFolder.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/online/PelorinContent.hpp"
+#include "content/online/SocialContent.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/scenes/KeptObjects.hpp"
 #include "content/shop/ShopContent.hpp"
@@ -20,6 +22,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/services/analytics/AnalyticsServiceStarter.hpp"
+#include "engine/services/notifications/LocalNotificationsStarter.hpp"
 #include "game/GameInfo.hpp"
 #include "game/building/EntitiesManager.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
@@ -33,8 +36,13 @@
 #include "game/guided/ChristmasManager.hpp"
 #include "game/guided/z_CheatMode.hpp"
 #include "game/guided/z_HalloweenManager.hpp"
+#include "game/modules/GameServicesManager.hpp"
+#include "game/modules/NotificationManager.hpp"
+#include "game/modules/RemoteConfig.hpp"
+#include "game/modules/StatsManager.hpp"
 #include "game/modules/pelorin/frame/z_Pelorin.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
+#include "game/modules/social/LeaderboardsManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/monetization/ZudiDuveziviz.hpp"
 #include "game/monetization/offers/SmartOfferItemsController.hpp"
@@ -85,6 +93,16 @@ void SetUpMoneyManager(MoneyManager& money) {
     money.shellPearlIconTemplate = kShellPearlFlyIconTemplate;
 }
 
+// A stored set of remote variables is refreshed after six hours.
+void SetUpRemoteConfig(RemoteConfig& config) {
+    config.secondsBetweenFetch = 6 * 60 * 60;
+}
+
+void SetUpNotifications(Torvane::NotificationManager& notifications) {
+    notifications.largeIcon =
+        (ContentFolder(engine::App::Current()) / "data" / "notifications" / "large_icon.png").string();
+}
+
 }  // namespace
 
 void RegisterBootScene(engine::App& app) {
@@ -97,6 +115,9 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<LoadingCanvas>("LoadingCanvas");
         kept.Manager<Torvane::SceneController>("SceneController");
         kept.Manager<Torvane::z_EngineGameServices>("EngineGameServices");
+        kept.Manager<GameServicesManager>("GameServicesManager", SetUpGameServices);
+        kept.Service<StatsManager>("StatsManager");
+        kept.Service<Kestrix::Utils::LeaderboardsManager>("LeaderboardsManager");
         kept.Manager<SettingsGameManager>("SettingsGameManager");
         kept.Manager<LocalizationManager>("LocalizationManager", [](LocalizationManager& localization) {
             localization.localizationProgress = LoadLocalizationProgress();
@@ -108,6 +129,9 @@ void RegisterBootScene(engine::App& app) {
             AddTradeAssets(preloader);
         });
         kept.Manager<z_DailyBonusManager>("DailyBonusManager");
+        kept.Manager<RemoteConfig>("RemoteConfig", SetUpRemoteConfig);
+        kept.Service<engine::services::LocalNotificationsStarter>("LocalNotifications");
+        kept.Manager<Torvane::NotificationManager>("NotificationManager", SetUpNotifications);
         kept.Manager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
         kept.Manager<ChristmasManager>("ChristmasManager");
         kept.Manager<Torvane::z_HalloweenManager>("HalloweenManager");

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/MonitorPreference.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/services/notifications/LocalNotifications.hpp"
+#include "engine/window/DesktopNotifications.hpp"
 #include "engine/window/FileBrowser.hpp"
 #include "engine/window/ImagePortal.hpp"
 #include "engine/window/WebLinks.hpp"
@@ -60,6 +63,8 @@ FrontEnd::FrontEnd(App& app, std::unique_ptr<Window> window)
         if (done) done();
     };
     Gallery().pickImage = PickImageThroughPortal;
+    services::LocalNotifications::Get().SetBackEnd(
+        std::make_unique<DesktopNotificationBackEnd>(app_.application().productName));
     UpdateScreen();
 }
 
@@ -71,6 +76,8 @@ FrontEnd::~FrontEnd() {
     app_.application().showFile = nullptr;
     app_.application().shareTextAndImage = nullptr;
     Gallery().pickImage = nullptr;
+    services::LocalNotifications::Get().SetBackEnd(
+        std::make_unique<services::RecordingNotificationBackEnd>());
     app_.application().graphicsDeviceName = Application{}.graphicsDeviceName;
     app_.application().graphicsDeviceVendor.clear();
     app_.application().graphicsDeviceVersion.clear();

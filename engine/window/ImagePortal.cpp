@@ -8,6 +8,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/window/DbusHandles.hpp"
+
 namespace engine::window {
 namespace {
 
@@ -26,23 +28,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-// The connection closed and released when it goes.
-struct Connection {
-    DBusConnection* bus = nullptr;
-    ~Connection() {
-        if (!bus) return;
-        dbus_connection_close(bus);
-        dbus_connection_unref(bus);
-    }
-};
-
-struct Message {
-    DBusMessage* message = nullptr;
-    ~Message() {
-        if (message) dbus_message_unref(message);
-    }
-};
 
 // One dictionary entry of a variant holding a value of a basic type.
 void AppendBasicOption(DBusMessageIter& dict, const char* key, int type, const char* signature,
@@ -137,7 +122,7 @@ std::string Problem(const std::string& what, const DBusError& error) {
 PortalAnswer AskPortal(const std::string& title, const std::string& typeFilter) {
     DBusError error;
     dbus_error_init(&error);
-    Connection connection{dbus_bus_get_private(DBUS_BUS_SESSION, &error)};
+    DbusConnection connection{dbus_bus_get_private(DBUS_BUS_SESSION, &error)};
     if (!connection.bus) {
         PortalAnswer answer{std::nullopt, Problem("No session bus for the image picker", error)};
         dbus_error_free(&error);
@@ -147,7 +132,7 @@ PortalAnswer AskPortal(const std::string& title, const std::string& typeFilter) 
     dbus_bus_add_match(connection.bus,
                        "type='signal',interface='org.freedesktop.portal.Request',member='Response'", nullptr);
 
-    Message call{dbus_message_new_method_call(kPortalService, kPortalPath, kFileChooser, "OpenFile")};
+    DbusMessage call{dbus_message_new_method_call(kPortalService, kPortalPath, kFileChooser, "OpenFile")};
     if (!call.message) return {std::nullopt, "The image picker's request was not made"};
     DBusMessageIter args;
     DBusMessageIter options;
@@ -167,7 +152,7 @@ PortalAnswer AskPortal(const std::string& title, const std::string& typeFilter) 
     AppendFilter(options, typeFilter);
     dbus_message_iter_close_container(&args, &options);
 
-    Message reply{
+    DbusMessage reply{
         dbus_connection_send_with_reply_and_block(connection.bus, call.message, kCallTimeoutMs, &error)};
     const char* handle = nullptr;
     if (!reply.message ||
@@ -181,7 +166,7 @@ PortalAnswer AskPortal(const std::string& title, const std::string& typeFilter) 
         if (!dbus_connection_read_write(connection.bus, kPollMs))
             return {std::nullopt, "The session bus closed before the image picker answered"};
         while (DBusMessage* incoming = dbus_connection_pop_message(connection.bus)) {
-            const Message message{incoming};
+            const DbusMessage message{incoming};
             const char* path = dbus_message_get_path(incoming);
             if (dbus_message_is_signal(incoming, kRequest, "Response") && path && requestPath == path) {
                 const std::optional<std::string> uri = FirstUriOfResponse(incoming);

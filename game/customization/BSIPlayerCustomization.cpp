@@ -67,8 +67,11 @@ std::string BSIPlayerCustomization::SexKey(::SexPlayerType sex) {
 
 std::map<std::string, BSIPlayerSexCustomization> BSIPlayerCustomization::GetSexDefaultData() {
     std::map<std::string, BSIPlayerSexCustomization> table;
+    GameServicesManager* services = GameServicesManager::Instance();
     for (::SexPlayerType sex : {::SexPlayerType::Male, ::SexPlayerType::Female})
-        table[SexKey(sex)].playerName = GameServicesManager::GetDefaultName(sex == ::SexPlayerType::Male);
+        table[SexKey(sex)].playerName = services && services->isStartedAuth()
+                                            ? services->GetDefaultName(sex == ::SexPlayerType::Male)
+                                            : "Player";
     return table;
 }
 

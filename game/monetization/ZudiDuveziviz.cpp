@@ -207,6 +207,16 @@ void ZudiDuveziviz::ReportPvPConnectedDuringMatch() {
     SendPvP("Connections", "Connected during match");
 }
 
+void ZudiDuveziviz::ReportHasGameServicesStatus(bool signedIn) {
+    engine::services::UserProfile profile;
+    profile.SetBool("has_gp_games", signedIn);
+    try {
+        engine::services::AnalyticsService::Get().ReportProfile(profile);
+    } catch (const std::exception& failure) {
+        engine::LogException(failure);
+    }
+}
+
 void ZudiDuveziviz::UpdateProfileAdsPearls(int32_t count) {
     if (started_) model().totalGainedPeals += count;
     engine::services::UserProfile profile;

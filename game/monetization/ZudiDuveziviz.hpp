@@ -73,6 +73,8 @@ public:
     static void ReportPvPReconnectedPlayer();
     static void ReportPvPConnectedDuringMatch();
 
+    // The profile's "has_gp_games": whether the platform's game services signed in.
+    static void ReportHasGameServicesStatus(bool signedIn);
     // Counts the pearls once the store has started, then sets the profile's "pearl_for_ad" and "pearl".
     void UpdateProfileAdsPearls(int32_t count);
 

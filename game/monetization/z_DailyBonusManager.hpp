@@ -16,4 +16,7 @@ public:
     // bonus is due, `onClose` running when it closes; the bonus days come with monetization, so none
     // is due yet and nothing runs.
     void TryOpenWindow(const std::function<void()>& onClose);
+    // The bonus window's one close handler, for its ok and its cancel: the daily-bonus warning is
+    // scheduled anew, then `onClose` runs.
+    static void OnBonusWindowClosed(const std::function<void()>& onClose);
 };

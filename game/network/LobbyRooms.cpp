@@ -41,6 +41,11 @@
 
 namespace {
 
+void UnlockPlayWithFriends() {
+    if (GameServicesManager* services = GameServicesManager::Instance())
+        services->UnlockAchievement(Kestrix::Utils::AchievementType::MULTIPLAYER_PLAY_WITH_FRIENDS);
+}
+
 engine::RoomOptions DefaultRoomOptions() {
     engine::RoomOptions options;
     options.maxPlayers = LobbyController::MaxPlayers;
@@ -248,7 +253,7 @@ void LobbyController::OnJoinedRoomFromCutscene() {
     if (const engine::Room* room = service.currentRoom()) state.lastRoomName = room->name();
     state.lastRoomRegion = service.currentRegion();
     state.tryReconnect = true;
-    GameServicesManager::UnlockAchievement("MULTIPLAYER_PLAY_WITH_FRIENDS");
+    UnlockPlayWithFriends();
 }
 
 void LobbyController::SetRoomCustomProperties() {
@@ -345,7 +350,7 @@ void LobbyController::OnJoinedRoom() {
     state.lastRoomRegion = service.currentRegion();
     state.tryReconnect = true;
     state.onJoinRoomCustom.Raise();
-    GameServicesManager::UnlockAchievement("MULTIPLAYER_PLAY_WITH_FRIENDS");
+    UnlockPlayWithFriends();
 }
 
 void LobbyController::PlayerSpawn() {

@@ -6,6 +6,7 @@
 #include "engine/storage/DeviceFolder.hpp"
 #include "engine/storage/SafePath.hpp"
 #include "game/modules/NotificationManager.hpp"
+#include "game/modules/StatsManager.hpp"
 #include "game/pvp/PvPProfileController.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_AutoSaveRegistry.hpp"
@@ -69,7 +70,9 @@ void z_SaveStore::Init() {
 void z_SaveStore::SaveDataAll() {
     if (!State().initialised) return;
     z_AutoSaveRegistry::TriggerAutoSave();
-    NotificationManager::CreateNotifications();
+    if (NotificationManager* notifications = NotificationManager::Instance())
+        notifications->CreateNotifications();
+    StatsManager::Save();
     if (PvPProfileController* profile = PvPProfileController::Instance()) profile->Save();
     if (z_SavableVarManager* variables = z_SavableVarManager::Instance()) variables->Save();
     if (auto* provider = Pelorin::z_BaseGameEventProviderForPelorin::Instance()) provider->InvokeGameSaved();
@@ -147,6 +150,12 @@ engine::files::Path z_SaveStore::FileOf(std::string_view key) {
 }
 
 void z_SaveStore::OnApplicationQuit() {
+    SaveOnQuit();
+    if (NotificationManager* notifications = NotificationManager::Instance())
+        notifications->CaptainRevivalNotification_OnQuitApp();
+}
+
+void z_SaveStore::SaveOnQuit() {
     if (State().preventSave) return;
     SaveDataAll();
     SaveLoadManager* save = SaveLoadManager::Instance();

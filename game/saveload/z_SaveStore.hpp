@@ -102,10 +102,12 @@ public:
     static bool IsOnlyFileNameSupported() { return false; }
 
 protected:
-    // Unless saving is prevented: saves everything, then asks the save manager to save the world.
+    // The quit-time save, then the trade-raft reminder.
     void OnApplicationQuit() override;
 
 private:
+    // Unless saving is prevented: saves everything, then asks the save manager to save the world.
+    void SaveOnQuit();
     static engine::SaveStore& Store();
     // A plain file path inside the persistent data folder, absolute or relative to it.
     static engine::files::Path PlainFile(std::string_view fileName);

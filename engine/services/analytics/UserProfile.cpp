@@ -12,4 +12,9 @@ UserProfile& UserProfile::SetNumber(const std::string& name, double value) {
     return *this;
 }
 
+UserProfile& UserProfile::SetBool(const std::string& name, bool value) {
+    attributes_[name] = Json{{"set", value}};
+    return *this;
+}
+
 }  // namespace engine::services

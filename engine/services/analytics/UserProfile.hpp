@@ -11,8 +11,9 @@ class UserProfile {
 public:
     UserProfile& AddToCounter(const std::string& name, double delta);
     UserProfile& SetNumber(const std::string& name, double value);
+    UserProfile& SetBool(const std::string& name, bool value);
 
-    // {name: {"add": delta}} for a counter, {name: {"set": value}} for a number.
+    // {name: {"add": delta}} for a counter, {name: {"set": value}} for a number or a boolean.
     const Json& attributes() const { return attributes_; }
 
 private:

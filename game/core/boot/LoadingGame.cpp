@@ -63,8 +63,9 @@ engine::Task<> LoadingGame::LoadGame() {
     engine::TweenManager::Current();  // the tweening library with its default settings
 
     co_await z_TaskExtension::IgnoreErrors(InitRequired<z_EngineGameServices>());
-    co_await GameServicesManager::Init();
-    GameServicesManager::RequestAdsTrackingIosPermission();
+    GameServicesManager& services = RequiredSingleton<GameServicesManager>();
+    co_await services.Init();
+    services.RequestAdsTrackingIosPermission();
     z_Utils::DebugTimeStep("Services");
 
     co_await StartOnlineServices();
@@ -88,13 +89,13 @@ engine::Task<> LoadingGame::LoadGame() {
     co_await InitRequired<z_SaveLoadCustomizationManager>();
     z_Utils::DebugTimeStep("Customization");
 
-    co_await z_TaskExtension::IgnoreErrors(RemoteConfig::Init());
+    co_await z_TaskExtension::IgnoreErrors(InitRequired<RemoteConfig>());
     z_Utils::DebugTimeStep("Remote Config");
 
     LobbyController::Init();
     InitRequired<ChristmasManager>().Forget();
     InitRequired<ZudiDuveziviz>().Forget();
-    StatsManager::Init().Forget();
+    InitRequired<StatsManager>().Forget();
     co_await InitRequired<MoneyManager>();
     co_await InitRequired<SmartOfferItemsController>();
     CustomizationOffer::Init();
@@ -106,7 +107,7 @@ engine::Task<> LoadingGame::LoadGame() {
     z_AdProviderApplyRemoteConfig::Init();
     z_Utils::DebugTimeStep("Ads");
 
-    co_await NotificationManager::Init();
+    co_await InitRequired<NotificationManager>();
     z_Utils::DebugTimeStep("Notifications");
 
     RequiredSingleton<AssetsPreloader>().AddDownloaderService();

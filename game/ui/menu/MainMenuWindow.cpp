@@ -86,7 +86,10 @@ void MainMenuWindow::SetIgnoreDisconnectOnOpenWindow(bool value) {
 void MainMenuWindow::OnOpen() {
     WindowPopup::OnOpen();
     if (_navigationVerticalFixer) _navigationVerticalFixer->FixNavigation();
-    if (showAchievementButton) showAchievementButton->SetActive(GameServicesManager::isAuthenticated());
+    if (showAchievementButton) {
+        GameServicesManager* services = GameServicesManager::Instance();
+        showAchievementButton->SetActive(services && services->IsAuthenticated());
+    }
     if (IgnoreDisconnectOnOpenWindow()) {
         SetIgnoreDisconnectOnOpenWindow(false);
     } else {
@@ -156,7 +159,7 @@ void MainMenuWindow::Button_Customization() {
 }
 
 void MainMenuWindow::Button_ShowAchievements() {
-    GameServicesManager::ShowAchievementsUI();
+    if (GameServicesManager* services = GameServicesManager::Instance()) services->ShowAchievementsUI();
 }
 
 engine::Task<> MainMenuWindow::TryShowPvpButton() {

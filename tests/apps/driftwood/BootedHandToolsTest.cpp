@@ -98,14 +98,14 @@ TEST_F(BootedHandToolsTest, FishesLightsSpraysHoldsTheCompassAndPaintsOnceWithNo
     FishSteering& steering = self.gameObject().AddComponent<FishSteering>();
     steering.cork = cork;
     ASSERT_TRUE(StepUntil([] { return Shown(Ui().fishingStart); }, 60)) << "no start button";
-    const int32_t caught = StatsManager::GetStat(StatisticsId::FishCatch);
+    const int32_t caught = StatsManager::GetValue(StatisticsId::FishCatch);
     Press("StartFishing");
     EXPECT_TRUE(rod.corkFlyingSwing) << "the start press threw no float";
     ASSERT_TRUE(StepUntil([&] { return rod.fishing; }, 600)) << "the float never landed";
     ASSERT_TRUE(StepUntil([&] { return cork.angryFish; }, 900)) << "no fish bit";
     ASSERT_TRUE(StepUntil([] { return Shown(Ui().fishingFinish); }, 900)) << "the catching game did not end";
     Press("FinishFishing");
-    EXPECT_EQ(StatsManager::GetStat(StatisticsId::FishCatch), caught + 1);
+    EXPECT_EQ(StatsManager::GetValue(StatisticsId::FishCatch), caught + 1);
     EXPECT_FALSE(cork.isFreeFromRod);
     steering.cork = nullptr;
     app().Step(120);

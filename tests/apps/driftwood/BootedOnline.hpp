@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BackendProcess.hpp"
 #include "content/Content.hpp"
@@ -27,7 +28,12 @@ namespace booted_online {
 // Booted games against the reference backend run as its own process, each on a data folder.
 class BootedOnlineTest : public testing_support::AppTest {
 protected:
-    BootedOnlineTest() : backend_(data_.path() / "backend") {}
+    using BackendOptions = std::function<std::vector<std::string>(const std::filesystem::path& dataFolder)>;
+
+    // `backendOptions` of the test's data folder go on the backend's command line.
+    explicit BootedOnlineTest(const BackendOptions& backendOptions = {})
+        : backend_(data_.path() / "backend",
+                   backendOptions ? backendOptions(data_.path()) : std::vector<std::string>()) {}
 
     // A game booted on `folder` to its main menu; `watch` runs each frame of the boot.
     // The game before quits, writing its files.

@@ -108,7 +108,7 @@ TEST_F(InventoryAddTest, UnlockingStopsAtTenAndStillTellsTheWindows) {
 
 TEST_F(InventoryAddTest, ASignalPistolCountsTowardsItsStatistic) {
     inventory().AddItem(SignalPistol, 1, true);
-    EXPECT_EQ(StatsManager::GetStat(StatisticsId::SignalPistolEarned), 1);
+    EXPECT_EQ(StatsManager::GetValue(StatisticsId::SignalPistolEarned), 1);
 }
 
 class PvPInventoryTest : public InventoryAddTest {

@@ -100,7 +100,7 @@ TEST_F(CharacterStatsTest, OneGainRaisesAtMostOneLevelAndLevelTwentyFiveKeepsNoL
     EXPECT_FLOAT_EQ(stats_.currentExp, twoLevels - static_cast<float>(levels.GetExpToLevel(24)));
     EXPECT_FLOAT_EQ(stats_.expToLvl, static_cast<float>(levels.GetExpToLevel(25)));
     EXPECT_EQ(raised, std::vector<int32_t>{25});
-    EXPECT_EQ(StatsManager::GetStat(StatisticsId::LevelReached), 25);
+    EXPECT_EQ(StatsManager::GetValue(StatisticsId::LevelReached), 25);
 
     stats_.AddExp(AddExpType::CraftItem, 1);
     EXPECT_EQ(stats_.currentExp, 0.0f) << "local gains at the top level set experience to 0";

@@ -138,7 +138,7 @@ TEST_F(PlayerDamagableTest, DeathByASharkIsCountedOutsidePvP) {
     player_.Stats->currentHealth = 0.1f;
     mine_.TakeDamage(DamageType::Shark, nullptr, kHitPoint, kNormal);
     EXPECT_TRUE(mine_.IsDead());
-    EXPECT_EQ(StatsManager::GetStat(StatisticsId::DieFromShark), 1);
+    EXPECT_EQ(StatsManager::GetValue(StatisticsId::DieFromShark), 1);
 }
 
 TEST_F(PlayerDamagableTest, ARemoteFlatAmountThatIsNegativeOrNotFiniteIsDropped) {

@@ -76,13 +76,13 @@ TEST_F(CraftingPanelTest, CraftAllMakesEveryCraftAtOnceWithOneCraftsExperience) 
         EXPECT_EQ(item.itemType, BowArrow_Poison);
         crafted.push_back(units);
     });
-    const int32_t createdBefore = StatsManager::GetStat(StatisticsId::ItemCreated);
+    const int32_t createdBefore = StatsManager::GetValue(StatisticsId::ItemCreated);
     panel.Button_CraftAll();
     EXPECT_EQ(Count(BowArrow_Poison), 40);
     EXPECT_EQ(Count(Planks), 0);
     EXPECT_EQ(LastToast().rfind("+40 ", 0), 0u) << LastToast();
     EXPECT_EQ(crafted, std::vector<int32_t>{40});
-    EXPECT_EQ(StatsManager::GetStat(StatisticsId::ItemCreated) - createdBefore, 4);
+    EXPECT_EQ(StatsManager::GetValue(StatisticsId::ItemCreated) - createdBefore, 4);
     EXPECT_FLOAT_EQ(player->Stats->currentExp, 5.0f);
     EXPECT_FALSE(panel.CanCraft());
 }

@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(FireIndicatorTest, TheIconFollowsTheLargestFireAndTheLastOnePutOutCountsOnce) {
-    const int32_t before = StatsManager::GetStat(StatisticsId::FireExtinguish);
+    const int32_t before = StatsManager::GetValue(StatisticsId::FireExtinguish);
     const auto medium = Burn(FireDovoStage::Medium);
     const auto big = Burn(FireDovoStage::Big);
     EXPECT_EQ(indicator.fireIndicator->spriteName(), "FireLarge");
@@ -118,12 +118,12 @@ TEST_F(FireIndicatorTest, TheIconFollowsTheLargestFireAndTheLastOnePutOutCountsO
     EXPECT_TRUE(indicator.IsActive());
     EXPECT_EQ(indicator.currentMostStage, FireDovoStage::Medium);
     EXPECT_EQ(indicator.fireIndicator->spriteName(), "FireMedium");
-    EXPECT_EQ(StatsManager::GetStat(StatisticsId::FireExtinguish), before);
+    EXPECT_EQ(StatsManager::GetValue(StatisticsId::FireExtinguish), before);
 
     PutOut(medium);
     EXPECT_FALSE(indicator.IsActive());
     EXPECT_FALSE(indicator.gameObject().activeSelf());
-    EXPECT_EQ(StatsManager::GetStat(StatisticsId::FireExtinguish), before + 1);
+    EXPECT_EQ(StatsManager::GetValue(StatisticsId::FireExtinguish), before + 1);
 }
 
 TEST_F(FireIndicatorTest, AFireOfAPieceNoLongerStandingCountsForNothingAndMenusHideTheIcon) {

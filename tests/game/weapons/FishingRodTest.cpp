@@ -136,12 +136,12 @@ TEST_F(FishingRodTest, ACatchCountsTheStatisticAndOnlyARealFishReachesTheInvento
         CatchTable(c.caught);
         rod().SetupDifficulty();
         const int32_t before = player.Inventory->GetCountAtInventory(c.caught);
-        const int32_t stat = StatsManager::GetStat(StatisticsId::FishCatch);
+        const int32_t stat = StatsManager::GetValue(StatisticsId::FishCatch);
         rod().fishing = true;
         rod().CatchFish();
         ++expectedCount;
         EXPECT_EQ(player.Inventory->GetCountAtInventory(c.caught) - before, c.added);
-        EXPECT_EQ(StatsManager::GetStat(StatisticsId::FishCatch), stat + 1);
+        EXPECT_EQ(StatsManager::GetValue(StatisticsId::FishCatch), stat + 1);
         EXPECT_EQ(raised, expectedCount);
         EXPECT_EQ(rod().lastFishingSlot.get(), &cell());
     }
