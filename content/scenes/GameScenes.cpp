@@ -11,6 +11,7 @@
 #include "content/guided/TutorialContent.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/network/NetworkContent.hpp"
 #include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
@@ -83,6 +84,8 @@
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
+#include "game/network/friends/FriendListController.hpp"
+#include "game/network/friends/FriendListService.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -118,6 +121,8 @@ constexpr int32_t kEffectsViewId = 2;     // the scene view of the effects servi
 constexpr int32_t kMineralsViewId = 5;    // the scene view of the island rocks' hit points
 constexpr int32_t kShorePlacements = 36;  // the island shore's hand-run placement
 constexpr float kBeachOffset = 0.5f;
+// The unread-chat badge sits on the corner of the HUD's chat button, the fourth from the right.
+constexpr float kChatCounterRight = 3.0f * 96.0f;
 
 // The scene's object pool, from its template when one is registered.
 void AddObjectPool() {
@@ -163,6 +168,7 @@ void AddInterface() {
     ui.InGameWindow = AddWindow<InGameWindow>(canvas, "InGameWindow");
     engine::SceneObject& hud = engine::ui::CreateUiObject("Hud", &engine::ui::RectOf(*ui.InGameWindow));
     AddTouchControls(ui, hud);
+    AddChatMessageCounter(ui, hud, kChatCounterRight);
     AddCrosshair(ui, hud);
     hud.AddComponent<Torvane::UI::TouchMouseBridge>();
     hud.AddComponent<HudMenuKeys>().hud = ui.InGameWindow;
@@ -218,7 +224,6 @@ void AddInterface() {
     AddTextInputWindowLayout(textInput);
     ui.TextInputWindow = engine::Ref<TextInputWindow>(textInput);
     ui.shopWindow = AddWindow<ShopWindow>(canvas, "ShopWindow");
-    ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
     AddIslandTripWindows(ui, canvas);
     ui.PhotoModeWindow = AddWindow<PhotoModeWindow>(canvas, "PhotoModeWindow");
     ui.DeadWindow = AddWindow<DeadWindow>(canvas, "DeadWindow");
@@ -234,6 +239,7 @@ void AddInterface() {
     ui.tutorialFocusWindow = AddWindow<ui_TutorialFocusWindow>(canvas, "TutorialFocusWindow");
     AddMenuWindowContent(ui);
     AddPopupWindows(ui, canvas);
+    AddNetworkWindows(ui, canvas);
     AddGameInterfaceWindows(ui, canvas);
     AddToastContainers(toasts, canvas);
 
@@ -259,12 +265,14 @@ void AddEffects() {
     SetUpFireDovo(particles);
 }
 
-// The room service's controller and the room's player registries.
+// The room service's controller, the room's player registries and the friends list.
 void AddNetworkManagers() {
     engine::SceneObject& network = engine::SceneObject::Create("Network");
     network.AddComponent<LobbyController>();
     network.AddComponent<TorvanePlayerManager>();
     network.AddComponent<NetPlayersManager>();
+    network.AddComponent<FriendListController>();
+    network.AddComponent<FriendListService>();
 }
 
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game

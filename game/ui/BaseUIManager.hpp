@@ -21,7 +21,6 @@
 #include "game/items/ItemType.hpp"
 #include "game/monetization/MonetizationWindows.hpp"
 #include "game/monetization/ShopWindow.hpp"
-#include "game/network/NetworkWindows.hpp"
 #include "game/player/PlayerCameraControl.hpp"
 #include "game/pvp/PvPWindows.hpp"
 #include "game/ui/BlackScreenWindow.hpp"
@@ -48,6 +47,18 @@
 
 // Windows that change often are declared only; users include their own headers.
 class BarelyBreakPuzzleWindow;
+class ChatManagerUI;
+class ConfirmDeleteRoomWindow;
+class ConnectionRejectedPopup;
+class ConnectionRequestPopup;
+class FriendListWindow;
+class InviteRequestPopup;
+class RequestHasBeenSentPopup;
+class SendConnectionRequestPopup;
+class ServerListWindow;
+class z_ConnectGameWindow;
+class z_GameIsOfflineWindow;
+class z_GameNotFoundWindow;
 class BasePuzzleWindow;
 class ChestInventoryWindow;
 class ChristmasRouteListWindow;
@@ -118,6 +129,7 @@ public:
     R<::SelectSlotWindow> SelectSlotWindow;
     R<::PauseWindow> PauseWindow;
     R<ServerListWindow> ServerList;
+    R<::FriendListWindow> FriendListWindow;
     R<::QuestRestoreTaskWindow> QuestRestoreTaskWindow;
     R<ChooseRouteListWindow> RouteListWindow;
     R<z_EmptyRouteListWindow> EmptyRouteListWindow;
