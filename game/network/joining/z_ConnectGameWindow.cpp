@@ -109,8 +109,8 @@ engine::Routine z_ConnectGameWindow::RoomSearchCor(std::string status) {
     const std::string search = status + "\n ";
     SetStatus(search, validColor);
     LobbyController::SetRegionSilent(roomRegion);
-    const std::string region = roomRegion;
-    co_await engine::WaitUntil([region] { return LobbyController::GetCurrentRegion() == region; });
+    // A new id stops this search before it changes the region waited for.
+    co_await engine::WaitUntil([this] { return LobbyController::GetCurrentRegion() == roomRegion; });
     float budget = kSearchSeconds;
     for (int step = 0;; ++step) {
         SetStatus(search + std::string(step % 4, '.'), validColor);
