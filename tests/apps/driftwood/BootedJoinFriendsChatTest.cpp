@@ -50,6 +50,7 @@ TEST(BootedJoinFriendsChatTest, AGuestJoinsItsHostingFriendFromTheFriendsWindowA
     rig.AddGame();
     const size_t guest = rig.AddGame();
     ASSERT_FALSE(testing::Test::HasFailure());
+    rig.game(0);
 
     // The host plays its saved first slot online.
     ASSERT_NO_FATAL_FAILURE(booted_coop::SaveAWorldAndShareItsInvite(rig));
