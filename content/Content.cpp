@@ -9,6 +9,7 @@
 #include "content/items/ItemContent.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/network/NetworkContent.hpp"
 #include "content/online/AccountWindowsContent.hpp"
 #include "content/online/CloudWindowsContent.hpp"
 #include "content/pools/PoolContent.hpp"
@@ -52,6 +53,7 @@ void RegisterAll(engine::App& app) {
     RegisterDialogues(app);
     RegisterDialogueWindow(app);
     RegisterTutorialTemplates(app);
+    RegisterNetworkTemplates(app);
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "game/guided/photo/z_CharacterBonesList.hpp"
 #include "game/network/PlayerNickNameNameplate.hpp"
 #include "game/network/SimpleNetAnimatorView.hpp"
+#include "game/network/chat/ChatMessageNameplate.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/body/BoneReparent.hpp"
 #include "game/player/body/ThirdPersonBoneSpineRotator.hpp"
@@ -155,6 +156,15 @@ void AddPlayerNetBody(Player& player, engine::Transform& body) {
     plate.PlayerOwner = player;
     player.NickNameNameplate = plate;
     player.remoteObjects.emplace_back(label);
+    // The player's last chat message, over its name.
+    engine::SceneObject& message = engine::SceneObject::Create("ChatMessage", &body);
+    message.transform().SetLocalPosition({0.0f, 1.35f, 0.0f});
+    message.SetActive(false);
+    ChatMessageNameplate& bubble = message.AddComponent<ChatMessageNameplate>();
+    bubble.messageText = message.AddComponent<engine::WorldText>();
+    bubble.messageText->SetCharacterSize(0.12f);
+    bubble.PlayerOwner = player;
+    player.remoteObjects.emplace_back(message);
 }
 
 }  // namespace content

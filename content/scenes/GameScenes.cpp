@@ -11,6 +11,7 @@
 #include "content/guided/TutorialContent.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/network/NetworkContent.hpp"
 #include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
 #include "content/player/PlayerBodies.hpp"
@@ -89,6 +90,8 @@
 #include "game/network/PlayerDataView.hpp"
 #include "game/network/PropsGroupSyncPositionView.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
+#include "game/network/friends/FriendListController.hpp"
+#include "game/network/friends/FriendListService.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -125,6 +128,8 @@ constexpr int32_t kPropsGroupViewId = 4;  // the scene view of the floating prop
 constexpr int32_t kMineralsViewId = 5;    // the scene view of the island rocks' hit points
 constexpr int32_t kShorePlacements = 36;  // the island shore's hand-run placement
 constexpr float kBeachOffset = 0.5f;
+// The unread-chat badge sits on the corner of the HUD's chat button, the fourth from the right.
+constexpr float kChatCounterRight = 3.0f * 96.0f;
 
 // The scene's object pool, from its template when one is registered.
 void AddObjectPool() {
@@ -170,6 +175,7 @@ BaseUIManager& AddInterface() {
     ui.InGameWindow = AddWindow<InGameWindow>(canvas, "InGameWindow");
     engine::SceneObject& hud = engine::ui::CreateUiObject("Hud", &engine::ui::RectOf(*ui.InGameWindow));
     AddTouchControls(ui, hud);
+    AddChatMessageCounter(ui, hud, kChatCounterRight);
     AddCrosshair(ui, hud);
     hud.AddComponent<Torvane::UI::TouchMouseBridge>();
     hud.AddComponent<HudMenuKeys>().hud = ui.InGameWindow;
@@ -225,7 +231,6 @@ BaseUIManager& AddInterface() {
     AddTextInputWindowLayout(textInput);
     ui.TextInputWindow = engine::Ref<TextInputWindow>(textInput);
     AddShopWindow(ui, canvas);
-    ui.ChatManagerUI = AddWindow<ChatManagerUI>(canvas, "ChatManagerUI");
     AddIslandTripWindows(ui, canvas);
     AddPhotoWindows(ui, canvas);
     AddShareRaftWindows(ui, root, hud, canvas);
@@ -245,6 +250,7 @@ BaseUIManager& AddInterface() {
     AddPauseOfferFrames(ui.PauseWindow->gameObject());
     AddPopupWindows(ui, canvas);
     AddCreativeOffers(ui, hud, canvas);
+    AddNetworkWindows(ui, canvas);
     AddGameInterfaceWindows(ui, canvas);
     AddToastContainers(toasts, canvas);
 
@@ -271,12 +277,14 @@ void AddEffects() {
     SetUpFireDovo(particles);
 }
 
-// The room service's controller and the room's player registries.
+// The room service's controller, the room's player registries and the friends list.
 void AddNetworkManagers() {
     engine::SceneObject& network = engine::SceneObject::Create("Network");
     network.AddComponent<LobbyController>();
     network.AddComponent<TorvanePlayerManager>();
     network.AddComponent<NetPlayersManager>();
+    network.AddComponent<FriendListController>();
+    network.AddComponent<FriendListService>();
 }
 
 // What the raft and the island scenes share: input first, so the snapshot is fresh for the game

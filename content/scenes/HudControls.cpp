@@ -149,12 +149,15 @@ void AddArrowTypeButton(BaseUIManager& ui, engine::SceneObject& hud) {
 
 // A button of the top right corner's row, column `column` from the edge, so it shows on any screen
 // height.
-void AddTopButton(engine::SceneObject& hud, const std::string& virtualButton, int column) {
-    engine::ui::RectTransform& rect =
-        engine::ui::RectOf(*AddButton(hud, virtualButton, column, 0, true, MobileTypeButtonEvent::Click));
+engine::Ref<engine::SceneObject> AddTopButton(engine::SceneObject& hud, const std::string& virtualButton,
+                                              int column, bool shown = true) {
+    engine::Ref<engine::SceneObject> button =
+        AddButton(hud, virtualButton, column, 0, shown, MobileTypeButtonEvent::Click);
+    engine::ui::RectTransform& rect = engine::ui::RectOf(*button);
     rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetPivot({1.0f, 1.0f});
     rect.SetAnchoredPosition({-kButtonSize * static_cast<float>(column), 0.0f});
+    return button;
 }
 
 }  // namespace
@@ -195,6 +198,8 @@ void AddTouchControls(BaseUIManager& ui, engine::SceneObject& hud) {
     AddTopButton(touch, "InventoryMenu", 0);
     AddTopButton(touch, "Craft", 1);
     AddTopButton(touch, "Cancel", 2);
+    // The chat, shown by the playing HUD in co-op rooms.
+    if (ui.InGameWindow) ui.InGameWindow->ButtonTextChat = AddTopButton(touch, "TextChat", 3, false);
     // Shown by the held item and the actions.
     ui.buttonAttack = AddButton(touch, "Action", 1, 0, false);
     ui.cancelActionButton = AddButton(touch, "CancelAction", 2, 0, false);

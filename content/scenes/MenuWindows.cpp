@@ -143,10 +143,11 @@ struct MainMenuEntry {
 };
 
 // The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
-// The online hub, joining a listed game, customization and the support popup have no screens yet,
-// so they have no buttons either.
+// The online hub, customization and the support popup have no screens yet, so they have no buttons
+// either.
 const MainMenuEntry kMainMenuEntries[] = {
     {"PlayButton", "MainMenu/Play", &MainMenuWindow::Button_PlayGame},
+    {"JoinGameButton", "MainMenu/JoinGame", &MainMenuWindow::Button_JoinGame},
     {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
     {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},

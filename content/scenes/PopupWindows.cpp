@@ -107,8 +107,6 @@ void AddPopupWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
                                                                     "Popup/PlatformConnectionError/Title");
     ui.AppVersionConnectionErrorWindow = AddMessagePopup<WindowPopup>(
         canvas, "AppVersionConnectionErrorWindow", "Popup/AppVersionConnectionError/Title");
-    ui.GameIsOfflineWindow =
-        AddMessagePopup<z_GameIsOfflineWindow>(canvas, "GameIsOfflineWindow", "Popup/GameIsOffline/Title");
     ui.UnlockSaveSlotWindow = AddYesNoPopup<UnlockSaveSlotWindow>(canvas, "UnlockSaveSlotWindow", "");
     ui.UnlockSaveSlotWindow->priceText = engine::Ref<engine::ui::Text>(
         ui.UnlockSaveSlotWindow->gameObject().GetComponentInChildren<engine::ui::Text>());

@@ -8,6 +8,7 @@
 #include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/monetization/z_EconomyManager.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/NetworkWindows.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"

@@ -4,6 +4,7 @@
 #include "game/core/sound/AudioManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/NetworkWindows.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
+#include "game/network/friends/FriendListController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/models/PlayerHandsCustomization.hpp"
 
@@ -56,6 +57,10 @@ void CustomizationPlayer::UpdatePlayerModel_new(const std::string& name, const e
     playerName = name;
     SetSelectedIndexes(skinColor, states, palettes);
     UpdatePlayerModelView();
+    // The local player's current look names it to its friends.
+    if (playerOwner_ && playerOwner_.get() == Player::Instance() &&
+        playerOwner_->CurrentCustomizationPlayer() == this)
+        FriendListController::SetNickName(playerName);
 }
 
 void CustomizationPlayer::SetSelectedIndexes(const engine::Color& skinColor,

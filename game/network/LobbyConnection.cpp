@@ -17,6 +17,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyState.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
+#include "game/network/friends/FriendListService.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
@@ -119,6 +120,7 @@ void LobbyController::Disconnect(bool WithoutRecconect, bool inOnceBlockOnDiscon
     LobbyState& state = LobbyState::Get();
     state.onceBlockOnDisconnected = inOnceBlockOnDisconnected;
     if (WithoutRecconect) state.tryReconnect = false;
+    if (FriendListService* friends = FriendListService::Instance()) friends->UpdateStateInGame("", -1);
     engine::RoomService& service = engine::RoomService::Get();
     if (!service.IsConnected() && !InRoom()) return;
     if (!state.alreadyShowDisconnectionNotif && (service.InRoom() || service.InLobby()))

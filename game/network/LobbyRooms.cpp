@@ -25,6 +25,7 @@
 #include "game/network/LobbyState.hpp"
 #include "game/network/NetAuthentication.hpp"
 #include "game/network/NetworkWindows.hpp"
+#include "game/network/chat/ChatManager.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
@@ -208,7 +209,7 @@ engine::Routine LobbyController::ConnectAndJoinRoutine(std::string roomName, std
         onFailed = [roomName] {
             engine::LogWarning("The game " + roomName + " is offline");
             if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->GameIsOfflineWindow)
-                ui->GameIsOfflineWindow->OpenWindow();
+                ui->GameIsOfflineWindow->Init(roomName);
         };
     JoinRoom(roomName, std::move(onFailed));
 }
@@ -341,10 +342,14 @@ void LobbyController::OnJoinedRoom() {
     const Torvane::GameManager* game = Torvane::GameManager::Instance();
     if (IsInSurvivalScene() && game && game->introCutscene && game->introCutscene->gameObject().activeSelf())
         game->introCutscene->gameObject().SetActive(false);
-    if (room->isDefaultLobby())
+    if (room->isDefaultLobby()) {
         PlayerSpawn();
-    else
+        ChatManager::CreateInCoopRoom();
+        if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->ServerList && !service.IsMasterClient())
+            ui->ServerList->AddPlayedRoom(*room);
+    } else {
         OnJoinedToPvP();
+    }
     if (auto joined = std::exchange(state.onJoinedRoomEvent, {})) joined();
     state.lastRoomName = room->name();
     state.lastRoomRegion = service.currentRegion();

@@ -1,4 +1,5 @@
 #include "game/ui/BaseUIManager.hpp"
+#include "game/network/NetworkWindows.hpp"
 
 #include <initializer_list>
 

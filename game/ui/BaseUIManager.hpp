@@ -22,7 +22,6 @@
 #include "game/monetization/BuySkinWindow.hpp"
 #include "game/monetization/MonetizationWindows.hpp"
 #include "game/monetization/ShopWindow.hpp"
-#include "game/network/NetworkWindows.hpp"
 #include "game/player/PlayerCameraControl.hpp"
 #include "game/pvp/PvPWindows.hpp"
 #include "game/ui/BlackScreenWindow.hpp"
@@ -49,6 +48,18 @@
 
 // Windows that change often are declared only; users include their own headers.
 class BarelyBreakPuzzleWindow;
+class ChatManagerUI;
+class ConfirmDeleteRoomWindow;
+class ConnectionRejectedPopup;
+class ConnectionRequestPopup;
+class FriendListWindow;
+class InviteRequestPopup;
+class RequestHasBeenSentPopup;
+class SendConnectionRequestPopup;
+class ServerListWindow;
+class z_ConnectGameWindow;
+class z_GameIsOfflineWindow;
+class z_GameNotFoundWindow;
 class BasePuzzleWindow;
 class ChestInventoryWindow;
 class ChristmasRouteListWindow;
@@ -121,6 +132,7 @@ public:
     R<::SelectSlotWindow> SelectSlotWindow;
     R<::PauseWindow> PauseWindow;
     R<ServerListWindow> ServerList;
+    R<::FriendListWindow> FriendListWindow;
     R<::QuestRestoreTaskWindow> QuestRestoreTaskWindow;
     R<ChooseRouteListWindow> RouteListWindow;
     R<z_EmptyRouteListWindow> EmptyRouteListWindow;

@@ -1,4 +1,5 @@
 #include "game/ui/menu/MainMenuWindow.hpp"
+#include "game/network/NetworkWindows.hpp"
 
 #include <exception>
 

@@ -1,6 +1,7 @@
 #include "tests/game/core/CoreTestWorld.hpp"
 
 #include "game/guided/GuidedWindows.hpp"
+#include "game/network/NetworkWindows.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
 

@@ -5,6 +5,7 @@
 #include "game/guided/IntroCutscene.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/network/NetworkWindows.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"

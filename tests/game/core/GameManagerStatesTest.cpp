@@ -5,6 +5,7 @@
 #include "engine/core/Find.hpp"
 #include "game/guided/PhotoMode.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/NetworkWindows.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "game/world/IslandManager.hpp"
 #include "tests/game/core/CoreTestWorld.hpp"

@@ -16,6 +16,7 @@
 #include "game/network/chat/ChatManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "tests/game/devices/DeviceUses.hpp"
+#include "tests/support/ChatLogLines.hpp"
 
 namespace devices_test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(PalmChopTest, AQuarterGrownPalmIsCutForATenthOfItsGrowthInPlanksAndALesse
         PalmBoxBaseBuilding& piece = GrownBox(c.growth);
         const int32_t id = piece.id;
         const int32_t before = HostPlanks();
-        chat_->logLines.clear();
+        const size_t logFrom = testing_support::CapturedLogEnd();
         Chopped(piece).DestroyObject(&host_->player());
         StepSeconds(0.5f);
         EXPECT_EQ(HostPlanks() - before, c.planks) << c.growth;
@@ -109,7 +110,7 @@ TEST_F(PalmChopTest, AQuarterGrownPalmIsCutForATenthOfItsGrowthInPlanksAndALesse
         EXPECT_FALSE(piece.palmBox->gotSeeds) << c.growth;
         EXPECT_FLOAT_EQ(piece.palmBox->currAnimTime, 0.0f) << "the palm starts over";
         EXPECT_TRUE(piece.palmBox->gotDirt) << "the box keeps its dirt";
-        EXPECT_EQ(chat_->logLines, std::vector<std::string>{GotPlanks(c.planks)})
+        EXPECT_EQ(testing_support::ChatLogLines(logFrom), std::vector<std::string>{GotPlanks(c.planks)})
             << "the add-item toast tells what was given";
     }
 }
@@ -122,12 +123,13 @@ TEST_F(PalmChopTest, WhatDoesNotFitIsToldAndThePalmIsCutAnyway) {
     for (const auto& c : cases) {
         FillInventoryLeaving(c.room);
         const int32_t before = HostPlanks();
-        chat_->logLines.clear();
+        const size_t logFrom = testing_support::CapturedLogEnd();
         PalmBoxBaseBuilding& piece = GrownBox(0.5f);
         Chopped(piece).DestroyObject(&host_->player());
         StepSeconds(0.5f);
         EXPECT_EQ(HostPlanks() - before, c.room);
-        EXPECT_EQ(chat_->logLines, c.given) << "the add-item toast tells only what fit";
+        EXPECT_EQ(testing_support::ChatLogLines(logFrom), c.given)
+            << "the add-item toast tells only what fit";
         EXPECT_EQ(toasts_->lastMessage(), engine::Localization::Current().GetText("Messaging/InventoryFull"))
             << c.room;
         EXPECT_FALSE(piece.palmBox->gotSeeds) << c.room;
@@ -147,7 +149,7 @@ TEST_F(PalmChopTest, ARemoteChopperGetsNothingButThePalmIsCut) {
     EXPECT_TRUE(Kept(piece, id));
     EXPECT_FALSE(piece.palmBox->gotSeeds);
     EXPECT_FLOAT_EQ(piece.palmBox->currAnimTime, 0.0f);
-    EXPECT_TRUE(chat_->logLines.empty());
+    EXPECT_TRUE(testing_support::ChatLogLines().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/messages/MessageInfoKinds.hpp"
 #include "tests/game/ui/UiTestWorld.hpp"
+#include "tests/support/ChatLogLines.hpp"
 
 namespace ui_test {
 namespace {
@@ -118,10 +119,11 @@ TEST_F(ToastTest, AnItemToastReportsTheGainToTheChatLogWhenThereIsOne) {
     toasts.ShowMessage_AddItem(planks, 3);
     ASSERT_EQ(Open().size(), 1u) << "without a chat only the toast";
 
-    auto& chat = engine::SceneObject::Create("Chat").AddComponent<ChatManager>();
+    engine::SceneObject::Create("Chat").AddComponent<ChatManager>();
+    const size_t from = testing_support::CapturedLogEnd();
     toasts.ShowMessage_AddItem(planks, 2);
     EXPECT_EQ(Open().back(), "+2 " + planks.GetLocalizedName());
-    EXPECT_EQ(chat.logLines, std::vector<std::string>{"got Planks 2"});
+    EXPECT_EQ(testing_support::ChatLogLines(from), std::vector<std::string>{"got Planks 2"});
 }
 
 TEST_F(ToastTest, WithoutItsTemplateAPlainToastIsAWarning) {
