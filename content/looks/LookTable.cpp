@@ -288,6 +288,7 @@ std::vector<Look> MakeTable() {
         // Services and interface pieces: nothing in the world.
         {"ObjectPool", {}},
         {"LayerManager", {}},
+        {"ChatManager", {}},
         {"PvPManagerUI", {}},
         {"PvPGameMode", {}},
         {"PvPSpawnPoint", {}},

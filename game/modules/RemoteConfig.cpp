@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kNoVariablesStatus = 404;  // the backend names no variables file
+
 // The project's access token, a setting of the build.
 constexpr const char* kAccessToken = DRIFTWOOD_PROJECT_TOKEN;
 
@@ -109,6 +111,11 @@ engine::Task<> RemoteConfig::Fetch() {
     });
     const engine::http::HttpResponse response =
         co_await engine::http::HttpClient::Shared().Send(std::move(request));
+    if (response.status() == kNoVariablesStatus) {
+        // A backend without remote variables is a set-up, not a failure.
+        engine::LogInfo("Remote variables: the backend has none; the stored set is kept");
+        co_return;
+    }
     response.EnsureSuccess();
     if (!self) co_return;
     Log(*text);

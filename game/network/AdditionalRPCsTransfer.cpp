@@ -11,7 +11,6 @@
 #include "engine/tasks/Waits.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
-#include "game/network/PropsGroupSyncPositionView.hpp"
 #include "game/network/RPCOrder.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -119,7 +118,6 @@ void AdditionalRPCs::RPC_ResponseWorldSaveData(engine::Bytes saveData, int32_t p
     if (!text || !save) return;
     save->OnResponseWorldSaveData(*text);
     WorldDataHaveBeenReceived = true;
-    PropsGroupSyncPositionView::RequestPositions();
 }
 
 void AdditionalRPCs::RPC_ResponsePlayerSaveData(engine::Bytes saveData, int32_t partNumber, int32_t partCount,

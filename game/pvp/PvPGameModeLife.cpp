@@ -153,7 +153,10 @@ engine::Routine PvPGameMode::StartSequence() {
         PreviewCustomizationPlayersTemplate,
         engine::Vector3(centre.x, centre.y + height, centre.z) - 2.0f * along, along);
     const engine::Ref<PreviewCustomizationPlayers> shown(preview);
-    co_await engine::WaitUntil([shown] { return !shown || shown->ShownEveryPlayer(); });
+    // Conditions that capture references are named: g++ 12 destroys such a temporary of an await
+    // expression twice.
+    const auto everyoneShown = [shown] { return !shown || shown->ShownEveryPlayer(); };
+    co_await engine::WaitUntil(everyoneShown);
     if (shown) engine::Destroy(shown->gameObject());
 
     SetSharksActive(true);
@@ -247,7 +250,8 @@ engine::Routine PvPGameMode::ProcessNewPlayer(int32_t actorNumber) {
     if (newcomer->fpsController && newcomer->cameraControll) SetPlayerControls(*newcomer, false);
     engine::LogInfo("ProcessNewPlayer 1 " + std::to_string(engine::App::Current().time().time()) + " '" +
                     newcomer->gameObject().name() + "'");
-    co_await engine::WaitUntil([newcomer] { return newcomer && newcomer->AdditionalRPCs; });
+    const auto channelReady = [newcomer] { return newcomer && newcomer->AdditionalRPCs; };
+    co_await engine::WaitUntil(channelReady);
     engine::LogInfo("ProcessNewPlayer 2 " + std::to_string(engine::App::Current().time().time()) + " '" +
                     newcomer->gameObject().name() + "'");
     if (!match.isMatchStarted) co_return;

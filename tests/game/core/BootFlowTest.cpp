@@ -8,6 +8,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/boot/LoadingGame.hpp"
 #include "game/core/scenes/SceneController.hpp"
+#include "game/modules/GameServicesManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
 #include "game/world/IslandManager.hpp"
@@ -55,7 +56,7 @@ TEST_F(BootFlowTest, QuittingAfterTheBootWritesTheSettingsInTheSyncedFolder) {
 
 TEST_F(BootFlowTest, TheRemoteVariablesAreNotAvailableWithoutABackendAndTheBootGoesOn) {
     Boot();
-    EXPECT_TRUE(log().Contains("Remote variables: not available"));
+    EXPECT_TRUE(log().Contains("Remote variables: no backend named, nothing is fetched"));
     EXPECT_FALSE(log().Contains("Remote variables", engine::LogLevel::Warning)) << "an expected absence";
     EXPECT_GE(LineOf("End debug time | LoadGame | "), 0);
 }
@@ -64,6 +65,7 @@ TEST_F(BootFlowTest, AStoreMissingFromTheBootSceneEndsTheBootAtItsStep) {
     app().scenes().RegisterBuilder("BareBoot", [](engine::Scene&) {
         engine::SceneObject::Create("LoadingCanvas").AddComponent<LoadingCanvas>();
         engine::SceneObject::Create("LoadingGame").AddComponent<Torvane::LoadingGame>();
+        engine::SceneObject::Create("GameServicesManager").AddComponent<GameServicesManager>();
     });
     app().scenes().LoadScene("BareBoot");
     app().Step(5);
