@@ -58,16 +58,6 @@ constexpr engine::Color kSelectedTabColor{0.95f, 0.75f, 0.3f, 1.0f};
 constexpr engine::Color kCoverColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kTopSaleColor{1.0f, 0.78f, 0.2f, 1.0f};
 
-// A rectangle of `size` whose top-left corner lies `position` right of and below its parent's.
-RectTransform& FromTopLeft(SceneObject& object, const Vector2& size, const Vector2& position) {
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect.SetPivot({0.0f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({position.x, -position.y});
-    return rect;
-}
-
 RectTransform& Fill(SceneObject& object) {
     RectTransform& rect = RectOf(object);
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

@@ -78,16 +78,6 @@ RectTransform& Place(SceneObject& object, Vector2 min, Vector2 max, float inset 
     return rect;
 }
 
-// A rectangle of `size` hanging from the parent's top left corner, `at` right of and below it.
-RectTransform& FromTopLeft(SceneObject& object, Vector2 size, Vector2 at) {
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect.SetPivot({0.0f, 1.0f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({at.x, -at.y});
-    return rect;
-}
-
 // A strip `height` high along the parent's bottom edge, `bottom` over it, between the fractions.
 RectTransform& BottomStrip(SceneObject& object, float from, float to, float bottom, float height) {
     RectTransform& rect = RectOf(object);

@@ -78,6 +78,15 @@ std::vector<engine::ui::Button*> ButtonBar(WindowPopup& window, float top,
     return made;
 }
 
+RectTransform& FromTopLeft(engine::SceneObject& object, const Vector2& size, const Vector2& at) {
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({at.x, -at.y});
+    return rect;
+}
+
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         int size, const Color& color, TextAnchor alignment) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(parent));

@@ -18,6 +18,10 @@ namespace content {
 // The colours of an item cell and of its selection frame, shared by the hotbar and the recipe grids.
 inline constexpr engine::Color kItemCellColor{0.05f, 0.12f, 0.2f, 0.7f};
 inline constexpr engine::Color kItemCellFrameColor{1.0f, 0.83f, 0.35f, 0.9f};
+// Makes the object's rectangle `size`, hanging from its parent's top left corner, `at` right of and
+// below it.
+engine::ui::RectTransform& FromTopLeft(engine::SceneObject& object, const engine::Vector2& size,
+                                       const engine::Vector2& at);
 // A text that fills its parent's rectangle, showing `text` as it stands.
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         int size, const engine::Color& color,

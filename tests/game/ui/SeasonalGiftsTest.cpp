@@ -105,7 +105,8 @@ TEST_F(SeasonalGiftsTest, TheChristmasCustomizationsUnlockAtASceneStartOffTheIsl
 TEST_F(SeasonalGiftsTest, ASecondBoosterExtendsTheFirstAndTakesOverItsFactor) {
     int changes = 0;
     ShopManager::ExperienceMultiplayerChanged().Subscribe([&changes] { ++changes; });
-    const auto before = std::chrono::system_clock::now();
+    // The expiry is stored in whole ticks: compare from the last whole second before the calls.
+    const auto before = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     ShopManager::SetExpirienceMultiplayer(2, 86400);
     ShopManager::SetExpirienceMultiplayer(5, 86400);
     EXPECT_EQ(ShopManager::ExpBoostMultiply(), 5);
