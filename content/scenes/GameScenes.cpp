@@ -88,6 +88,7 @@
 #include "game/network/MineralPickableParamsSync.hpp"
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/PlayerDataView.hpp"
+#include "game/network/PropsGroupSyncPositionView.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/network/friends/FriendListController.hpp"
 #include "game/network/friends/FriendListService.hpp"
@@ -123,6 +124,7 @@ using Torvane::SceneController;
 constexpr const char* kObjectPoolTemplate = "ObjectPool";
 constexpr int32_t kWeatherViewId = 1;     // the scene view of the weather
 constexpr int32_t kEffectsViewId = 2;     // the scene view of the effects service
+constexpr int32_t kPropsGroupViewId = 4;  // the scene view of the floating props' positions
 constexpr int32_t kMineralsViewId = 5;    // the scene view of the island rocks' hit points
 constexpr int32_t kShorePlacements = 36;  // the island shore's hand-run placement
 constexpr float kBeachOffset = 0.5f;
@@ -335,6 +337,9 @@ void BuildRaftScene(engine::Scene&) {
     AddRaftSounds();
     AddDialogManager();
     AddDialogueWindow();
+    engine::SceneObject& props = engine::SceneObject::Create("PropsGroupSync");
+    props.AddComponent<engine::NetworkView>().SetViewId(kPropsGroupViewId);
+    props.AddComponent<PropsGroupSyncPositionView>();
 }
 
 void BuildIslandScene(engine::Scene&) {

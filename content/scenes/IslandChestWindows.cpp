@@ -9,6 +9,7 @@
 
 #include "content/scenes/CellGrid.hpp"
 #include "content/scenes/InventoryLayout.hpp"
+#include "content/ui/HudSprites.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/OceanEffects.hpp"
@@ -16,6 +17,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/math/Color.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -131,6 +133,8 @@ struct RingLook {
 };
 constexpr float kRingsTop = 90.0f;
 constexpr float kNotchSide = 24.0f;
+constexpr int kRingSectors = 12;
+const engine::Color kNotchColor{0.12f, 0.1f, 0.08f, 1.0f};
 const RingLook kRings[] = {{70.0f, false, true, {0.85f, 0.75f, 0.45f, 1.0f}},
                            {140.0f, true, true, {0.3f, 0.55f, 0.7f, 1.0f}},
                            {210.0f, true, false, {0.25f, 0.4f, 0.3f, 1.0f}}};
@@ -143,12 +147,18 @@ engine::ui::Image& AddRing(engine::ui::RectTransform& rings, const RingLook& loo
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta({look.radius * 2.0f, look.radius * 2.0f});
     engine::ui::Image& image = ring.AddComponent<engine::ui::Image>();
+    // Each ring shows from the next one in out to its own radius, in sectors, so its turns show.
+    const std::string sprite = "Puzzle/Ring" + std::to_string(index);
+    const float inner = index == 0 ? 0.0f : kRings[index - 1].radius / look.radius;
+    if (!engine::NamedImages::FindSprite(sprite))
+        engine::NamedImages::RegisterSprite(sprite, content::PaintRing(inner, kRingSectors, look.color));
+    image.SetSpriteName(sprite);
     engine::SceneObject& notch = engine::ui::CreateUiObject("Notch", &rect);
     RectOf(notch).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     RectOf(notch).SetPivot({0.5f, 1.0f});
     RectOf(notch).SetSizeDelta({kNotchSide, kNotchSide});
     engine::ui::Image& notchImage = notch.AddComponent<engine::ui::Image>();
-    notchImage.SetColor(look.color);
+    notchImage.SetColor(kNotchColor);
     notchImage.SetRaycastTarget(false);
     return image;
 }

@@ -11,6 +11,7 @@
 #include "engine/tasks/Waits.hpp"
 #include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/PropsGroupSyncPositionView.hpp"
 #include "game/network/RPCOrder.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -118,6 +119,7 @@ void AdditionalRPCs::RPC_ResponseWorldSaveData(engine::Bytes saveData, int32_t p
     if (!text || !save) return;
     save->OnResponseWorldSaveData(*text);
     WorldDataHaveBeenReceived = true;
+    PropsGroupSyncPositionView::RequestPositions();
 }
 
 void AdditionalRPCs::RPC_ResponsePlayerSaveData(engine::Bytes saveData, int32_t partNumber, int32_t partCount,

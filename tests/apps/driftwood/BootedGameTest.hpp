@@ -87,7 +87,8 @@ protected:
         ASSERT_TRUE(StepUntil([] { return State() == GameState::InGame; }, 60));
     }
 
-    // The loaded world's tutorial record set to stage -1, saved, and continued from the main menu.
+    // The loaded world's tutorial record set to stage -1, saved, and continued from the main menu,
+    // which closes.
     void ContinueWithoutTutorial() {
         TutorialManager::Instance()->SetTutorialStage(-1);
         Torvane::GameManager& game = *Torvane::GameManager::Instance();
@@ -95,6 +96,7 @@ protected:
         app().Step();
         game.DropToMainMenu();
         app().Step();
+        Ui().MainMenuWindow->CloseWindow();  // as the slot list's Continue does
         game.ResumeGame();
         ASSERT_TRUE(StepUntil([] { return State() == Torvane::GameState::InGame; }, 600))
             << "state " << static_cast<int>(State());

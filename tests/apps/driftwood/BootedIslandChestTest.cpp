@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <glm/geometric.hpp>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <queue>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,9 +25,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiDriver.hpp"
+#include "engine/window/FrontEnd.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/devices/storage/ChestPuzzleGameInteractionObject.hpp"
 #include "game/guided/GuidedWindows.hpp"
+#include "game/modules/RemoteConfig.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -33,6 +39,7 @@
 #include "game/world/IslandManager.hpp"
 #include "tests/apps/driftwood/BootedIslandTrip.hpp"
 #include "tests/apps/driftwood/BootedUse.hpp"
+#include "tests/apps/driftwood/BootedWindow.hpp"
 
 namespace {
 
@@ -77,10 +84,22 @@ std::vector<int32_t> SolvingPresses(const Grid& from) {
     return presses;
 }
 
+// Where the puzzles are played: headless with scripted input, or drawn into a hidden window and
+// played with the window's own mouse and key events.
+enum class Screen { Headless, Window };
+
 // The booted game ashore on an island, beside one of its puzzle chests.
-class BootedIslandChestTest : public booted_test::BootedIslandTripTest {
+class BootedIslandChestTest : public booted_test::BootedIslandTripTest,
+                              public testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
+        if (GetParam() == Screen::Window) {
+            std::string error;
+            frontEnd_ =
+                booted_window::OpenHiddenWindow(app(), booted_window::kWidth, booted_window::kHeight, error);
+            ASSERT_NE(frontEnd_, nullptr) << error;
+            RemoteConfig::SetVariables({{"skipCutscene", "1"}});  // its events wait for a player in a window
+        }
         BootedIslandTripTest::SetUp();
         if (HasFatalFailure()) return;
         GoAshore();
@@ -123,18 +142,66 @@ protected:
         EXPECT_EQ(Errors(), "");
     }
 
-    // One left click at a screen point.
+    // The device leaves the app before the app goes.
+    void TearDown() override {
+        frontEnd_.reset();
+        BootedIslandTripTest::TearDown();
+    }
+
+    // One left click at a screen point (origin bottom left).
     void ClickAt(engine::Vector2 point) {
-        engine::ScriptedInput::MoveMouse(point);
-        engine::ScriptedInput::PressMouse(0);
-        engine::ScriptedInput::ReleaseMouse(0);
-        app().Step();
+        if (!frontEnd_) {
+            engine::ScriptedInput::MoveMouse(point);
+            engine::ScriptedInput::PressMouse(0);
+            engine::ScriptedInput::ReleaseMouse(0);
+            app().Step();
+            return;
+        }
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            booted_window::PushMouse(*frontEnd_, type, static_cast<int>(point.x), static_cast<int>(point.y));
+            WindowFrame();
+        }
+    }
+
+    // A key tapped: pressed in one frame and released in the next.
+    void Tap(engine::KeyCode key, SDL_Keycode sdlKey) {
+        if (!frontEnd_) {
+            engine::ui::UiDriver(app()).PressKey(key);
+            return;
+        }
+        for (const bool down : {true, false}) {
+            booted_window::PushKey(*frontEnd_, sdlKey, down);
+            WindowFrame();
+        }
+    }
+
+    void MoveSelection(engine::ui::MoveDirection direction) {
+        using engine::ui::MoveDirection;
+        switch (direction) {
+            case MoveDirection::Left:
+                return Tap(engine::KeyCode::LeftArrow, SDLK_LEFT);
+            case MoveDirection::Right:
+                return Tap(engine::KeyCode::RightArrow, SDLK_RIGHT);
+            case MoveDirection::Up:
+                return Tap(engine::KeyCode::UpArrow, SDLK_UP);
+            case MoveDirection::Down:
+                return Tap(engine::KeyCode::DownArrow, SDLK_DOWN);
+            case MoveDirection::None:
+                return;
+        }
     }
 
     ChestPuzzleGameInteractionObject* chest_ = nullptr;
+    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+
+private:
+    void WindowFrame() {
+        frontEnd_->PumpEvents();
+        app().Step();
+    }
 };
 
-TEST_F(BootedIslandChestTest, EachPuzzleClosedUnsolvedReturnsToPlayWithTheChestLocked) {
+TEST_P(BootedIslandChestTest, EachPuzzleClosedUnsolvedReturnsToPlayWithTheChestLocked) {
     for (const ChestPuzzleType kind :
          {ChestPuzzleType::BarelyBreak, ChestPuzzleType::JigsawRing, ChestPuzzleType::OneLine}) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -149,7 +216,7 @@ TEST_F(BootedIslandChestTest, EachPuzzleClosedUnsolvedReturnsToPlayWithTheChestL
     EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(BootedIslandChestTest, TheOneLineDrawingTracedWithClicksOpensTheChest) {
+TEST_P(BootedIslandChestTest, TheOneLineDrawingTracedWithClicksOpensTheChest) {
     OneLinePuzzleWindow& window = *Ui().OneLinePuzzleGameWindow;
     window.puzzle.randomizeLevel = false;
     OpenChest(ChestPuzzleType::OneLine);
@@ -163,7 +230,7 @@ TEST_F(BootedIslandChestTest, TheOneLineDrawingTracedWithClicksOpensTheChest) {
     ExpectTheChestOpens(window);
 }
 
-TEST_F(BootedIslandChestTest, TheRingsTurnedWithClicksOpenTheChest) {
+TEST_P(BootedIslandChestTest, TheRingsTurnedWithClicksOpenTheChest) {
     OpenChest(ChestPuzzleType::JigsawRing);
     if (HasFatalFailure()) return;
     JigsawPuzzleWindow& window = *Ui().JigsawPuzzleGameWindow;
@@ -178,7 +245,7 @@ TEST_F(BootedIslandChestTest, TheRingsTurnedWithClicksOpenTheChest) {
     ExpectTheChestOpens(window);
 }
 
-TEST_F(BootedIslandChestTest, ConfirmAndCancelOnTheGamepadInOneFrameTurnTheSelectedRingThenClose) {
+TEST_P(BootedIslandChestTest, ConfirmAndCancelOnTheGamepadInOneFrameTurnTheSelectedRingThenClose) {
     const int32_t pad = engine::ScriptedInput::ConnectGamepad("Pad", content::kStandardGamepadGuid);
     app().Step(2);
     OpenChest(ChestPuzzleType::JigsawRing);
@@ -205,7 +272,7 @@ TEST_F(BootedIslandChestTest, ConfirmAndCancelOnTheGamepadInOneFrameTurnTheSelec
     EXPECT_TRUE(chest_->isLocked);
 }
 
-TEST_F(BootedIslandChestTest, TheTilesSlidWithArrowsAndReturnOpenTheChest) {
+TEST_P(BootedIslandChestTest, TheTilesSlidWithArrowsAndReturnOpenTheChest) {
     OpenChest(ChestPuzzleType::BarelyBreak);
     if (HasFatalFailure()) return;
     BarelyBreakPuzzleWindow& window = *Ui().UnlockChestBarelyBreakWindow;
@@ -230,17 +297,22 @@ TEST_F(BootedIslandChestTest, TheTilesSlidWithArrowsAndReturnOpenTheChest) {
             const Cell sideways{from.x + (to.x > from.x ? 1 : -1), from.y};
             if (from.x != to.x &&
                 (from.y == to.y || window.puzzle.NumberAt(sideways) != BarelyBreakGame::kGap))
-                driver.MoveSelection(from.x < to.x ? engine::ui::MoveDirection::Right
-                                                   : engine::ui::MoveDirection::Left);
+                MoveSelection(from.x < to.x ? engine::ui::MoveDirection::Right
+                                            : engine::ui::MoveDirection::Left);
             else
-                driver.MoveSelection(from.y < to.y ? engine::ui::MoveDirection::Down
-                                                   : engine::ui::MoveDirection::Up);
+                MoveSelection(from.y < to.y ? engine::ui::MoveDirection::Down
+                                            : engine::ui::MoveDirection::Up);
         }
         ASSERT_EQ(selectedCell(), *window.puzzle.CellOf(number)) << "the arrows reach tile " << number;
-        driver.Submit();
+        Tap(engine::KeyCode::Return, SDLK_RETURN);
     }
     EXPECT_TRUE(window.puzzle.IsInOrder());
     ExpectTheChestOpens(window);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BootedIslandChestTest, testing::Values(Screen::Headless, Screen::Window),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             return info.param == Screen::Window ? "InAWindow" : "Headless";
+                         });
 
 }  // namespace

@@ -104,8 +104,7 @@ protected:
     std::unique_ptr<engine::window::FrontEnd> frontEnd_;
 };
 
-// Off while a fault is open: since photo mode's changes the torso's pixels barely change with the top.
-TEST_F(BootedLookWindowTest, DISABLED_TheThirdPersonBodyShowsItsLookChangesWithItAndFirstPersonHidesIt) {
+TEST_F(BootedLookWindowTest, TheThirdPersonBodyShowsItsLookChangesWithItAndFirstPersonHidesIt) {
     LocalPlayer().cameraControll->ChangeCamera();
     const engine::PixelBlock dressed = Frames(30);
     ASSERT_EQ(LocalPlayer().cameraControll->cameraViewType, CameraViewType::TPS);

@@ -59,6 +59,36 @@ inline std::unique_ptr<engine::window::FrontEnd> OpenHiddenWindow(engine::App& a
     return engine::window::FrontEnd::Open(app, settings, error);
 }
 
+// Queues a left-button event (motion, press or release) at a point of a window of the default size,
+// given from its bottom left.
+inline void PushMouse(engine::window::FrontEnd& frontEnd, Uint32 type, int x, int yFromBottom) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = frontEnd.window().id();
+        e.motion.x = x;
+        e.motion.y = kHeight - yFromBottom;
+    } else {
+        e.button.windowID = frontEnd.window().id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = kHeight - yFromBottom;
+    }
+    SDL_PushEvent(&e);
+}
+
+// Queues a key going down or up.
+inline void PushKey(engine::window::FrontEnd& frontEnd, SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = frontEnd.window().id();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+}
+
 // The booted game at its main menu, in a small hidden window on SDL's offscreen driver, used as a
 // player would.
 class BootedWindowFixture : public testing_support::AppTest {
@@ -95,20 +125,8 @@ protected:
 
     // A left-button event (motion, press or release) at the middle of the box, then a frame.
     void Mouse(Uint32 type, const PixelBox& box) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = frontEnd_->window().id();
-            e.motion.x = box.centreX();
-            e.motion.y = kHeight - box.centreY();
-        } else {
-            e.button.windowID = frontEnd_->window().id();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = box.centreX();
-            e.button.y = kHeight - box.centreY();
-        }
-        Push(e);
+        PushMouse(*frontEnd_, type, box.centreX(), box.centreY());
+        Step();
     }
 
     // A left click in the middle of the object, moved to, pressed and released in separate frames.
@@ -119,13 +137,8 @@ protected:
 
     // A key going down or up, then a frame.
     void Key(SDL_Keycode key, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.windowID = frontEnd_->window().id();
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        Push(e);
+        PushKey(*frontEnd_, key, down);
+        Step();
     }
 
     std::unique_ptr<engine::window::FrontEnd> frontEnd_;

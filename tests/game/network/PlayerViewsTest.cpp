@@ -90,5 +90,31 @@ TEST_F(PlayerViewsTest, ALookWithNothingSelectedIsSexNameColourAndVersionAndName
     EXPECT_EQ(copy.NickNameNameplate->nameText->text(), "Skipper");
 }
 
+TEST_F(PlayerViewsTest, TheOwnersLookCountsItsChangesAndAReplicaTakesTheCountFromTheStream) {
+    host_->player().SetSexPlayerType(SexPlayerType::Male);
+    ASSERT_TRUE(StepUntil([&] { return host_->player().CurrentCustomizationPlayer() != nullptr; }));
+    host_->app();
+    CustomizationPlayer* model = host_->player().CurrentCustomizationPlayer();
+    const auto apply = [](CustomizationPlayer& look, const std::string& name) {
+        const SelectedIndexes indexes = look.GetSelectedIndexes();
+        look.UpdatePlayerModel_new(name, engine::color::white, indexes.skinModels, indexes.skinColorModels);
+    };
+    const int32_t before = model->version;
+    apply(*model, "Mate");
+    ASSERT_EQ(model->version, before + 1) << "the owner's change counts";
+
+    Player& copy = *guest_->CopyOf(*host_);
+    CustomizationPlayer* shown = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        guest_->app();
+        shown = copy.CurrentCustomizationPlayer();
+        return shown && shown->playerName == "Mate" && copy.isLoadedCustomizationData;
+    })) << guest_->Problems();
+    guest_->app();
+    EXPECT_EQ(shown->version, before + 1) << "the replica takes the owner's count";
+    apply(*shown, "Mate");
+    EXPECT_EQ(shown->version, before + 1) << "a look applied on a replica keeps its count";
+}
+
 }  // namespace
 }  // namespace network_test
