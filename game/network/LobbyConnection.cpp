@@ -165,8 +165,12 @@ void LobbyController::OnDisconnected(engine::DisconnectCause cause) {
         state.lastRoomName.clear();
         return;
     }
-    if (PlayerSpawner* spawner = PlayerSpawner::Instance()) spawner->Spawn();
-    if (state.wasMasterClient && !state.wasInPvP && InGame()) {
+    const bool keepsPlaying = state.wasMasterClient && !state.wasInPvP && InGame();
+    // The player comes back for a game that goes on or is left; a connect that failed at the main
+    // menu, where no player exists, spawns none (its camera would take the menu's view).
+    if (keepsPlaying || state.wasInRoom)
+        if (PlayerSpawner* spawner = PlayerSpawner::Instance()) spawner->Spawn();
+    if (keepsPlaying) {
         PlayerActivate();
         if (SaveLoadManager* save = SaveLoadManager::Instance()) save->ReloadCurrentGame().Forget();
         if (std::exchange(state.tryReconnect, false)) Connect("");
