@@ -162,6 +162,12 @@ void AddActions(engine::InputConfig& config) {
         {90, "CopyGameId", B, kSlotList, false},
         {91, "Invite", B, kSlotList, false},
         {96, "ChangeColor", B, kCustomization, false},
+        {116, "PhotoModeChangePose", B, kPhotoMode, false},
+        {117, "PhotoModeChangeWeather", B, kPhotoMode, false},
+        {118, "PhotoModeChangeDayCycle", B, kPhotoMode, false},
+        {119, "PhotoModeChangeCamera", B, kPhotoMode, false},
+        {120, "PhotoModeLookAtCamera", B, kPhotoMode, false},
+        {121, "PhotoModeTakeScreenshot", B, kPhotoMode, false},
     };
     for (const Row& row : rows)
         config.actions.push_back({row.id, row.name, row.type, row.name, row.positiveName, row.negativeName,
@@ -186,12 +192,20 @@ void AddKeyboardMaps(engine::InputConfig& config) {
     keyboard(kInterface, {Key(33, "Up Arrow"), Key(33, "Down Arrow", Pole::Negative), Key(34, "Right Arrow"),
                           Key(34, "Left Arrow", Pole::Negative), Key(35, "Return"), Key(36, "Escape")});
     keyboard(kPages, {Key(87, "Q"), Key(88, "E")});
+    keyboard(kPhotoMode, {Key(116, "Y"), Key(117, "U"), Key(118, "I"), Key(119, "L"), Key(120, "Left Alt"),
+                          Key(121, "Return")});
     keyboard(kLists, {Key(39, "Down Arrow"), Key(40, "Up Arrow")});
 }
 
 void AddMouseMaps(engine::InputConfig& config) {
     config.defaultMaps.push_back({ControllerType::Mouse,
                                   kCamera,
+                                  0,
+                                  true,
+                                  {Mouse(31, "Mouse Horizontal"), Mouse(32, "Mouse Vertical")}});
+    // Photo mode's free camera turns with the mouse while the right button holds the pointer.
+    config.defaultMaps.push_back({ControllerType::Mouse,
+                                  kPhotoMode,
                                   0,
                                   true,
                                   {Mouse(31, "Mouse Horizontal"), Mouse(32, "Mouse Vertical")}});
@@ -231,7 +245,7 @@ void AddGamepadMaps(engine::InputConfig& config) {
     pad(kColorPicker, {Pad(72, "Right Stick X"), Pad(73, "Right Stick Y"), Pad(35, "Action Bottom"),
                        Pad(36, "Action Right")});
     pad(kCutscene, {Pad(36, "Action Right")});
-    pad(kPhotoMode, {Pad(36, "Action Right")});
+    pad(kPhotoMode, {Pad(36, "Action Right"), Pad(31, "Right Stick X"), Pad(32, "Right Stick Y")});
 }
 
 void AddGlyphs(engine::ControllerGlyphs& glyphs) {

@@ -39,5 +39,12 @@ inline constexpr int32_t kIslandResourceJournal = 105;
 // Ten actions from here select the hotbar's cells in order.
 inline constexpr int32_t kHotbarCell1 = 106;
 inline constexpr int32_t kHotbarCells = 10;
+// Photo mode's tools.
+inline constexpr int32_t kPhotoModeChangePose = 116;
+inline constexpr int32_t kPhotoModeChangeWeather = 117;
+inline constexpr int32_t kPhotoModeChangeDayCycle = 118;
+inline constexpr int32_t kPhotoModeChangeCamera = 119;
+inline constexpr int32_t kPhotoModeLookAtCamera = 120;
+inline constexpr int32_t kPhotoModeTakeScreenshot = 121;
 
 }  // namespace Torvane::InputSystem::Actions

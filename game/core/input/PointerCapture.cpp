@@ -23,6 +23,11 @@ bool CutsceneLooking() {
     return look && look->isActiveAndEnabled() && look->isActive;
 }
 
+// Photo mode keeps the pointer free for its buttons; holding the right button turns the view.
+bool PhotoLooking(const GameManager* manager) {
+    return manager && manager->gameState() == GameState::PhotoMode && engine::Input::GetMouseButton(1);
+}
+
 }  // namespace
 
 void PointerCapture::Update() {
@@ -30,8 +35,8 @@ void PointerCapture::Update() {
     const GameManager* manager = GameManager::Instance();
     const CursorManager* cursor = CursorManager::Instance();
     const bool playing = manager && manager->gameState() == GameState::InGame;
-    Capture(hub && hub->DeviceInUse() == InputDevice::KeyboardMouse && (playing || CutsceneLooking()) &&
-            !(cursor && cursor->IsCursorFreed()));
+    Capture(hub && hub->DeviceInUse() == InputDevice::KeyboardMouse &&
+            (playing || CutsceneLooking() || PhotoLooking(manager)) && !(cursor && cursor->IsCursorFreed()));
 }
 
 void PointerCapture::OnDisable() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Find.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/ImageConversion.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -18,6 +19,8 @@
 #include "engine/ui/Toggle.hpp"
 #include "engine/window/FrontEnd.hpp"
 #include "game/guided/GuidedWindows.hpp"
+#include "game/guided/photo/PhotoModeCameraController.hpp"
+#include "game/guided/photo/PlayerPhotoModeListener.hpp"
 #include "game/guided/share/ShareDovoButton.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -122,6 +125,73 @@ TEST_F(BootedPhotoWindowTest, APhotoFromThePauseWindowIsTheDrawnViewAtTheWindows
     })) << "the world is drawn, not a flat colour";
     Press(*Ui().ScreenshotCapturedWindow, "CloseButton");
     EXPECT_EQ(State(), GameState::PhotoMode);
+}
+
+// The desktop player in photo mode: keys for the tools and the picture, the view turned with the
+// mouse while the right button is held, the pointer free again for the window's buttons after.
+TEST_F(BootedPhotoWindowTest, KeysWorkTheToolsAndTheRightButtonHeldTurnsTheFreeCamera) {
+    const auto key = [this](SDL_Keycode sym) {
+        for (const bool down : {true, false}) {
+            booted_window::PushKey(*frontEnd_, sym, down);
+            Frames(1);
+        }
+    };
+    key(SDLK_w);  // the keyboard and mouse become the device in use
+    key(SDLK_p);
+    ASSERT_EQ(State(), GameState::PhotoMode);
+    const auto* listener = engine::FindObjectOfType<Torvane::PlayerPhotoModeListener>();
+    ASSERT_NE(listener, nullptr);
+    const auto pose = listener->_currentPose;
+    key(SDLK_y);
+    EXPECT_NE(listener->_currentPose, pose) << "Y: the next pose";
+    key(SDLK_u);
+    EXPECT_EQ(WeatherManager::Instance()->CurrentWeatherPhotoMode(),
+              WeatherManager::WeatherPhotoMode::Cloudly)
+        << "U: the next weather";
+    const auto* camera = engine::FindObjectOfType<PhotoModeCameraController>();
+    ASSERT_NE(camera, nullptr);
+    const bool wasFree = camera->_active;
+    key(SDLK_l);
+    ASSERT_NE(camera->_active, wasFree) << "L: the other camera";
+    if (!camera->_active) key(SDLK_l);
+    ASSERT_TRUE(camera->_active) << "the free camera";
+
+    const auto button = [this](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = frontEnd_->window().id();
+        e.button.button = SDL_BUTTON_RIGHT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = kWidth / 2;
+        e.button.y = kHeight / 2;
+        SDL_PushEvent(&e);
+        Frames(1);
+    };
+    const engine::Quaternion before = camera->transform().rotation();
+    button(SDL_MOUSEBUTTONDOWN);
+    Frames(1);
+    EXPECT_EQ(engine::Input::cursorLockState(), engine::CursorLockMode::Locked)
+        << "held: the pointer is held";
+    for (int i = 0; i < 10; ++i) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = frontEnd_->window().id();
+        e.motion.state = SDL_BUTTON_RMASK;
+        e.motion.x = kWidth / 2;
+        e.motion.y = kHeight / 2;
+        e.motion.xrel = 12;
+        SDL_PushEvent(&e);
+        Frames(1);
+    }
+    Frames(10);
+    EXPECT_NE(camera->transform().rotation(), before) << "the mouse turned the free camera";
+    button(SDL_MOUSEBUTTONUP);
+    Frames(1);
+    EXPECT_EQ(engine::Input::cursorLockState(), engine::CursorLockMode::None)
+        << "released: free for the buttons";
+
+    key(SDLK_RETURN);
+    EXPECT_TRUE(FramesUntil([] { return IsOpen(Ui().ScreenshotCapturedWindow); }, 10)) << "Return: a picture";
 }
 
 TEST_F(BootedPhotoWindowTest, AfterASaveTheSlotListShowsTheRaftsPictureInItsRow) {
