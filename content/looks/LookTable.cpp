@@ -47,6 +47,7 @@ const Color kStraw{0.86f, 0.76f, 0.38f, 1.0f};
 const Color kBarrel{0.42f, 0.3f, 0.2f, 1.0f};
 const Color kMetal{0.58f, 0.6f, 0.63f, 1.0f};
 const Color kDarkMetal{0.3f, 0.31f, 0.34f, 1.0f};
+const Color kSpiderBody{0.12f, 0.1f, 0.1f, 1.0f};
 const Color kRope{0.62f, 0.5f, 0.32f, 1.0f};
 const Color kSkin{0.87f, 0.68f, 0.55f, 1.0f};
 const Color kShirt{0.25f, 0.42f, 0.6f, 1.0f};
@@ -100,6 +101,13 @@ std::vector<Look> MakeTable() {
          {Rod({0.04f, 0.3f, 0.04f}, kWood, Hand(0.0f, 0.05f, 0.0f), {-20.0f, 0.0f, 0.0f}),
           Box({0.22f, 0.03f, 0.03f}, kPlank, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, 30.0f}),
           Box({0.22f, 0.03f, 0.03f}, kPlank, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, -30.0f})}},
+        {"Player/HookSpiderModel",
+         {Rod({0.04f, 0.3f, 0.04f}, kDarkMetal, Hand(0.0f, 0.05f, 0.0f), {-20.0f, 0.0f, 0.0f}),
+          Ball({0.1f, 0.08f, 0.1f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f)),
+          Box({0.26f, 0.015f, 0.015f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, 35.0f}),
+          Box({0.26f, 0.015f, 0.015f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, -35.0f}),
+          Box({0.26f, 0.015f, 0.015f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, 10.0f}),
+          Box({0.26f, 0.015f, 0.015f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, -10.0f})}},
         {"Player/HookDurableModel",
          {Rod({0.04f, 0.3f, 0.04f}, kDarkMetal, Hand(0.0f, 0.05f, 0.0f), {-20.0f, 0.0f, 0.0f}),
           Box({0.22f, 0.03f, 0.03f}, kMetal, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, 30.0f}),

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkTransformView.hpp"
@@ -29,6 +30,8 @@ engine::Ref<HookConfiguration> Configuration(const char* name) {
     return engine::Ref<HookConfiguration>(
         dynamic_cast<HookConfiguration*>(z_BuiltInAssets::Current().Load(name)));
 }
+
+constexpr const char* kSpiderHookSkin = "Hook_Spider";
 
 engine::Transform& Child(engine::Transform& parent, const std::string& name,
                          const engine::Vector3& local = engine::Vector3(0.0f)) {
@@ -102,6 +105,13 @@ void AddHook(Player& player, engine::Transform& arms) {
     hook._animatorBridge = bridge;
     auto& skins = object.AddComponent<Torvane::PlayerHookCustomization>();
     skins.hookCustomization.defaultHandObj = {view.hook};
+    // Each hook skin's own model, shown in place of the plain hook while the skin is worn.
+    engine::SceneObject& spider = Child(hook.transform(), "HookSpiderModel").gameObject();
+    spider.SetActive(false);
+    Torvane::CustomizationActivatorData spiderSkin;
+    spiderSkin.customizationItem.id = kSpiderHookSkin;
+    spiderSkin.handsObj = {engine::Ref<engine::SceneObject>(spider)};
+    skins.hookCustomization.handsCustomizations.push_back(std::move(spiderSkin));
     hook._playerHookCustomization = skins;
 }
 

@@ -16,6 +16,7 @@
 #include "game/modules/RemoteConfig.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerCameraControl.hpp"
+#include "game/weapons/Hook.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 #include "tests/apps/driftwood/BootedWindow.hpp"
 
@@ -85,16 +86,18 @@ protected:
         return count;
     }
 
-    // The look chosen as the customization screen hands it back.
-    static void Choose(const std::string& wornTop, const engine::Color& topColor, const engine::Color& skin) {
+    // The look chosen as the customization screen hands it back: `worn` in its category.
+    static void Choose(const std::string& worn, const engine::Color& color, const engine::Color& skin,
+                       CategoryTypeUI category = CategoryTypeUI::Tops) {
         CustomizationPlayer& body = Body();
         SelectedIndexes look = body.GetSelectedIndexes();
         for (const auto& view : body.categoryViews) {
-            if (view->categoryTypeUI != CategoryTypeUI::Tops) continue;
+            if (view->categoryTypeUI != category) continue;
             for (size_t index = 0; index < view->skins.size(); ++index) {
-                const bool worn = view->ItemAt(index)->id == wornTop;
-                view->skins[index]->selectionState = worn ? SelectionState::Selected : SelectionState::None;
-                if (worn) view->skins[index]->selectedColor = topColor;
+                const bool wearing = view->ItemAt(index)->id == worn;
+                view->skins[index]->selectionState =
+                    wearing ? SelectionState::Selected : SelectionState::None;
+                if (wearing) view->skins[index]->selectedColor = color;
             }
         }
         LocalPlayer().OnBackCustomization(body.sexPlayerType, body.playerName, skin, look.skinModels,
@@ -138,6 +141,32 @@ TEST_F(BootedLookWindowTest, TheThirdPersonBodyShowsItsLookChangesWithItAndFirst
     for (const engine::SkinnedMeshRenderer* renderer :
          Body().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
         EXPECT_FALSE(renderer->isActiveAndEnabled()) << renderer->gameObject().name() << " in first person";
+}
+
+TEST_F(BootedLookWindowTest, AWornHookSkinShowsItsOwnModelOnTheHookInHand) {
+    Hook& hook = *LocalPlayer().hook;
+    engine::Transform* plain = hook.transform().Find("HookModel");
+    engine::Transform* spider = hook.transform().Find("HookSpiderModel");
+    ASSERT_TRUE(plain && spider);
+    const auto hookInHand = [&] { return hook.gameObject().activeInHierarchy(); };
+    ASSERT_TRUE(hookInHand()) << "a new raft starts with the hook in hand";
+    const engine::PixelBlock before = Frames(3);
+    EXPECT_TRUE(plain->gameObject().activeSelf());
+    EXPECT_FALSE(spider->gameObject().activeSelf());
+
+    Choose("Hook_Spider", engine::color::white, engine::color::white, CategoryTypeUI::WeaponsHook);
+    const engine::PixelBlock after = Frames(3);
+    EXPECT_FALSE(plain->gameObject().activeSelf()) << "the plain hook gives way";
+    EXPECT_TRUE(spider->gameObject().activeSelf()) << "the skin's own model shows";
+    int changed = 0;
+    for (size_t i = 0; i < before.pixels.size() && i < after.pixels.size(); ++i)
+        if (!booted_window::Near(before.pixels[i], after.pixels[i], 30)) ++changed;
+    EXPECT_GT(changed, 50) << "the hook in hand looks different";
+
+    Choose("Hook_Default", engine::color::white, engine::color::white, CategoryTypeUI::WeaponsHook);
+    Frames(3);
+    EXPECT_TRUE(plain->gameObject().activeSelf()) << "taking the skin off brings the plain hook back";
+    EXPECT_FALSE(spider->gameObject().activeSelf());
 }
 
 }  // namespace
