@@ -226,13 +226,15 @@ void AddGamepadMaps(engine::InputConfig& config) {
                     Pad(27, "Left Stick Button")});
     pad(kCamera, {Pad(31, "Right Stick X"), Pad(32, "Right Stick Y")});
     pad(kGameplayActions,
-        {Pad(5, "Right Trigger"), Pad(18, "Left Trigger"), Pad(6, "Action Right"), Pad(7, "Back"),
-         Pad(12, "Action Left"), Pad(11, "Action Top"), Pad(93, "Right Shoulder"),
-         Pad(93, "Left Shoulder", Pole::Negative), Pad(95, "Start")});
+        {Pad(5, "Right Trigger"), Pad(18, "Left Trigger"), Pad(7, "Back"), Pad(8, "Right Stick Button"),
+         Pad(10, "D-Pad Up"), Pad(12, "Action Left"), Pad(11, "Action Top"), Pad(93, "Right Shoulder"),
+         Pad(93, "Left Shoulder", Pole::Negative)});
     pad(kInterface, {Pad(33, "Left Stick Y"), Pad(34, "Left Stick X"), Pad(35, "Action Bottom"),
                      Pad(36, "Action Right")});
+    // Cancel and pause stay on in every state's maps, as Q and Escape do on the keyboard, so they
+    // also close the windows.
     pad(kCommon, {Pad(33, "D-Pad Up"), Pad(33, "D-Pad Down", Pole::Negative), Pad(34, "D-Pad Right"),
-                  Pad(34, "D-Pad Left", Pole::Negative)});
+                  Pad(34, "D-Pad Left", Pole::Negative), Pad(6, "Action Right"), Pad(95, "Start")});
     pad(kInventory,
         {Pad(51, "Action Top"), Pad(52, "Right Stick Button"), Pad(55, "Action Left"), Pad(62, "Back")});
     pad(kPages, {Pad(87, "Left Shoulder"), Pad(88, "Right Shoulder")});

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/input/InputContent.hpp"
+#include "engine/input/Gamepad.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/input/VirtualInput.hpp"
@@ -60,6 +62,33 @@ TEST_F(BootedKeyboardTest, TabCAndBOpenTheirWindowsAndCloseThemAgain) {
     EXPECT_EQ(State(), GameState::InGame) << "Escape closes the window";
     Tap(KeyCode::Escape);
     EXPECT_EQ(State(), GameState::Pause) << "Escape in play pauses";
+}
+
+TEST_F(BootedKeyboardTest, TheGamepadOpensTheInventoryCraftingAndBuildingWindowsAndItsCancelClosesThem) {
+    using engine::GamepadButton;
+    const int32_t pad = ScriptedInput::ConnectGamepad("Pad", content::kStandardGamepadGuid);
+    app().Step(2);
+    Hold(Torvane::ItemType::Hammer);  // the building window is the hammer's
+    app().StepSeconds(1.0f);
+    const auto press = [&](GamepadButton button) {
+        ScriptedInput::SetGamepadButton(pad, button, true);
+        app().Step(2);
+        ScriptedInput::SetGamepadButton(pad, button, false);
+        app().Step(3);
+    };
+    const std::pair<GamepadButton, GameState> cases[] = {{GamepadButton::Back, GameState::InventoryMenu},
+                                                         {GamepadButton::RightStick, GameState::CraftMenu},
+                                                         {GamepadButton::DPadUp, GameState::BuildingMenu}};
+    for (const auto& [button, state] : cases) {
+        SCOPED_TRACE(static_cast<int>(state));
+        ASSERT_EQ(State(), GameState::InGame);
+        press(button);
+        EXPECT_EQ(State(), state) << "the button opens its window";
+        app().StepSeconds(0.5f);
+        press(GamepadButton::East);
+        app().StepSeconds(0.5f);
+        EXPECT_EQ(State(), GameState::InGame) << "cancel closes it";
+    }
 }
 
 TEST_F(BootedKeyboardTest, TheHudsInventoryAndCraftButtonsOpenTheirWindows) {
