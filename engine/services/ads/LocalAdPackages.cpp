@@ -54,9 +54,9 @@ private:
 class LocalMediationPackage final : public MediationPackage {
 public:
     void SetTestDeviceIds(std::vector<std::string> ids) override { testDeviceIds_ = std::move(ids); }
-    // The local start-up, the consent included, is done on the next frame.
+    // The local start-up, the consent included, is done at once.
     std::shared_ptr<MediationAdManager> BuildAdManager(Initialized initialized) override {
-        NextFrame(alive_, [initialized = std::move(initialized)] { initialized(true, ""); }).Forget();
+        initialized(true, "");
         return std::make_shared<LocalMediationAdManager>();
     }
 

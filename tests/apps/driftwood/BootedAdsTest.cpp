@@ -8,7 +8,9 @@
 #include "engine/services/ads/TestAd.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/monetization/MoneyManager.hpp"
+#include "game/monetization/SendBugReportWindow.hpp"
 #include "game/monetization/ShopWindow.hpp"
+#include "game/monetization/UserReporterExample.hpp"
 #include "game/monetization/ads/ShowAdsReward.hpp"
 #include "game/monetization/z_AdManager.hpp"
 #include "game/monetization/z_AdsLimiter.hpp"
@@ -39,7 +41,12 @@ protected:
     void WatchPearlAd() {
         ShowAdsReward& button = WatchButton(CurrencyType::Money);
         ASSERT_TRUE(button.gameObject().activeInHierarchy());
-        button.transform().Find("WatchAdButton")->gameObject().GetComponent<engine::ui::Button>()->onClick().Raise();
+        button.transform()
+            .Find("WatchAdButton")
+            ->gameObject()
+            .GetComponent<engine::ui::Button>()
+            ->onClick()
+            .Raise();
         app().Step();
         ASSERT_TRUE(z_AdManager::Instance()->isAnyAdShowing());
         ASSERT_TRUE(StepUntil([] { return !z_AdManager::Instance()->isAnyAdShowing(); }, 600));
@@ -84,6 +91,20 @@ TEST_F(BootedAdsTest, ASkippedAdPaysAndCountsNothing) {
     EXPECT_EQ(Pearls(), before);
     EXPECT_EQ(PearlAdsLeft(), 5);
     EXPECT_TRUE(Ui().shopWindow->isOpen());
+}
+
+using BootedMenuTest = booted_test::BootedGameTest;
+
+TEST_F(BootedMenuTest, TheSampleReportFormWaitsHiddenBesideTheBugReportWindow) {
+    engine::Transform* canvas = Ui().SendBugReportWindow->transform().parent();
+    ASSERT_NE(canvas, nullptr);
+    engine::Transform* form = canvas->Find("UserReporterExample");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->gameObject().activeSelf());
+    const UserReporterExample* example = form->gameObject().GetComponent<UserReporterExample>();
+    ASSERT_NE(example, nullptr);
+    EXPECT_TRUE(example->sendButton);
+    EXPECT_TRUE(example->text);
 }
 
 }  // namespace

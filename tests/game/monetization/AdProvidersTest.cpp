@@ -80,8 +80,7 @@ TEST_F(AdProvidersTest, AMediationRewardedAdEndsWithItsOutcomeWithinAPollAndNeve
         TestAdSettings::Get().answer = c.answer;
         z_MediationAdProvider& mediation = Mediation();
         Start();
-        app().Step(2);
-        ASSERT_TRUE(manager.initialized());
+        ASSERT_TRUE(manager.initialized()) << "the local consent flow ends at once";
         ASSERT_TRUE(mediation.IsAdLoaded(z_AdType::RewardedVideo));
         Heard heard;
         heard.Listen(mediation);
