@@ -8,6 +8,7 @@
 #include "game/modules/RemoteConfig.hpp"
 #include "game/monetization/z_AdPlacementApplyRemoteConfig.hpp"
 #include "game/monetization/z_AdProviderApplyRemoteConfig.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/world/WeatherManager.hpp"
 #include "tests/game/monetization/AdsTestWorld.hpp"
 
@@ -149,6 +150,23 @@ TEST_F(AdManagerTest, AnAdPausesTheWeatherAndSoundAndResumesThemEvenWhenPausedBe
     StepSeconds(0.2f);
     EXPECT_FALSE(weather.Pause());
     EXPECT_FALSE(engine::SoundSystem::Get().mixerSuspended());
+}
+
+TEST_F(AdManagerTest, AShownAdHoldsTheCoopDisconnectUntilItsRewardAndReportsShowed) {
+    ScriptedAdProvider& net = AddProvider("Net");
+    net.watch = [&net] {
+        net.OnShown();
+        EXPECT_TRUE(LobbyController::PreventDisconnectTimeout());
+        return true;
+    };
+    Start();
+    Answer answer;
+    Request(Placement(true), answer);
+    StepSeconds(0.2f);
+    EXPECT_EQ(answer.calls, std::vector<bool>{true});
+    EXPECT_FALSE(LobbyController::PreventDisconnectTimeout());
+    EXPECT_EQ(TakeReports(), (Strings{"Net/Shop/Request", "Net/Shop/Started", "Net/Shop/Showed",
+                                      "Net/Shop/PlayerRewarded"}));
 }
 
 TEST_F(AdManagerTest, AStartTimeoutCountsFromThePlacementsFirstUse) {
