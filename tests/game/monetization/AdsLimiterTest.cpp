@@ -8,6 +8,7 @@
 #include "game/monetization/ads/AdRewardTimeoutListener.hpp"
 #include "game/monetization/ads/ShowAdsReward.hpp"
 #include "game/monetization/z_AdsLimiter.hpp"
+#include "game/saveload/z_SaveStore.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "tests/game/monetization/AdsTestWorld.hpp"
 
@@ -121,6 +122,16 @@ TEST_F(AdsLimiterTest, ASavedTimeOutResumesWithItsCountdownAndReturnsTheButtonAf
     EXPECT_TRUE(pearls.ButtonShown());
     EXPECT_EQ(limiter.model().canShowRewarded_Pearls, 5);
     EXPECT_FLOAT_EQ(limiter.GetTimer(CurrencyType::Money), 0.0f);
+}
+
+TEST_F(AdsLimiterTest, TheOlderStoresRecordMovesOnceIntoTheDeviceFolder) {
+    Torvane::UI::Windows::AdsLimitData old;
+    old.canShowRewarded_ShellPearls = 2;
+    Torvane::z_SaveStore::Save(std::string_view(engine::SerializeRecord(old)), "Saves/adsLimit");
+    z_AdsLimiter& limiter = StartLimiter();
+    EXPECT_EQ(limiter.model().canShowRewarded_ShellPearls, 2);
+    EXPECT_FALSE(Torvane::z_SaveStore::Exists("Saves/adsLimit"));
+    EXPECT_TRUE(std::filesystem::exists(LimiterFile()));
 }
 
 TEST_F(AdsLimiterTest, AnEditedFileGivesNoMoreThanFiveAdsAndSixHours) {
