@@ -70,6 +70,8 @@ std::string Usage() {
            "  --open-url URL open the game with an address, such as a shared invite link\n"
            "  --backend URL  the online services' backend (default: the first line of backend.url in "
            "the data folder; none: offline)\n"
+           "  --ads reward|skip|fail|none  how the local test ad answers (default: reward headless, "
+           "the player in the window)\n"
            "  --help         show this text\n";
 }
 
@@ -142,6 +144,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (const auto text = value()) o.openUrl = *text;
         } else if (arg == "--backend") {
             if (const auto text = value()) o.backend = *text;
+        } else if (arg == "--ads") {
+            if (const auto text = value()) {
+                o.ads = engine::services::ads::ParseTestAdAnswer(*text);
+                if (!o.ads) parsed.error = "--ads needs reward, skip, fail or none, not '" + *text + "'";
+            }
         } else if (arg == "--screenshot") {
             if (const auto text = value()) o.screenshot = *text;
         } else if (arg == "--unthrottled") {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/ads/TestAd.hpp"
+
 namespace driftwood {
 
 // One room server the game may connect to: its region code and "HOST:PORT".
@@ -30,6 +32,9 @@ struct Options {
     std::optional<std::string> openUrl;
     // The online services' backend; none: the data folder's backend.url, else offline.
     std::optional<std::string> backend;
+    // How the local test ad answers; none: the headless run takes the reward, the window waits for
+    // the player.
+    std::optional<engine::services::ads::TestAdAnswer> ads;
     bool help = false;
     bool version = false;
 };

@@ -16,6 +16,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/net/UdpTransport.hpp"
+#include "engine/services/ads/TestAd.hpp"
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
 #include "engine/storage/DeviceIdentifier.hpp"
@@ -94,6 +95,9 @@ int RunGame(const Options& options) {
         engine::LogWarning("The data folder " + dataFolder->string() +
                            " cannot be written: the game runs, but nothing will be saved");
     ConnectRoomServers(options);
+    engine::services::ads::TestAdSettings::Get().answer =
+        options.ads.value_or(options.headless ? engine::services::ads::TestAdAnswer::Reward
+                                              : engine::services::ads::TestAdAnswer::Player);
     if (options.openUrl) engine::DeepLinks::Get().absoluteURL = *options.openUrl;
     content::SetContentFolder(app, *content.folder);
     if (backend) {

@@ -6,6 +6,7 @@
 #include "content/ContentFolder.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/ItemContent.hpp"
+#include "content/monetization/AdsContent.hpp"
 #include "content/online/PelorinContent.hpp"
 #include "content/online/SocialContent.hpp"
 #include "content/player/PlayerBodies.hpp"
@@ -48,6 +49,8 @@
 #include "game/monetization/offers/SmartOfferItemsController.hpp"
 #include "game/monetization/shop/ShopManager.hpp"
 #include "game/monetization/z_AdManager.hpp"
+#include "game/monetization/z_AdPlacementApplyRemoteConfig.hpp"
+#include "game/monetization/z_AdProviderApplyRemoteConfig.hpp"
 #include "game/monetization/z_AdsLimiter.hpp"
 #include "game/monetization/z_Analytics.hpp"
 #include "game/monetization/z_DailyBonusManager.hpp"
@@ -143,8 +146,10 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<MoneyManager>("MoneyManager", SetUpMoneyManager);
         kept.Manager<SmartOfferItemsController>("SmartOfferItemsController", SetUpSmartOffers);
         kept.Service<ShopManager>("ShopManager");
+        kept.Service<z_AdPlacementApplyRemoteConfig>("AdPlacementApplyRemoteConfig", SetUpAdPlacementConfig);
+        kept.Service<z_AdProviderApplyRemoteConfig>("AdProviderApplyRemoteConfig");
         kept.Manager<z_AdsLimiter>("AdsLimiter");
-        kept.Manager<z_AdManager>("AdManager");
+        kept.Manager<z_AdManager>("AdManager", SetUpAdManager);
         kept.Manager<z_EconomyManager>("EconomyManager");
         kept.Manager<IslandManager>("IslandManager", SetUpIslandManager);
         kept.Manager<RateUsManager>("RateUsManager");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/monetization/AdsContent.hpp"
 #include "content/ui/OptionRows.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
@@ -88,8 +89,8 @@ void AddDeathWindowContent(DeadWindow& window) {
         if (child->gameObject().name() == "ContinueWithItemsButton")
             window.continueWithItems =
                 engine::Ref<engine::ui::Button>(child->gameObject().GetComponent<engine::ui::Button>());
-    window.adPlacementForRespawnWithItems.name = "RespawnWithItems";
-    window.adPlacementForRespawnWithoutItems.name = "RespawnWithoutItems";
+    window.adPlacementForRespawnWithItems = AdPlacementAsset("RespawnWithItems");
+    window.adPlacementForRespawnWithoutItems = AdPlacementAsset("RespawnWithoutItems");
 }
 
 void AddCreativeOffer(BaseUIManager& ui, engine::ui::RectTransform& canvas) {

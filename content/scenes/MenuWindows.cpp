@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/monetization/UserReporterExampleContent.hpp"
 #include "content/scenes/InterfaceHelpers.hpp"
 #include "content/scenes/ShareRaftWindows.hpp"
 #include "content/ui/OptionRows.hpp"
@@ -382,6 +383,8 @@ void AddMenuWindowContent(BaseUIManager& ui) {
     AddSlotList(*ui.SelectSlotWindow);
     AddPauseWindow(*ui.PauseWindow);
     AddBugReportWindow(*ui.SendBugReportWindow);
+    if (engine::Transform* canvas = ui.SendBugReportWindow->transform().parent())
+        AddUserReporterExample(RectOf(canvas->gameObject()));
 }
 
 }  // namespace content

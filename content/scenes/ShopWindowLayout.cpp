@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -320,6 +321,7 @@ void AddShopWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     SceneObject& watchAds = CreateUiObject("WatchAds", &RectOf(perls));
     FromTopLeft(watchAds, kCardSize, {kCardGap, kCardGap});
     window.watchAds = RectOf(watchAds);
+    AddWatchAdButtons(window, watchAds);
     SceneObject& items = Page(window, "ItemsPage");
     AddItemsPage(window, items);
     SceneObject& offers = Page(window, "ActiveOfferPage");

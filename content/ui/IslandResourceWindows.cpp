@@ -1,5 +1,6 @@
 #include "content/ui/IslandResourceWindows.hpp"
 
+#include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
@@ -88,7 +89,7 @@ IslandResourceCompleteWindow& AddCompleteWindow(RectTransform& canvas) {
     engine::SceneObject& description = engine::ui::CreateUiObject("Description", &RectOf(window));
     window._descriptionText = Label(description, "Text", "", kFontSize, kTextColor);
     window._currencyCount = kRewardPearls;
-    window._adPlacement = z_AdPlacement{"IslandResourceComplete"};
+    window._adPlacement = AdPlacementAsset("IslandResourceComplete");
     engine::SceneObject& take =
         LabelledButton(window.gameObject(), "Take", kButtonSize, "IslandResourceCompleteWindow/Button/Take",
                        [&window] { window.Button_TakeBonus(); });

@@ -1,5 +1,6 @@
 #include "content/ui/IslandTripWindows.hpp"
 
+#include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
@@ -101,7 +102,7 @@ void AddEmptyRouteListWindow(BaseUIManager& ui, RectTransform& canvas) {
     auto& forAds = adButton.AddComponent<ui_GetRouteListForAdsButton>();
     forAds.button = adButton.GetComponent<engine::ui::Button>();
     forAds.buttonText = adButton.GetComponentInChildren<engine::ui::Text>();
-    forAds.adPlacement = z_AdPlacement{"RouteList"};
+    forAds.adPlacement = AdPlacementAsset("RouteList");
     forAds.onWatchedAd.Subscribe([&window] { window.CloseWindow(); }, &window);
     TextButton(window, "Close", 4, "EmptyRouteListWindow/Button/Close", [&window] { window.CloseWindow(); });
     ui.EmptyRouteListWindow = engine::Ref<z_EmptyRouteListWindow>(window);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/render/Sprite.hpp"
@@ -300,7 +301,7 @@ void AddCraftingContent(CraftingWindow& window, InfoPanelController& panels,
         Place(buttons, Vector2(0.0f), Vector2(1.0f));
         body.craftButton = RefTo(TextButton(buttons, "Craft", 0.0f, 0.5f, body.craftButtonText));
         body.craftAllButton = RefTo(TextButton(buttons, "CraftAll", 0.5f, 1.0f, body.craftAllButtonText));
-        body.adPlacement.name = "CraftForAds";
+        body.adPlacement = AdPlacementAsset("CraftForAds");
         auto* info = panels.GetInfoWindow<CraftInfoWindow>(output);
         info->craftButton = RefTo(body.craftButton->gameObject().AddComponent<GamepadButtonUI>());
         body.Init(receipt);
@@ -338,7 +339,7 @@ void AddBuildingContent(BuildingWindow& window, InfoPanelController& panels,
             "BuildingInfo/Button/Build");
         body.unlockForAdsButton =
             RefTo(TextButton(body.gameObject(), "UnlockForAds", 0.5f, 1.0f, body.unlockForAdsButtonTitle));
-        body.unlockForAdsPlacement.name = "UnlockForAds";
+        body.unlockForAdsPlacement = AdPlacementAsset("UnlockForAds");
         body.Init(receipt);
     }
 }

@@ -1,7 +1,16 @@
 #pragma once
 
-// Applies the ad-placement remote variables to each placement; there are no placements yet.
-class z_AdPlacementApplyRemoteConfig {
+#include <vector>
+
+#include "game/monetization/ads/z_AdPlacement.hpp"
+#include "game/utils/singletons/z_SimpleSingleton.hpp"
+
+// Lets the remote variables "ad.placement.<name>.<field>" tune the listed placements; an absent or
+// unreadable variable keeps the placement's value.
+class z_AdPlacementApplyRemoteConfig : public z_SimpleSingleton<z_AdPlacementApplyRemoteConfig> {
 public:
-    static void Init() {}
+    std::vector<z_AdPlacementRef> placements;
+
+    static void Init();
+    void Apply() const;
 };

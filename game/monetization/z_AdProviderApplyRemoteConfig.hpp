@@ -1,7 +1,10 @@
 #pragma once
 
-// Applies the ad-provider priorities from the remote variables; there are no providers yet.
-class z_AdProviderApplyRemoteConfig {
+#include "game/utils/singletons/z_SimpleSingleton.hpp"
+
+// Lets the remote variables "ad.provider.<object name>.priority" reorder the ad manager's
+// providers.
+class z_AdProviderApplyRemoteConfig : public z_SimpleSingleton<z_AdProviderApplyRemoteConfig> {
 public:
-    static void Init() {}
+    static void Init();
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "game/monetization/z_AdManager.hpp"
 
 namespace {
 
@@ -21,6 +23,12 @@ void z_Analytics::Initialize() {
     for (const engine::Ref<z_BaseAnalyticsTransport>& transport : transports)
         if (transport) transport->Initialize();
     logInEditor = false;
+}
+
+void z_Analytics::ReportAd(AdAction action, const z_AdPlacement* placement) {
+    const z_AdManager* ads = z_AdManager::Instance();
+    const z_BaseAdProvider* provider = ads ? ads->lastUsedProvider.get() : nullptr;
+    ReportAd(provider ? provider->gameObject().name() : std::string(), action, placement);
 }
 
 void z_Analytics::ReportAd(std::string_view providerName, AdAction action, const z_AdPlacement* placement) {

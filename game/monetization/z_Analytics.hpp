@@ -9,7 +9,7 @@
 #include "engine/core/Enum.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/serial/Json.hpp"
-#include "game/monetization/z_AdManager.hpp"
+#include "game/monetization/ads/z_AdPlacement.hpp"
 #include "game/monetization/z_BaseAnalyticsTransport.hpp"
 #include "game/utils/singletons/SimpleSingleton.hpp"
 
@@ -37,6 +37,8 @@ public:
     // Readies every transport, then stops logging reports.
     void Initialize() override;
 
+    // An ad of the ad manager, named by the object of the provider it used last.
+    void ReportAd(AdAction action, const z_AdPlacement* placement);
     // An ad shown by a provider of its own; a missing placement is an error and reports nothing.
     void ReportAd(std::string_view providerName, AdAction action, const z_AdPlacement* placement);
 

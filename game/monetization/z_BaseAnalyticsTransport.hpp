@@ -7,7 +7,6 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/serial/Json.hpp"
-#include "game/monetization/z_AdManager.hpp"
 
 #define ANALYTICS_CATEGORIES(X) \
     X(Purchase, 0)              \
@@ -54,6 +53,8 @@ DRIFTWOOD_ENUM(z_AdAction, int32_t, AD_ACTIONS)
     X(Return, 7)
 DRIFTWOOD_ENUM(z_AdType, int32_t, AD_TYPES)
 #undef AD_TYPES
+
+struct z_AdPlacement;
 
 // One road out of the analytics front to one analytics backend.
 class z_BaseAnalyticsTransport : public engine::Behaviour {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/services/analytics/AnalyticsService.hpp"
+#include "game/monetization/ads/z_AdPlacement.hpp"
 
 void z_ServiceAnalyticsTransport::ReportAd(z_AdAction action, const z_AdPlacement& placement,
                                            std::string_view providerName) {

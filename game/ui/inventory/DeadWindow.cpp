@@ -43,7 +43,7 @@ const engine::Transform* IslandSpawnPoint() {
     return island ? island->playerSpawner.get() : nullptr;
 }
 
-void ShowAd(const z_AdPlacement& placement, const std::function<void(bool)>& callback) {
+void ShowAd(const z_AdPlacementRef& placement, const std::function<void(bool)>& callback) {
     if (z_AdManager* ads = z_AdManager::Instance())
         ads->TryShow(placement, callback);
     else if (callback)
@@ -80,7 +80,8 @@ void DeadWindow::OnOpen() {
         audio->Stop(z_SoundConst::Event::Music_battle_music, engine::StopMode::AllowFadeout);
     if (continueWithItems) {
         const z_AdManager* ads = z_AdManager::Instance();
-        continueWithItems->SetInteractable(ads && ads->IsAdLoaded(adPlacementForRespawnWithItems));
+        continueWithItems->SetInteractable(ads && adPlacementForRespawnWithItems &&
+                                           ads->IsAdLoaded(*adPlacementForRespawnWithItems));
     }
     isAdsStarting = false;
     if (ChatManager* chat = ChatManager::Instance()) chat->OnPlayerDied();

@@ -14,8 +14,8 @@ public:
     engine::Ref<engine::ui::Text> dayLivesCounterText;
     engine::Ref<engine::ui::Button> continueWithItems;  // optional
     bool isAdsStarting = false;
-    z_AdPlacement adPlacementForRespawnWithItems;
-    z_AdPlacement adPlacementForRespawnWithoutItems;
+    z_AdPlacementRef adPlacementForRespawnWithItems;
+    z_AdPlacementRef adPlacementForRespawnWithoutItems;
 
     void Button_Continue();
     void Button_Continue_WithItems();

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kCurrencyGlyph = "<sprite=0>";
 
     engine::Ref<engine::SceneObject> _x2Button;
-    z_AdPlacement _adPlacement;
+    z_AdPlacementRef _adPlacement;
     engine::Ref<engine::ui::Button> _rewardDayButton;
     int32_t _currencyCount = 0;
     engine::Ref<engine::ui::Text> _descriptionText;

@@ -18,7 +18,7 @@ public:
 
     std::shared_ptr<const Receipt> buildingReceipt;
     engine::Ref<engine::ui::Button> buildButton;
-    z_AdPlacement unlockForAdsPlacement;
+    z_AdPlacementRef unlockForAdsPlacement;
     engine::Ref<engine::ui::Button> unlockForAdsButton;
     engine::Ref<engine::ui::Text> unlockForAdsButtonTitle;
 

@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::ui::Button> craftAllButton;
     engine::Ref<engine::ui::Text> craftAllButtonText;
     engine::Ref<engine::ui::Text> craftButtonText;
-    z_AdPlacement adPlacement;
+    z_AdPlacementRef adPlacement;
     int32_t totalCountCraft = 0;
 
     // A craft made: the product and the units.

@@ -15,7 +15,7 @@ class ui_GetRouteListForAdsButton : public engine::Behaviour {
 public:
     engine::Ref<engine::ui::Button> button;
     engine::Ref<engine::ui::Text> buttonText;
-    z_AdPlacement adPlacement;
+    z_AdPlacementRef adPlacement;
     engine::Event<> onWatchedAd;
 
     // The cooldown timer on the button and the click listener.

@@ -13,6 +13,7 @@
 #include "game/ui/slots/BuildSlotInfoUI.hpp"
 #include "game/ui/slots/CraftSlotInfoUI.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
+#include "tests/support/TestAds.hpp"
 
 namespace ui_test {
 namespace {
@@ -28,8 +29,7 @@ using namespace std::chrono_literals;
 class AdCooldownTest : public SlotTestWorld {
 protected:
     AdCooldownTest() {
-        engine::SceneObject::Create("Ads").AddComponent<z_AdManager>().SetProvider(
-            [](const z_AdPlacement&) { return true; });
+        testing_support::MakeReadyAds();
         z_CraftItemForAdsManager::Instance()->SetClock([this] { return now; });
         z_UnlockReceiptForAdsManager::Instance()->SetClock([this] { return now; });
     }
@@ -63,6 +63,7 @@ TEST_F(AdCooldownTest, AWatchedCraftAdHoldsThatRecipesAdButtonBackUntilItsCooldo
     CraftSlotInfoUI& panel = MakePanel<CraftSlotInfoUI>(button_, text_);
     panel.craftButton = button_;
     panel.craftButtonText = text_;
+    panel.adPlacement = testing_support::RewardedPlacement("CraftForAds");
     panel.Init(recipe);
     panel.UpdateView();
     const std::string adText = text_->text();
@@ -70,6 +71,7 @@ TEST_F(AdCooldownTest, AWatchedCraftAdHoldsThatRecipesAdButtonBackUntilItsCooldo
     EXPECT_FALSE(HasTimer(*button_));
 
     panel.Button_CraftForAds();  // one of three: the cooldown starts
+    testing_support::StepWhileAdShows(app());
     ASSERT_TRUE(HasTimer(*button_));
     EXPECT_EQ(text_->text(), "05:00");
     EXPECT_FALSE(button_->interactable());
@@ -85,6 +87,7 @@ TEST_F(AdCooldownTest, AWatchedCraftAdHoldsThatRecipesAdButtonBackUntilItsCooldo
 
     // Craftable again: a plain craft button without a timer.
     panel.Button_CraftForAds();
+    testing_support::StepWhileAdShows(app());
     Put(*inventory().hotBar[0], Planks, 5, 20);
     panel.UpdateView();
     EXPECT_FALSE(HasTimer(*button_));
@@ -115,6 +118,7 @@ TEST_F(AdCooldownTest, OpeningARecipeForAdsHoldsEveryUnlockForAdsButtonBack) {
          {std::tuple{&first, opened, button_, text_}, std::tuple{&second, other, otherButton, otherText}}) {
         panel->unlockForAdsButton = button;
         panel->unlockForAdsButtonTitle = text;
+        panel->unlockForAdsPlacement = testing_support::RewardedPlacement("UnlockForAds");
         panel->Init(recipe);
         panel->UpdateView();
         EXPECT_FALSE(HasTimer(*button));
@@ -122,6 +126,7 @@ TEST_F(AdCooldownTest, OpeningARecipeForAdsHoldsEveryUnlockForAdsButtonBack) {
     const std::string otherTitle = otherText->text();
 
     first.Button_WatchAdsToUnlock();
+    testing_support::StepWhileAdShows(app());
     EXPECT_TRUE(z_UnlockReceiptForAdsManager::Instance()->IsCooldown());
     second.UpdateView();
     ASSERT_TRUE(HasTimer(*otherButton));

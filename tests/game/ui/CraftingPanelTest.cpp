@@ -15,6 +15,7 @@
 #include "game/ui/slots/CraftSlotInfoUI.hpp"
 #include "tests/game/ui/SlotTestWorld.hpp"
 #include "tests/support/DroppedItems.hpp"
+#include "tests/support/TestAds.hpp"
 
 namespace ui_test {
 namespace {
@@ -162,21 +163,25 @@ TEST_F(CraftingPanelTest, ACraftForAdsWithAFullInventoryDropsTheProductsAtThePla
     FillInventory();
     std::vector<std::string> placements;
     bool rewarded = false;
-    engine::SceneObject::Create("Ads").AddComponent<z_AdManager>().SetProvider(
-        [&](const z_AdPlacement& placement) {
-            placements.push_back(placement.name);
-            return rewarded;
-        });
+    testing_support::ScriptedAdProvider& ads = testing_support::MakeReadyAds().provider;
+    ads.watch = [&] {
+        placements.push_back(z_AdManager::Instance()->lastUsedPlacement->name);
+        return rewarded;
+    };
     CraftSlotInfoUI& panel = Panel(recipe);
-    panel.adPlacement.name = "CraftForAds";
+    panel.adPlacement = testing_support::RewardedPlacement("CraftForAds");
     ASSERT_TRUE(panel.IsAdCraft());
+    const auto watchAd = [&] {
+        panel.Button_CraftForAds();
+        testing_support::StepWhileAdShows(app());
+    };
 
-    panel.Button_CraftForAds();  // skipped: nothing counts
+    watchAd();  // skipped: nothing counts
     rewarded = true;
-    panel.Button_CraftForAds();  // one of two
+    watchAd();  // one of two
     EXPECT_EQ(z_CraftItemForAdsManager::Instance()->GetWatchedAdsCount("recipe-Snails"), 1);
     EXPECT_TRUE(testing_support::DroppedItems().empty());
-    panel.Button_CraftForAds();
+    watchAd();
     EXPECT_EQ(placements, (std::vector<std::string>{"CraftForAds", "CraftForAds", "CraftForAds"}));
     EXPECT_EQ(z_CraftItemForAdsManager::Instance()->GetWatchedAdsCount("recipe-Snails"), 0);
     const auto drops = testing_support::DroppedItems();

@@ -17,6 +17,7 @@
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "game/world/IslandManager.hpp"
 #include "tests/game/ui/UiTestWorld.hpp"
+#include "tests/support/TestAds.hpp"
 
 namespace ui_test {
 namespace {
@@ -42,19 +43,21 @@ protected:
     Torvane::GameManager& game =
         engine::SceneObject::Create("GameManager").AddComponent<Torvane::GameManager>();
     BaseUIManager& ui = engine::SceneObject::Create("UI").AddComponent<BaseUIManager>();
-    z_AdManager& ads = engine::SceneObject::Create("Ads").AddComponent<z_AdManager>();
+    testing_support::ScriptedAdProvider& ads = testing_support::MakeReadyAds().provider;
 };
 
 TEST_F(DeathWindowTest, BackgroundingTheIdleWindowRespawnsWithoutTheInventoryButNotDuringTheAd) {
     ASSERT_TRUE(WindowOpen());
-    ads.SetProvider([this](const z_AdPlacement&) {
+    ui.DeadWindow->adPlacementForRespawnWithItems = testing_support::RewardedPlacement("RespawnWithItems");
+    ads.watch = [this] {
         app().SetPaused(true);  // the ad sends the game to the background
         app().SetPaused(false);
         EXPECT_TRUE(WindowOpen()) << "no respawn while the ad runs";
         EXPECT_EQ(PlankCount(), 5);
         return true;
-    });
+    };
     ui.DeadWindow->Button_Continue_WithItems();
+    testing_support::StepWhileAdShows(app());
     EXPECT_FALSE(WindowOpen());
     EXPECT_EQ(PlankCount(), 5) << "a completed ad keeps the inventory";
     EXPECT_EQ(game.gameState(), GameState::InGame);

@@ -19,6 +19,7 @@
 #include "game/world/IslandPickableUIListener.hpp"
 #include "game/world/generation/IslandResourceCollector.hpp"
 #include "tests/game/world/IslandsRoom.hpp"
+#include "tests/support/TestAds.hpp"
 
 namespace islands_test {
 namespace {
@@ -183,24 +184,25 @@ TEST_F(IslandResourceJournalTest, TheRewardOfFiftyDoubledByAnAdShowsAndGivesAHun
     Offline();
     content::RegisterLocalization(peer(0).app());
     MoneyManager& money = engine::SceneObject::Create("Money").AddComponent<MoneyManager>();
-    int ads = 0;
-    engine::SceneObject::Create("Ads").AddComponent<z_AdManager>().SetProvider([&ads](const z_AdPlacement&) {
-        ++ads;
-        return true;
-    });
+    testing_support::ScriptedAdProvider& ads = testing_support::MakeReadyAds().provider;
     IslandPickableUIListener& journal = Journal(peer(0), {{ItemType::Letter, 1}});
     journal.OnPickup(ItemType::Letter, 1);
     IslandResourceCompleteWindow& window = *journal._completeWindow;
+    window._adPlacement = testing_support::RewardedPlacement("IslandResourceComplete");
+    const auto watchAd = [&] {
+        window.Button_X2Bonus();
+        testing_support::StepWhileAdShows(peer(0).app());
+    };
     ASSERT_TRUE(window.isOpen());
     EXPECT_EQ(window._currencyCount, 50);
     EXPECT_EQ(window.addedCount(), 50);
-    window.Button_X2Bonus();
+    watchAd();
     EXPECT_EQ(window.addedCount(), 100);
     EXPECT_NE(window._descriptionText->text().find("100"), std::string::npos)
         << window._descriptionText->text();
     EXPECT_FALSE(window._x2Button->activeSelf());
-    window.Button_X2Bonus();
-    EXPECT_EQ(ads, 2);
+    watchAd();
+    EXPECT_EQ(ads.shows, 2);
     EXPECT_EQ(window.addedCount(), 100) << "doubled once only";
     const int32_t before = money.GetMoneyPearl();
     window.Button_TakeBonus();

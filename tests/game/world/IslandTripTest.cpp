@@ -22,6 +22,7 @@
 #include "game/ui/windows/ui_GetRouteListForAdsButton.hpp"
 #include "game/world/PropsController.hpp"
 #include "tests/game/world/IslandsRoom.hpp"
+#include "tests/support/TestAds.hpp"
 
 namespace islands_test {
 namespace {
@@ -198,26 +199,27 @@ TEST_F(IslandTripTest, TheReadinessTimerCountsFromThirtyAndClosesASecondAfterOne
 
 TEST_F(IslandTripTest, AnAdGivesASmallIslandPageOnceACooldownAndADeclinedAdGivesNothing) {
     bool watched = false;
-    int shown = 0;
-    auto& ads = engine::SceneObject::Create("Ads").AddComponent<z_AdManager>();
-    ads.SetProvider([&](const z_AdPlacement&) {
-        ++shown;
-        return watched;
-    });
+    testing_support::ScriptedAdProvider& ads = testing_support::MakeReadyAds().provider;
+    ads.watch = [&] { return watched; };
     engine::SceneObject& object = engine::ui::CreateUiObject("GetRouteListForAds");
     auto& forAds = object.AddComponent<ui_GetRouteListForAdsButton>();
     forAds.button = object.AddComponent<engine::ui::Button>();
     forAds.buttonText =
         engine::ui::CreateUiObject("Text", &engine::ui::RectOf(object)).AddComponent<engine::ui::Text>();
+    forAds.adPlacement = testing_support::RewardedPlacement("RouteList");
     peer_->app().Step();
+    const auto watchAd = [&] {
+        forAds.button->onClick().Raise();
+        testing_support::StepWhileAdShows(peer_->app());
+    };
 
-    forAds.button->onClick().Raise();
-    EXPECT_EQ(shown, 1);
+    watchAd();
+    EXPECT_EQ(ads.shows, 1);
     EXPECT_EQ(Count(ItemType::IslandScannerRoutePageSmall), 0) << "a declined ad grants nothing";
     EXPECT_FALSE(z_RouteListForAdsManager::Instance()->IsCooldown());
 
     watched = true;
-    forAds.button->onClick().Raise();
+    watchAd();
     ASSERT_EQ(Count(ItemType::IslandScannerRoutePageSmall), 1);
     peer_->player().Inventory->ForEachRouteListDo([this](int32_t, const IslandRouteListData& route) {
         EXPECT_EQ(route.islandSize, Size::Small);
@@ -225,8 +227,8 @@ TEST_F(IslandTripTest, AnAdGivesASmallIslandPageOnceACooldownAndADeclinedAdGives
     });
     peer_->app().Step();
     EXPECT_FALSE(forAds.button->interactable()) << "the cooldown holds the button back";
-    forAds.button->onClick().Raise();
-    EXPECT_EQ(shown, 2) << "no ad while the cooldown runs";
+    watchAd();
+    EXPECT_EQ(ads.shows, 2) << "no ad while the cooldown runs";
     EXPECT_EQ(Count(ItemType::IslandScannerRoutePageSmall), 1);
 }
 
