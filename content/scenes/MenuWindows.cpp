@@ -143,14 +143,14 @@ struct MainMenuEntry {
 };
 
 // The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
-// The online hub, customization and the support popup have no screens yet, so they have no buttons
-// either.
+// The online hub and the support popup have no screens yet, so they have no buttons either.
 const MainMenuEntry kMainMenuEntries[] = {
     {"PlayButton", "MainMenu/Play", &MainMenuWindow::Button_PlayGame},
     {"JoinGameButton", "MainMenu/JoinGame", &MainMenuWindow::Button_JoinGame},
     {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
     {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"CustomizationButton", "MainMenu/Customization", &MainMenuWindow::Button_Customization},
     {"ShareRaftsButton", "MainMenu/ShareRafts", &MainMenuWindow::Button_ShareRafts},
     {"SettingsButton", "MainMenu/Settings", &MainMenuWindow::Button_Settings},
     {"AchievementsButton", "MainMenu/Achievements", &MainMenuWindow::Button_ShowAchievements,
@@ -326,10 +326,12 @@ void AddPauseWindow(PauseWindow& window) {
     HandlerButton(window, "PhotoModeButton", 1, "Pause/PhotoMode", &PauseWindow::Button_PhotoMode);
     HandlerButton(window, "SaveGameButton", 2, "Pause/SaveGame", &PauseWindow::Button_SaveGame);
     HandlerButton(window, "SettingsButton", 3, "Pause/Settings", &PauseWindow::Button_Settings);
-    HandlerButton(window, "CopyIdButton", 4, "Pause/CopyId", &PauseWindow::Button_CopyId);
-    HandlerButton(window, "MainMenuButton", 5, "Pause/MainMenu", &PauseWindow::Button_MainMenu);
-    HandlerButton(window, "ExitButton", 6, "Pause/Quit", &PauseWindow::Button_ExitGame);
-    AddUnstuckButton(window, 7);
+    HandlerButton(window, "CustomizationButton", 4, "Pause/Customization",
+                  &PauseWindow::Button_Customization);
+    HandlerButton(window, "CopyIdButton", 5, "Pause/CopyId", &PauseWindow::Button_CopyId);
+    HandlerButton(window, "MainMenuButton", 6, "Pause/MainMenu", &PauseWindow::Button_MainMenu);
+    HandlerButton(window, "ExitButton", 7, "Pause/Quit", &PauseWindow::Button_ExitGame);
+    AddUnstuckButton(window, 8);
     RectOf(window).SetSizeDelta(RectOf(window).sizeDelta() + engine::Vector2(0.0f, kInviteIdHeight));
     engine::SceneObject& id = engine::ui::CreateUiObject("InviteId", &RectOf(window));
     RectOf(id).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
