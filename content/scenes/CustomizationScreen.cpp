@@ -418,7 +418,7 @@ void AddStage(SceneObject& root, CustomizationManager& manager) {
     SceneObject& stage = SceneObject::Create("Stage", &root.transform());
     stage.transform().SetPosition(kStagePosition);
     SceneObject& light = SceneObject::Create("StageLight", &stage.transform());
-    light.transform().SetRotation(engine::Euler(35.0f, 160.0f, 0.0f));
+    light.transform().SetRotation(engine::Euler(35.0f, -20.0f, 0.0f));
     auto& sun = light.AddComponent<engine::Light>();
     sun.SetType(engine::LightType::Directional);
     sun.SetColor({1.0f, 0.97f, 0.92f, 1.0f});
@@ -447,9 +447,9 @@ void AddStage(SceneObject& root, CustomizationManager& manager) {
         CameraCustomizationConfig made;
         made.aspect = aspect;
         const std::string suffix = std::to_string(aspect);
-        made.mainPointView = Point(points, "Main" + suffix, {-shift, 1.0f, distance}, {-shift, 0.95f, 0.0f});
-        made.facePointView = Point(points, "Face" + suffix, {-shift * 0.4f, 1.55f, distance * 0.4f},
-                                   {-shift * 0.4f, 1.5f, 0.0f});
+        made.mainPointView = Point(points, "Main" + suffix, {shift, 1.0f, distance}, {shift, 0.95f, 0.0f});
+        made.facePointView = Point(points, "Face" + suffix, {shift * 0.4f, 1.55f, distance * 0.4f},
+                                   {shift * 0.4f, 1.5f, 0.0f});
         return made;
     };
     flights._configs = {config(1.7777f, 3.6f, 0.9f), config(1.6f, 3.9f, 0.85f), config(1.3333f, 4.6f, 0.8f)};

@@ -11,6 +11,7 @@
 #include "engine/render/RenderDevice.hpp"
 #include "game/customization/CustomizationManager.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/customization/screen/BuyPreviewCustomizationWindow.hpp"
 #include "game/customization/screen/CategoryUI.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/player/Player.hpp"
@@ -157,7 +158,7 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
     Shown().OnBuyCustomization(Id("Top3"));  // as a chest would grant it
     SkinItemUI* top = Cell(Id("Top3"));
     ASSERT_NE(top, nullptr);
-    Click(*top->clickButton);
+    Click(top->clickButton->gameObject());
     EXPECT_EQ(top->SelectionState(), SelectionState::Selected);
     EXPECT_GT(Differing(torso, Around(Frames(3), "Spine")), 12) << "another top changes the torso";
 
@@ -166,7 +167,7 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
     SkinItemUI* hat = Cell(Id("Hat3"));
     ASSERT_NE(hat, nullptr);
     ASSERT_TRUE(hat->IsLock());
-    Click(*hat->clickButton);
+    Click(hat->clickButton->gameObject());
     EXPECT_EQ(hat->SelectionState(), SelectionState::Preview);
     EXPECT_GT(Differing(Around(bare, "Spine/Head", {0.0f, 0.26f, 0.0f}),
                         Around(Frames(3), "Spine/Head", {0.0f, 0.26f, 0.0f})),
@@ -174,7 +175,14 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
         << "the locked hat shows on the head";
 
     Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
-    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120)) << "back after a trial";
+    const auto& preview = Screen().buyPreviewCustomizationWindow;
+    ASSERT_TRUE(preview && preview->isOpen()) << "back with a trial offers it";
+    EXPECT_EQ(State(), GameState::DialogWindow);
+    ASSERT_EQ(preview->ItemsForBuy().size(), 1u);
+    EXPECT_EQ(preview->ItemsForBuy()[0]->id, Id("Hat3"));
+    Frames(20);  // the popup's show
+    Click(Named(preview->transform(), "ResetAllButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120)) << "dropping the trial returns";
     EXPECT_EQ(State(), GameState::MainMenu);
     EXPECT_FALSE(Screen().gameObject().activeSelf());
     EXPECT_FALSE(Shown().IsWorn(Id("Hat3"))) << "the trial is dropped";
@@ -198,7 +206,7 @@ TEST_F(BootedCustomizationWindowTest, InPlayThePauseButtonOpensItBackReturnsAndT
     Shown().OnBuyCustomization(Id("Top2"));
     SkinItemUI* top = Cell(Id("Top2"));
     ASSERT_NE(top, nullptr);
-    Click(*top->clickButton);
+    Click(top->clickButton->gameObject());
     Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
     ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().PauseWindow); }, 120))
         << "back returns to the pause window";
@@ -207,7 +215,9 @@ TEST_F(BootedCustomizationWindowTest, InPlayThePauseButtonOpensItBackReturnsAndT
     ASSERT_NE(worn, nullptr);
     EXPECT_TRUE(worn->IsWorn(Id("Top2"))) << "the third-person player wears the chosen top";
     for (const auto& entry : worn->allItems)
-        if (entry && entry->data.id == Id("Top2")) EXPECT_TRUE(entry->gameObject().activeSelf());
+        if (entry && entry->data.id == Id("Top2")) {
+            EXPECT_TRUE(entry->gameObject().activeSelf());
+        }
 }
 
 }  // namespace
