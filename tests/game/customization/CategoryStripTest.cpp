@@ -1,9 +1,12 @@
 // Item cells and the strips that turn their clicks into item states.
 #include <gtest/gtest.h>
 
+#include "engine/tasks/Task.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/customization/screen/SkinItemUI.hpp"
+#include "game/modules/GameServicesManager.hpp"
+#include "game/modules/social/SimpleSocialManagers.hpp"
 #include "game/monetization/BuySkinWindow.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "game/pvp/popups/PvPDoubloonNotEnoughPopup.hpp"
@@ -11,6 +14,24 @@
 
 namespace customization_test {
 namespace {
+
+using Kestrix::Utils::AchievementCallback;
+using Kestrix::Utils::Report;
+
+// A signed-in platform that keeps the achievements it is told to unlock.
+class RecordingManager final : public Kestrix::Utils::SocialManagerBase {
+public:
+    std::vector<Kestrix::Utils::AchievementType> unlocked;
+
+    bool IsInitialized() const override { return true; }
+    void Auth(const std::vector<Kestrix::Utils::LeaderboardData>&,
+              const std::vector<Kestrix::Utils::AchievementData>&, AchievementCallback success,
+              AchievementCallback) override {
+        Report(success);
+    }
+    bool IsAuthenticated() const override { return true; }
+    void UnlockAchievement(Kestrix::Utils::AchievementType type) override { unlocked.push_back(type); }
+};
 
 class CategoryStripTest : public ScreenTest {
 protected:
@@ -153,6 +174,22 @@ TEST_F(CategoryStripTest, TakingOffWearsTheNoneItemAlsoFromAStripWithoutIt) {
     EXPECT_EQ(fresh.SelectionState(), SelectionState::None);
     EXPECT_EQ(hats.skins[0]->selectionState, SelectionState::Selected);
     EXPECT_FALSE(Shown(*male_, "Hat2"));
+}
+
+TEST_F(CategoryStripTest, TheFirstCustomizationIsUnlockedOnlyOnAChangeIntoWorn) {
+    auto& services =
+        engine::SceneObject::Create("GameServices").AddComponent<Kestrix::Utils::GameServicesManager>();
+    auto& platform = services.gameObject().AddComponent<RecordingManager>();
+    const engine::Task<> signIn = services.Init();
+    for (int frame = 0; frame < 5 && !signIn.IsCompleted(); ++frame) app().Step();
+    auto& manager = MakeManager({{Tab::Torso, {CategoryTypeUI::Tops}}});
+    CellOf(manager, "Top1")->Click();  // worn already
+    EXPECT_TRUE(platform.unlocked.empty());
+    CellOf(manager, "Top2")->Click();  // tried on
+    EXPECT_TRUE(platform.unlocked.empty());
+    CellOf(manager, "Top2")->SetIsLock(false);
+    CellOf(manager, "Top2")->Click();
+    EXPECT_EQ(platform.unlocked, std::vector{Kestrix::Utils::AchievementType::CUSTOMIZATION_FIRST});
 }
 
 TEST_F(CategoryStripTest, DoubloonsShortBy30AskFor30AndEnoughBuyTheItem) {
