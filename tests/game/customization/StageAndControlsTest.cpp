@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/ui/TextInputWindowContent.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Screen.hpp"
@@ -17,6 +18,7 @@
 #include "game/customization/tabs/CustomizationPageGroup.hpp"
 #include "game/customization/tabs/CustomizationPageTabUI.hpp"
 #include "game/customization/tabs/IndicatorListener.hpp"
+#include "game/ui/windows/TextInputWindow.hpp"
 #include "tests/game/customization/ScreenFixture.hpp"
 
 namespace customization_test {
@@ -188,6 +190,34 @@ TEST_F(StageAndControlsTest, ANameIsCutTo32CharactersAndShownAsPlainText) {
     naming.SetNewName("");
     EXPECT_EQ(male_->playerName, "<b>Ahab</b>") << "an empty name is refused";
     EXPECT_EQ(PlayerNameChangeUI::FirstCharacters("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9");
+}
+
+TEST_F(StageAndControlsTest, TheRenameWindowTakesNo33rdCharacterAndItsRandomButtonNamesTheBody) {
+    male_ = &MakeModel(::SexPlayerType::Male, {{CategoryTypeUI::Tops, {{"Top1"}}}});
+    auto& manager = MakeManager({});
+    male_->playerName = "Ahab";
+    auto& window = engine::ui::CreateUiObject("TextInputWindow").AddComponent<TextInputWindow>();
+    content::AddTextInputWindowLayout(window);
+    auto& naming = engine::ui::CreateUiObject("Name").AddComponent<PlayerNameChangeUI>();
+    naming.currentPlayerNameView =
+        engine::Ref<engine::ui::Text>(engine::ui::CreateUiObject("Label").AddComponent<engine::ui::Text>());
+    naming.PlayerRenameWindow = engine::Ref<TextInputWindow>(window);
+    naming._generateButtonNameRenameForm = engine::Ref<engine::ui::Button>(
+        engine::ui::CreateUiObject("Random").AddComponent<engine::ui::Button>());
+    manager.PlayerNameChangeUi = engine::Ref<PlayerNameChangeUI>(naming);
+    manager.SetSexPlayer(::SexPlayerType::Male);
+    app().Step();
+    naming.Button_OpenChangeWindow();
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_EQ(window.newChestNameInput->text(), "Ahab");
+    window.SetText(std::string(33, 'b'));
+    EXPECT_EQ(window.newChestNameInput->text(), std::string(32, 'b'));
+    naming._generateButtonNameRenameForm->onClick().Raise();
+    const std::string drawn = window.newChestNameInput->text();
+    EXPECT_NE(drawn, std::string(32, 'b')) << "a random name";
+    window.Button_Yes();
+    EXPECT_EQ(male_->playerName, drawn);
+    EXPECT_EQ(naming.currentPlayerNameView->text(), drawn);
 }
 
 TEST_F(StageAndControlsTest, SubmittingOnTheSelectorSwitchesTheBody) {
