@@ -71,6 +71,17 @@ protected:
             Mouse(type, box.centreX(), box.centreY());
     }
 
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = frontEnd_->window().id();
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+        Frames(1);
+    }
+
     static engine::SceneObject& Named(const engine::Transform& root, const std::string& path) {
         engine::Transform* found = const_cast<engine::Transform&>(root).Find(path);
         if (!found) throw std::logic_error("no " + path);
@@ -187,6 +198,18 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
     EXPECT_FALSE(Screen().gameObject().activeSelf());
     EXPECT_FALSE(Shown().IsWorn(Id("Hat3"))) << "the trial is dropped";
     EXPECT_TRUE(Shown().IsWorn(Id("Top3")));
+}
+
+TEST_F(BootedCustomizationWindowTest, EscapeLeavesTheScreenForTheMenu) {
+    Frames(2);
+    Click(Named(Ui().MainMenuWindow->transform(), "Buttons/CustomizationButton"));
+    ASSERT_TRUE(ScreenUp());
+    Frames(5);
+    Key(SDLK_ESCAPE, true);
+    Key(SDLK_ESCAPE, false);
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120));
+    EXPECT_EQ(State(), GameState::MainMenu);
+    EXPECT_FALSE(Screen().gameObject().activeSelf());
 }
 
 TEST_F(BootedCustomizationWindowTest, InPlayThePauseButtonOpensItBackReturnsAndThePlayerWearsTheTop) {
