@@ -56,6 +56,7 @@ using Torvane::Customization::TabCustomization;
 // High above the sea, so the stage camera's short view holds nothing but the stage.
 constexpr Vector3 kStagePosition{0.0f, 400.0f, 0.0f};
 constexpr float kStageFarClip = 25.0f;
+constexpr Vector3 kStageLightFrom{1.5f, 4.0f, 5.0f};
 constexpr engine::Color kBackdrop{0.16f, 0.27f, 0.36f, 1.0f};
 constexpr engine::Color kStageAmbient{0.55f, 0.58f, 0.62f, 1.0f};
 constexpr engine::Color kPanelColor{0.05f, 0.12f, 0.2f, 0.85f};
@@ -418,7 +419,9 @@ void AddStage(SceneObject& root, CustomizationManager& manager) {
     SceneObject& stage = SceneObject::Create("Stage", &root.transform());
     stage.transform().SetPosition(kStagePosition);
     SceneObject& light = SceneObject::Create("StageLight", &stage.transform());
-    light.transform().SetRotation(engine::Euler(35.0f, -20.0f, 0.0f));
+    // From above the camera's side onto the bodies' fronts.
+    light.transform().SetLocalPosition(kStageLightFrom);
+    light.transform().LookAt(stage.transform().TransformPoint({0.0f, 1.0f, 0.0f}));
     auto& sun = light.AddComponent<engine::Light>();
     sun.SetType(engine::LightType::Directional);
     sun.SetColor({1.0f, 0.97f, 0.92f, 1.0f});
