@@ -17,16 +17,16 @@
 
 namespace customization_test {
 
-struct ItemSpec {
+struct ItemEntry {
     std::string id;
     int32_t price = 0;
     bool isNone = false;
     int32_t createdTimestamp = 0;
 };
 
-struct CategorySpec {
+struct CategoryEntry {
     CategoryTypeUI type = CategoryTypeUI::None;
-    std::vector<ItemSpec> items;
+    std::vector<ItemEntry> items;
     bool selfExclude = false;
 };
 
@@ -37,35 +37,35 @@ class ScreenTest : public testing_support::AppTest {
 protected:
     using Tab = Torvane::Customization::TabCustomization;
 
-    static CustomizationPlayer& MakeModel(::SexPlayerType sex, const std::vector<CategorySpec>& categories) {
+    static CustomizationPlayer& MakeModel(::SexPlayerType sex, const std::vector<CategoryEntry>& categories) {
         engine::SceneObject& root =
             engine::SceneObject::Create(sex == ::SexPlayerType::Male ? "Male" : "Female");
         auto& model = root.AddComponent<CustomizationPlayer>();
         model.updatePlayerModelViewOnStart = false;
         model.sexPlayerType = sex;
-        for (const CategorySpec& spec : categories) {
+        for (const CategoryEntry& entry : categories) {
             auto data = std::make_shared<CategoryData>();
             data->sexPlayerType = sex;
-            for (const ItemSpec& itemSpec : spec.items) {
+            for (const ItemEntry& itemEntry : entry.items) {
                 auto item = std::make_shared<CustomizationItem>();
-                item->id = itemSpec.id;
-                item->price = itemSpec.price;
-                item->isNone = itemSpec.isNone;
-                item->createdTimestamp = itemSpec.createdTimestamp;
+                item->id = itemEntry.id;
+                item->price = itemEntry.price;
+                item->isNone = itemEntry.isNone;
+                item->createdTimestamp = itemEntry.createdTimestamp;
                 data->items.push_back(item);
-                engine::SceneObject& object = engine::SceneObject::Create(itemSpec.id, &root.transform());
+                engine::SceneObject& object = engine::SceneObject::Create(itemEntry.id, &root.transform());
                 auto& holder = object.AddComponent<CustomizationItemDataContainer>();
                 holder.data = *item;
                 object.SetActive(false);
                 model.allItems.emplace_back(holder);
             }
-            if (spec.selfExclude)
+            if (entry.selfExclude)
                 for (const auto& item : data->items) item->excludeCategory.push_back(data);
             engine::SceneObject& viewObject = engine::SceneObject::Create("View", &root.transform());
             auto& view = viewObject.AddComponent<HumanCategoryView>();
             view.Player = engine::Ref<CustomizationPlayer>(model);
             view.categoryData = data;
-            view.categoryTypeUI = spec.type;
+            view.categoryTypeUI = entry.type;
             for (size_t index = 0; index < data->items.size(); ++index) {
                 auto state = std::make_shared<SkinModel>();
                 state->isLock = data->items[index]->price > 0;
