@@ -15,6 +15,7 @@
 #include "content/pools/PoolContent.hpp"
 #include "content/pvp/PvPContent.hpp"
 #include "content/scenes/BootScene.hpp"
+#include "content/scenes/CustomizationScreen.hpp"
 #include "content/scenes/GameScenes.hpp"
 #include "content/text/LocalizationContent.hpp"
 #include "content/timelines/TimelineContent.hpp"
@@ -45,6 +46,7 @@ void RegisterAll(engine::App& app) {
     RegisterAccountWindows(app);
     RegisterCloudWindows(app);
     RegisterBootScene(app);
+    RegisterCustomizationScreen(app);
     RegisterGameScenes(app);
     RegisterSharks(app);
     RegisterTransports(app);

@@ -168,6 +168,8 @@ void AddActions(engine::InputConfig& config) {
         {119, "PhotoModeChangeCamera", B, kPhotoMode, false},
         {120, "PhotoModeLookAtCamera", B, kPhotoMode, false},
         {121, "PhotoModeTakeScreenshot", B, kPhotoMode, false},
+        {97, "CustomizationRotateX", A, kCustomization, false},
+        {71, "CustomizationRotateY", A, kCustomization, false},
     };
     for (const Row& row : rows)
         config.actions.push_back({row.id, row.name, row.type, row.name, row.positiveName, row.negativeName,
@@ -243,7 +245,7 @@ void AddGamepadMaps(engine::InputConfig& config) {
     pad(kNewGame, {Pad(35, "Action Bottom"), Pad(36, "Action Right"), Pad(41, "Action Left"), Pad(90, "Back"),
                    Pad(91, "Start")});
     pad(kSettings, {Pad(84, "Action Top")});
-    pad(kCustomization, {Pad(96, "Action Top")});
+    pad(kCustomization, {Pad(96, "Action Top"), Pad(97, "Right Stick X"), Pad(71, "Right Stick Y")});
     pad(kColorPicker, {Pad(72, "Right Stick X"), Pad(73, "Right Stick Y"), Pad(35, "Action Bottom"),
                        Pad(36, "Action Right")});
     pad(kCutscene, {Pad(36, "Action Right")});

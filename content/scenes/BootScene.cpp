@@ -10,6 +10,7 @@
 #include "content/online/PelorinContent.hpp"
 #include "content/online/SocialContent.hpp"
 #include "content/player/PlayerBodies.hpp"
+#include "content/scenes/CustomizationScreen.hpp"
 #include "content/scenes/KeptObjects.hpp"
 #include "content/shop/ShopContent.hpp"
 #include "content/text/LocalizationContent.hpp"
@@ -160,6 +161,7 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
         kept.Manager<PlayerSpawner>("PlayerSpawner", [](PlayerSpawner& spawner) {
             spawner.NetTransportTemplates = NetTransportTemplates();
+            spawner.CustomizationTemplate = kCustomizationScreenTemplate;
         });
         // Here before the game manager wakes, which switches it on.
         kept.Manager<FPSMeterContoller>("FPSMeter");

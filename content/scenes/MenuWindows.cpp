@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "content/monetization/UserReporterExampleContent.hpp"
 #include "content/scenes/InterfaceHelpers.hpp"
@@ -49,8 +50,8 @@ constexpr float kNewGameGap = 14.0f;
 constexpr float kNewGameRowHeight = 36.0f;
 constexpr float kMenuPanelWidth = 400.0f;
 constexpr float kMenuColumnTop = 90.0f;
-constexpr engine::Vector2 kMenuButtonSize{300.0f, 44.0f};
-constexpr float kMenuButtonGap = 8.0f;
+constexpr engine::Vector2 kMenuButtonSize{300.0f, 40.0f};
+constexpr float kMenuButtonGap = 6.0f;
 constexpr float kInviteIdHeight = 30.0f;
 constexpr int kGameTitleSize = 56;  // the game's name over the main menu
 // Gold at the top fading to amber, for the slot button to press.
@@ -144,14 +145,14 @@ struct MainMenuEntry {
 };
 
 // The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
-// The online hub, customization and the support popup have no screens yet, so they have no buttons
-// either.
+// The online hub and the support popup have no screens yet, so they have no buttons either.
 const MainMenuEntry kMainMenuEntries[] = {
     {"PlayButton", "MainMenu/Play", &MainMenuWindow::Button_PlayGame},
     {"JoinGameButton", "MainMenu/JoinGame", &MainMenuWindow::Button_JoinGame},
     {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
     {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"CustomizationButton", "MainMenu/Customization", &MainMenuWindow::Button_Customization},
     {"ShareRaftsButton", "MainMenu/ShareRafts", &MainMenuWindow::Button_ShareRafts},
     {"SettingsButton", "MainMenu/Settings", &MainMenuWindow::Button_Settings},
     {"AchievementsButton", "MainMenu/Achievements", &MainMenuWindow::Button_ShowAchievements,
@@ -320,6 +321,18 @@ void AddNewGameOptions(NewGameConfigWindow& window) {
     PlaceInWindow(window, "BackButton", 0.53f, 0.93f, -kNewGameGap, kNewGameButtonHeight);
 }
 
+// Two buttons of one row share it, each half as wide.
+void SideBySide(WindowPopup& window, const std::string& left, const std::string& right) {
+    constexpr float kGap = 8.0f;
+    for (const auto& [name, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
+        engine::ui::RectTransform& rect = RectOf(window.transform().Find(name)->gameObject());
+        const engine::Vector2 size = rect.sizeDelta();
+        rect.SetSizeDelta({(size.x - kGap) * 0.5f, size.y});
+        rect.SetAnchoredPosition(rect.anchoredPosition() +
+                                 engine::Vector2(side * (size.x + kGap) * 0.25f, 0.0f));
+    }
+}
+
 // The buttons in rows, the unstuck button under them and the copied id along the bottom edge.
 void AddPauseWindow(PauseWindow& window) {
     Panel(window, "Pause/Title");
@@ -327,6 +340,9 @@ void AddPauseWindow(PauseWindow& window) {
     HandlerButton(window, "PhotoModeButton", 1, "Pause/PhotoMode", &PauseWindow::Button_PhotoMode);
     HandlerButton(window, "SaveGameButton", 2, "Pause/SaveGame", &PauseWindow::Button_SaveGame);
     HandlerButton(window, "SettingsButton", 3, "Pause/Settings", &PauseWindow::Button_Settings);
+    HandlerButton(window, "CustomizationButton", 3, "Pause/Customization",
+                  &PauseWindow::Button_Customization);
+    SideBySide(window, "SettingsButton", "CustomizationButton");
     HandlerButton(window, "CopyIdButton", 4, "Pause/CopyId", &PauseWindow::Button_CopyId);
     HandlerButton(window, "MainMenuButton", 5, "Pause/MainMenu", &PauseWindow::Button_MainMenu);
     HandlerButton(window, "ExitButton", 6, "Pause/Quit", &PauseWindow::Button_ExitGame);

@@ -2,6 +2,7 @@
 
 #include "game/core/input/InputController.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/customization/CustomizationManager.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetworkWindows.hpp"
@@ -145,6 +146,11 @@ void GameManager::HandleKeys() {
             break;
         case GameState::RenameChest:
             if (closeUp && ui->TextInputWindow) ui->TextInputWindow->Button_No();
+            break;
+        case GameState::Customization:
+            if (closeUp && !InputController::IsClickDownUI())
+                if (CustomizationManager* customization = CustomizationManager::Instance())
+                    customization->Button_Back();
             break;
         case GameState::RepaintMenu:
             if (closeUp || in.buildMenuUp) PressClose(ui->ColorBrushWindow);

@@ -29,4 +29,9 @@ public:
     // Shows the event's start window or its route-page windows when due and runs `onClose` when they
     // close. Those windows come with the event, so `onClose` runs at once.
     void TryOpenWindow(const std::function<void()>& onClose);
+    // Event items stay hidden outside the event while still locked.
+    template <class Cell>
+    bool IsHideItem(const Cell& cell) {
+        return !IsActiveEvent() && cell.IsLock();
+    }
 };

@@ -27,6 +27,11 @@ public:
     bool CanShowGiftWindow();
     // Records this year's gift and saves at once; the customization items come with their shop.
     void OnTakeHalloweenGift();
+    // Event items stay hidden outside the event while still locked.
+    template <class Cell>
+    bool IsHideItem(const Cell& cell) {
+        return !IsActiveHalloweenEvent() && cell.IsLock();
+    }
 };
 
 }  // namespace Torvane

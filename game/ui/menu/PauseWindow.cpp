@@ -2,8 +2,10 @@
 
 #include "engine/text/Localization.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/customization/CustomizationManager.hpp"
 #include "game/guided/PhotoMode.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/player/PlayerSpawner.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -73,6 +75,20 @@ void PauseWindow::Button_Settings() {
         if (GameManager* manager = GameManager::Instance()) manager->SetGameState(GameState::Pause);
         if (pause) pause->SelectDefault();
     };
+}
+
+void PauseWindow::Button_Customization() {
+    GameManager* game = GameManager::Instance();
+    if (game) game->SetGameState(GameState::Customization);
+    if (PlayerSpawner* spawner = PlayerSpawner::Instance())
+        if (engine::SceneObject* screen = spawner->CustomizationObject()) screen->SetActive(true);
+    if (CustomizationManager* customization = CustomizationManager::Instance())
+        customization->BackAction = [pause = engine::Ref<PauseWindow>(*this)] {
+            if (GameManager* manager = GameManager::Instance()) manager->SetGameState(GameState::Pause);
+            if (pause) pause->OpenWindow();
+        };
+    if (game) game->SetMenuCameraRigEnabled(false);
+    CloseWindow();
 }
 
 void PauseWindow::Button_MainMenu() {

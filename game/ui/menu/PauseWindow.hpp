@@ -19,6 +19,8 @@ public:
     void Button_CopyId();
     void Button_Invite();
     void Button_Settings();
+    // The customization screen, whose back action returns to this window.
+    void Button_Customization();
     // The main menu opens, then automatic reconnection is switched off.
     void Button_MainMenu();
     void Button_SendBugReport();

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class App;
+}
+
+namespace content {
+
+// The customization screen: the stage with its camera, light and two bodies, and the canvas with
+// the page tabs, the item strips, the name and body controls and the screen's popups.
+inline constexpr const char* kCustomizationScreenTemplate = "CustomizationScreen";
+inline constexpr const char* kCustomizationCategoryTemplate = "CustomizationCategory";
+inline constexpr const char* kCustomizationSkinItemTemplate = "CustomizationSkinItem";
+
+void RegisterCustomizationScreen(engine::App& app);
+
+}  // namespace content

@@ -1,0 +1,3 @@
+#include "game/customization/screen/SkinColorPanelUI.hpp"
+
+void SkinColorPanelUI::GenerateColors(HumanCategoryViewSkinColor&) {}

@@ -1,0 +1,246 @@
+// The customization screen in the booted game's window: reached from the main menu and from the pause
+// window, it shows the character, dresses it as the player chooses and hands the look to play.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "game/customization/CustomizationManager.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
+#include "game/customization/screen/BuyPreviewCustomizationWindow.hpp"
+#include "game/customization/screen/CategoryUI.hpp"
+#include "game/modules/RemoteConfig.hpp"
+#include "game/player/Player.hpp"
+#include "game/player/PlayerSpawner.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
+#include "tests/apps/driftwood/BootedWindow.hpp"
+
+namespace {
+
+using booted_window::kHeight;
+using booted_window::kWidth;
+using Torvane::GameState;
+
+class BootedCustomizationWindowTest : public booted_test::BootedGameTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        frontEnd_ = booted_window::OpenHiddenWindow(app(), kWidth, kHeight, error);
+        ASSERT_NE(frontEnd_, nullptr) << error;
+        BootedGameTest::SetUp();
+    }
+    void TearDown() override {
+        frontEnd_.reset();
+        app_.reset();
+    }
+
+    engine::PixelBlock Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frontEnd_->PumpEvents();
+            app().Step();
+        }
+        return engine::RenderDevice::current()->ReadScreen();
+    }
+
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = frontEnd_->window().id();
+            e.motion.x = x;
+            e.motion.y = kHeight - y;
+        } else {
+            e.button.windowID = frontEnd_->window().id();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = kHeight - y;
+        }
+        SDL_PushEvent(&e);
+        Frames(1);
+    }
+
+    // A left click in the middle of the object, as a person would.
+    void Click(const engine::SceneObject& object) {
+        const booted_window::PixelBox box = booted_window::BoxOf(object);
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            Mouse(type, box.centreX(), box.centreY());
+    }
+
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = frontEnd_->window().id();
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+        Frames(1);
+    }
+
+    static engine::SceneObject& Named(const engine::Transform& root, const std::string& path) {
+        engine::Transform* found = const_cast<engine::Transform&>(root).Find(path);
+        if (!found) throw std::logic_error("no " + path);
+        return found->gameObject();
+    }
+
+    static CustomizationManager& Screen() { return *CustomizationManager::Instance(); }
+    static CustomizationPlayer& Shown() { return *Screen().CurrentCustomizationPlayer(); }
+    static std::string Id(const std::string& item) {
+        return (Screen().CurrentSexPlayer() == SexPlayerType::Male ? "Male" : "Female") + item;
+    }
+
+    // The customization screen's cell of the item on its page; null when it is not built.
+    static SkinItemUI* Cell(const std::string& id) {
+        for (const auto& strip : Screen().createdCustomizationCategories)
+            for (const auto& cell : strip->skinViews)
+                if (cell && cell->Id() == id && cell->gameObject().activeInHierarchy()) return cell.get();
+        return nullptr;
+    }
+
+    // The pixels around where a bone of the shown body stands on the stage camera's picture.
+    static std::vector<engine::Color32> Around(const engine::PixelBlock& screen, const std::string& bone,
+                                               const engine::Vector3& offset = engine::Vector3(0.0f)) {
+        std::vector<engine::Color32> patch;
+        const engine::Transform* found = Shown().transform().Find(bone);
+        const engine::Camera* camera =
+            Screen().transform().Find("Stage/StageCamera")->gameObject().GetComponent<engine::Camera>();
+        if (!found || !camera) return patch;
+        const engine::Vector3 at = camera->WorldToScreenPoint(found->position() + offset);
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const int x = static_cast<int>(at.x) + dx;
+                const int y = static_cast<int>(at.y) + dy;
+                if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) continue;
+                patch.push_back(screen.pixels[static_cast<size_t>(y * screen.width + x)]);
+            }
+        return patch;
+    }
+
+    static int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30)
+                ++count;
+        return count;
+    }
+
+    static int OffBackdrop(const std::vector<engine::Color32>& patch) {
+        const engine::Color32 backdrop = engine::ToColor32({0.16f, 0.27f, 0.36f, 1.0f});
+        int count = 0;
+        for (const engine::Color32& pixel : patch)
+            if (!booted_window::Near(pixel, backdrop, 12)) ++count;
+        return count;
+    }
+
+    void OpenPage(const std::string& tab) {
+        Click(Named(Screen().transform(), "CustomizationCanvas/Pages/Tabs/" + tab + "Tab"));
+        Frames(80);  // the camera's flight
+    }
+
+    bool ScreenUp() {
+        return StepUntil(
+            [] {
+                return CustomizationManager::Instance() && Screen().gameObject().activeInHierarchy() &&
+                       Screen().IsSetUp() && Screen().CurrentCustomizationPlayer();
+            },
+            600);
+    }
+
+    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+};
+
+TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesAsChosenAndBackReturns) {
+    Frames(2);
+    Click(Named(Ui().MainMenuWindow->transform(), "Buttons/CustomizationButton"));
+    ASSERT_TRUE(ScreenUp()) << "the screen opens from the menu";
+    EXPECT_EQ(State(), GameState::Customization);
+    EXPECT_FALSE(IsOpen(Ui().MainMenuWindow));
+    OpenPage("Torso");
+    const engine::PixelBlock dressed = Frames(2);
+    const auto torso = Around(dressed, "Spine");
+    ASSERT_FALSE(torso.empty()) << "the torso is in the picture";
+    EXPECT_GT(OffBackdrop(torso), 30) << "the character shows on the stage";
+
+    Shown().OnBuyCustomization(Id("Top3"));  // as a chest would grant it
+    SkinItemUI* top = Cell(Id("Top3"));
+    ASSERT_NE(top, nullptr);
+    Click(top->clickButton->gameObject());
+    EXPECT_EQ(top->SelectionState(), SelectionState::Selected);
+    EXPECT_GT(Differing(torso, Around(Frames(3), "Spine")), 12) << "another top changes the torso";
+
+    OpenPage("Head");
+    const engine::PixelBlock bare = Frames(2);
+    SkinItemUI* hat = Cell(Id("Hat3"));
+    ASSERT_NE(hat, nullptr);
+    ASSERT_TRUE(hat->IsLock());
+    Click(hat->clickButton->gameObject());
+    EXPECT_EQ(hat->SelectionState(), SelectionState::Preview);
+    EXPECT_GT(Differing(Around(bare, "Spine/Head", {0.0f, 0.26f, 0.0f}),
+                        Around(Frames(3), "Spine/Head", {0.0f, 0.26f, 0.0f})),
+              8)
+        << "the locked hat shows on the head";
+
+    Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
+    const auto& preview = Screen().buyPreviewCustomizationWindow;
+    ASSERT_TRUE(preview && preview->isOpen()) << "back with a trial offers it";
+    EXPECT_EQ(State(), GameState::DialogWindow);
+    ASSERT_EQ(preview->ItemsForBuy().size(), 1u);
+    EXPECT_EQ(preview->ItemsForBuy()[0]->id, Id("Hat3"));
+    Frames(20);  // the popup's show
+    Click(Named(preview->transform(), "ResetAllButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120)) << "dropping the trial returns";
+    EXPECT_EQ(State(), GameState::MainMenu);
+    EXPECT_FALSE(Screen().gameObject().activeSelf());
+    EXPECT_FALSE(Shown().IsWorn(Id("Hat3"))) << "the trial is dropped";
+    EXPECT_TRUE(Shown().IsWorn(Id("Top3")));
+}
+
+TEST_F(BootedCustomizationWindowTest, EscapeLeavesTheScreenForTheMenu) {
+    Frames(2);
+    Click(Named(Ui().MainMenuWindow->transform(), "Buttons/CustomizationButton"));
+    ASSERT_TRUE(ScreenUp());
+    Frames(5);
+    Key(SDLK_ESCAPE, true);
+    Key(SDLK_ESCAPE, false);
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120));
+    EXPECT_EQ(State(), GameState::MainMenu);
+    EXPECT_FALSE(Screen().gameObject().activeSelf());
+}
+
+TEST_F(BootedCustomizationWindowTest, InPlayThePauseButtonOpensItBackReturnsAndThePlayerWearsTheTop) {
+    RemoteConfig::SetVariables({{"skipCutscene", "1"}});
+    PlayNewGame();
+    if (HasFatalFailure()) return;
+    ContinueWithoutTutorial();
+    ASSERT_TRUE(
+        StepUntil([] { return Player::Instance() && Player::Instance()->isLoadedCustomizationData; }));
+    Torvane::GameManager::Instance()->PauseGame();
+    Frames(3);
+    ASSERT_TRUE(IsOpen(Ui().PauseWindow));
+    Click(Named(Ui().PauseWindow->transform(), "CustomizationButton"));
+    ASSERT_TRUE(ScreenUp()) << "the screen opens from the pause window";
+    EXPECT_EQ(State(), GameState::Customization);
+    OpenPage("Torso");
+    Shown().OnBuyCustomization(Id("Top2"));
+    SkinItemUI* top = Cell(Id("Top2"));
+    ASSERT_NE(top, nullptr);
+    Click(top->clickButton->gameObject());
+    Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().PauseWindow); }, 120))
+        << "back returns to the pause window";
+    EXPECT_EQ(State(), GameState::Pause);
+    const CustomizationPlayer* worn = Player::Instance()->CurrentCustomizationPlayer();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_TRUE(worn->IsWorn(Id("Top2"))) << "the third-person player wears the chosen top";
+    for (const auto& entry : worn->allItems)
+        if (entry && entry->data.id == Id("Top2")) {
+            EXPECT_TRUE(entry->gameObject().activeSelf());
+        }
+}
+
+}  // namespace
