@@ -70,6 +70,7 @@ std::string Usage() {
            "  --open-url URL open the game with an address, such as a shared invite link\n"
            "  --backend URL  the online services' backend (default: the first line of backend.url in "
            "the data folder; none: offline)\n"
+           "  --hub URL      the online hub's server (default http://127.0.0.1:3001; other hosts need wss://)\n"
            "  --help         show this text\n";
 }
 
@@ -142,6 +143,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (const auto text = value()) o.openUrl = *text;
         } else if (arg == "--backend") {
             if (const auto text = value()) o.backend = *text;
+        } else if (arg == "--hub") {
+            if (const auto text = value()) o.hub = *text;
         } else if (arg == "--screenshot") {
             if (const auto text = value()) o.screenshot = *text;
         } else if (arg == "--unthrottled") {

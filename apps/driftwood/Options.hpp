@@ -30,6 +30,8 @@ struct Options {
     std::optional<std::string> openUrl;
     // The online services' backend; none: the data folder's backend.url, else offline.
     std::optional<std::string> backend;
+    // --hub: the event-socket hub server's address; none: the scene's.
+    std::optional<std::string> hub;
     bool help = false;
     bool version = false;
 };

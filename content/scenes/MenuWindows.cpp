@@ -143,14 +143,14 @@ struct MainMenuEntry {
 };
 
 // The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
-// The online hub, customization and the support popup have no screens yet, so they have no buttons
-// either.
+// Customization and the support popup have no screens yet, so they have no buttons either.
 const MainMenuEntry kMainMenuEntries[] = {
     {"PlayButton", "MainMenu/Play", &MainMenuWindow::Button_PlayGame},
     {"JoinGameButton", "MainMenu/JoinGame", &MainMenuWindow::Button_JoinGame},
     {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
     {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"PlayHubButton", "MainMenu/PlayHub", &MainMenuWindow::Button_PlayHub},
     {"ShareRaftsButton", "MainMenu/ShareRafts", &MainMenuWindow::Button_ShareRafts},
     {"SettingsButton", "MainMenu/Settings", &MainMenuWindow::Button_Settings},
     {"AchievementsButton", "MainMenu/Achievements", &MainMenuWindow::Button_ShowAchievements,
