@@ -53,6 +53,7 @@ void z_NetworkPlayer::SendCustomization() {
 
 z_PlayerCustomizationNetworkData z_NetworkPlayer::GetPlayerCustomizationToSend() {
     z_PlayerCustomizationNetworkData look;
+    look.skinColorHex = z_CommonExtension::ToHex(engine::color::white);
     z_SaveLoadCustomizationManager* store = z_SaveLoadCustomizationManager::Instance();
     if (!store) return look;
     BSIPlayerCustomization& saved = store->model();

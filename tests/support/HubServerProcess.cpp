@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -28,7 +29,7 @@ int Launch(uint16_t port, int& pid, int& output, std::string& text) {
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
         const int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+        if (quiet >= 0 && !getenv("HUB_LOG")) dup2(quiet, STDERR_FILENO);
         close(out[0]);
         close(out[1]);
         execv(DRIFTWOOD_NODE_PATH, argv.data());

@@ -24,7 +24,7 @@ TEST_F(HubBuildingsTest, APlacedPieceTakesTheServersIdAndEveryOtherGameBuildsItU
     BasePoolingBuilding& floor = a_->Place(BuildItemId::Floor, {3.0f, 1.0f, 0.0f});
     const int32_t localId = floor.id;
     ASSERT_LT(localId, 50000);
-    ASSERT_TRUE(StepUntil([&] { return floor.id >= 50000; }));
+    ASSERT_TRUE(StepUntil([&] { return floor.id >= 50000; })) << a_->Log();
     EXPECT_EQ(floor.id, 50000);
     EXPECT_NE(a_->Record(50000), nullptr) << "the save record takes the id too";
     EXPECT_EQ(a_->Record(localId), nullptr);

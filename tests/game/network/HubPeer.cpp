@@ -1,5 +1,6 @@
 #include "HubPeer.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -26,6 +27,7 @@ HubPeer::HubPeer(const std::string& url)
     preloader.AddDownloaderService();
     save_ = engine::SceneObject::Create("Saves").AddComponent<SaveLoadManager>();
     save_->SavingData.ResetSave();
+    save_->SavingData.floorLastId = 1;  // as after the hub's fresh world, whose starting floor took 0
     save_->initialized = true;
     engine::SceneObject& hub = engine::SceneObject::Create("Hub");
     network_ = hub.AddComponent<z_NetworkManager>();
@@ -130,26 +132,31 @@ void HubTest::TearDown() {
     server_.reset();
 }
 
+void HubTest::StepBoth() {
+    a_->app().Step();
+    b_->app().Step();
+    // Once a socket is open the games keep real time: the server limits each client's events per
+    // second, and the frames' time is what paces the position sends.
+    const bool online = a_->network().networkId() || b_->network().networkId();
+    const auto now = std::chrono::steady_clock::now();
+    nextFrame_ = online ? std::max(nextFrame_, now) + std::chrono::milliseconds(33) : now + std::chrono::milliseconds(1);
+    std::this_thread::sleep_until(nextFrame_);
+    a_->app();
+}
+
 bool HubTest::StepUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < giveUp) {
         a_->app();
         if (done()) return true;
-        a_->app().Step();
-        b_->app().Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        StepBoth();
     }
     a_->app();
     return done();
 }
 
 void HubTest::StepFrames(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        a_->app().Step();
-        b_->app().Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    a_->app();
+    for (int frame = 0; frame < frames; ++frame) StepBoth();
 }
 
 void HubTest::ConnectBoth() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,15 +69,17 @@ class HubTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Steps both games until `done` holds, within ten seconds of real time.
+    // Steps both games until `done` holds, within twenty seconds of real time.
     bool StepUntil(const std::function<bool()>& done);
     void StepFrames(int frames);
+    void StepBoth();
     // Both joined to the server's room.
     void ConnectBoth();
 
     std::unique_ptr<testing_support::HubServerProcess> server_;
     std::unique_ptr<HubPeer> a_;
     std::unique_ptr<HubPeer> b_;
+    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace network_test

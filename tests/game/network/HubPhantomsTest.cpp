@@ -20,6 +20,7 @@ protected:
         bId_ = b_->network().networkId().value_or("");
         ASSERT_FALSE(bId_.empty());
         ASSERT_TRUE(StepUntil([&] { return a_->PhantomOf(bId_) != nullptr; })) << a_->Log();
+        phantomSeenAt_ = a_->app().time().time();
     }
     z_NetworkPlayerPhantom& PhantomOfB() { return *a_->PhantomOf(bId_); }
     void SendLookOfB(bool woman, std::vector<z_PlayerCustomizationNetworkData::Item> items = {}) {
@@ -32,6 +33,7 @@ protected:
     }
 
     std::string bId_;
+    float phantomSeenAt_ = 0.0f;  // at most a frame after it was made
 };
 
 TEST_F(HubPhantomsTest, AnotherPlayerShowsAsAPhantomAndTheLocalPlayerAsNone) {
@@ -70,6 +72,8 @@ TEST_F(HubPhantomsTest, BelowSwimmingHeightNoEatingTriggerFiresButTheNextOneIsSc
     auto* driver = phantom.GetComponent<z_NetworkPlayerPhantomAnimator>();
     ASSERT_NE(driver, nullptr);
     driver->eatingAnimationTimeout = {0.05f, 0.05f};
+    driver->SetEnabled(false);
+    driver->SetEnabled(true);  // scheduled anew with the short wait
     b_->body().transform().SetPosition({4.0f, 0.5f, 0.0f});
     ASSERT_TRUE(StepUntil([&] { return phantom.transform().position().y < 1.0f; }));
     const float scheduled = driver->nextEatingTime();
@@ -80,17 +84,23 @@ TEST_F(HubPhantomsTest, BelowSwimmingHeightNoEatingTriggerFiresButTheNextOneIsSc
     for (const std::string& trigger : driver->eatingAnimation) EXPECT_FALSE(animator->GetBool(trigger)) << trigger;
 }
 
-TEST_F(HubPhantomsTest, TheLookIsAskedForLaterAndALookOfTheOtherSexSwapsTheModel) {
+TEST_F(HubPhantomsTest, ALookComesAtOnceWhenItChangesAndIsAskedForAgainByANewPhantom) {
     SendLookOfB(false, {{0, 0, "FF0000FF"}, {99, 0, "00FF00FF"}});
+    ASSERT_TRUE(StepUntil([&] { return PhantomOfB().currentModel() != nullptr; })) << a_->Log();
+    EXPECT_EQ(PhantomOfB().currentModel()->sexPlayerType, ::SexPlayerType::Male);
+    EXPECT_TRUE(a_->Logged("has no look item (99, 0)", engine::LogLevel::Warning)) << "a missing item is skipped";
+
+    // A phantom made anew asks for the stored look three seconds after it appeared.
+    a_->phantoms().RemoveAll();
+    ASSERT_TRUE(StepUntil([&] { return a_->PhantomOf(bId_) != nullptr; }));
+    const float madeAt = a_->app().time().time();
     z_NetworkPlayerPhantom& phantom = PhantomOfB();
     EXPECT_TRUE(phantom.customizationRequested);
     EXPECT_EQ(phantom.currentModel(), nullptr);
-    const float madeAt = a_->app().time().time();
     ASSERT_TRUE(StepUntil([&] { return phantom.currentModel() != nullptr; })) << a_->Log();
-    EXPECT_GE(a_->app().time().time() - madeAt, 3.0f - 0.1f) << "asked for three seconds after it appeared";
+    EXPECT_GE(a_->app().time().time() - madeAt, 3.0f - 1.0f / 30.0f);
     CustomizationPlayer* male = phantom.currentModel();
     EXPECT_EQ(male->sexPlayerType, ::SexPlayerType::Male);
-    EXPECT_TRUE(a_->Logged("has no look item (99, 0)", engine::LogLevel::Warning)) << "a missing item is skipped";
     const engine::Ref<CustomizationPlayer> old(*male);
 
     SendLookOfB(true);
@@ -102,7 +112,7 @@ TEST_F(HubPhantomsTest, TheLookIsAskedForLaterAndALookOfTheOtherSexSwapsTheModel
 
     const engine::Ref<CustomizationPlayer> female(*phantom.currentModel());
     SendLookOfB(true, {{0, 0, "0000FFFF"}});
-    StepFrames(20);
+    StepFrames(10);
     EXPECT_EQ(phantom.currentModel(), female.get()) << "a look of the same sex keeps the model";
 }
 

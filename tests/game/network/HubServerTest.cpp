@@ -78,13 +78,15 @@ TEST_F(HubServerTest, RecordsThatAreWrongAreRefusedAndTakeNoId) {
 }
 
 TEST_F(HubServerTest, AFloodingClientIsThrottledWhileTheOthersKeepTheirPositions) {
-    for (int i = 0; i < 2000; ++i)
-        raw_->Emit("setPlayerPosition", engine::ToJson(z_TransformNetworkData{engine::Vector3{float(i), 1.0f, 0.0f}, 0.0f}));
-    const std::string flooder = raw_->id();
-    ASSERT_TRUE(StepRawUntil([&] { return b_->PhantomOf(flooder) != nullptr; }));
-    StepFrames(30);
-    ASSERT_TRUE(b_->PhantomOf(flooder)->data());
-    EXPECT_LT(b_->PhantomOf(flooder)->data()->position.x, 200.0f) << "most of the flood was dropped";
+    constexpr int kFlood = 2000;
+    int answered = 0;
+    for (int i = 0; i < kFlood; ++i) raw_->Emit("stat", std::nullopt, [&](const Json&) { ++answered; });
+    for (int frame = 0; frame < 60; ++frame) {
+        raw_->Update(1.0f / 30.0f);
+        StepBoth();
+    }
+    EXPECT_GE(answered, 60) << "a burst goes through";
+    EXPECT_LT(answered, kFlood / 2) << "most of the flood was dropped";
 
     const std::string aId = a_->network().networkId().value_or("");
     a_->body().transform().SetPosition({7.0f, 2.0f, 7.0f});
