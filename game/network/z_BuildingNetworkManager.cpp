@@ -47,9 +47,17 @@ void z_BuildingNetworkManager::LoadBuildings() {
         });
 }
 
+void z_BuildingNetworkManager::ReturnAllPieces() {
+    SaveLoadManager* save = SaveLoadManager::Instance();
+    if (!save) return;
+    save->DespawnAllBuildings();
+    save->SavingData.ResetLists();
+}
+
 void z_BuildingNetworkManager::LoadBuildingsCallback(const std::vector<z_BuildingNetworkData>& buildings) {
-    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->DespawnAllBuildings();
+    ReturnAllPieces();
     for (const z_BuildingNetworkData& record : buildings) OnSomeonePlacedBuilding(record);
+    engine::LogInfo("Buildings loaded: " + std::to_string(buildings.size()), this);
 }
 
 void z_BuildingNetworkManager::OnSomeonePlacedBuilding(const z_BuildingNetworkData& record) {

@@ -23,6 +23,8 @@ public:
     // Sent with id 0; the server's answer becomes the piece's id while it still stands.
     void OnPlayerPlacedBuilding(Torvane::Building::BasePoolingBuilding& piece);
     void OnPlayerRemovedBuilding(int32_t id);
+    // Every piece back to the pool, their records gone with them: the hub's world is the server's.
+    static void ReturnAllPieces();
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/network/z_BuildingNetworkManager.hpp"
 #include "game/network/z_NetworkManager.hpp"
 #include "game/network/z_NetworkPlayerPhantomManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -43,7 +44,7 @@ void z_MultiplayerHubScene::UnloadHub() {
     SetInHub(false);
     if (z_NetworkManager* network = z_NetworkManager::Instance()) network->Disconnect();
     if (z_NetworkPlayerPhantomManager* phantoms = z_NetworkPlayerPhantomManager::Instance()) phantoms->RemoveAll();
-    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->DespawnAllBuildings();
+    z_BuildingNetworkManager::ReturnAllPieces();
 }
 
 void z_MultiplayerHubScene::OnEnable() {

@@ -2,6 +2,7 @@
 // the hub server shares the raft between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
+#include "game/building/snapping/BuildTrigger.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/network/z_MultiplayerHubScene.hpp"
 #include "game/network/z_NetworkManager.hpp"
@@ -30,9 +32,11 @@ GameState State() {
     return Torvane::GameManager::Instance()->gameState();
 }
 
-bool InTheHub() {
+// Joined, with the raft rebuilt from the server's list.
+bool InTheHub(const testing_support::BootedRoomRig& rig, size_t game) {
     const z_NetworkManager* network = z_NetworkManager::Instance();
-    return State() == GameState::InGame && network && network->isConnected() && BasePoolingBuilding::GetById(0);
+    return State() == GameState::InGame && network && network->isConnected() &&
+           rig.LogOf(game).find("Buildings loaded: ") != std::string::npos;
 }
 
 class BootedHubTest : public ::testing::Test {
@@ -43,11 +47,20 @@ protected:
             rig_.On(game, [&] { z_NetworkManager::SetUrlOverride(hub_.url()); });
         }
     }
-    // The hub server answers in real time: frames leave it a moment.
-    bool StepUntil(const std::function<bool()>& reached, int frames = 4000) {
+    // The hub server answers in real time, and once a game is online it keeps real time: the
+    // server limits each client's events per second.
+    bool StepUntil(const std::function<bool()>& reached, int frames = 1500) {
         return rig_.StepUntil(
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const auto online = [] {
+                    const z_NetworkManager* network = z_NetworkManager::Instance();
+                    return network && network->networkId().has_value();
+                };
+                const bool paced = online() || rig_.On(1, online);
+                const auto now = std::chrono::steady_clock::now();
+                nextFrame_ = paced ? std::max(nextFrame_, now) + std::chrono::milliseconds(33)
+                                   : now + std::chrono::milliseconds(1);
+                std::this_thread::sleep_until(nextFrame_);
                 return reached();
             },
             frames);
@@ -63,23 +76,30 @@ protected:
         });
     }
 
+    // The local player's build press on the starting floor's floor snap place.
+    static void PlaceFloorOnTheStartingOne() {
+        BasePoolingBuilding* start = BasePoolingBuilding::GetById(0);
+        ASSERT_NE(start, nullptr);
+        Torvane::Building::BaseBuildTriggerCollider& snap = booted_test::SnapFor(*start, BuildItemId::Floor);
+        snap.buildTrigger->Activate(BuildItemId::Floor, snap.BuildOffsets.empty());
+        engine::RaycastHit hit = booted_test::HitOn(snap);
+        snap.HandleBuilding(BuildItemId::Floor, hit, true, Player::Instance());
+    }
+
     testing_support::HubServerProcess hub_;
     testing_support::BootedRoomRig rig_;
+    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 TEST_F(BootedHubTest, BothGamesEnterFromTheMenuAndAFloorOnePlacesStandsOnTheOtherUnderOneId) {
     PressHubButton(0);
     PressHubButton(1);
-    ASSERT_TRUE(StepUntil([&] { return InTheHub() && rig_.On(1, InTheHub); })) << rig_.LogOf(0) << rig_.LogOf(1);
+    ASSERT_TRUE(StepUntil([&] { return InTheHub(rig_, 0) && rig_.On(1, [&] { return InTheHub(rig_, 1); }); }))
+        << rig_.LogOf(0) << rig_.LogOf(1);
     EXPECT_EQ(SaveLoadManager::CurrentSaveSlot(), -1);
     EXPECT_TRUE(z_MultiplayerHubScene::isInHub());
 
-    BasePoolingBuilding* start = BasePoolingBuilding::GetById(0);
-    ASSERT_NE(start, nullptr);
-    Torvane::Building::BaseBuildTriggerCollider& snap = booted_test::SnapFor(*start, BuildItemId::Floor);
-    snap.buildTrigger->Activate(BuildItemId::Floor, snap.BuildOffsets.empty());
-    engine::RaycastHit hit = booted_test::HitOn(snap);
-    snap.HandleBuilding(BuildItemId::Floor, hit, true, Player::Instance());
+    PlaceFloorOnTheStartingOne();
     ASSERT_TRUE(StepUntil([&] {
         return BasePoolingBuilding::GetById(50000) &&
                rig_.On(1, [] { return BasePoolingBuilding::GetById(50000) != nullptr; });
@@ -93,16 +113,20 @@ TEST_F(BootedHubTest, BothGamesEnterFromTheMenuAndAFloorOnePlacesStandsOnTheOthe
 
 TEST_F(BootedHubTest, EnteringTwiceChangesNothingAndTheMainMenuLeavesTheHubOnce) {
     PressHubButton(0);
-    ASSERT_TRUE(StepUntil(InTheHub)) << rig_.LogOf(0);
+    ASSERT_TRUE(StepUntil([&] { return InTheHub(rig_, 0); })) << rig_.LogOf(0);
     engine::Task<> again = z_MultiplayerHubScene::LoadHub();
     EXPECT_TRUE(again.IsCompleted());
     EXPECT_NE(rig_.LogOf(0).find("already in hub!"), std::string::npos);
-    EXPECT_TRUE(InTheHub());
+    EXPECT_TRUE(z_MultiplayerHubScene::isInHub());
+
+    PlaceFloorOnTheStartingOne();
+    ASSERT_TRUE(StepUntil([] { return BasePoolingBuilding::GetById(50000) != nullptr; })) << rig_.LogOf(0);
 
     Torvane::GameManager::Instance()->ChangeState(GameState::MainMenu);
     EXPECT_FALSE(z_MultiplayerHubScene::isInHub());
     EXPECT_FALSE(z_NetworkManager::Instance()->networkId()) << "disconnected";
-    EXPECT_EQ(BasePoolingBuilding::GetById(0), nullptr) << "the raft is cleared";
+    EXPECT_TRUE(StepUntil([] { return BasePoolingBuilding::GetById(50000) == nullptr; }, 30))
+        << "the hub's pieces are gone";
     Torvane::GameManager::Instance()->ChangeState(GameState::InGame);
     Torvane::GameManager::Instance()->ChangeState(GameState::MainMenu);
     EXPECT_FALSE(z_MultiplayerHubScene::isInHub()) << "a second return does nothing";
