@@ -70,7 +70,8 @@ std::string Usage() {
            "  --open-url URL open the game with an address, such as a shared invite link\n"
            "  --backend URL  the online services' backend (default: the first line of backend.url in "
            "the data folder; none: offline)\n"
-           "  --hub URL      the online hub's server (default http://127.0.0.1:3001; other hosts need wss://)\n"
+           "  --hub URL      the online hub's server (default http://127.0.0.1:3001; other hosts need "
+           "wss://)\n"
            "  --help         show this text\n";
 }
 

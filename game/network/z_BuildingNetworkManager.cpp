@@ -63,9 +63,9 @@ void z_BuildingNetworkManager::LoadBuildingsCallback(const std::vector<z_Buildin
 void z_BuildingNetworkManager::OnSomeonePlacedBuilding(const z_BuildingNetworkData& record) {
     const auto type = static_cast<BuildItemId>(record.buildItemId);
     if (type == BuildItemId::None || !engine::IsDefined(type)) {
-        engine::LogWarning("Hub: a piece of the unknown type " + std::to_string(record.buildItemId) +
-                               " was not built",
-                           this);
+        engine::LogWarning(
+            "Hub: a piece of the unknown type " + std::to_string(record.buildItemId) + " was not built",
+            this);
         return;
     }
     SavingData* world = BasePoolingBuilding::WorldDocument();
@@ -109,5 +109,6 @@ void z_BuildingNetworkManager::OnPlayerPlacedBuilding(BasePoolingBuilding& piece
 
 void z_BuildingNetworkManager::OnPlayerRemovedBuilding(int32_t id) {
     engine::LogInfo("OnPlayerRemovedBuilding " + std::to_string(id), this);
-    if (z_NetworkManager* network = z_NetworkManager::Instance()) network->SendData("removeBuilding", engine::Json(id));
+    if (z_NetworkManager* network = z_NetworkManager::Instance())
+        network->SendData("removeBuilding", engine::Json(id));
 }

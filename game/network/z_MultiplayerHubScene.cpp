@@ -43,7 +43,8 @@ engine::Task<> z_MultiplayerHubScene::LoadHub() {
 void z_MultiplayerHubScene::UnloadHub() {
     SetInHub(false);
     if (z_NetworkManager* network = z_NetworkManager::Instance()) network->Disconnect();
-    if (z_NetworkPlayerPhantomManager* phantoms = z_NetworkPlayerPhantomManager::Instance()) phantoms->RemoveAll();
+    if (z_NetworkPlayerPhantomManager* phantoms = z_NetworkPlayerPhantomManager::Instance())
+        phantoms->RemoveAll();
     z_BuildingNetworkManager::ReturnAllPieces();
 }
 

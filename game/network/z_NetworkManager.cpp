@@ -109,7 +109,8 @@ void z_NetworkManager::RegisterHandlers() {
                 buildings->OnSomeoneRemovedBuilding(*id);
     });
     Listen("onPlayerCustomizationChanged", [](const engine::Json& json) {
-        if (auto look = z_NetworkRecords::Read<z_PlayerCustomizationNetworkData>(json, "onPlayerCustomizationChanged"))
+        if (auto look = z_NetworkRecords::Read<z_PlayerCustomizationNetworkData>(
+                json, "onPlayerCustomizationChanged"))
             if (z_NetworkPlayerPhantomManager* phantoms = z_NetworkPlayerPhantomManager::Instance())
                 phantoms->OnPlayerCustomizationChanged(*look);
     });
@@ -132,7 +133,8 @@ void z_NetworkManager::JoinRoom(const std::string& room) {
         if (!self) return;
         const std::optional<bool> joined = z_NetworkRecords::Read<bool>(answer, "joinRoom");
         self->isJoinedToRoom_ = joined.value_or(false);
-        engine::LogInfo("Joined to room " + room + ": " + (self->isJoinedToRoom_ ? "True" : "False"), self.get());
+        engine::LogInfo("Joined to room " + room + ": " + (self->isJoinedToRoom_ ? "True" : "False"),
+                        self.get());
         self->onConnected_.Raise();
     });
 }

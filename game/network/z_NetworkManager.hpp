@@ -52,9 +52,11 @@ public:
     template <class T>
     void SendData(std::string_view event, const std::optional<engine::Json>& data,
                   std::function<void(const T&)> answer) {
-        SendWithAnswer(event, data, [event = std::string(event), answer = std::move(answer)](const engine::Json& json) {
-            if (std::optional<T> value = z_NetworkRecords::Read<T>(json, event)) answer(*value);
-        });
+        SendWithAnswer(event, data,
+                       [event = std::string(event), answer = std::move(answer)](const engine::Json& json) {
+                           if (std::optional<T> value = z_NetworkRecords::Read<T>(json, event))
+                               answer(*value);
+                       });
     }
     // While connected, the server event's argument, read as T, goes to `action`; malformed ones
     // are dropped with a warning.

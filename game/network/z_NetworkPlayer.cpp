@@ -14,13 +14,15 @@ void z_NetworkPlayer::Awake() {
         network->onConnected().Subscribe(this, &z_NetworkPlayer::SendCustomization);
     }
     player_ = GetComponentInParent<Player>(true);
-    if (player_) player_->onCustomizationChanged.Subscribe(this, &z_NetworkPlayer::OnPlayerCustomizationChanged);
+    if (player_)
+        player_->onCustomizationChanged.Subscribe(this, &z_NetworkPlayer::OnPlayerCustomizationChanged);
 }
 
 void z_NetworkPlayer::OnDestroy() {
     if (z_NetworkManager* network = z_NetworkManager::Instance())
         network->onConnected().Unsubscribe(this, &z_NetworkPlayer::SendCustomization);
-    if (player_) player_->onCustomizationChanged.Unsubscribe(this, &z_NetworkPlayer::OnPlayerCustomizationChanged);
+    if (player_)
+        player_->onCustomizationChanged.Unsubscribe(this, &z_NetworkPlayer::OnPlayerCustomizationChanged);
 }
 
 void z_NetworkPlayer::Update() {

@@ -85,8 +85,8 @@ void z_NetworkPlayerPhantom::LoadModel() {
             reference, [self, woman, reference](const AssetDownloadResponse<GameTemplate>& response) {
                 if (!self) return;
                 if (response.code != IslandLoadResultCode::NoError || !response.result) {
-                    engine::LogError("The phantom's model " + reference + " did not load: " +
-                                         std::to_string(static_cast<int>(response.code)),
+                    engine::LogError("The phantom's model " + reference +
+                                         " did not load: " + std::to_string(static_cast<int>(response.code)),
                                      self.get());
                     if (self->loadingWoman_ == woman) self->loadingWoman_.reset();
                     return;

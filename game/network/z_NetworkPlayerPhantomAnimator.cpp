@@ -38,7 +38,8 @@ void z_NetworkPlayerPhantomAnimator::Update() {
     if (Now() > nextEatingTime_) {
         ScheduleEating();
         if (!swimming && !eatingAnimation.empty()) {
-            const int drawn = engine::App::Current().random().Range(0, static_cast<int>(eatingAnimation.size()));
+            const int drawn =
+                engine::App::Current().random().Range(0, static_cast<int>(eatingAnimation.size()));
             animator->SetTrigger(eatingAnimation[static_cast<size_t>(drawn)]);
         }
     }

@@ -13,8 +13,9 @@
 class z_NetworkPlayerPhantomAnimator : public engine::Behaviour {
 public:
     engine::Vector2 eatingAnimationTimeout{5.0f, 50.0f};  // seconds between two eating animations
-    std::vector<std::string> eatingAnimation{"Eat_Bread",  "Eat_Shark",       "Eat_CupFull", "Eat_Carrot",
-                                             "Eat_WaterBottle", "Eat_Potato", "Eat_Fish",    "Eat_CannedFood"};
+    std::vector<std::string> eatingAnimation{"Eat_Bread",  "Eat_Shark",       "Eat_CupFull",
+                                             "Eat_Carrot", "Eat_WaterBottle", "Eat_Potato",
+                                             "Eat_Fish",   "Eat_CannedFood"};
     float swimmingMinY = 1.25f;
     float maxVelocity = 3.0f;
     float velocityToAnimatorRatio = 1.0f;

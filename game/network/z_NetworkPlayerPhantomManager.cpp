@@ -84,7 +84,8 @@ void z_NetworkPlayerPhantomManager::RemoveAll() {
     phantoms.clear();
 }
 
-void z_NetworkPlayerPhantomManager::OnPlayerCustomizationChanged(const z_PlayerCustomizationNetworkData& look) {
+void z_NetworkPlayerPhantomManager::OnPlayerCustomizationChanged(
+    const z_PlayerCustomizationNetworkData& look) {
     if (const auto found = phantoms.find(look.playerId); found != phantoms.end() && found->second)
         found->second->SetCustomization(look);
 }

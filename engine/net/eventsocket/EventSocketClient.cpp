@@ -31,7 +31,8 @@ void Client::Open() {
 }
 
 void Client::Close() {
-    if (state_ == State::Connected) Send(EncodeMessage({SocketPacketType::Disconnect, address_->nsp, {}, {}}));
+    if (state_ == State::Connected)
+        Send(EncodeMessage({SocketPacketType::Disconnect, address_->nsp, {}, {}}));
     DropTransport();
     state_ = State::Closed;
     attempts_ = 0;
@@ -157,11 +158,12 @@ void Client::HandlePacket(const std::string& text) {
             if (packet->id) HandleAck(*packet->id, packet->data);
             return;
         case SocketPacketType::ConnectError: {
-            const Json* message = packet->data && packet->data->is_object() && packet->data->contains("message")
-                                      ? &(*packet->data)["message"]
-                                      : nullptr;
-            const std::string text = message && message->is_string() ? message->get<std::string>()
-                                                                      : "connection refused";
+            const Json* message =
+                packet->data && packet->data->is_object() && packet->data->contains("message")
+                    ? &(*packet->data)["message"]
+                    : nullptr;
+            const std::string text =
+                message && message->is_string() ? message->get<std::string>() : "connection refused";
             Lost("the server refused the namespace", false);
             Error(text);  // last: the handler may destroy the client
             return;

@@ -24,7 +24,8 @@ struct ClientOptions {
 };
 
 // Makes the websocket of one connection attempt; the real one by default, scripted in tests.
-using TransportFactory = std::function<std::unique_ptr<WebSocketTransport>(bool secure, std::size_t maxBytes)>;
+using TransportFactory =
+    std::function<std::unique_ptr<WebSocketTransport>(bool secure, std::size_t maxBytes)>;
 
 // A client of an event-socket server: one namespace over a websocket, named events with one JSON
 // argument, acknowledgements by id, and reconnection after a lost connection. Nothing happens
@@ -92,9 +93,9 @@ private:
     State state_ = State::Closed;
     std::string id_;
     int attempts_ = 0;
-    float timer_ = 0.0f;       // waiting: till the next attempt; opening: since it began
-    float sincePing_ = 0.0f;   // since the server's last ping
-    float pingWindow_ = 45.0f; // interval plus time-out of the session
+    float timer_ = 0.0f;        // waiting: till the next attempt; opening: since it began
+    float sincePing_ = 0.0f;    // since the server's last ping
+    float pingWindow_ = 45.0f;  // interval plus time-out of the session
     int64_t nextAckId_ = 0;
     uint64_t generation_ = 0;  // counts transports, so frames of a dropped one are ignored
     std::map<int64_t, AckHandler> pendingAcks_;

@@ -34,11 +34,13 @@ public:
         std::error_code error;
         client_.init_asio(&io_, error);
         if (error) failure_ = error.message();
-        client_.set_open_handler([this](websocketpp::connection_hdl) { Push(TransportEvent::Kind::Opened, {}); });
-        client_.set_message_handler([this](websocketpp::connection_hdl, typename Client::message_ptr message) {
-            if (message->get_opcode() == websocketpp::frame::opcode::text)
-                Push(TransportEvent::Kind::Message, message->get_payload());
-        });
+        client_.set_open_handler(
+            [this](websocketpp::connection_hdl) { Push(TransportEvent::Kind::Opened, {}); });
+        client_.set_message_handler(
+            [this](websocketpp::connection_hdl, typename Client::message_ptr message) {
+                if (message->get_opcode() == websocketpp::frame::opcode::text)
+                    Push(TransportEvent::Kind::Message, message->get_payload());
+            });
         client_.set_close_handler([this](websocketpp::connection_hdl handle) { Closed(handle, "closed"); });
         client_.set_fail_handler([this](websocketpp::connection_hdl handle) { Closed(handle, "failed"); });
         if constexpr (std::is_same_v<Config, TlsConfig>) {

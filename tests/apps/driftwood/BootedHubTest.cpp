@@ -67,7 +67,8 @@ protected:
     }
     void PressHubButton(size_t game) {
         rig_.On(game, [] {
-            engine::Transform* buttons = BaseUIManager::Instance()->MainMenuWindow->transform().Find("Buttons");
+            engine::Transform* buttons =
+                BaseUIManager::Instance()->MainMenuWindow->transform().Find("Buttons");
             ASSERT_NE(buttons, nullptr);
             engine::Transform* hub = buttons->Find("PlayHubButton");
             ASSERT_NE(hub, nullptr);

@@ -37,7 +37,8 @@ private:
 };
 
 constexpr float kFrame = 0.1f;
-const char* kOpen = R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})";
+const char* kOpen =
+    R"(0{"sid":"e1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})";
 
 class EventSocketClientTest : public testing_support::AppTest {
 protected:
@@ -83,7 +84,8 @@ protected:
 TEST_F(EventSocketClientTest, TheHandshakeJoinsTheNamespaceAndGivesTheSocketId) {
     client_->Open();
     client_->Update(kFrame);
-    ASSERT_EQ(wire_->opened, std::vector<std::string>{"ws://127.0.0.1:3001/socket.io/?EIO=4&transport=websocket"});
+    ASSERT_EQ(wire_->opened,
+              std::vector<std::string>{"ws://127.0.0.1:3001/socket.io/?EIO=4&transport=websocket"});
     EXPECT_FALSE(client_->connected());
     Arrive(kOpen);
     EXPECT_EQ(LastSent(), "40") << "the namespace is asked for once the session is open";
@@ -99,7 +101,8 @@ TEST_F(EventSocketClientTest, TheHandshakeJoinsTheNamespaceAndGivesTheSocketId) 
 TEST_F(EventSocketClientTest, EventsTravelWithOneArgumentAndAnswersFindTheirSenderById) {
     Connect();
     std::vector<Json> answers;
-    ASSERT_TRUE(client_->Emit("placeBuilding", Json{{"id", 0}}, [&](const Json& answer) { answers.push_back(answer); }));
+    ASSERT_TRUE(client_->Emit("placeBuilding", Json{{"id", 0}},
+                              [&](const Json& answer) { answers.push_back(answer); }));
     EXPECT_EQ(LastSent(), R"(420["placeBuilding",{"id":0}])");
     ASSERT_TRUE(client_->Emit("stat", std::nullopt, [&](const Json& answer) { answers.push_back(answer); }));
     EXPECT_EQ(LastSent(), R"(421["stat"])");

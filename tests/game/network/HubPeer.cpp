@@ -76,8 +76,8 @@ z_NetworkPlayer& HubPeer::body() {
 
 BasePoolingBuilding& HubPeer::Place(BuildItemId type, const engine::Vector3& position, int32_t parentId) {
     app();
-    BasePoolingBuilding* piece = Torvane::Building::z_BuildingHelper::Build(type, position, engine::Vector3{0.0f},
-                                                                            parentId);
+    BasePoolingBuilding* piece =
+        Torvane::Building::z_BuildingHelper::Build(type, position, engine::Vector3{0.0f}, parentId);
     if (!piece) throw std::runtime_error("the piece did not build");
     piece->OnBuildHammer();
     buildings_->OnPlayerPlacedBuilding(*piece);
@@ -139,7 +139,8 @@ void HubTest::StepBoth() {
     // second, and the frames' time is what paces the position sends.
     const bool online = a_->network().networkId() || b_->network().networkId();
     const auto now = std::chrono::steady_clock::now();
-    nextFrame_ = online ? std::max(nextFrame_, now) + std::chrono::milliseconds(33) : now + std::chrono::milliseconds(1);
+    nextFrame_ = online ? std::max(nextFrame_, now) + std::chrono::milliseconds(33)
+                        : now + std::chrono::milliseconds(1);
     std::this_thread::sleep_until(nextFrame_);
     a_->app();
 }

@@ -81,14 +81,16 @@ TEST_F(HubPhantomsTest, BelowSwimmingHeightNoEatingTriggerFiresButTheNextOneIsSc
     EXPECT_GT(driver->nextEatingTime(), scheduled);
     const auto* animator = phantom.GetComponentInChildren<engine::Animator>(true);
     EXPECT_TRUE(animator->GetBool("Swiming"));
-    for (const std::string& trigger : driver->eatingAnimation) EXPECT_FALSE(animator->GetBool(trigger)) << trigger;
+    for (const std::string& trigger : driver->eatingAnimation)
+        EXPECT_FALSE(animator->GetBool(trigger)) << trigger;
 }
 
 TEST_F(HubPhantomsTest, ALookComesAtOnceWhenItChangesAndIsAskedForAgainByANewPhantom) {
     SendLookOfB(false, {{0, 0, "FF0000FF"}, {99, 0, "00FF00FF"}});
     ASSERT_TRUE(StepUntil([&] { return PhantomOfB().currentModel() != nullptr; })) << a_->Log();
     EXPECT_EQ(PhantomOfB().currentModel()->sexPlayerType, ::SexPlayerType::Male);
-    EXPECT_TRUE(a_->Logged("has no look item (99, 0)", engine::LogLevel::Warning)) << "a missing item is skipped";
+    EXPECT_TRUE(a_->Logged("has no look item (99, 0)", engine::LogLevel::Warning))
+        << "a missing item is skipped";
 
     // A phantom made anew asks for the stored look three seconds after it appeared.
     a_->phantoms().RemoveAll();

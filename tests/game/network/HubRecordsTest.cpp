@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/serial/Json.hpp"
-#include "game/customization/z_SaveLoadCustomizationManager.hpp"
 #include "engine/serial/Record.hpp"
+#include "game/customization/z_SaveLoadCustomizationManager.hpp"
 #include "game/network/z_NetworkManagerRecords.hpp"
 #include "game/network/z_NetworkPlayer.hpp"
 #include "tests/support/TestApp.hpp"
@@ -50,11 +50,13 @@ TEST_F(HubRecordsTest, ARecordOfWrongTypesOrWithoutFiniteNumbersIsDroppedWithAWa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log().ClearCapture();
-        const auto record = z_NetworkRecords::Read<z_BuildingNetworkData>(*engine::ParseJson(c.json), "onPlacedBuilding");
+        const auto record =
+            z_NetworkRecords::Read<z_BuildingNetworkData>(*engine::ParseJson(c.json), "onPlacedBuilding");
         EXPECT_EQ(record.has_value(), c.read);
         EXPECT_EQ(log().Contains("dropped \"onPlacedBuilding\"", engine::LogLevel::Warning), !c.read);
     }
-    const auto none = z_NetworkRecords::Read<std::optional<z_PlayerCustomizationNetworkData>>(Json(nullptr), "look");
+    const auto none =
+        z_NetworkRecords::Read<std::optional<z_PlayerCustomizationNetworkData>>(Json(nullptr), "look");
     ASSERT_TRUE(none) << "an answer that may be missing reads as none";
     EXPECT_FALSE(*none);
 }
@@ -72,10 +74,11 @@ TEST_F(HubRecordsTest, TheLookSentIsTheSavedOneOfTheCurrentSexWithItsSelectedIte
         return made;
     };
     female->skinColor = engine::Color{1.0f, 0.5f, 0.0f, 1.0f};
-    female->skinModels = {{state(SelectionState::Selected, {1, 0, 0, 1}), state(SelectionState::None, {1, 1, 1, 1})},
-                          {},
-                          {state(SelectionState::Preview, {0, 1, 0, 1}), nullptr,
-                           state(SelectionState::Selected, {0, 0, 1, 1})}};
+    female->skinModels = {
+        {state(SelectionState::Selected, {1, 0, 0, 1}), state(SelectionState::None, {1, 1, 1, 1})},
+        {},
+        {state(SelectionState::Preview, {0, 1, 0, 1}), nullptr,
+         state(SelectionState::Selected, {0, 0, 1, 1})}};
     const z_PlayerCustomizationNetworkData look = z_NetworkPlayer::GetPlayerCustomizationToSend();
     EXPECT_TRUE(look.isWoman);
     EXPECT_EQ(look.skinColorHex, "FF8000FF");

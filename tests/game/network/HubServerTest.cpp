@@ -52,7 +52,8 @@ TEST_F(HubServerTest, RecordsThatAreWrongAreRefusedAndTakeNoId) {
         {"a position far out", Piece(Json{{"x", 1e30}, {"y", 1}, {"z", 0}})},
         {"an unknown type", Piece(origin, 33)},
         {"a type out of range", Piece(origin, 300)},
-        {"a parent that does not exist", [&] {
+        {"a parent that does not exist",
+         [&] {
              Json record = Piece(origin);
              record["parentId"] = 4242;
              return record;
