@@ -48,8 +48,8 @@ constexpr float kNewGameGap = 14.0f;
 constexpr float kNewGameRowHeight = 36.0f;
 constexpr float kMenuPanelWidth = 400.0f;
 constexpr float kMenuColumnTop = 90.0f;
-constexpr engine::Vector2 kMenuButtonSize{300.0f, 44.0f};
-constexpr float kMenuButtonGap = 8.0f;
+constexpr engine::Vector2 kMenuButtonSize{300.0f, 40.0f};
+constexpr float kMenuButtonGap = 6.0f;
 constexpr float kInviteIdHeight = 30.0f;
 constexpr int kGameTitleSize = 56;  // the game's name over the main menu
 // Gold at the top fading to amber, for the slot button to press.

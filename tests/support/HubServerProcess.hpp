@@ -6,7 +6,8 @@
 namespace testing_support {
 
 // The hub server (apps/hub-server on node), started for one test on 127.0.0.1: on a free port,
-// or on `port` to stand in for a server that went away.
+// or on `port` to stand in for a server that went away. Its log is dropped unless HUB_LOG is set
+// in the environment.
 class HubServerProcess {
 public:
     explicit HubServerProcess(uint16_t port = 0);
