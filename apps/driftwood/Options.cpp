@@ -72,6 +72,8 @@ std::string Usage() {
            "the data folder; none: offline)\n"
            "  --ads reward|skip|fail|none  how the local test ad answers (default: reward headless, "
            "the player in the window)\n"
+           "  --hub URL      the online hub's server (default http://127.0.0.1:3001; other hosts need "
+           "wss://)\n"
            "  --help         show this text\n";
 }
 
@@ -149,6 +151,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 o.ads = engine::services::ads::ParseTestAdAnswer(*text);
                 if (!o.ads) parsed.error = "--ads needs reward, skip, fail or none, not '" + *text + "'";
             }
+        } else if (arg == "--hub") {
+            if (const auto text = value()) o.hub = *text;
         } else if (arg == "--screenshot") {
             if (const auto text = value()) o.screenshot = *text;
         } else if (arg == "--unthrottled") {

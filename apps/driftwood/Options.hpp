@@ -35,6 +35,8 @@ struct Options {
     // How the local test ad answers; none: the headless run takes the reward, the window waits for
     // the player.
     std::optional<engine::services::ads::TestAdAnswer> ads;
+    // --hub: the event-socket hub server's address; none: the scene's.
+    std::optional<std::string> hub;
     bool help = false;
     bool version = false;
 };

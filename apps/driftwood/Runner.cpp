@@ -17,11 +17,13 @@
 #include "engine/net/RoomService.hpp"
 #include "engine/net/UdpTransport.hpp"
 #include "engine/services/ads/TestAd.hpp"
+#include "engine/net/eventsocket/SocketAddress.hpp"
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
 #include "engine/storage/DeviceIdentifier.hpp"
 #include "game/GameInfo.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
+#include "game/network/z_NetworkManager.hpp"
 
 namespace driftwood {
 namespace {
@@ -78,6 +80,11 @@ int RunGame(const Options& options) {
         return 2;
     }
 
+    if (options.hub && !engine::eventsocket::ParseSocketAddress(*options.hub, &dataError)) {
+        std::cerr << "driftwood: the hub " << *options.hub << " is refused: " << dataError << '\n';
+        return 2;
+    }
+
     engine::AppOptions appOptions;
     appOptions.frameDeltaTime = options.frameDeltaTime;
     appOptions.seed = options.seed;
@@ -103,6 +110,10 @@ int RunGame(const Options& options) {
     if (backend) {
         Pelorin::SetBackendUrl(*backend);
         engine::LogInfo("Backend: " + Pelorin::BackendUrl());
+    }
+    if (options.hub) {
+        z_NetworkManager::SetUrlOverride(*options.hub);
+        engine::LogInfo("Hub: " + *options.hub);
     }
     content::RegisterAll(app);
 

@@ -313,7 +313,8 @@ std::vector<Look> MakeTable() {
         {"PvPFlagBase", {Rod({1.2f, 0.1f, 1.2f}, Color{0.8f, 0.75f, 0.6f, 1.0f})}},
         {"PvPSpawnPointMarker", {Rod({0.8f, 0.05f, 0.8f}, Color{0.3f, 0.9f, 0.4f, 1.0f})}},
         {"PvPItemPickable", {Box({0.3f, 0.3f, 0.8f}, kDarkWood)}},
-        {"Player", {}},  // the player's own parts are dressed where the player is built
+        {"Player", {}},                // the player's own parts are dressed where the player is built
+        {"NetworkPlayerPhantom", {}},  // a hub player drawn by the body model it loads
         {"PlayerNet", {}},
     };
 }

@@ -11,6 +11,7 @@
 #include "content/guided/TutorialContent.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/network/HubContent.hpp"
 #include "content/network/NetworkContent.hpp"
 #include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
@@ -92,6 +93,7 @@
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/network/friends/FriendListController.hpp"
 #include "game/network/friends/FriendListService.hpp"
+#include "game/network/z_NetworkPlayer.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
@@ -330,6 +332,7 @@ void BuildRaftScene(engine::Scene&) {
     AddPauseRig(manager);
     AddRaftBounds();
     AddPvPArenas();
+    AddHubManagers();
     AddDebrisServices(engine::App::Current());
     engine::SceneObject::Create(Interactions::kDovoSwayObject).AddComponent<WaveObjectMover>().InitWave();
     engine::SceneObject::Create("AutosaveGame").AddComponent<Torvane::AutosaveGame>();
@@ -423,6 +426,7 @@ void BuildPlayer(engine::SceneObject& root) {
     inventory.activeSlot = root.AddComponent<ActiveItem>();
     engine::SceneObject& controller = engine::SceneObject::Create("FirstPersonController", &root.transform());
     FirstPersonController& mover = controller.AddComponent<FirstPersonController>();
+    controller.AddComponent<z_NetworkPlayer>();
     engine::SceneObject& camera = engine::SceneObject::Create("PlayerCamera", &controller.transform());
     PlayerCameraControl& cameraControl = camera.AddComponent<PlayerCameraControl>();
     engine::SceneObject& pitch = engine::SceneObject::Create("RotateX", &controller.transform());
@@ -501,6 +505,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterRemapRows(app);
     RegisterIslandTripTemplates(app);
     RegisterIslandResourceTemplates(app);
+    RegisterHubTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);
 }

@@ -145,7 +145,7 @@ struct MainMenuEntry {
 };
 
 // The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
-// The online hub and the support popup have no screens yet, so they have no buttons either.
+// The support popup has no screen yet, so it has no button either.
 const MainMenuEntry kMainMenuEntries[] = {
     {"PlayButton", "MainMenu/Play", &MainMenuWindow::Button_PlayGame},
     {"JoinGameButton", "MainMenu/JoinGame", &MainMenuWindow::Button_JoinGame},
@@ -153,6 +153,7 @@ const MainMenuEntry kMainMenuEntries[] = {
      &MainMenuWindow::_creativeGameButton},
     {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
     {"CustomizationButton", "MainMenu/Customization", &MainMenuWindow::Button_Customization},
+    {"PlayHubButton", "MainMenu/PlayHub", &MainMenuWindow::Button_PlayHub},
     {"ShareRaftsButton", "MainMenu/ShareRafts", &MainMenuWindow::Button_ShareRafts},
     {"SettingsButton", "MainMenu/Settings", &MainMenuWindow::Button_Settings},
     {"AchievementsButton", "MainMenu/Achievements", &MainMenuWindow::Button_ShowAchievements,

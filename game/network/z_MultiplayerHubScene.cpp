@@ -2,6 +2,10 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/network/z_BuildingNetworkManager.hpp"
+#include "game/network/z_NetworkManager.hpp"
+#include "game/network/z_NetworkPlayerPhantomManager.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 
 namespace {
@@ -22,7 +26,7 @@ void z_MultiplayerHubScene::SetInHub(bool inHub) {
 
 engine::Task<> z_MultiplayerHubScene::LoadHub() {
     if (isInHub()) {
-        engine::LogInfo("already in hub!");
+        engine::LogError("already in hub!");
         co_return;
     }
     SetInHub(true);
@@ -33,4 +37,32 @@ engine::Task<> z_MultiplayerHubScene::LoadHub() {
     }
     save->DespawnAllBuildings();
     co_await save->LoadFakeGameSlot();
+    if (z_NetworkManager* network = z_NetworkManager::Instance()) network->Connect();
+}
+
+void z_MultiplayerHubScene::UnloadHub() {
+    SetInHub(false);
+    if (z_NetworkManager* network = z_NetworkManager::Instance()) network->Disconnect();
+    if (z_NetworkPlayerPhantomManager* phantoms = z_NetworkPlayerPhantomManager::Instance())
+        phantoms->RemoveAll();
+    z_BuildingNetworkManager::ReturnAllPieces();
+}
+
+void z_MultiplayerHubScene::OnEnable() {
+    if (stateSubscription_) return;
+    stateSubscription_ = Torvane::GameManager::GameStateChanged().Subscribe(
+        [self = engine::Ref<z_MultiplayerHubScene>(*this)](Torvane::GameState state) {
+            if (self) self->OnGameStateChanged(state);
+        },
+        this);
+}
+
+void z_MultiplayerHubScene::OnDisable() {
+    if (stateSubscription_) Torvane::GameManager::GameStateChanged().Unsubscribe(*stateSubscription_);
+    stateSubscription_.reset();
+    if (z_NetworkManager* network = z_NetworkManager::Instance()) network->Disconnect();
+}
+
+void z_MultiplayerHubScene::OnGameStateChanged(Torvane::GameState state) {
+    if (state == Torvane::GameState::MainMenu && isInHub()) UnloadHub();
 }

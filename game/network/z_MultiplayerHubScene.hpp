@@ -1,14 +1,31 @@
 #pragma once
 
-#include "engine/tasks/Task.hpp"
+#include <optional>
 
-// The event-socket hub scene; the rest of it comes with the hub.
-class z_MultiplayerHubScene {
+#include "engine/core/Event.hpp"
+#include "engine/tasks/Task.hpp"
+#include "game/core/GameState.hpp"
+#include "game/utils/singletons/SimpleSingleton.hpp"
+
+// The event-socket hub's entry and exit: a fresh default world, the hub client connected, and
+// everything undone when the game returns to the main menu.
+class z_MultiplayerHubScene : public Kestrix::Utils::SimpleSingleton<z_MultiplayerHubScene> {
 public:
-    // Enters the hub: every piece despawned and a fresh default world built without reading a file.
-    // The hub's event socket comes with the hub.
+    // Every piece despawned, a fresh default world built without reading a file, then the hub
+    // client connected. A second entry only logs.
     static engine::Task<> LoadHub();
-    // The hub scene is loaded; per app.
+    // Out of the hub: the client disconnected, every phantom and every piece gone.
+    static void UnloadHub();
+    // From the start of the hub's load until it is unloaded; per app.
     static bool isInHub();
     static void SetInHub(bool inHub);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnGameStateChanged(Torvane::GameState state);
+
+    std::optional<engine::Event<Torvane::GameState>::Id> stateSubscription_;
 };

@@ -28,6 +28,7 @@
 #include "game/items/DatabaseItem.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/modules/StatsManager.hpp"
+#include "game/network/z_BuildingNetworkManager.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -367,6 +368,8 @@ BaseBuildTriggerCollider* BaseBuildTriggerCollider::HandleBuilding(BuildItemId t
     if (auto* letter = dynamic_cast<LetterBaseBuilding*>(piece); letter && IsLocal(instigator))
         letter->TakeNewRecord();
     BuildBookkeeping(instigator, type);
+    if (IsLocal(instigator))
+        if (auto* hub = z_BuildingNetworkManager::Instance()) hub->OnPlayerPlacedBuilding(*piece);
     return this;
 }
 

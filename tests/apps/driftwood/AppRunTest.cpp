@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{{"--seconds", "1e9", "--dt", "0.001"}, "more frames than a run can count"},
                     OptionCase{{"--dt", "0.001", "--seconds", "3e6"}, "more frames than a run can count"},
                     OptionCase{{"--frames", "99999999999"}, "--frames"}, OptionCase{{"--unthrottled"}, ""},
+                    OptionCase{{"--hub", "https://hub.example.com"}, ""},
+                    OptionCase{{"--hub"}, "missing value"},
                     OptionCase{{"--headless", "--unthrottled"}, "--unthrottled needs the window"},
                     OptionCase{{"--ads", "skip"}, ""}, OptionCase{{"--ads", "later"}, "--ads needs reward"}));
 
