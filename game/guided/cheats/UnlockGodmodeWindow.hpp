@@ -17,7 +17,7 @@ public:
     std::function<void(const std::string&)> okAction;
 
     using WindowPopup::OpenWindow;
-    // Opens with an empty entry and keeps the action for the ok button.
+    // Opens in front with an empty entry and keeps the action for the ok button.
     void OpenWindow(std::function<void(const std::string&)> action);
     // Closes, hands the typed text to the kept action and empties the entry.
     void Button_Ok();

@@ -5,6 +5,7 @@
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/serial/Sha256.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiDriver.hpp"
 #include "game/core/GameManager.hpp"
@@ -78,7 +79,11 @@ TEST_F(BootedCheatModeTest, TheCodeShowsTheCheatButtonWhosePanelGivesPearlsAndSw
     GameManager::Instance()->ResumeGame();
     app().StepSeconds(0.5f);
     ASSERT_EQ(State(), GameState::InGame);
-    ASSERT_TRUE(Click("InGameWindow/Hud/CheatButton"));
+    // In play the pointer is captured, so the HUD button is pressed as a touch would.
+    engine::SceneObject* cheatButton = Find("InGameWindow/Hud/CheatButton");
+    ASSERT_TRUE(cheatButton);
+    cheatButton->GetComponent<engine::ui::Button>()->onClick().Raise();
+    app().Step();
     ASSERT_TRUE(Find("CheatPanel"));
     EXPECT_EQ(State(), GameState::CheatPanel);
 

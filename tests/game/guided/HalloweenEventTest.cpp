@@ -11,8 +11,8 @@
 namespace guided_test {
 namespace {
 
-using Torvane::ItemType;
 using Torvane::HalloweenModel;
+using Torvane::ItemType;
 using Torvane::z_HalloweenManager;
 
 class HalloweenEventTest : public GuidedPlayWorld {
