@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/render/QualitySettings.hpp"
+#include "game/guided/devtools/MoverCube.hpp"
+#include "game/guided/devtools/Tamsk_ObjectSwitcher.hpp"
+#include "game/guided/devtools/Tamsk_OnKeyInvoke.hpp"
 #include "game/guided/devtools/settingsTestExmaple.hpp"
 #include "game/utils/time/z_TimeScaleControl.hpp"
 #include "tests/support/TestApp.hpp"
@@ -53,6 +58,49 @@ TEST_F(DeveloperToolsTest, TheQualityToolSetsTheMipmapLimitOnlyForItsThreeValues
         tool.SetQualitySettings(c.value);
         EXPECT_EQ(limit, c.limit);
     }
+}
+
+TEST_F(DeveloperToolsTest, TheKeyToolsAlternateOnEachPress) {
+    auto& invoker = engine::SceneObject::Create("Invoker").AddComponent<Tamsk_OnKeyInvoke>();
+    invoker.key = engine::KeyCode::F9;
+    int on = 0;
+    int off = 0;
+    invoker.DoOn.Subscribe([&on] { ++on; });
+    invoker.DoOff.Subscribe([&off] { ++off; });
+    engine::SceneObject& a = engine::SceneObject::Create("A");
+    engine::SceneObject& b = engine::SceneObject::Create("B");
+    auto& switcher = engine::SceneObject::Create("Switcher").AddComponent<Tamsk_ObjectSwitcher>();
+    switcher.keyToSwitch = engine::KeyCode::F9;
+    switcher.object_A = a;
+    switcher.object_B = b;
+    const struct {
+        int on;
+        int off;
+        bool aShown;
+    } presses[] = {{1, 0, true}, {1, 1, false}, {2, 1, true}};
+    for (const auto& press : presses) {
+        Press(engine::KeyCode::F9);
+        EXPECT_EQ(on, press.on);
+        EXPECT_EQ(off, press.off);
+        EXPECT_EQ(a.activeSelf(), press.aShown);
+        EXPECT_NE(b.activeSelf(), press.aShown);
+    }
+    switcher.object_B = {};
+    Press(engine::KeyCode::F9);
+    EXPECT_TRUE(a.activeSelf()) << "without both objects nothing switches";
+}
+
+TEST_F(DeveloperToolsTest, TheMoverCubeGoesAlongItsRightAndTurnsOnTime) {
+    app().SetFrameDeltaTime(0.25f);
+    auto& cube = engine::SceneObject::Create("Cube").AddComponent<MoverCube>();
+    cube.movementOffsetStartPos = 1.0f;
+    app().Step();
+    EXPECT_FLOAT_EQ(cube.transform().localPosition().x, 0.0f) << "no speed, no move";
+    cube.movementSpeed = 1.0f;
+    app().Step(3);
+    EXPECT_FLOAT_EQ(cube.transform().localPosition().x, 3.0f);
+    app().Step(2);  // a second has passed: back
+    EXPECT_FLOAT_EQ(cube.transform().localPosition().x, 1.0f);
 }
 
 }  // namespace
