@@ -62,6 +62,7 @@ TEST_F(BootedCheatModeTest, TheCodeShowsTheCheatButtonWhosePanelGivesPearlsAndSw
     app().Step();
     Ui().PauseWindow->Button_Settings();
     app().StepSeconds(0.5f);
+    EXPECT_TRUE(Ui().SettingsWindow->godmodeSetting->activeSelf()) << "a development build shows the switch";
     for (int click = 1; click <= 10; ++click) ASSERT_TRUE(Click("SettingsWindow/GodmodeActivator")) << click;
     EXPECT_FALSE(IsOpen(engine::Ref<WindowPopup>(Ui().SettingsWindow->UnlockGodmodeWindow.get())));
     ASSERT_TRUE(Click("SettingsWindow/GodmodeActivator"));

@@ -107,6 +107,25 @@ TEST_F(CheatModeTest, TheLevelSliderStopsAtTheTopLevelAndEmptiesTheExperience) {
     EXPECT_EQ(player->Stats->lvl, 7);
 }
 
+TEST_F(CheatModeTest, AddedExperienceEndsTenShortOfTheNextLevelUnlessAllLevelsAreOpen) {
+    for (const bool unlockAll : {false, true}) {
+        SCOPED_TRACE(unlockAll ? "all levels open" : "levels to earn");
+        save.GameConfig.UnlockAllLevels = unlockAll;
+        player->Stats->expToLvl = 100.0f;
+        player->Stats->currentExp = 30.0f;
+        Panel().Button_OnAddExp();
+        EXPECT_FLOAT_EQ(player->Stats->currentExp, unlockAll ? 30.0f : 90.0f);
+    }
+}
+
+TEST_F(CheatModeTest, TheGodmodeButtonFlipsTheDamageBlock) {
+    ASSERT_FALSE(player->Stats->disableDamage);
+    Panel().Button_GodmodeToggle();
+    EXPECT_TRUE(player->Stats->disableDamage);
+    Panel().Button_GodmodeToggle();
+    EXPECT_FALSE(player->Stats->disableDamage);
+}
+
 TEST_F(CheatModeTest, TeleportsVisitThePointsInOrderAndWrap) {
     const engine::Vector3 points[] = {{10.0f, 1.0f, 0.0f}, {20.0f, 1.0f, 0.0f}, {30.0f, 1.0f, 0.0f}};
     std::vector<engine::SceneObject*> objects;
