@@ -4,9 +4,12 @@
 #include "engine/core/Transform.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/render/QualitySettings.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/guided/devtools/Customizationtest.hpp"
 #include "game/guided/devtools/MoverCube.hpp"
 #include "game/guided/devtools/Tamsk_ObjectSwitcher.hpp"
 #include "game/guided/devtools/Tamsk_OnKeyInvoke.hpp"
+#include "game/guided/devtools/TestShadowToggle.hpp"
 #include "game/guided/devtools/settingsTestExmaple.hpp"
 #include "game/utils/time/z_TimeScaleControl.hpp"
 #include "tests/support/TestApp.hpp"
@@ -101,6 +104,48 @@ TEST_F(DeveloperToolsTest, TheMoverCubeGoesAlongItsRightAndTurnsOnTime) {
     EXPECT_FLOAT_EQ(cube.transform().localPosition().x, 3.0f);
     app().Step(2);  // a second has passed: back
     EXPECT_FLOAT_EQ(cube.transform().localPosition().x, 1.0f);
+}
+
+TEST_F(DeveloperToolsTest, TheItemFilterTakesByTheIncludeFlagsAndAnswersTheExcludeOnes) {
+    constexpr int32_t kDiscount = static_cast<int32_t>(CreationSkinItemFilter::DiscountItems);
+    constexpr int32_t kNew = static_cast<int32_t>(CreationSkinItemFilter::NewItems);
+    constexpr int32_t kNormal = static_cast<int32_t>(CreationSkinItemFilter::NormalItems);
+    SkinModel discounted;
+    discounted.discount = 20;
+    discounted.viewedTimestamp = 5;
+    SkinModel fresh;  // never seen: new
+    SkinModel normal;
+    normal.viewedTimestamp = 5;
+    const struct {
+        const char* name;
+        const SkinModel& model;
+        int32_t include;
+        int32_t exclude;
+        bool filtered;
+    } cases[] = {{"discount taken, excluded as discount", discounted, kDiscount, kDiscount, true},
+                 {"discount taken, not new", discounted, kDiscount, kNew | kNormal, false},
+                 {"normal not taken by discount", normal, kDiscount, kNormal, false},
+                 {"normal taken by normal, excluded", normal, kNormal, kNormal, true},
+                 {"new taken by new, excluded as new", fresh, kNew, kNew, true},
+                 {"nothing excluded", fresh, kNormal, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Customizationtest::IsFilteredItem(c.include, c.model, c.exclude), c.filtered);
+    }
+}
+
+TEST_F(DeveloperToolsTest, TheShadowToggleShowsAndSetsTheShadows) {
+    engine::QualitySettings::current().shadows = engine::ShadowQuality::HardOnly;
+    engine::SceneObject& object = engine::SceneObject::Create("Shadows");
+    object.SetActive(false);
+    auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    object.AddComponent<TestShadowToggle>().toggle = engine::Ref<engine::ui::Toggle>(toggle);
+    object.SetActive(true);
+    EXPECT_TRUE(toggle.isOn());
+    toggle.SetIsOn(false);
+    EXPECT_EQ(engine::QualitySettings::current().shadows, engine::ShadowQuality::Disable);
+    toggle.SetIsOn(true);
+    EXPECT_EQ(engine::QualitySettings::current().shadows, engine::ShadowQuality::All);
 }
 
 }  // namespace
