@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/guided/devtools/Customizationtest.hpp"
+#include "game/guided/devtools/HiResScreenShots.hpp"
 #include "game/guided/devtools/MoverCube.hpp"
 #include "game/guided/devtools/Tamsk_ObjectSwitcher.hpp"
 #include "game/guided/devtools/Tamsk_OnKeyInvoke.hpp"
@@ -146,6 +152,23 @@ TEST_F(DeveloperToolsTest, TheShadowToggleShowsAndSetsTheShadows) {
     EXPECT_EQ(engine::QualitySettings::current().shadows, engine::ShadowQuality::Disable);
     toggle.SetIsOn(true);
     EXPECT_EQ(engine::QualitySettings::current().shadows, engine::ShadowQuality::All);
+}
+
+TEST_F(DeveloperToolsTest, TheLargeScreenshotIsAPngUnderTheDataFoldersScreenshots) {
+    auto& tool = engine::SceneObject::Create("Shots").AddComponent<HiResScreenShots>();
+    tool.camera =
+        engine::Ref<engine::Camera>(engine::SceneObject::Create("Camera").AddComponent<engine::Camera>());
+    tool.resWidth = 8;
+    tool.resHeight = 6;
+    const std::optional<std::string> path = tool.TakeHiResShot();
+    ASSERT_TRUE(path);
+    const std::filesystem::path written(*path);
+    EXPECT_EQ(written.parent_path(),
+              std::filesystem::path(app().application().persistentDataPath) / "screenshots");
+    EXPECT_EQ(written.filename().string().rfind("screen_8x6_", 0), 0u) << *path;
+    EXPECT_EQ(written.extension(), ".png");
+    EXPECT_GT(std::filesystem::file_size(written), 0u);
+    EXPECT_TRUE(log().Contains("Took screenshot to: " + *path));
 }
 
 }  // namespace
