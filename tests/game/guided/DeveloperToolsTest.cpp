@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/guided/devtools/CubeInStatemachineBehavior.hpp"
 #include "game/guided/devtools/Customizationtest.hpp"
 #include "game/guided/devtools/HiResScreenShots.hpp"
 #include "game/guided/devtools/MoverCube.hpp"
@@ -169,6 +171,20 @@ TEST_F(DeveloperToolsTest, TheLargeScreenshotIsAPngUnderTheDataFoldersScreenshot
     EXPECT_EQ(written.extension(), ".png");
     EXPECT_GT(std::filesystem::file_size(written), 0u);
     EXPECT_TRUE(log().Contains("Took screenshot to: " + *path));
+}
+
+TEST_F(DeveloperToolsTest, TheStateBehaviourLogsItsStatesMoments) {
+    CubeInStatemachineBehavior behaviour;
+    auto& animator = engine::SceneObject::Create("Cube").AddComponent<engine::Animator>();
+    engine::AnimatorStateInfo state;
+    state.length = 2.5f;
+    state.normalizedTime = 0.5f;
+    behaviour.OnStateEnter(animator, state, 0);
+    state.normalizedTime = 1.25f;
+    behaviour.OnStateExit(animator, state, 0);
+    EXPECT_TRUE(log().Contains("Awake"));
+    EXPECT_TRUE(log().Contains("OnStateEnter 2.5 0.5"));
+    EXPECT_TRUE(log().Contains("Exit 1.25  1.25"));
 }
 
 }  // namespace
