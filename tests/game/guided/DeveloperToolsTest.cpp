@@ -9,6 +9,8 @@
 #include "engine/core/Transform.hpp"
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/guided/devtools/CubeInStatemachineBehavior.hpp"
@@ -18,6 +20,7 @@
 #include "game/guided/devtools/Tamsk_ObjectSwitcher.hpp"
 #include "game/guided/devtools/Tamsk_OnKeyInvoke.hpp"
 #include "game/guided/devtools/TestShadowToggle.hpp"
+#include "game/guided/devtools/TestTreeDisable.hpp"
 #include "game/guided/devtools/settingsTestExmaple.hpp"
 #include "game/utils/time/z_TimeScaleControl.hpp"
 #include "tests/support/TestApp.hpp"
@@ -185,6 +188,36 @@ TEST_F(DeveloperToolsTest, TheStateBehaviourLogsItsStatesMoments) {
     EXPECT_TRUE(log().Contains("Awake"));
     EXPECT_TRUE(log().Contains("OnStateEnter 2.5 0.5"));
     EXPECT_TRUE(log().Contains("Exit 1.25  1.25"));
+}
+
+TEST_F(DeveloperToolsTest, TheTreeToolSwitchesOnlyTheTreesAndBushesUnderItsParent) {
+    engine::SceneObject& island = engine::SceneObject::Create("Island");
+    const auto plant = [&island](const char* name, const char* material) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.transform().SetParent(&island.transform());
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.SetSharedMaterials({std::make_shared<engine::Material>("Standard", material)});
+        return &renderer;
+    };
+    engine::MeshRenderer* conifer = plant("Conifer", "Big_CONIFER_01");
+    engine::MeshRenderer* ivy = plant("Ivy", "wall ivy");
+    engine::MeshRenderer* rock = plant("Rock", "rock");
+    engine::SceneObject& object = engine::SceneObject::Create("Trees");
+    object.SetActive(false);
+    auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    toggle.SetIsOnWithoutNotify(true);
+    auto& tool = object.AddComponent<TestTreeDisable>();
+    tool.parent = island;
+    tool.toggle = engine::Ref<engine::ui::Toggle>(toggle);
+    object.SetActive(true);
+    tool.FindAllTrees();
+    EXPECT_EQ(tool.trees.size(), 2u);
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(conifer->enabled());
+    EXPECT_FALSE(ivy->enabled());
+    EXPECT_TRUE(rock->enabled());
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(conifer->enabled());
 }
 
 }  // namespace
