@@ -8,15 +8,20 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/guided/devtools/BuildRepainter.hpp"
 #include "game/guided/devtools/CubeInStatemachineBehavior.hpp"
 #include "game/guided/devtools/Customizationtest.hpp"
 #include "game/guided/devtools/HiResScreenShots.hpp"
 #include "game/guided/devtools/MoverCube.hpp"
+#include "game/guided/devtools/Repainter.hpp"
 #include "game/guided/devtools/Tamsk_ObjectSwitcher.hpp"
 #include "game/guided/devtools/Tamsk_OnKeyInvoke.hpp"
 #include "game/guided/devtools/TestShadowToggle.hpp"
@@ -218,6 +223,40 @@ TEST_F(DeveloperToolsTest, TheTreeToolSwitchesOnlyTheTreesAndBushesUnderItsParen
     EXPECT_TRUE(rock->enabled());
     toggle.SetIsOn(true);
     EXPECT_TRUE(conifer->enabled());
+}
+
+TEST_F(DeveloperToolsTest, TheRepainterPaintsOnlyAnInteractablePieceOnTheInteractionsLayer) {
+    constexpr int kInteractions = 14;
+    engine::LayerMask::SetLayerName(kInteractions, "Interactions");
+    const engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    auto& repainter = engine::SceneObject::Create("Repainter").AddComponent<Repainter>();
+    repainter.colors = {engine::Color{0.0f, 0.0f, 1.0f, 1.0f}, red};
+    repainter.indexColor = 1;
+    const auto piece = [](const char* name, float x, const char* tag, int layer) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.transform().SetPosition({x, 0.0f, 0.0f});
+        object.SetTag(tag);
+        object.SetLayer(layer);
+        object.AddComponent<engine::BoxCollider>();
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        object.AddComponent<BuildRepainter>().Renderers = {engine::Ref<engine::Renderer>(&renderer)};
+        return &renderer;
+    };
+    engine::MeshRenderer* wall = piece("Wall", 0.0f, "Interactable", kInteractions);
+    engine::MeshRenderer* untagged = piece("Untagged", 10.0f, "Untagged", kInteractions);
+    engine::MeshRenderer* otherLayer = piece("OtherLayer", 20.0f, "Interactable", 0);
+    engine::Physics::SyncTransforms();
+    const auto shoot = [&repainter](float x) {
+        return repainter.PaintAlong(engine::Ray({x, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f}));
+    };
+    EXPECT_TRUE(shoot(0.0f));
+    EXPECT_FALSE(shoot(10.0f));
+    EXPECT_FALSE(shoot(20.0f));
+    engine::MaterialPropertyBlock block;
+    wall->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor("_Color"), red);
+    EXPECT_FALSE(untagged->HasPropertyBlock());
+    EXPECT_FALSE(otherLayer->HasPropertyBlock());
 }
 
 }  // namespace
