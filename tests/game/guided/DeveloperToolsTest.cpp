@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/physics/NavMeshAgent.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
@@ -19,8 +20,10 @@
 #include "game/guided/devtools/BuildRepainter.hpp"
 #include "game/guided/devtools/CubeInStatemachineBehavior.hpp"
 #include "game/guided/devtools/Customizationtest.hpp"
+#include "game/guided/devtools/DirectedAgent.hpp"
 #include "game/guided/devtools/HiResScreenShots.hpp"
 #include "game/guided/devtools/MoverCube.hpp"
+#include "game/guided/devtools/RaycastDestinationSetter.hpp"
 #include "game/guided/devtools/Repainter.hpp"
 #include "game/guided/devtools/Tamsk_ObjectSwitcher.hpp"
 #include "game/guided/devtools/Tamsk_OnKeyInvoke.hpp"
@@ -257,6 +260,21 @@ TEST_F(DeveloperToolsTest, TheRepainterPaintsOnlyAnInteractablePieceOnTheInterac
     EXPECT_EQ(block.GetColor("_Color"), red);
     EXPECT_FALSE(untagged->HasPropertyBlock());
     EXPECT_FALSE(otherLayer->HasPropertyBlock());
+}
+
+TEST_F(DeveloperToolsTest, AClickedPointSendsTheAgentOnOnlyWhenTheRayHits) {
+    engine::SceneObject::Create("Ground").AddComponent<engine::BoxCollider>();
+    engine::Physics::SyncTransforms();
+    engine::SceneObject& walker = engine::SceneObject::Create("Walker");
+    auto& agent = walker.AddComponent<engine::NavMeshAgent>();
+    auto& directed = walker.AddComponent<DirectedAgent>();
+    auto& setter = engine::SceneObject::Create("Setter").AddComponent<RaycastDestinationSetter>();
+    setter.directedAgent = engine::Ref<DirectedAgent>(directed);
+    agent.SetIsStopped(true);
+    EXPECT_FALSE(setter.SendAlong(engine::Ray({50.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f})));
+    EXPECT_TRUE(agent.isStopped());
+    EXPECT_TRUE(setter.SendAlong(engine::Ray({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f})));
+    EXPECT_FALSE(agent.isStopped()) << "resumed towards the hit";
 }
 
 }  // namespace
