@@ -5,6 +5,8 @@
 #include "content/Content.hpp"
 #include "content/ContentFolder.hpp"
 #include "content/building/PieceTemplates.hpp"
+#include "content/guided/CheatModeSettings.hpp"
+#include "content/guided/SeasonalEventsContent.hpp"
 #include "content/items/ItemContent.hpp"
 #include "content/monetization/AdsContent.hpp"
 #include "content/online/PelorinContent.hpp"
@@ -137,8 +139,8 @@ void RegisterBootScene(engine::App& app) {
         kept.Service<engine::services::LocalNotificationsStarter>("LocalNotifications");
         kept.Manager<Torvane::NotificationManager>("NotificationManager", SetUpNotifications);
         kept.Manager<z_SaveLoadCustomizationManager>("SaveLoadCustomizationManager");
-        kept.Manager<ChristmasManager>("ChristmasManager");
-        kept.Manager<Torvane::z_HalloweenManager>("HalloweenManager");
+        kept.Manager<ChristmasManager>("ChristmasManager", SetUpChristmas);
+        kept.Manager<Torvane::z_HalloweenManager>("HalloweenManager", SetUpHalloween);
         kept.Service<engine::services::AnalyticsServiceStarter>("AnalyticsService", SetUpAnalyticsService);
         kept.Service<z_Analytics>("AnalyticsFront", SetUpAnalyticsFront);
         kept.Manager<ZudiDuveziviz>("Analytics");
@@ -158,7 +160,7 @@ void RegisterBootScene(engine::App& app) {
         const bool clientKept = kept.Has("Pelorin");
         kept.Service<Pelorin::z_Pelorin>("Pelorin", SetUpPelorin);
         if (clientKept) RestartPelorin();
-        kept.Manager<Torvane::UI::Utils::z_CheatMode>("CheatMode");
+        kept.Manager<Torvane::UI::Utils::z_CheatMode>("CheatMode", ConfigureCheatCode);
         kept.Manager<PlayerSpawner>("PlayerSpawner", [](PlayerSpawner& spawner) {
             spawner.NetTransportTemplates = NetTransportTemplates();
             spawner.CustomizationTemplate = kCustomizationScreenTemplate;

@@ -6,6 +6,9 @@
 #include "content/building/FireDovoTemplate.hpp"
 #include "content/building/PieceTemplates.hpp"
 #include "content/building/RaftBounds.hpp"
+#include "content/guided/CheatPanelContent.hpp"
+#include "content/guided/ChristmasWindows.hpp"
+#include "content/guided/DeveloperToolsContent.hpp"
 #include "content/guided/DialogueWindowContent.hpp"
 #include "content/guided/SailmanDialogue.hpp"
 #include "content/guided/TutorialContent.hpp"
@@ -251,10 +254,12 @@ BaseUIManager& AddInterface() {
     AddMenuWindowContent(ui);
     AddPauseOfferFrames(ui.PauseWindow->gameObject());
     AddPopupWindows(ui, canvas);
+    AddChristmasWindows(ui, canvas);
     AddCreativeOffers(ui, hud, canvas);
     AddNetworkWindows(ui, canvas);
     AddGameInterfaceWindows(ui, canvas);
     AddToastContainers(toasts, canvas);
+    AddCheatControls(hud, canvas);
 
     AddTranslationTool(root.transform());
     return ui;
@@ -329,6 +334,7 @@ engine::Ref<IntroCutscene> AddIntroCutscene() {
 void BuildRaftScene(engine::Scene&) {
     Torvane::GameManager& manager = AddWorldScene();
     manager.introCutscene = AddIntroCutscene();
+    AddDeveloperTools(manager.gameObject());
     AddPauseRig(manager);
     AddRaftBounds();
     AddPvPArenas();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/guided/CheatModeSettings.hpp"
 #include "content/ui/OptionRows.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
@@ -135,7 +136,8 @@ void AddCommonPage(SettingsWindow& w, engine::SceneObject& page) {
     w.particlesDropdown = Dropdown<SettingsParticlesDropdown>(rows, "Particles", "Settings/Particles");
     engine::SceneObject& godmode = rows.Next("Godmode", "Settings/Godmode");
     w.godmodeSetting = godmode;
-    w.godmodeActivator = godmode.AddComponent<GodmodeActivator>();
+    w.godmodeActivator =
+        AddCheatModeActivator(w, godmode, OptionSwitch(godmode, call(&SettingsWindow::SwitchGodmode)));
 }
 
 void AddGraphicPage(SettingsWindow& w, engine::SceneObject& page) {
@@ -228,7 +230,11 @@ void AddSettingsWindow(BaseUIManager& ui, RectTransform& canvas) {
     close.SetPivot({0.5f, 0.0f});
     close.SetAnchoredPosition({0.0f, kCloseMargin});
     ui.SettingsWindow = ref;
-    window.UnlockGodmodeWindow = AddWindowObject<UnlockGodmodeWindow>(canvas, "UnlockGodmodeWindow");
+    window.UnlockGodmodeWindow = AddUnlockGodmodeWindow(canvas);
+    if (window.godmodeActivator) {
+        window.godmodeActivator->codePanel = window.UnlockGodmodeWindow;
+        window.godmodeActivator->transform().SetAsLastSibling();  // above the pages, for the pointer
+    }
 }
 
 // The question, when given, in two rows of text under the title, then yes and no.

@@ -13,6 +13,7 @@
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/guided/ChristmasRouteListWindow.hpp"
 #include "game/guided/photo/PhotoModeWindow.hpp"
 #include "game/guided/photo/ScreenshotCapturedWindow.hpp"
 #include "game/guided/puzzles/BarelyBlock.hpp"
@@ -25,9 +26,6 @@
 #include "game/guided/share/ShareDovoWindow.hpp"
 
 #include "game/ui/WindowPopup.hpp"
-
-// A Christmas route list.
-class ChristmasRouteListWindow : public WindowPopup {};
 
 // A chest puzzle, opened with what to do when it is solved and when it closes unsolved. A solved
 // puzzle tints its marker over a second, then runs the success action and closes; later finishes

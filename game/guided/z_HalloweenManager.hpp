@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/serial/RecordFields.hpp"
@@ -10,7 +11,7 @@
 
 namespace Torvane {
 
-// The Halloween event's saved model; its other members come with the event.
+// The Halloween event's saved record.
 struct HalloweenModel {
     bool active = false;                                 // the event is on
     bool canUserGetGift = true;                          // cleared when the gift is taken
@@ -19,19 +20,32 @@ struct HalloweenModel {
 };
 DRIFTWOOD_FIELDS(HalloweenModel, active, canUserGetGift, lastYearEvent, learnedDrafts)
 
-// The Halloween event store ("Halloween.json").
+// The Halloween event store ("Halloween.json"): a yearly gift of customizations and the event's
+// blueprints kept for every world. In cheat mode the stored switch outlives the remote one.
 class z_HalloweenManager : public z_SavableSingleton<z_HalloweenManager, HalloweenModel> {
 public:
+    // Customization ids of the yearly gift.
+    std::vector<std::string> halloweenFreeCustomizationIds;
+
     bool IsActiveHalloweenEvent() { return model().active; }
     // While the event is on, once per local calendar year.
     bool CanShowGiftWindow();
-    // Records this year's gift and saves at once; the customization items come with their shop.
+    // Grants the gift's customizations, records this year and saves at once.
     void OnTakeHalloweenGift();
+    // While on: records a new event blueprint and saves at once.
+    void OnNewDraftItemHalloweenAdded(ItemType draft);
+    // Appends the event's blueprints the list lacks, in the event's order.
+    void CollectUnknownDrafts(std::vector<ItemType>& drafts);
     // Event items stay hidden outside the event while still locked.
     template <class Cell>
     bool IsHideItem(const Cell& cell) {
         return !IsActiveHalloweenEvent() && cell.IsLock();
     }
+
+    std::optional<std::string> filenameOld() const override { return "Saves/HalloweenEvent.json"; }
+
+protected:
+    void OnAfterLoad() override;
 };
 
 }  // namespace Torvane

@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkView.hpp"
+#include "game/guided/SeasonalEvents.hpp"
 #include "game/items/DatabaseItem.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
@@ -81,6 +82,7 @@ bool PlayerDraftController::IsAllDraftLearned(const std::vector<ItemType>& draft
 
 bool PlayerDraftController::TryLearnDraft(ItemType draft) {
     if (!AppendToLocalList(draft)) return false;
+    seasonal_events::ReportLearnedDraft(draft);
     if (LobbyController::InRoom() && view_ && !OwnedByMaster())
         view_->RPC("RPC_TryLearn", engine::RpcTarget::MasterClient, draft);
     return true;

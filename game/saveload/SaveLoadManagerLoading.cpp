@@ -13,6 +13,7 @@
 #include "game/building/pieces/FloorBaseBuilding.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/customization/z_SaveLoadCustomizationManager.hpp"
+#include "game/guided/SeasonalEvents.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SavableHelper.hpp"
@@ -254,6 +255,7 @@ BSIPlayerData SaveLoadManager::CreateNewSaveDataPlayer(Player& player) {
     if (player.Stats) {
         player.Stats->ResetStats();
         player.Stats->SetPlayerLevel(1, false);
+        if (player.Stats->learnedDrafts) seasonal_events::CollectSeasonalDrafts(*player.Stats->learnedDrafts);
         if (GameConfig.HungryThirst)
             player.Stats->EnableHungerThirst();
         else

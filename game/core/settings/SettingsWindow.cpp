@@ -159,6 +159,7 @@ void SettingsWindow::OnOpen() {
     if (touchSlider) touchSlider->SetValueWithoutNotify(settings.Sensetivity);
     ShowObject(godmodeSetting, engine::App::Current().application().isDevelopmentBuild ||
                                    Torvane::UI::Utils::z_CheatMode::IsActive());
+    if (godmodeActivator) godmodeActivator->OnSettingsOpened();
     if (stickSlider) stickSlider->SetValueWithoutNotify(settings.StickSize);
     if (volumeSlider) volumeSlider->SetValueWithoutNotify(settings.Volume);
     FillControls();

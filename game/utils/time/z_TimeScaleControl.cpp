@@ -8,7 +8,20 @@
 
 using engine::Input;
 
+namespace {
+
+bool DevelopmentBuild() {
+    return engine::App::Current().application().isDevelopmentBuild;
+}
+
+}  // namespace
+
+void z_TimeScaleControl::Awake() {
+    if (!DevelopmentBuild()) SetEnabled(false);
+}
+
 void z_TimeScaleControl::Update() {
+    if (!DevelopmentBuild()) return;
     engine::Time& clock = engine::CurrentTime();
     if (Input::GetKey(boostKeyCode)) {
         boostEnabled = true;
@@ -39,6 +52,10 @@ std::optional<std::string> z_TimeScaleControl::ScreenText() const {
     return number_text::Fixed(clock.timeScale(), 2) + "x - " + number_text::Fixed(clock.time(), 2);
 }
 
+void z_TimeScaleControl::OnGUI() {
+    if (const std::optional<std::string> text = ScreenText()) engine::ui::Gui::Label(*text);
+}
+
 void z_TimeScaleControl::OnDestroy() {
-    engine::CurrentTime().SetTimeScale(1.0f);
+    if (DevelopmentBuild()) engine::CurrentTime().SetTimeScale(1.0f);
 }

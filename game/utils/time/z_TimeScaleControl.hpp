@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.hpp"
 #include "engine/input/KeyCode.hpp"
+#include "engine/ui/ImmediateGui.hpp"
 
 // Changes the engine's time scale from the keypad: boost while held, step down and up (ten steps
-// with Control), reset, and pause or resume. Sets the scale back to 1 when destroyed.
-class z_TimeScaleControl : public engine::Behaviour {
+// with Control), reset, and pause or resume. Sets the scale back to 1 when destroyed. Only in
+// development builds: elsewhere it switches itself off and never touches the scale.
+class z_TimeScaleControl : public engine::ui::GuiBehaviour {
 public:
     // What the component shows on screen: "<scale>x - <time>" while `showOnScreen` is set and the
     // scale is not 1; nothing otherwise.
@@ -30,6 +31,8 @@ public:
     bool boostEnabled = false;
 
 protected:
+    void Awake() override;
     void Update() override;
+    void OnGUI() override;
     void OnDestroy() override;
 };

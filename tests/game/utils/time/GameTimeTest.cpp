@@ -117,6 +117,7 @@ TEST_F(GameTimeTest, AValueOverTimeHoldsItsEndOrLoops) {
 }
 
 TEST_F(GameTimeTest, TheTimeScaleControlPausesResumesAndNeverGoesBelowZero) {
+    app().application().isDevelopmentBuild = true;
     auto& control = engine::SceneObject::Create("Control").AddComponent<z_TimeScaleControl>();
     app().time().SetTimeScale(0.5f);
     const auto press = [&](engine::KeyCode key) {
