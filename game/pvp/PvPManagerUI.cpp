@@ -1,13 +1,35 @@
 #include "game/pvp/PvPManagerUI.hpp"
 
+#include <algorithm>
+
+#include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
+#include "game/pvp/party/PvPPartyInviteButton.hpp"
+
+namespace {
+
+engine::Properties ExpectedUsersProperty(const std::vector<std::string>& users) {
+    return {{"ExpectedUsers", engine::NetValue(users)}};
+}
+
+}  // namespace
+
+void PvPManagerUI::Awake() {
+    WindowPopup::Awake();
+    engine::RoomService::Get().AddCallbackTarget(*this);
+}
+
+void PvPManagerUI::OnDestroy() {
+    engine::RoomService::Get().RemoveCallbackTarget(*this);
+}
 
 PvPManagerUI* PvPManagerUI::Instance() {
     return engine::FindObjectOfType<PvPManagerUI>(true);
@@ -41,4 +63,63 @@ void PvPManagerUI::LoadArena(int32_t arenaIndex) {
     local->fpsController->WarpToPosition(spawn->position());
     const engine::Vector3 angles = spawn->eulerAngles();
     local->fpsController->SetRotation(engine::Vector3(angles.x, angles.y, 0.0f));
+}
+
+void PvPManagerUI::Button_InviteLeft() {
+    if (PartyInviteButtonLeft) Invite(*PartyInviteButtonLeft);
+}
+
+void PvPManagerUI::Button_InviteRight() {
+    if (PartyInviteButtonRight) Invite(*PartyInviteButtonRight);
+}
+
+void PvPManagerUI::Invite(PvPPartyInviteButton& button) {
+    engine::Application& application = engine::App::Current().application();
+    button.LockAtTime(partyMemberWaitingTime, application.clipboardText);
+    UpdateButtons();
+    if (const engine::Room* room = engine::RoomService::Get().currentRoom())
+        application.CopyToClipboard(room->name());
+}
+
+void PvPManagerUI::UpdatePartyExpectedUsers() {
+    expectedUsers.clear();
+    for (const engine::Ref<PvPPartyInviteButton>& side : {PartyInviteButtonLeft, PartyInviteButtonRight})
+        if (side && !side->PartyMemberUserId.empty()) expectedUsers.push_back(side->PartyMemberUserId);
+    engine::RoomService::Get().SetLocalPlayerProperties(ExpectedUsersProperty(expectedUsers));
+}
+
+void PvPManagerUI::UpdateButtons() {
+    bool pending = false;
+    for (const engine::Ref<PvPPartyInviteButton>& side : {PartyInviteButtonLeft, PartyInviteButtonRight}) {
+        if (!side) continue;
+        side->SetSearchInProgress(isSearchInProgress);
+        pending = pending || side->IsWaiting();
+    }
+    if (SearchButton) SearchButton->SetInteractable(!pending && !isSearchInProgress);
+}
+
+void PvPManagerUI::SetSearchInProgress(bool state) {
+    if (state == isSearchInProgress) return;
+    isSearchInProgress = state;
+    UpdateButtons();
+}
+
+void PvPManagerUI::Button_ChangePvPMode(::PvPMode mode) {
+    PvPMode = mode;
+    LobbyController::SetCurrentPvPMode(mode);
+}
+
+void PvPManagerUI::UpdatePartyUsers() {
+    if (!LobbyController::IsPartyRoom()) return;
+    const engine::Room* room = engine::RoomService::Get().currentRoom();
+    if (!room) return;
+    partyUsers.clear();
+    for (const auto& [actor, player] : room->players()) partyUsers.push_back(player.userId);
+}
+
+bool PvPManagerUI::IsPartyPlayers(const std::string& a, const std::string& b) const {
+    const auto inParty = [this](const std::string& id) {
+        return std::find(partyUsers.begin(), partyUsers.end(), id) != partyUsers.end();
+    };
+    return a == b || (inParty(a) && inParty(b));
 }

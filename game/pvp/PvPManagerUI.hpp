@@ -1,16 +1,55 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/core/Object.hpp"
+#include "engine/net/RoomCallbacks.hpp"
+#include "engine/tasks/Routine.hpp"
 #include "engine/tasks/Task.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/pvp/lobby/PvPTeamSplit.hpp"
+#include "game/pvp/match/PvPMode.hpp"
+#include "game/pvp/party/PvPPartyRules.hpp"
 #include "game/ui/WindowPopup.hpp"
 
-// The PvP lobby screen. The party and the match search come with the lobby; here the screen opens,
-// joins a party's room and loads the match's arena.
-class PvPManagerUI : public WindowPopup {
+class PvPPartyInviteButton;
+
+// The PvP lobby screen: the party's invitations and slots, the match start in a match room and
+// the countdown to the arena that every client runs on the master's event.
+class PvPManagerUI : public WindowPopup, public engine::RoomCallbacks {
 public:
     // The object template the lobby makes the screen from when the scene has none.
     static constexpr const char* kTemplate = "PvPManagerUI";
+    // Raised events of the party and the match room.
+    static constexpr uint8_t LoadPvPGameEvent = 5;
+    static constexpr uint8_t SendPreviewEvent = 6;
+    static constexpr uint8_t PartySlotUpdateEvent = 7;
+    static constexpr uint8_t ClearPreviewEvent = 8;
+    static constexpr uint8_t SearchGameLeaderEvent = 10;
+    static constexpr uint8_t KickPlayerEvent = 11;
+    static constexpr size_t TEAM_MAX_SIZE = 3;
+    // Seconds counted down after the match starts, one a second, before the arena loads.
+    static constexpr int32_t kCountdownFrom = 5;
+
+    engine::Ref<PvPPartyInviteButton> PartyInviteButtonLeft;
+    engine::Ref<PvPPartyInviteButton> PartyInviteButtonRight;
+    engine::Ref<engine::ui::Button> SearchButton;
+    engine::Ref<engine::ui::Button> CancelSearchButton;
+    engine::Ref<engine::ui::Text> StatusText;
+
+    ::PvPMode PvPMode = ::PvPMode::DM;
+    PartySlot myPartySlot = PartySlot::None;
+    std::string partyLeaderUserId;
+    std::vector<std::string> partyUsers;
+    std::vector<std::string> expectedUsers;
+    float partyMemberWaitingTime = 60.0f;
+    bool isSearchInProgress = false;
+    bool isStartingGame = false;
+    bool isloadGameInProgress = false;
+    bool disconnectOnClose = true;
 
     // The screen of the scene, open or not; null when there is none.
     static PvPManagerUI* Instance();
@@ -23,5 +62,33 @@ public:
     // Makes the arena object, loads the arena and warps the local player to his spawn spot.
     static void LoadArena(int32_t arenaIndex);
 
-    bool disconnectOnClose = true;
+    // The invitation: the clipboard's text is the invited user (an empty one frees the side), and
+    // the party room's name goes to the clipboard for him.
+    void Button_InviteLeft();
+    void Button_InviteRight();
+    // The two invited members, published as this player's "ExpectedUsers".
+    void UpdatePartyExpectedUsers();
+    void UpdateButtons();
+    void SetSearchInProgress(bool state);
+    void Button_ChangePvPMode(::PvPMode mode);
+    // In a party room: its players become the party.
+    void UpdatePartyUsers();
+    bool IsPartyPlayers(const std::string& a, const std::string& b) const;
+
+    // The master's start in a match room, once per screen: the teams, event 5 and the match object.
+    void StartGame();
+    // The split of the current room's players.
+    PvPTeams SplitRoomIntoTeams() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnEvent(const engine::EventData& event) override;
+
+private:
+    void Invite(PvPPartyInviteButton& button);
+    engine::Routine LoadGameSequence();
+
+    engine::RoutineHandle loadGame_;
 };

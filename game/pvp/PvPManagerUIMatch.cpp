@@ -1,0 +1,72 @@
+// The match start on the master of a match room and the countdown to the arena on every client.
+#include <string>
+
+#include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/math/Quaternion.hpp"
+#include "engine/net/RoomService.hpp"
+#include "engine/tasks/Waits.hpp"
+#include "engine/text/Localization.hpp"
+#include "engine/text/TextFormat.hpp"
+#include "game/network/LobbyController.hpp"
+#include "game/network/NetPlayersManager.hpp"
+#include "game/pvp/PvPGameMode.hpp"
+#include "game/pvp/PvPManagerUI.hpp"
+#include "game/pvp/party/PvPPartyInviteButton.hpp"
+#include "game/ui/BaseUIManager.hpp"
+
+PvPTeams PvPManagerUI::SplitRoomIntoTeams() const {
+    std::vector<std::string> players;
+    if (const engine::Room* room = engine::RoomService::Get().currentRoom())
+        for (const auto& [actor, player] : room->players()) players.push_back(player.userId);
+    return SplitIntoTeams(players, partyUsers, TEAM_MAX_SIZE);
+}
+
+void PvPManagerUI::StartGame() {
+    engine::RoomService& rooms = engine::RoomService::Get();
+    if (isStartingGame || !rooms.IsMasterClient()) return;
+    isStartingGame = true;
+    const PvPTeams teams = SplitRoomIntoTeams();
+    rooms.RaiseEvent(LoadPvPGameEvent, {});
+    rooms.Instantiate(PvPGameMode::kTemplate, engine::Vector3(0.0f), engine::kIdentityRotation, 0,
+                      PvPGameMode::InstantiationData(teams.team1, teams.team2, PvPMode));
+    if (NetPlayersManager* players = NetPlayersManager::Instance()) {
+        players->ClearDisconnectPlayers();
+        players->UpdateExpectedUsers();
+    }
+}
+
+void PvPManagerUI::OnEvent(const engine::EventData& event) {
+    const engine::Room* room = engine::RoomService::Get().currentRoom();
+    if (event.code == LoadPvPGameEvent) {
+        if (!room || event.sender != room->masterClientId()) {
+            engine::LogWarning("A match start not raised by the room's master is dropped", this);
+            return;
+        }
+        if (!loadGame_.IsRunning()) loadGame_ = StartRoutine(LoadGameSequence());
+    }
+}
+
+engine::Routine PvPManagerUI::LoadGameSequence() {
+    if (CancelSearchButton) CancelSearchButton->SetInteractable(false);
+    isloadGameInProgress = true;
+    SetSearchInProgress(false);
+    int32_t counter = kCountdownFrom;
+    co_await engine::WaitForSeconds(1.0f);
+    while (true) {
+        if (StatusText)
+            StatusText->SetText(
+                engine::FormatText(engine::Localization::Current().GetText("PvP/Matchmaking/RivalsFound"),
+                                   std::to_string(counter)));
+        --counter;
+        if (counter == 1)
+            if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->BlackScreenWindow)
+                ui->BlackScreenWindow->OpenWindow();
+        if (counter < 0) {
+            LoadArena(0);
+            SilentDestroy();
+            co_return;
+        }
+        co_await engine::WaitForSeconds(1.0f);
+    }
+}
