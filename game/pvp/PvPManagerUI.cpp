@@ -7,12 +7,16 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/modules/RemoteConfig.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
 #include "game/pvp/PvPGameMode.hpp"
+#include "game/pvp/PvPProfileController.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
+#include "game/ui/BaseUIManager.hpp"
+#include "game/ui/menu/MainMenuWindow.hpp"
 
 namespace {
 
@@ -24,11 +28,19 @@ engine::Properties ExpectedUsersProperty(const std::vector<std::string>& users) 
 
 void PvPManagerUI::Awake() {
     WindowPopup::Awake();
+    PlayerForPvpStart = RemoteConfig::GetInt("pvp_player_required", 4);
     engine::RoomService::Get().AddCallbackTarget(*this);
+    if (PvPProfileController* profile = PvPProfileController::Instance()) profile->Init();
 }
 
 void PvPManagerUI::OnDestroy() {
     engine::RoomService::Get().RemoveCallbackTarget(*this);
+    if (engine::App::Current().hasQuit()) return;
+    if (engine::RoomService::Get().InRoom()) SetReadyState(false);
+    if (!disconnectOnClose) return;
+    LobbyController::Disconnect(true, false);
+    if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->MainMenuWindow)
+        ui->MainMenuWindow->OpenWindow();
 }
 
 PvPManagerUI* PvPManagerUI::Instance() {
@@ -37,11 +49,11 @@ PvPManagerUI* PvPManagerUI::Instance() {
 
 engine::Task<> PvPManagerUI::Init() {
     OpenWindow();
+    if (HasRoomForReconnect())
+        reconnectCheck_ = StartRoutine(ReconnectCheck());
+    else
+        InitParty();
     co_return;
-}
-
-void PvPManagerUI::InitJoinParty() {
-    OpenWindow();
 }
 
 void PvPManagerUI::SilentDestroy() {

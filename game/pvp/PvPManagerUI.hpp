@@ -16,6 +16,7 @@
 #include "game/ui/WindowPopup.hpp"
 
 class PvPPartyInviteButton;
+class PvPReconnectPopup;
 
 // The PvP lobby screen: the party's invitations and slots, the match start in a match room and
 // the countdown to the arena that every client runs on the master's event.
@@ -75,6 +76,30 @@ public:
     void UpdatePartyUsers();
     bool IsPartyPlayers(const std::string& a, const std::string& b) const;
 
+    // The party room this client was last in; a new screen after a match rejoins it.
+    static std::string& LastPartyRoom();
+    static std::string& LastPartyRoomRegion();
+    // The region of every PvP connection: "common_region_pvp" when "use_common_region_pvp" holds,
+    // else the empty region (the lobby's own choice).
+    static std::string PvPRegion();
+
+    // Disconnects, connects to the PvP region and makes a new party room with this player leading.
+    void InitParty();
+    // The last-room record names a room with more than the margin of its match left.
+    static bool HasRoomForReconnect();
+    engine::Ref<PvPReconnectPopup> ReconnectPopup;
+    // Every party member's "ReadyState"; the party room's master sends the party searching once
+    // all are ready.
+    void Button_SearchGame();
+    void Button_CancelSearchGame();
+    void Button_Close();
+    void UpdateReadyState(bool cancel);
+    std::vector<std::string> readyPlayers;
+    std::string partyLeaderRoom;
+    bool isSearchGameLeader = false;
+    // Players in a match room before its master starts ("pvp_player_required").
+    int32_t PlayerForPvpStart = 4;
+
     // The master's start in a match room, once per screen: the teams, event 5 and the match object.
     void StartGame();
     // The split of the current room's players.
@@ -82,13 +107,38 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void OnEvent(const engine::EventData& event) override;
+    void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;
+    void OnPlayerLeftRoom(const engine::RoomPlayer& player) override;
+    void OnPlayerPropertiesUpdate(const engine::RoomPlayer& player,
+                                  const engine::Properties& changed) override;
+    void OnFriendListUpdate(const std::vector<engine::FriendInfo>& friends) override;
 
 private:
     void Invite(PvPPartyInviteButton& button);
+    // The room's expected users become every player's "ExpectedUsers" when they differ.
+    void UpdateExpectedUsers();
+    void SetReadyState(bool ready);
+    void RaiseToRoom(uint8_t code, const engine::ObjectArray& content);
+    bool FromPartyMaster(const engine::EventData& event) const;
+    void StopSequences();
+    engine::Routine PartyCreation();
+    engine::Routine LeaderStart();
+    engine::Routine SearchSequence();
+    engine::Routine RoomCreation();
+    engine::Routine FollowLeader();
     engine::Routine LoadGameSequence();
+    // Back in the record's region: the popup while the room is listed with time left, else a party.
+    engine::Routine ReconnectCheck();
 
+    engine::RoutineHandle partyCreation_;
+    engine::RoutineHandle search_;
+    engine::RoutineHandle roomCreation_;
+    engine::RoutineHandle follow_;
     engine::RoutineHandle loadGame_;
+    engine::RoutineHandle reconnectCheck_;
+    bool leaderLookupAnswered_ = false;
 };

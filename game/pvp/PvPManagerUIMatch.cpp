@@ -38,13 +38,61 @@ void PvPManagerUI::StartGame() {
 
 void PvPManagerUI::OnEvent(const engine::EventData& event) {
     const engine::Room* room = engine::RoomService::Get().currentRoom();
-    if (event.code == LoadPvPGameEvent) {
-        if (!room || event.sender != room->masterClientId()) {
-            engine::LogWarning("A match start not raised by the room's master is dropped", this);
+    const engine::RoomPlayer& local = engine::RoomService::Get().localPlayer();
+    const auto addressed = [&] {
+        const std::string* userId = event.content.empty() ? nullptr : event.content[0].As<std::string>();
+        return userId && *userId == local.userId;
+    };
+    switch (event.code) {
+        case LoadPvPGameEvent:
+            if (!room || event.sender != room->masterClientId()) {
+                engine::LogWarning("A match start not raised by the room's master is dropped", this);
+                return;
+            }
+            if (!loadGame_.IsRunning()) loadGame_ = StartRoutine(LoadGameSequence());
+            return;
+        case PartySlotUpdateEvent: {
+            if (!FromPartyMaster(event) || !addressed() || event.content.size() < 2) return;
+            const int32_t* slot = event.content[1].As<int32_t>();
+            if (slot && *slot >= static_cast<int32_t>(PartySlot::Leader) &&
+                *slot <= static_cast<int32_t>(PartySlot::Right))
+                myPartySlot = static_cast<PartySlot>(*slot);
             return;
         }
-        if (!loadGame_.IsRunning()) loadGame_ = StartRoutine(LoadGameSequence());
+        case ClearPreviewEvent:
+            FromPartyMaster(event);
+            return;
+        case SearchGameLeaderEvent:
+            if (!FromPartyMaster(event)) return;
+            if (StatusText)
+                StatusText->SetText(engine::FormatText(
+                    engine::Localization::Current().GetText("PvP/Matchmaking/SearchAppropriateRivals"),
+                    "00:00"));
+            if (engine::RoomService::Get().IsMasterClient()) {
+                StartRoutine(LeaderStart());
+            } else {
+                StopRoutine(follow_);
+                isSearchGameLeader = false;
+                follow_ = StartRoutine(FollowLeader());
+            }
+            return;
+        case KickPlayerEvent:
+            if (!FromPartyMaster(event) || !addressed()) return;
+            LobbyController::Disconnect(true, false);
+            disconnectOnClose = false;
+            engine::Destroy(gameObject());
+            return;
+        default:
+            return;
     }
+}
+
+void PvPManagerUI::Update() {
+    engine::RoomService& rooms = engine::RoomService::Get();
+    const engine::Room* room = rooms.currentRoom();
+    if (room && rooms.IsMasterClient() && !LobbyController::IsPartyRoom() && !isloadGameInProgress &&
+        LobbyController::IsPvPRoom() && room->playerCount() >= PlayerForPvpStart)
+        StartGame();
 }
 
 engine::Routine PvPManagerUI::LoadGameSequence() {
