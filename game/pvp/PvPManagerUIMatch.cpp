@@ -15,6 +15,14 @@
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
+namespace {
+
+float EngineNow() {
+    return engine::App::Current().time().time();
+}
+
+}  // namespace
+
 PvPTeams PvPManagerUI::SplitRoomIntoTeams() const {
     std::vector<std::string> players;
     if (const engine::Room* room = engine::RoomService::Get().currentRoom())
@@ -95,13 +103,16 @@ void PvPManagerUI::Update() {
         StartGame();
 }
 
+// Each step waits for its whole second since the event, so that frame lengths do not add up.
 engine::Routine PvPManagerUI::LoadGameSequence() {
     if (CancelSearchButton) CancelSearchButton->SetInteractable(false);
     isloadGameInProgress = true;
     SetSearchInProgress(false);
+    const float start = EngineNow();
     int32_t counter = kCountdownFrom;
-    co_await engine::WaitForSeconds(1.0f);
-    while (true) {
+    for (int32_t second = 1;; ++second) {
+        co_await engine::WaitUntil(
+            [start, second] { return EngineNow() - start >= static_cast<float>(second) - 1e-3f; });
         if (StatusText)
             StatusText->SetText(
                 engine::FormatText(engine::Localization::Current().GetText("PvP/Matchmaking/RivalsFound"),
@@ -115,6 +126,5 @@ engine::Routine PvPManagerUI::LoadGameSequence() {
             SilentDestroy();
             co_return;
         }
-        co_await engine::WaitForSeconds(1.0f);
     }
 }

@@ -86,6 +86,7 @@ void MainMenuWindow::SetIgnoreDisconnectOnOpenWindow(bool value) {
 
 void MainMenuWindow::OnOpen() {
     WindowPopup::OnOpen();
+    TryShowPvpButton().Forget();
     if (_navigationVerticalFixer) _navigationVerticalFixer->FixNavigation();
     if (showAchievementButton) {
         GameServicesManager* services = GameServicesManager::Instance();
