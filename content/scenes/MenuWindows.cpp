@@ -142,7 +142,7 @@ struct MainMenuEntry {
     bool hidden = false;                                                // until the window shows it
 };
 
-// The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
+// The main menu's buttons, top to bottom. Achievements wait for a sign-in.
 // The online hub, customization and the support popup have no screens yet, so they have no buttons
 // either.
 const MainMenuEntry kMainMenuEntries[] = {
@@ -150,7 +150,7 @@ const MainMenuEntry kMainMenuEntries[] = {
     {"JoinGameButton", "MainMenu/JoinGame", &MainMenuWindow::Button_JoinGame},
     {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
-    {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton},
     {"ShareRaftsButton", "MainMenu/ShareRafts", &MainMenuWindow::Button_ShareRafts},
     {"SettingsButton", "MainMenu/Settings", &MainMenuWindow::Button_Settings},
     {"AchievementsButton", "MainMenu/Achievements", &MainMenuWindow::Button_ShowAchievements,

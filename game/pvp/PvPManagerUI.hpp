@@ -113,6 +113,7 @@ protected:
     void OnEvent(const engine::EventData& event) override;
     void OnPlayerEnteredRoom(const engine::RoomPlayer& player) override;
     void OnPlayerLeftRoom(const engine::RoomPlayer& player) override;
+    void OnMasterClientSwitched(const engine::RoomPlayer& newMaster) override;
     void OnPlayerPropertiesUpdate(const engine::RoomPlayer& player,
                                   const engine::Properties& changed) override;
     void OnFriendListUpdate(const std::vector<engine::FriendInfo>& friends) override;

@@ -154,18 +154,19 @@ void PvPManagerUI::OnPlayerLeftRoom(const engine::RoomPlayer& player) {
             RaiseToRoom(ClearPreviewEvent, {engine::NetValue(static_cast<int32_t>(slot))});
         }
     }
-    const engine::Room* room = Rooms().currentRoom();
-    if (partyRoom && room && player.userId == partyLeaderUserId && !isSearchGameLeader) {
-        if (const engine::RoomPlayer* master = MasterOf(*room)) partyLeaderUserId = master->userId;
-        if (Rooms().IsMasterClient()) {
-            RaiseToRoom(ClearPreviewEvent, {engine::NetValue(static_cast<int32_t>(myPartySlot))});
-            myPartySlot = PartySlot::Leader;
-        }
-    }
     if (!searchingMaster) {
         UpdateReadyState(false);
         UpdatePartyUsers();
     }
+}
+
+// The room tells the leave before the switch: the leader's successor moves to the middle here.
+void PvPManagerUI::OnMasterClientSwitched(const engine::RoomPlayer& newMaster) {
+    if (!LobbyController::IsPartyRoom() || isSearchGameLeader) return;
+    partyLeaderUserId = newMaster.userId;
+    if (!newMaster.isLocal || myPartySlot == PartySlot::Leader) return;
+    RaiseToRoom(ClearPreviewEvent, {engine::NetValue(static_cast<int32_t>(myPartySlot))});
+    myPartySlot = PartySlot::Leader;
 }
 
 void PvPManagerUI::OnPlayerPropertiesUpdate(const engine::RoomPlayer& player,

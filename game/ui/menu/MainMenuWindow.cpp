@@ -86,7 +86,6 @@ void MainMenuWindow::SetIgnoreDisconnectOnOpenWindow(bool value) {
 
 void MainMenuWindow::OnOpen() {
     WindowPopup::OnOpen();
-    TryShowPvpButton().Forget();
     if (_navigationVerticalFixer) _navigationVerticalFixer->FixNavigation();
     if (showAchievementButton) {
         GameServicesManager* services = GameServicesManager::Instance();
