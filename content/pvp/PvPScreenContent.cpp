@@ -2,6 +2,7 @@
 // buttons and the reconnect popup; and the doubloon exchange popup of the scene's canvas.
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "content/pvp/PvPContent.hpp"
 #include "content/ui/WindowLayout.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiDriver.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/PvPProfileController.hpp"
+#include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
 #include "game/pvp/popups/PvPDoubloonNotEnoughPopup.hpp"
 #include "game/pvp/popups/PvPReconnectPopup.hpp"
@@ -83,6 +85,11 @@ void BuildPvPScreen(engine::SceneObject& root) {
         });
     TextButton(screen, "CloseButton", row, "PvP/UI/Close", Call(screen, &PvPManagerUI::Button_Close));
     AddReconnectPopup(screen);
+    for (const auto& [name, slot] : {std::pair{"LeaderPreviewSlot", &PvPManagerUI::LeaderPreviewSlot},
+                                     std::pair{"LeftPreviewSlot", &PvPManagerUI::LeftPreviewSlot},
+                                     std::pair{"RightPreviewSlot", &PvPManagerUI::RightPreviewSlot}})
+        screen.*slot =
+            engine::SceneObject::Create(name, &root.transform()).AddComponent<PreviewCustomizationPlayer>();
 }
 
 void SetUpPvPProfile(PvPProfileController& profile) {

@@ -13,8 +13,10 @@
 #include "game/pvp/lobby/PvPTeamSplit.hpp"
 #include "game/pvp/match/PvPMode.hpp"
 #include "game/pvp/party/PvPPartyRules.hpp"
+#include "game/pvp/party/PvPPreviewPayload.hpp"
 #include "game/ui/WindowPopup.hpp"
 
+class PreviewCustomizationPlayer;
 class PvPPartyInviteButton;
 class PvPReconnectPopup;
 
@@ -40,6 +42,12 @@ public:
     engine::Ref<engine::ui::Button> SearchButton;
     engine::Ref<engine::ui::Button> CancelSearchButton;
     engine::Ref<engine::ui::Text> StatusText;
+    engine::Ref<PreviewCustomizationPlayer> LeaderPreviewSlot;
+    engine::Ref<PreviewCustomizationPlayer> LeftPreviewSlot;
+    engine::Ref<PreviewCustomizationPlayer> RightPreviewSlot;
+    // The most categories and items per category a preview may announce.
+    static constexpr size_t kMaxPreviewCategories = 32;
+    static constexpr size_t kMaxPreviewItems = 255;
 
     ::PvPMode PvPMode = ::PvPMode::DM;
     PartySlot myPartySlot = PartySlot::None;
@@ -67,6 +75,10 @@ public:
     // the party room's name goes to the clipboard for him.
     void Button_InviteLeft();
     void Button_InviteRight();
+    // The local player's look for the slot, to every party member (event 6).
+    void SendPreview(PartySlot slot);
+    void ShowPreview(const PvPPreview& preview);
+    PreviewCustomizationPlayer* PreviewOf(PartySlot slot) const;
     // The two invited members, published as this player's "ExpectedUsers".
     void UpdatePartyExpectedUsers();
     void UpdateButtons();

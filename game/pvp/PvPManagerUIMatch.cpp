@@ -1,4 +1,6 @@
-// The match start on the master of a match room and the countdown to the arena on every client.
+// The events of the PvP screen, the match start on the master of a match room and the countdown
+// to the arena on every client.
+#include <optional>
 #include <string>
 
 #include "engine/core/App.hpp"
@@ -12,6 +14,7 @@
 #include "game/network/NetPlayersManager.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
+#include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
@@ -62,14 +65,31 @@ void PvPManagerUI::OnEvent(const engine::EventData& event) {
         case PartySlotUpdateEvent: {
             if (!FromPartyMaster(event) || !addressed() || event.content.size() < 2) return;
             const int32_t* slot = event.content[1].As<int32_t>();
-            if (slot && *slot >= static_cast<int32_t>(PartySlot::Leader) &&
-                *slot <= static_cast<int32_t>(PartySlot::Right))
-                myPartySlot = static_cast<PartySlot>(*slot);
+            if (!slot || *slot < static_cast<int32_t>(PartySlot::Leader) ||
+                *slot > static_cast<int32_t>(PartySlot::Right) || *slot == static_cast<int32_t>(myPartySlot))
+                return;
+            myPartySlot = static_cast<PartySlot>(*slot);
+            SendPreview(myPartySlot);
             return;
         }
-        case ClearPreviewEvent:
-            FromPartyMaster(event);
+        case SendPreviewEvent: {
+            const std::optional<PvPPreview> preview =
+                DecodePreview(event.content, kMaxPreviewCategories, kMaxPreviewItems);
+            if (!preview) return;
+            if (preview->slot == PartySlot::Leader && (!room || event.sender != room->masterClientId())) {
+                engine::LogWarning("A leader's preview not sent by the party room's master is dropped", this);
+                return;
+            }
+            ShowPreview(*preview);
             return;
+        }
+        case ClearPreviewEvent: {
+            if (!FromPartyMaster(event) || event.content.empty()) return;
+            const int32_t* slot = event.content[0].As<int32_t>();
+            if (!slot) return;
+            if (PreviewCustomizationPlayer* shown = PreviewOf(static_cast<PartySlot>(*slot))) shown->Clear();
+            return;
+        }
         case SearchGameLeaderEvent:
             if (!FromPartyMaster(event)) return;
             if (StatusText)

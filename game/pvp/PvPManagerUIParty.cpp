@@ -7,11 +7,14 @@
 #include "engine/core/Log.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/tasks/Waits.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyPvPRooms.hpp"
 #include "game/network/LobbyState.hpp"
+#include "game/player/Player.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
+#include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
 
 namespace {
@@ -83,7 +86,34 @@ engine::Routine PvPManagerUI::PartyCreation() {
     UpdateButtons();
     myPartySlot = PartySlot::Leader;
     if (const engine::RoomPlayer* master = MasterOf(room)) partyLeaderUserId = master->userId;
+    SendPreview(PartySlot::Leader);
     UpdatePartyUsers();
+}
+
+void PvPManagerUI::SendPreview(PartySlot slot) {
+    const Player* local = Player::Instance();
+    const CustomizationPlayer* model = local ? local->CurrentCustomizationPlayer() : nullptr;
+    if (!model || slot == PartySlot::None) return;
+    const SelectedIndexes look = model->GetSelectedIndexes();
+    PvPPreview preview{slot, local->SexPlayerType, model->playerName, look.skinColor, look.skinModels};
+    RaiseToRoom(SendPreviewEvent, EncodePreview(preview));
+}
+
+PreviewCustomizationPlayer* PvPManagerUI::PreviewOf(PartySlot slot) const {
+    switch (slot) {
+        case PartySlot::Leader:
+            return LeaderPreviewSlot.get();
+        case PartySlot::Left:
+            return LeftPreviewSlot.get();
+        case PartySlot::Right:
+        case PartySlot::None:
+            break;
+    }
+    return RightPreviewSlot.get();
+}
+
+void PvPManagerUI::ShowPreview(const PvPPreview& preview) {
+    if (PreviewCustomizationPlayer* shown = PreviewOf(preview.slot)) shown->Init(preview);
 }
 
 void PvPManagerUI::InitJoinParty() {
@@ -135,6 +165,7 @@ void PvPManagerUI::OnPlayerEnteredRoom(const engine::RoomPlayer& player) {
                         {engine::NetValue(player.userId), engine::NetValue(static_cast<int32_t>(slot))});
         }
     }
+    if (LobbyController::IsPartyRoom() && myPartySlot != PartySlot::None) SendPreview(myPartySlot);
     UpdatePartyUsers();
     const engine::Room* room = Rooms().currentRoom();
     if (room && Rooms().IsMasterClient() && !LobbyController::IsPartyRoom() && room->maxPlayers() > 0 &&
@@ -167,6 +198,7 @@ void PvPManagerUI::OnMasterClientSwitched(const engine::RoomPlayer& newMaster) {
     if (!newMaster.isLocal || myPartySlot == PartySlot::Leader) return;
     RaiseToRoom(ClearPreviewEvent, {engine::NetValue(static_cast<int32_t>(myPartySlot))});
     myPartySlot = PartySlot::Leader;
+    SendPreview(PartySlot::Leader);
 }
 
 void PvPManagerUI::OnPlayerPropertiesUpdate(const engine::RoomPlayer& player,
