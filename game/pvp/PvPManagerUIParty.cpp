@@ -229,7 +229,8 @@ void PvPManagerUI::UpdateReadyState(bool cancel) {
     if (partyRoom && room && Rooms().IsMasterClient() && !readyPlayers.empty() &&
         static_cast<int>(readyPlayers.size()) >= room->playerCount())
         RaiseToRoom(SearchGameLeaderEvent, {});
-    if (!cancel) return;
+    // A member's screen that goes with the arena load drops his ready state: no cancel then.
+    if (!cancel || isStartingGame || isloadGameInProgress) return;
     if (isSearchInProgress && Rooms().IsMasterClient()) {
         if (Rooms().InRoom()) Rooms().LeaveRoom();
         InitParty();
@@ -293,7 +294,9 @@ engine::Routine PvPManagerUI::FollowLeader() {
 void PvPManagerUI::OnFriendListUpdate(const std::vector<engine::FriendInfo>& friends) {
     for (const engine::FriendInfo& info : friends) {
         if (info.userId != partyLeaderUserId) continue;
-        partyLeaderRoom = info.room;
+        // The party room the leader is about to leave is no room to follow him into.
+        const bool partyRoom = info.room.rfind(LobbyController::PVP_PARTY_ROOM_NAME, 0) == 0;
+        partyLeaderRoom = partyRoom ? std::string() : info.room;
         leaderLookupAnswered_ = true;
     }
 }
