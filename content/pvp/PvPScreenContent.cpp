@@ -16,6 +16,8 @@
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
 #include "game/pvp/popups/PvPDoubloonNotEnoughPopup.hpp"
 #include "game/pvp/popups/PvPReconnectPopup.hpp"
+#include "game/pvp/views/PvPPlayerNameplate.hpp"
+#include "game/pvp/views/PvPProfileUI.hpp"
 
 namespace content {
 namespace {
@@ -54,6 +56,21 @@ void AddReconnectPopup(PvPManagerUI& screen) {
     screen.ReconnectPopup = popup;
 }
 
+// The local player's nameplate and level under the screen's buttons.
+void AddProfilePanel(PvPManagerUI& screen, int row) {
+    engine::SceneObject& area = RowArea(screen, "MyProfileUI", row);
+    PvPPlayerNameplate& plate = area.AddComponent<PvPPlayerNameplate>();
+    plate.NameText =
+        LocalizedLabel(area, "Name", "", kStatusFontSize, kStatusColor, engine::ui::TextAnchor::MiddleLeft);
+    plate.LevelText =
+        LocalizedLabel(area, "Level", "", kStatusFontSize, kStatusColor, engine::ui::TextAnchor::MiddleRight);
+    plate.DefaultLevelSprite = "pvp/level_icon_1";
+    PvPProfileUI& panel = area.AddComponent<PvPProfileUI>();
+    panel.Nameplate = plate;
+    panel.InitForLocalPlayer = true;
+    screen.MyProfileUI = panel;
+}
+
 }  // namespace
 
 void BuildPvPScreen(engine::SceneObject& root) {
@@ -84,6 +101,7 @@ void BuildPvPScreen(engine::SceneObject& root) {
             if (ref) ref->Button_ChangePvPMode(mode);
         });
     TextButton(screen, "CloseButton", row, "PvP/UI/Close", Call(screen, &PvPManagerUI::Button_Close));
+    AddProfilePanel(screen, row + 1);
     AddReconnectPopup(screen);
     for (const auto& [name, slot] : {std::pair{"LeaderPreviewSlot", &PvPManagerUI::LeaderPreviewSlot},
                                      std::pair{"LeftPreviewSlot", &PvPManagerUI::LeftPreviewSlot},

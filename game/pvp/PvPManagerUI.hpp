@@ -18,6 +18,7 @@
 
 class PreviewCustomizationPlayer;
 class PvPPartyInviteButton;
+class PvPProfileUI;
 class PvPReconnectPopup;
 
 // The PvP lobby screen: the party's invitations and slots, the match start in a match room and
@@ -42,6 +43,7 @@ public:
     engine::Ref<engine::ui::Button> SearchButton;
     engine::Ref<engine::ui::Button> CancelSearchButton;
     engine::Ref<engine::ui::Text> StatusText;
+    engine::Ref<PvPProfileUI> MyProfileUI;
     engine::Ref<PreviewCustomizationPlayer> LeaderPreviewSlot;
     engine::Ref<PreviewCustomizationPlayer> LeftPreviewSlot;
     engine::Ref<PreviewCustomizationPlayer> RightPreviewSlot;

@@ -16,6 +16,7 @@
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
+#include "game/pvp/views/PvPProfileUI.hpp"
 
 namespace {
 
@@ -208,6 +209,7 @@ void PvPManagerUI::OnPlayerPropertiesUpdate(const engine::RoomPlayer& player,
     const bool* value = ready == changed.end() ? nullptr : ready->second.As<bool>();
     const bool cancel = IsPartyPlayers(player.userId, Rooms().localPlayer().userId) && value && !*value;
     UpdateReadyState(cancel);
+    if (player.isLocal && MyProfileUI) MyProfileUI->UpdateNameplate();
 }
 
 void PvPManagerUI::Button_SearchGame() {
