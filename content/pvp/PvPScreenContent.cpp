@@ -97,9 +97,9 @@ void BuildPvPScreen(engine::SceneObject& root) {
           std::tuple{"TDMButton", "PvP/Mode/TeamDeathmatch", PvPMode::TDM},
           std::tuple{"CTFButton", "PvP/Mode/CaptureTheFlag", PvPMode::CTF},
           std::tuple{"FreeModeButton", "PvP/Mode/FreeMode", PvPMode::FreeMode}})
-        TextButton(screen, name, row++, key, [ref, mode] {
+        screen.ModeButtons.emplace_back(TextButton(screen, name, row++, key, [ref, mode] {
             if (ref) ref->Button_ChangePvPMode(mode);
-        });
+        }));
     TextButton(screen, "CloseButton", row, "PvP/UI/Close", Call(screen, &PvPManagerUI::Button_Close));
     AddProfilePanel(screen, row + 1);
     AddReconnectPopup(screen);

@@ -1,12 +1,14 @@
 #include "game/pvp/PvPManagerUI.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/RoomService.hpp"
+#include "engine/serial/Json.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/FirstPersonController.hpp"
@@ -29,6 +31,7 @@ engine::Properties ExpectedUsersProperty(const std::vector<std::string>& users) 
 void PvPManagerUI::Awake() {
     WindowPopup::Awake();
     PlayerForPvpStart = RemoteConfig::GetInt("pvp_player_required", 4);
+    ApplyAvailableModes(RemoteConfig::GetString("available_pvp_modes", "[0,1,2,3]"));
     engine::RoomService::Get().AddCallbackTarget(*this);
     if (PvPProfileController* profile = PvPProfileController::Instance()) profile->Init();
 }
@@ -134,4 +137,35 @@ bool PvPManagerUI::IsPartyPlayers(const std::string& a, const std::string& b) co
         return std::find(partyUsers.begin(), partyUsers.end(), id) != partyUsers.end();
     };
     return a == b || (inParty(a) && inParty(b));
+}
+
+void PvPManagerUI::ApplyAvailableModes(const std::string& modes) {
+    const std::optional<engine::Json> list = engine::ParseJson(modes);
+    if (!list || list->is_null()) return;
+    if (!list->is_array()) {
+        engine::LogWarning("available_pvp_modes is not a list of modes: " + modes, this);
+        return;
+    }
+    std::vector<int32_t> listed;
+    for (const engine::Json& entry : *list)
+        if (entry.is_number_integer()) listed.push_back(entry.get<int32_t>());
+    for (size_t mode = 0; mode < ModeButtons.size(); ++mode)
+        if (ModeButtons[mode])
+            ModeButtons[mode]->gameObject().SetActive(
+                std::find(listed.begin(), listed.end(), static_cast<int32_t>(mode)) != listed.end());
+    if (!listed.empty() && listed.front() >= 0 && listed.front() <= static_cast<int32_t>(::PvPMode::FreeMode))
+        Button_ChangePvPMode(static_cast<::PvPMode>(listed.front()));
+}
+
+void PvPManagerUI::Button_LeftContextMenu_Kick() {
+    Kick(PartyInviteButtonLeft);
+}
+
+void PvPManagerUI::Button_RightContextMenu_Kick() {
+    Kick(PartyInviteButtonRight);
+}
+
+void PvPManagerUI::Kick(const engine::Ref<PvPPartyInviteButton>& side) {
+    if (!engine::RoomService::Get().IsMasterClient() || !side || side->PartyMemberUserId.empty()) return;
+    engine::RoomService::Get().RaiseEvent(KickPlayerEvent, {engine::NetValue(side->PartyMemberUserId)});
 }

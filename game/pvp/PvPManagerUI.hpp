@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::ui::Button> CancelSearchButton;
     engine::Ref<engine::ui::Text> StatusText;
     engine::Ref<PvPProfileUI> MyProfileUI;
+    // The mode toggles in the order of the modes' values.
+    std::vector<engine::Ref<engine::ui::Button>> ModeButtons;
     engine::Ref<PreviewCustomizationPlayer> LeaderPreviewSlot;
     engine::Ref<PreviewCustomizationPlayer> LeftPreviewSlot;
     engine::Ref<PreviewCustomizationPlayer> RightPreviewSlot;
@@ -86,6 +88,12 @@ public:
     void UpdateButtons();
     void SetSearchInProgress(bool state);
     void Button_ChangePvPMode(::PvPMode mode);
+    // "available_pvp_modes": the listed modes' toggles stay, the first is chosen; an unreadable or
+    // null list changes nothing.
+    void ApplyAvailableModes(const std::string& modes);
+    // The party room's master sends that side's member away.
+    void Button_LeftContextMenu_Kick();
+    void Button_RightContextMenu_Kick();
     // In a party room: its players become the party.
     void UpdatePartyUsers();
     bool IsPartyPlayers(const std::string& a, const std::string& b) const;
@@ -134,6 +142,7 @@ protected:
 
 private:
     void Invite(PvPPartyInviteButton& button);
+    void Kick(const engine::Ref<PvPPartyInviteButton>& side);
     // The room's expected users become every player's "ExpectedUsers" when they differ.
     void UpdateExpectedUsers();
     void SetReadyState(bool ready);

@@ -97,4 +97,24 @@ TEST_F(InviteButtonTest, AnArrivedMemberKeepsHisSideUntilHeLeaves) {
     EXPECT_TRUE(right.PartyMemberUserId.empty());
 }
 
+TEST_F(InviteButtonTest, TheModeListKeepsOnlyItsModesAndChoosesTheFirst) {
+    for (const char* name : {"DM", "TDM", "CTF", "Free"})
+        screen.ModeButtons.emplace_back(
+            engine::ui::CreateUiObject(name, &canvas()).AddComponent<engine::ui::Button>());
+    const auto visible = [this] {
+        std::vector<bool> shown;
+        for (const auto& button : screen.ModeButtons) shown.push_back(button->gameObject().activeSelf());
+        return shown;
+    };
+    screen.ApplyAvailableModes("[2]");
+    EXPECT_EQ(visible(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(screen.PvPMode, PvPMode::CTF);
+    screen.ApplyAvailableModes("[]");
+    EXPECT_EQ(visible(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(screen.PvPMode, PvPMode::CTF) << "an empty list leaves the mode";
+    screen.ApplyAvailableModes("null");
+    screen.ApplyAvailableModes("{broken");
+    EXPECT_EQ(visible(), (std::vector<bool>{false, false, false, false})) << "nothing more happens";
+}
+
 }  // namespace
