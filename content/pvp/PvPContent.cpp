@@ -18,6 +18,7 @@
 #include "game/items/PvPItemPickable.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/pvp/PvPGameMode.hpp"
+#include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/arena/PvPArenas.hpp"
 #include "game/pvp/arena/PvPFlagBase.hpp"
 #include "game/pvp/arena/PvPItemSpawner.hpp"
@@ -162,6 +163,7 @@ void RegisterPvP(engine::App& app) {
     templates.Register(kPvPSpawnPointMarkerTemplate, [](engine::SceneObject&) {});
     templates.Register(kPvPItemSpawnerTemplate, BuildItemSpawner);
     templates.Register(kPvPItemPickableTemplate, BuildItemPickable);
+    templates.Register(PvPManagerUI::kTemplate, BuildPvPScreen);
 }
 
 void AddPvPArenas() {

@@ -4,8 +4,10 @@
 
 namespace engine {
 class App;
-}
+class SceneObject;
+}  // namespace engine
 class BaseUIManager;
+class PvPProfileController;
 
 namespace content {
 
@@ -20,6 +22,12 @@ inline constexpr const char* kPvPItemPickableTemplate = "PvPItemPickable";
 void RegisterPvP(engine::App& app);
 // The arena catalogue of the raft scene.
 void AddPvPArenas();
+// The PvP screen's template (kTemplate of PvPManagerUI).
+void BuildPvPScreen(engine::SceneObject& root);
+// The progression stages and level icons of the PvP profile.
+void SetUpPvPProfile(PvPProfileController& profile);
+// The doubloon exchange popup on the scene's canvas.
+void AddPvPDoubloonPopup(engine::ui::RectTransform& canvas);
 // The arena spawn-object menu on the scene's canvas.
 void AddPvPSpawnObjectMenu(BaseUIManager& ui, engine::ui::RectTransform& canvas);
 

@@ -12,6 +12,7 @@
 #include "content/online/PelorinContent.hpp"
 #include "content/online/SocialContent.hpp"
 #include "content/player/PlayerBodies.hpp"
+#include "content/pvp/PvPContent.hpp"
 #include "content/scenes/CustomizationScreen.hpp"
 #include "content/scenes/KeptObjects.hpp"
 #include "content/shop/ShopContent.hpp"
@@ -61,6 +62,7 @@
 #include "game/monetization/z_ServiceAnalyticsTransport.hpp"
 #include "game/monetization/z_UserReporter.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/pvp/PvPProfileController.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/LoadingCanvas.hpp"
 #include "game/ui/windowkit/ui_WindowManager.hpp"
@@ -147,6 +149,7 @@ void RegisterBootScene(engine::App& app) {
         kept.Manager<z_UserReporter>(
             "UserReporter", [](z_UserReporter& reporter) { reporter.apiBaseUrl = Pelorin::BackendUrl(); });
         kept.Manager<MoneyManager>("MoneyManager", SetUpMoneyManager);
+        kept.Service<PvPProfileController>("PvPProfileController", SetUpPvPProfile);
         kept.Manager<SmartOfferItemsController>("SmartOfferItemsController", SetUpSmartOffers);
         kept.Service<ShopManager>("ShopManager");
         kept.Service<z_AdPlacementApplyRemoteConfig>("AdPlacementApplyRemoteConfig", SetUpAdPlacementConfig);

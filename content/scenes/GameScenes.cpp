@@ -245,6 +245,7 @@ BaseUIManager& AddInterface() {
     ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
     ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
     AddPvPSpawnObjectMenu(ui, canvas);
+    AddPvPDoubloonPopup(canvas);
     AddSettingsWindows(ui, canvas);
     ui.newGameConfigWindow = AddNewGameWindow(canvas);
     ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");

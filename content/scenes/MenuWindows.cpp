@@ -144,14 +144,14 @@ struct MainMenuEntry {
     bool hidden = false;                                                // until the window shows it
 };
 
-// The main menu's buttons, top to bottom. PvP waits for its matches and achievements for a sign-in.
+// The main menu's buttons, top to bottom. Achievements wait for a sign-in.
 // The support popup has no screen yet, so it has no button either.
 const MainMenuEntry kMainMenuEntries[] = {
     {"PlayButton", "MainMenu/Play", &MainMenuWindow::Button_PlayGame},
     {"JoinGameButton", "MainMenu/JoinGame", &MainMenuWindow::Button_JoinGame},
     {"CreativeGameButton", "MainMenu/CreativeGame", &MainMenuWindow::Button_CreativeGame,
      &MainMenuWindow::_creativeGameButton},
-    {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton, true},
+    {"PvPButton", "MainMenu/PvP", &MainMenuWindow::Button_PvP, &MainMenuWindow::_pvpButton},
     {"CustomizationButton", "MainMenu/Customization", &MainMenuWindow::Button_Customization},
     {"PlayHubButton", "MainMenu/PlayHub", &MainMenuWindow::Button_PlayHub},
     {"ShareRaftsButton", "MainMenu/ShareRafts", &MainMenuWindow::Button_ShareRafts},

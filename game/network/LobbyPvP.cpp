@@ -48,23 +48,16 @@ void LobbyController::OnJoinedToPvP() {
 
 namespace {
 
-// The match's new object on the new master, the saved state loaded into it everywhere.
+// The match's new object on the new master, once the old one is gone, with the saved state.
 engine::Routine HandOverSequence(PvPGameMode::HandOver saved) {
     const auto live = [] {
         const PvPGameMode* match = PvPGameMode::Instance();
         return match && match->gameObject().activeInHierarchy();
     };
     co_await engine::WaitUntil([live] { return !live(); });
-    PvPGameMode* match = nullptr;
-    if (engine::RoomService::Get().IsMasterClient()) {
-        engine::SceneObject* made =
-            engine::RoomService::Get().Instantiate(PvPGameMode::kTemplate, engine::Vector3(0.0f),
-                                                   engine::kIdentityRotation, 0, saved.instantiationData);
-        match = made ? made->GetComponent<PvPGameMode>() : nullptr;
-    } else {
-        co_await engine::WaitUntil(live);
-        match = PvPGameMode::Instance();
-    }
+    engine::SceneObject* made = engine::RoomService::Get().Instantiate(
+        PvPGameMode::kTemplate, engine::Vector3(0.0f), engine::kIdentityRotation, 0, saved.instantiationData);
+    PvPGameMode* match = made ? made->GetComponent<PvPGameMode>() : nullptr;
     if (!match) {
         engine::LogError("The PvP match could not be made again on the new master");
         co_return;
@@ -99,6 +92,10 @@ void lobby::HandOverMatch(bool localIsNewMaster) {
         if (PlayerSpawner* spawner = PlayerSpawner::Instance()) spawner->RespawnAdditionalObjects();
     if (match->isMatchOver) return;
     match->ClearWhenDisabled = false;
+    if (!localIsNewMaster) {
+        PvPGameMode::ExpectHandOver(match->Save());
+        return;
+    }
     if (LobbyController* controller = LobbyController::Instance())
         controller->StartRoutine(HandOverSequence(match->Save()));
 }

@@ -124,6 +124,9 @@ public:
     };
     HandOver Save() const;
     void Load(const HandOver& saved);
+    // On a client that is not the new master: the next match object made in this room takes the
+    // snapshot as it wakes, so no frame shows it without the match's state.
+    static void ExpectHandOver(HandOver saved);
     // The instantiation data of a match: [team 1 ids, team 2 ids, mode].
     static engine::ObjectArray InstantiationData(const std::vector<std::string>& team1,
                                                  const std::vector<std::string>& team2, ::PvPMode mode);
@@ -142,6 +145,8 @@ protected:
 private:
     engine::NetworkView* View() const;
     bool OwnsMatch() const;
+    void ReadInstantiationData(const engine::NetworkView& view);
+    void TakeExpectedHandOver();
     // Sends to the owner when this client does not own the match object; true when it sent.
     template <class... Args>
     bool ForwardToOwner(const std::string& method, Args&&... args);

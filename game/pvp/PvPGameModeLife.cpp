@@ -1,6 +1,9 @@
 // The match object's life on each client: readiness and the start, late joiners and returning
 // players, leavers, the hand-over snapshot and disabling.
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
@@ -275,6 +278,36 @@ PvPGameMode::HandOver PvPGameMode::Save() const {
         InstantiationData(match.team1, match.team2, PvPMode),
         PvPMode == ::PvPMode::FreeMode ? MatchLimitsFreeMode.timeElapsed : MatchLimitsDefault.timeElapsed,
         match};
+}
+
+namespace {
+
+// A hand-over snapshot waiting for the new master's match object, with the room it belongs to.
+struct ExpectedHandOver {
+    std::optional<PvPGameMode::HandOver> saved;
+    std::string room;
+};
+
+std::string CurrentRoomName() {
+    const engine::Room* room = engine::RoomService::Get().currentRoom();
+    return room ? room->name() : std::string();
+}
+
+}  // namespace
+
+void PvPGameMode::ExpectHandOver(HandOver saved) {
+    ExpectedHandOver& expected = engine::AppStatic<ExpectedHandOver>::Get();
+    expected.saved = std::move(saved);
+    expected.room = CurrentRoomName();
+}
+
+void PvPGameMode::TakeExpectedHandOver() {
+    ExpectedHandOver& expected = engine::AppStatic<ExpectedHandOver>::Get();
+    if (!expected.saved) return;
+    const std::optional<HandOver> saved = std::exchange(expected.saved, std::nullopt);
+    if (expected.room != CurrentRoomName()) return;
+    Load(*saved);
+    ClearWhenDisabled = true;
 }
 
 void PvPGameMode::Load(const HandOver& saved) {

@@ -54,8 +54,14 @@ void PvPGameMode::Awake() {
     SimpleSingleton::Awake();
     MatchLimitsFreeMode.Time = RemoteConfig::GetFloat("PVP_Time_Round_Free_Mode", 600.0f);
     MatchLimitsDefault.Time = RemoteConfig::GetFloat("PVP_Time_Round_Default_Mode", 300.0f);
-    if (!view || view->instantiationData().size() < 3) return;
-    const engine::ObjectArray& data = view->instantiationData();
+    if (!view) return;
+    ReadInstantiationData(*view);
+    if (!view->IsMine()) TakeExpectedHandOver();
+}
+
+void PvPGameMode::ReadInstantiationData(const engine::NetworkView& view) {
+    if (view.instantiationData().size() < 3) return;
+    const engine::ObjectArray& data = view.instantiationData();
     const auto* team1 = data[0].As<std::vector<std::string>>();
     const auto* team2 = data[1].As<std::vector<std::string>>();
     const auto* mode = data[2].As<int32_t>();

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::ui::Text> NeedDoubloonsButtonText;
 
     void Init(int32_t needPvPDoubloons, std::function<void()> inOnBoughtSucceed);
+    // Too few pearls: nothing changes and the shop opens on its pearls page.
+    void Button_Accept();
 
     int32_t needPearl() const { return needPearl_; }
 

@@ -80,12 +80,12 @@ TEST_F(BootedMenuFlowTest, CustomizationLeavesTheMenuAndItsBackActionReturnsToIt
     EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(BootedMenuFlowTest, TheMenuHidesPvPAndAchievementsWithoutAMatchOrASignIn) {
+TEST_F(BootedMenuFlowTest, TheMenuShowsPvPAndHidesAchievementsWithoutASignIn) {
     engine::Transform* buttons = Ui().MainMenuWindow->transform().Find("Buttons");
     ASSERT_NE(buttons, nullptr);
-    for (const char* hidden : {"PvPButton", "AchievementsButton"})
-        EXPECT_FALSE(buttons->Find(hidden)->gameObject().activeSelf()) << hidden;
-    for (const char* shown : {"PlayButton", "CreativeGameButton", "SettingsButton", "ExitButton"})
+    EXPECT_FALSE(buttons->Find("AchievementsButton")->gameObject().activeSelf());
+    for (const char* shown :
+         {"PlayButton", "CreativeGameButton", "PvPButton", "SettingsButton", "ExitButton"})
         EXPECT_TRUE(buttons->Find(shown)->gameObject().activeSelf()) << shown;
 }
 

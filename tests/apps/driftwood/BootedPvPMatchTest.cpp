@@ -1,7 +1,5 @@
 // Three booted games meet in a PvP match room on a driftwood-server process: two load the arena
 // of the match, a third joins late, and a deathmatch to two kills ends with one winner on all.
-// Off for now: runs of these games now and then end in heap corruption (found by the allocator,
-// at random places, mostly at the rig's teardown); they stay off until that is found.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,7 +31,7 @@ bool OnASpawnPoint() {
     return false;
 }
 
-TEST(BootedPvPMatchTest, DISABLED_TwoLoadTheArenaAThirdJoinsLateAndTwoKillsEndTheMatchForAll) {
+TEST(BootedPvPMatchTest, TwoLoadTheArenaAThirdJoinsLateAndTwoKillsEndTheMatchForAll) {
     PvPMatchRig match(BootedRoomRig::Server::Process);
     const size_t master = match.Join();
     const size_t second = match.Join();

@@ -1,13 +1,13 @@
 // Capture the flag between two booted games on the rig's loopback room: the master's flags are
 // taken, dropped, returned and delivered, and each game shows its own flag blue.
-// Off for now: runs of these games now and then end in heap corruption (found by the allocator,
-// at random places, mostly at the rig's teardown); they stay off until that is found.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
@@ -46,6 +46,12 @@ protected:
         const int32_t actor = match_.PlayerOf(game).actorNumber;
         return match_.rig.On(0, [actor] { return TorvanePlayerManager::GetPlayerByActorNumber(actor); });
     }
+    // Frames of game time on the master's clock.
+    int Frames(float seconds) {
+        return match_.rig.On(0, [seconds] {
+            return static_cast<int>(std::lround(seconds / engine::App::Current().frameDeltaTime()));
+        });
+    }
     const MatchPlayerInfo& RecordOnMaster(size_t game) {
         return match_.MatchOn(0)->match.GetMatchPlayerInfo(match_.PlayerOf(game).userId);
     }
@@ -53,7 +59,7 @@ protected:
     PvPMatchRig match_;
 };
 
-TEST_F(FlagRoomTest, DISABLED_EachGameShowsItsOwnFlagBlue) {
+TEST_F(FlagRoomTest, EachGameShowsItsOwnFlagBlue) {
     for (size_t game : {0u, 1u}) {
         const int32_t own = game == 0 ? 1 : 2;
         match_.rig.On(game, [&] {
@@ -64,8 +70,7 @@ TEST_F(FlagRoomTest, DISABLED_EachGameShowsItsOwnFlagBlue) {
     }
 }
 
-TEST_F(FlagRoomTest,
-       DISABLED_AnEnemyCarriesTheFlagADroppedFlagIsTakenAgainOrReturnedAndComesBackAfterTenSeconds) {
+TEST_F(FlagRoomTest, AnEnemyCarriesTheFlagADroppedFlagIsTakenAgainOrReturnedAndComesBackAfterTenSeconds) {
     PvPFlag& red = *Flag(0, 1);
     Player& enemy = *PlayerOnMaster(1);
     Player& mate = *PlayerOnMaster(0);
@@ -88,13 +93,14 @@ TEST_F(FlagRoomTest,
 
     match_.rig.On(0, [&] { red.OnContactWithPlayer(&enemy); });
     match_.rig.On(0, [&] { red.DetachFromPlayer(); });
-    match_.rig.StepFrames(9 * 60);
+    match_.rig.StepFrames(Frames(9.0f));
     EXPECT_FALSE(red.IsAtBase);
-    ASSERT_TRUE(match_.rig.StepUntil([&] { return red.IsAtBase; }, 2 * 60)) << "back by itself after 10 s";
+    ASSERT_TRUE(match_.rig.StepUntil([&] { return red.IsAtBase; }, Frames(2.0f)))
+        << "back by itself after 10 s";
     EXPECT_LT(glm::distance(red.transform().position(), red.Base->transform().position()), 0.01f);
 }
 
-TEST_F(FlagRoomTest, DISABLED_ACaptureNeedsTheCarriersOwnFlagAtItsBase) {
+TEST_F(FlagRoomTest, ACaptureNeedsTheCarriersOwnFlagAtItsBase) {
     PvPFlag& red = *Flag(0, 1);
     PvPFlag& blue = *Flag(0, 2);
     Player& enemy = *PlayerOnMaster(1);

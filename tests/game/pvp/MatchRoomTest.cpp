@@ -1,7 +1,5 @@
 // A PvP match between booted games on the rig's loopback room: kills and their checks, the clock's
 // end, late joiners and the hand-over to a new master.
-// Off for now: runs of these games now and then end in heap corruption (found by the allocator,
-// at random places, mostly at the rig's teardown); they stay off until that is found.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,7 +42,7 @@ protected:
     PvPMatchRig match_;
 };
 
-TEST_F(MatchRoomTest, DISABLED_AKillCountsForKillerAndVictimEverywhereAndAKillNotSentByTheVictimIsDropped) {
+TEST_F(MatchRoomTest, AKillCountsForKillerAndVictimEverywhereAndAKillNotSentByTheVictimIsDropped) {
     Start(3, PvPMode::DM);
     const std::string killer = match_.PlayerOf(1).userId;
     const std::string victim = match_.PlayerOf(2).userId;
@@ -68,7 +66,7 @@ TEST_F(MatchRoomTest, DISABLED_AKillCountsForKillerAndVictimEverywhereAndAKillNo
     EXPECT_EQ(On(2).match.GetMatchPlayerInfo(killer).Kills, 1);
 }
 
-TEST_F(MatchRoomTest, DISABLED_ADeathmatchToTwoKillsEndsWithTheSameWinnerOnEveryGame) {
+TEST_F(MatchRoomTest, ADeathmatchToTwoKillsEndsWithTheSameWinnerOnEveryGame) {
     Start(3, PvPMode::DM);
     On(0).MatchLimitsDefault.Kills = 2;
     Kill(1, 0);
@@ -83,8 +81,7 @@ TEST_F(MatchRoomTest, DISABLED_ADeathmatchToTwoKillsEndsWithTheSameWinnerOnEvery
     }
 }
 
-TEST_F(MatchRoomTest,
-       DISABLED_AtTheEndOfTheClockEqualTeamsDrawEverywhereAndTheRoomClosesAtTwentyNineSecondsLeft) {
+TEST_F(MatchRoomTest, AtTheEndOfTheClockEqualTeamsDrawEverywhereAndTheRoomClosesAtTwentyNineSecondsLeft) {
     for (size_t i = 0; i < 2; ++i) {
         const size_t game = match_.Join();
         match_.rig.On(game, [] { RemoteConfig::SetVariables({{"PVP_Time_Round_Default_Mode", "33"}}); });
@@ -111,7 +108,7 @@ TEST_F(MatchRoomTest,
     EXPECT_NE(log.find("RPC_FinishPvPMatch -1"), std::string::npos);
 }
 
-TEST_F(MatchRoomTest, DISABLED_ALateJoinerGoesToTheSmallerTeamAndTheRoomStaysOpenAndVisible) {
+TEST_F(MatchRoomTest, ALateJoinerGoesToTheSmallerTeamAndTheRoomStaysOpenAndVisible) {
     Start(3, PvPMode::TDM);  // two in team 1, one in team 2
     const size_t late = match_.Join();
     const std::string newcomer = match_.PlayerOf(late).userId;
@@ -127,7 +124,7 @@ TEST_F(MatchRoomTest, DISABLED_ALateJoinerGoesToTheSmallerTeamAndTheRoomStaysOpe
     EXPECT_TRUE(match_.rig.On(late, [] { return Player::Instance() != nullptr; })) << "placed on the arena";
 }
 
-TEST_F(MatchRoomTest, DISABLED_ANewMasterKeepsTeamsRecordsAndClockAndNothingComesBackAfterTheFinish) {
+TEST_F(MatchRoomTest, ANewMasterKeepsTeamsRecordsAndClockAndNothingComesBackAfterTheFinish) {
     Start(3, PvPMode::TDM);
     Kill(2, 1);
     ASSERT_TRUE(match_.rig.StepUntil(
@@ -145,7 +142,7 @@ TEST_F(MatchRoomTest, DISABLED_ANewMasterKeepsTeamsRecordsAndClockAndNothingCome
     for (size_t game : {1u, 2u}) {
         PvPGameMode& copy = *match_.MatchOn(game);
         EXPECT_EQ(copy.match.team1, teams) << "game " << game;
-        EXPECT_TRUE(copy.isMatchStarted());
+        EXPECT_TRUE(copy.isMatchStarted()) << "game " << game;
         EXPECT_GE(copy.CurrentLimits().timeElapsed, elapsed);
     }
     EXPECT_EQ(match_.MatchOn(2)->match.FindRecord(killer)->Kills, 1);
