@@ -131,6 +131,8 @@ public:
     static bool HasInviteParams(const std::string& url, std::string& room_id, std::string& room_region);
     static std::map<std::string, std::string> GetURLParams(const std::string& url);
     static void OnDeepLinkActivated(const std::string& url);
+    // An invite from outside names a co-op room ("ID" and digits) of a listed region.
+    static bool IsJoinableInvite(const std::string& roomName, const std::string& region);
 
     // Co-op rooms.
     static void CreateRoom(const std::string& roomName);
