@@ -21,6 +21,7 @@
 #include "engine/storage/DeviceIdentifier.hpp"
 #include "game/GameInfo.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
+#include "game/network/NetAuthentication.hpp"
 
 namespace driftwood {
 namespace {
@@ -77,6 +78,15 @@ int RunGame(const Options& options) {
         return 2;
     }
 
+    std::optional<std::string> roomToken;
+    if (options.roomTokenFile) {
+        roomToken = NetAuthentication::ReadRoomTokenFile(*options.roomTokenFile, dataError);
+        if (!roomToken) {
+            std::cerr << "driftwood: " << dataError << '\n';
+            return 2;
+        }
+    }
+
     engine::AppOptions appOptions;
     appOptions.frameDeltaTime = options.frameDeltaTime;
     appOptions.seed = options.seed;
@@ -94,6 +104,7 @@ int RunGame(const Options& options) {
         engine::LogWarning("The data folder " + dataFolder->string() +
                            " cannot be written: the game runs, but nothing will be saved");
     ConnectRoomServers(options);
+    if (roomToken) NetAuthentication::SetRoomToken(*roomToken);
     if (options.openUrl) engine::DeepLinks::Get().absoluteURL = *options.openUrl;
     content::SetContentFolder(app, *content.folder);
     if (backend) {
