@@ -188,11 +188,10 @@ TEST_F(LobbyRoomTest, AGuestJoiningByTheInviteIdLosesItsOwnPiecesAndGetsTheHosts
     booted_coop::Ui().MainMenuWindow->Button_PlayGame();
     ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(guest, booted_coop::InGame); }, 4000))
         << rig_.LogOf(guest);
-    engine::Ref<Torvane::Building::BasePoolingBuilding> own;
     rig_.On(guest, [&] {
         const auto pieces = engine::FindObjectsOfType<Torvane::Building::BasePoolingBuilding>();
         ASSERT_FALSE(pieces.empty());
-        own = pieces.front();
+        Torvane::Building::BasePoolingBuilding* own = pieces.front();
         own->transform().SetPosition(own->transform().position() + engine::Vector3{300.0f, 0.0f, 0.0f});
         std::string room;
         std::string region;
@@ -217,8 +216,8 @@ TEST_F(LobbyRoomTest, AGuestJoiningByTheInviteIdLosesItsOwnPiecesAndGetsTheHosts
 
     rig_.On(guest, [&] {
         EXPECT_EQ(SaveLoadManager::Instance()->SavingData.pathPreview.value_or(""), "the host's world");
-        EXPECT_FALSE(own && own->gameObject().activeInHierarchy() && own->transform().position().x > 200.0f)
-            << "the guest's own piece is gone";
+        for (const auto* piece : engine::FindObjectsOfType<Torvane::Building::BasePoolingBuilding>())
+            EXPECT_LT(piece->transform().position().x, 200.0f) << "the guest's own moved piece is gone";
         EXPECT_EQ(PiecesInPlay(), hostPieces) << "the host's pieces, and only those";
     });
 }
