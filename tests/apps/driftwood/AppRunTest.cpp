@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{{"--seconds", "1e9", "--dt", "0.001"}, "more frames than a run can count"},
                     OptionCase{{"--dt", "0.001", "--seconds", "3e6"}, "more frames than a run can count"},
                     OptionCase{{"--frames", "99999999999"}, "--frames"}, OptionCase{{"--unthrottled"}, ""},
-                    OptionCase{{"--headless", "--unthrottled"}, "--unthrottled needs the window"}));
+                    OptionCase{{"--headless", "--unthrottled"}, "--unthrottled needs the window"},
+                    OptionCase{{"--room-token", "/tmp/room.token"}, ""},
+                    OptionCase{{"--room-token"}, "missing value"}));
 
 struct FrameLimitCase {
     std::vector<std::string> arguments;
@@ -162,6 +164,23 @@ TEST(AppRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
     EXPECT_EQ(exitCode, 1);
     EXPECT_NE(message.find("another running game holds it"), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "Game")) << "the refused game touched nothing";
+}
+
+TEST(AppRunTest, AMalformedRoomTokenFileStopsTheStartWithoutQuotingIt) {
+    testing_support::TempFolder data;
+    const std::filesystem::path token = data.path() / "room.token";
+    std::ofstream(token) << "not-a-token-2000\n";
+    driftwood::Options options;
+    options.dataFolder = (data.path() / "data").string();
+    options.headless = true;
+    options.frames = 1;
+    options.roomTokenFile = token.string();
+    testing::internal::CaptureStderr();
+    const int exitCode = driftwood::RunGame(options);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_NE(message.find("holds no token of the form EXPIRY.SIGNATURE"), std::string::npos) << message;
+    EXPECT_EQ(message.find("not-a-token"), std::string::npos) << message;
 }
 
 TEST(AppRunTest, AGameOnADataFolderItCannotWriteStartsAndSaysNothingWillBeSaved) {
