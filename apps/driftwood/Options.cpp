@@ -67,6 +67,8 @@ std::string Usage() {
            "  --screenshot FILE  write the last frame as PNG when the run ends (not with --headless)\n"
            "  --unthrottled  draw frames as fast as they come, logging the frame rate each second\n"
            "  --rooms REGION=HOST:PORT[,REGION=HOST:PORT]  room servers for co-op play (driftwood-server)\n"
+           "  --room-token FILE  the signed token (EXPIRY.SIGNATURE, for this player's user id) that room "
+           "servers run with --auth ask for\n"
            "  --open-url URL open the game with an address, such as a shared invite link\n"
            "  --backend URL  the online services' backend (default: the first line of backend.url in "
            "the data folder; none: offline)\n"
@@ -142,6 +144,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 o.seed = seed;
         } else if (arg == "--rooms") {
             if (const auto text = value()) o.rooms = ParseRoomServers(*text, parsed.error);
+        } else if (arg == "--room-token") {
+            if (const auto text = value()) o.roomTokenFile = *text;
         } else if (arg == "--open-url") {
             if (const auto text = value()) o.openUrl = *text;
         } else if (arg == "--backend") {

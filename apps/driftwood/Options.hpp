@@ -28,6 +28,8 @@ struct Options {
     bool unthrottled = false;
     // --rooms: the room servers by region; none leaves the game offline.
     std::vector<RoomServerAddress> rooms;
+    // --room-token: the file holding the signed token that room servers run with --auth ask for.
+    std::optional<std::string> roomTokenFile;
     // --open-url: the address the game is opened with (an invite link).
     std::optional<std::string> openUrl;
     // The online services' backend; none: the data folder's backend.url, else offline.

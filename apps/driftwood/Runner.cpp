@@ -16,13 +16,14 @@
 #include "engine/core/Log.hpp"
 #include "engine/net/RoomService.hpp"
 #include "engine/net/UdpTransport.hpp"
-#include "engine/services/ads/TestAd.hpp"
 #include "engine/net/eventsocket/SocketAddress.hpp"
+#include "engine/services/ads/TestAd.hpp"
 #include "engine/storage/DataFolder.hpp"
 #include "engine/storage/DataFolderClaim.hpp"
 #include "engine/storage/DeviceIdentifier.hpp"
 #include "game/GameInfo.hpp"
 #include "game/modules/pelorin/frame/z_PelorinBackend.hpp"
+#include "game/network/NetAuthentication.hpp"
 #include "game/network/z_NetworkManager.hpp"
 
 namespace driftwood {
@@ -84,6 +85,14 @@ int RunGame(const Options& options) {
         std::cerr << "driftwood: the hub " << *options.hub << " is refused: " << dataError << '\n';
         return 2;
     }
+    std::optional<std::string> roomToken;
+    if (options.roomTokenFile) {
+        roomToken = NetAuthentication::ReadRoomTokenFile(*options.roomTokenFile, dataError);
+        if (!roomToken) {
+            std::cerr << "driftwood: " << dataError << '\n';
+            return 2;
+        }
+    }
 
     engine::AppOptions appOptions;
     appOptions.frameDeltaTime = options.frameDeltaTime;
@@ -105,6 +114,7 @@ int RunGame(const Options& options) {
     engine::services::ads::TestAdSettings::Get().answer =
         options.ads.value_or(options.headless ? engine::services::ads::TestAdAnswer::Reward
                                               : engine::services::ads::TestAdAnswer::Player);
+    if (roomToken) NetAuthentication::SetRoomToken(*roomToken);
     if (options.openUrl) engine::DeepLinks::Get().absoluteURL = *options.openUrl;
     content::SetContentFolder(app, *content.folder);
     if (backend) {

@@ -95,6 +95,7 @@ void RegisterNetworkTemplates(engine::App& app) {
     RegisterChatTemplates(app);
     RegisterJoinTemplates(app);
     RegisterFriendTemplates(app);
+    RegisterModalPanelTemplates(app);
 }
 
 void AddNetworkWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {

@@ -288,7 +288,7 @@ void AddEffects() {
 // The room service's controller, the room's player registries and the friends list.
 void AddNetworkManagers() {
     engine::SceneObject& network = engine::SceneObject::Create("Network");
-    network.AddComponent<LobbyController>();
+    SetModalPanels(network.AddComponent<LobbyController>());
     network.AddComponent<TorvanePlayerManager>();
     network.AddComponent<NetPlayersManager>();
     network.AddComponent<FriendListController>();

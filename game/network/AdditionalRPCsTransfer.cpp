@@ -37,6 +37,7 @@ void AdditionalRPCs::RequestSaveData(bool waitForAnswer) {
     WorldDataHaveBeenReceived = false;
     PlayerDataHaveBeenReceived = false;
     if (!waitForAnswer) return;
+    LobbyController::ShowModalConnectionWindow();
     if (waitRoutine_) StopRoutine(waitRoutine_);
     waitRoutine_ = StartRoutine(WaitResponseSaveData());
 }
@@ -62,10 +63,12 @@ engine::Routine AdditionalRPCs::WaitResponseSaveData() {
             continue;
         }
         engine::LogWarning("The room's master sent no world and record; leaving the room");
+        LobbyController::HideModalConnectionWindow();
         LobbyController::Disconnect(false, false);
         RPCOrder::Get().Clear();
         co_return;
     }
+    LobbyController::HideModalConnectionWindow();
     RPCOrder::Get().Replay();
 }
 

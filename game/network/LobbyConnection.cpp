@@ -141,6 +141,7 @@ void LobbyController::OnDisconnected(engine::DisconnectCause cause) {
     state.dontUpdateCurrentSceneInProperties = false;
     state.isPvPMode = false;
     state.onlineRooms.clear();
+    HideModalConnectionWindow();
     engine::RoomService::Get().settings().fixedRegion.clear();
     lastSceneId_ = -1;
     if (std::exchange(state.onceBlockOnDisconnected, false)) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/net/Room.hpp"
 #include "engine/net/RoomCallbacks.hpp"
@@ -131,6 +132,8 @@ public:
     static bool HasInviteParams(const std::string& url, std::string& room_id, std::string& room_region);
     static std::map<std::string, std::string> GetURLParams(const std::string& url);
     static void OnDeepLinkActivated(const std::string& url);
+    // An invite from outside names a co-op room ("ID" and digits) of a listed region.
+    static bool IsJoinableInvite(const std::string& roomName, const std::string& region);
 
     // Co-op rooms.
     static void CreateRoom(const std::string& roomName);
@@ -182,6 +185,19 @@ public:
 
     float timerDisconnect() const { return timerDisconnect_; }
 
+    // Templates of the modal panels, set on the scene object.
+    std::string ModalPanelConnectionTemplate;
+    std::string ModalPanelBlackScreenTemplate;
+    // The connection panel under the interface manager's object, unless one is shown.
+    static void ShowModalConnectionWindow();
+    static void HideModalConnectionWindow();
+    // The black-screen popup under the interface manager's object, made once, then opened.
+    static void ShowModalBlackScreenWindow();
+    static void HideModalBlackScreenWindow();
+    // The shown panels; null when none is.
+    engine::SceneObject* ModalPanelConnectionInstance() const { return modalPanelConnection_.get(); }
+    engine::SceneObject* ModalPanelBlackScreenInstance() const { return modalPanelBlackScreen_.get(); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -226,4 +242,6 @@ private:
     engine::Vector3 lastLocalPlayerPosition_{0.0f};
     engine::Event<std::string>::Id deepLinkHandler_ = 0;
     engine::RoutineHandle regionSwitch_;
+    engine::Ref<engine::SceneObject> modalPanelConnection_;
+    engine::Ref<engine::SceneObject> modalPanelBlackScreen_;
 };

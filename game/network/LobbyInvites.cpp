@@ -10,15 +10,14 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyState.hpp"
 
-namespace {
-
-// "ID" and digits only: nothing else may name a room to join from outside.
-bool IsCoopRoomName(const std::string& name) {
-    return name.size() > 2 && name.rfind("ID", 0) == 0 &&
-           std::all_of(name.begin() + 2, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool LobbyController::IsJoinableInvite(const std::string& roomName, const std::string& region) {
+    // "ID" and digits only: nothing else may name a room to join from outside.
+    const bool coopRoom =
+        roomName.size() > 2 && roomName.rfind("ID", 0) == 0 &&
+        std::all_of(roomName.begin() + 2, roomName.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto& regions = AllRegions();
+    return coopRoom && std::find(regions.begin(), regions.end(), region) != regions.end();
 }
-
-}  // namespace
 
 std::string LobbyController::InviteLink(const std::string& roomName, const std::string& region) {
     return "https://" + std::string(game::GameInfo::kInviteHost) + "/invite?" + RoomIdKey + "=" + roomName +
@@ -86,8 +85,7 @@ void LobbyController::OnDeepLinkActivated(const std::string& url) {
     std::string roomId;
     std::string region;
     if (!HasInviteParams(url, roomId, region)) return;
-    const auto& regions = AllRegions();
-    if (!IsCoopRoomName(roomId) || std::find(regions.begin(), regions.end(), region) == regions.end()) {
+    if (!IsJoinableInvite(roomId, region)) {
         engine::LogWarning("An invite link names no co-op room of a listed region; ignored");
         return;
     }

@@ -7,9 +7,13 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/math/VectorMath.hpp"
+#include "engine/net/NetworkView.hpp"
+#include "engine/net/RoomService.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/network/LobbyController.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
+#include "game/pvp/PvPGameMode.hpp"
 
 namespace {
 
@@ -35,7 +39,17 @@ void PlayerNickNameNameplate::SetLocalCamera(engine::Transform* camera) {
         if (plate) plate->localCamera_ = RefTo(camera);
 }
 
+void PlayerNickNameNameplate::PvPSetTeamColor() {
+    const PvPGameMode* match = PvPGameMode::Instance();
+    const auto* view = PlayerOwner ? PlayerOwner->GetComponent<engine::NetworkView>() : nullptr;
+    const engine::RoomPlayer* owner = view ? view->owner() : nullptr;
+    if (!match || !owner || !nameText) return;
+    const std::string& local = engine::RoomService::Get().localPlayer().userId;
+    nameText->SetColor(match->GetTeamId(owner->userId) == match->GetTeamId(local) ? FriendColor : EnemyColor);
+}
+
 void PlayerNickNameNameplate::OnEnable() {
+    if (LobbyController::IsPvPRoom()) PvPSetTeamColor();
     Nameplates& plates = Plates();
     plates.enabled.push_back(this);
     if (plates.lastLocalCamera) localCamera_ = plates.lastLocalCamera;

@@ -16,13 +16,16 @@ class PlayerNickNameNameplate : public engine::Behaviour {
 public:
     engine::Ref<engine::WorldText> nameText;
     engine::Ref<Player> PlayerOwner;
-    engine::Color FriendColor = engine::color::white;
+    // A team's own side shows blue, the other red, as its flags do.
+    engine::Color FriendColor{0.35f, 0.65f, 1.0f, 1.0f};
     engine::Color EnemyColor = engine::color::red;
 
     // Every enabled plate faces this camera from now on, and so do plates enabled later.
     static void SetLocalCamera(engine::Transform* camera);
     engine::Transform* LocalCamera() const { return localCamera_.get(); }
     const std::string& lastName() const { return lastName_; }
+    // In a PvP match: the friend colour for a team mate of the local player, else the enemy colour.
+    void PvPSetTeamColor();
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -58,6 +59,12 @@ public:
     virtual void CleanUserActivity() = 0;
     virtual void SetUserActivity(const std::string& activityData, uint32_t currentPlayers,
                                  uint32_t maxPlayers) = 0;
+
+protected:
+    // The runtime's report of an invite; empty when it has been taken.
+    void SetMostRecentReceivedInviteData(std::string data) {
+        mostRecentReceivedInviteData_ = std::move(data);
+    }
 
 private:
     std::string mostRecentReceivedInviteData_;

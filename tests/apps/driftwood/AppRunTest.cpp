@@ -38,22 +38,22 @@ TEST_P(OptionParsing, AcceptsValidAndExplainsInvalidCommandLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionParsing,
-    testing::Values(OptionCase{{"--headless", "--frames", "60"}, ""},
-                    OptionCase{{"--seconds", "2.5", "--dt", "0.02", "--seed", "7"}, ""},
-                    OptionCase{{"--data", "/tmp/x"}, ""}, OptionCase{{"--frames"}, "missing value"},
-                    OptionCase{{"--frames", "-3"}, "--frames"}, OptionCase{{"--frames", "12abc"}, "--frames"},
-                    OptionCase{{"--dt", "0"}, "--dt"}, OptionCase{{"--seed", "-1"}, "--seed"},
-                    OptionCase{{"--window"}, "unknown option"}, OptionCase{{"--version"}, ""},
-                    OptionCase{{"--data", ""}, "--data needs a folder"},
-                    OptionCase{{"--seconds", "60000000"}, ""},
-                    OptionCase{{"--seconds", "80000000"}, "more frames than a run can count"},
-                    OptionCase{{"--seconds", "1e9", "--dt", "0.001"}, "more frames than a run can count"},
-                    OptionCase{{"--dt", "0.001", "--seconds", "3e6"}, "more frames than a run can count"},
-                    OptionCase{{"--frames", "99999999999"}, "--frames"}, OptionCase{{"--unthrottled"}, ""},
-                    OptionCase{{"--hub", "https://hub.example.com"}, ""},
-                    OptionCase{{"--hub"}, "missing value"},
-                    OptionCase{{"--headless", "--unthrottled"}, "--unthrottled needs the window"},
-                    OptionCase{{"--ads", "skip"}, ""}, OptionCase{{"--ads", "later"}, "--ads needs reward"}));
+    testing::Values(
+        OptionCase{{"--headless", "--frames", "60"}, ""},
+        OptionCase{{"--seconds", "2.5", "--dt", "0.02", "--seed", "7"}, ""},
+        OptionCase{{"--data", "/tmp/x"}, ""}, OptionCase{{"--frames"}, "missing value"},
+        OptionCase{{"--frames", "-3"}, "--frames"}, OptionCase{{"--frames", "12abc"}, "--frames"},
+        OptionCase{{"--dt", "0"}, "--dt"}, OptionCase{{"--seed", "-1"}, "--seed"},
+        OptionCase{{"--window"}, "unknown option"}, OptionCase{{"--version"}, ""},
+        OptionCase{{"--data", ""}, "--data needs a folder"}, OptionCase{{"--seconds", "60000000"}, ""},
+        OptionCase{{"--seconds", "80000000"}, "more frames than a run can count"},
+        OptionCase{{"--seconds", "1e9", "--dt", "0.001"}, "more frames than a run can count"},
+        OptionCase{{"--dt", "0.001", "--seconds", "3e6"}, "more frames than a run can count"},
+        OptionCase{{"--frames", "99999999999"}, "--frames"}, OptionCase{{"--unthrottled"}, ""},
+        OptionCase{{"--hub", "https://hub.example.com"}, ""}, OptionCase{{"--hub"}, "missing value"},
+        OptionCase{{"--headless", "--unthrottled"}, "--unthrottled needs the window"},
+        OptionCase{{"--ads", "skip"}, ""}, OptionCase{{"--ads", "later"}, "--ads needs reward"},
+        OptionCase{{"--room-token", "/tmp/room.token"}, ""}, OptionCase{{"--room-token"}, "missing value"}));
 
 struct FrameLimitCase {
     std::vector<std::string> arguments;
@@ -165,6 +165,23 @@ TEST(AppRunTest, ASecondGameOnTheSameDataFolderIsRefused) {
     EXPECT_EQ(exitCode, 1);
     EXPECT_NE(message.find("another running game holds it"), std::string::npos) << message;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "Game")) << "the refused game touched nothing";
+}
+
+TEST(AppRunTest, AMalformedRoomTokenFileStopsTheStartWithoutQuotingIt) {
+    testing_support::TempFolder data;
+    const std::filesystem::path token = data.path() / "room.token";
+    std::ofstream(token) << "not-a-token-2000\n";
+    driftwood::Options options;
+    options.dataFolder = (data.path() / "data").string();
+    options.headless = true;
+    options.frames = 1;
+    options.roomTokenFile = token.string();
+    testing::internal::CaptureStderr();
+    const int exitCode = driftwood::RunGame(options);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_NE(message.find("holds no token of the form EXPIRY.SIGNATURE"), std::string::npos) << message;
+    EXPECT_EQ(message.find("not-a-token"), std::string::npos) << message;
 }
 
 TEST(AppRunTest, AGameOnADataFolderItCannotWriteStartsAndSaysNothingWillBeSaved) {

@@ -2,16 +2,24 @@
 // invite id, the version check of a join and the auto-disconnect of a player left alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/App.hpp"
 #include "engine/core/DeepLinks.hpp"
+#include "engine/core/Find.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/building/BasePoolingBuilding.hpp"
 #include "game/modules/RemoteConfig.hpp"
+#include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/player/Player.hpp"
+#include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
+#include "tests/apps/driftwood/BootedCoopSteps.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace network_test {
@@ -146,6 +154,72 @@ TEST_F(LobbyRoomTest, TheAloneTimerStaysAtZeroWithTwoPlayersOrAnAdvert) {
     ASSERT_TRUE(rig_.StepUntil([&] { return GuestIn(guest); }, 600));
     rig_.StepFrames(30);
     EXPECT_EQ(LobbyController::Instance()->timerDisconnect(), 0.0f) << rig_.LogOf(host_);
+}
+
+// The build kinds of the world's pieces in play, sorted.
+std::vector<Torvane::Building::Enums::BuildItemId> PiecesInPlay() {
+    std::vector<Torvane::Building::Enums::BuildItemId> kinds;
+    for (const auto* piece : engine::FindObjectsOfType<Torvane::Building::BasePoolingBuilding>())
+        kinds.push_back(piece->buildItemId);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+bool WorldAndRecordIn() {
+    const Player* player = Player::Instance();
+    return player && player->AdditionalRPCs && player->AdditionalRPCs->AllDataHaveBeenReceived() &&
+           booted_coop::InGame();
+}
+
+TEST_F(LobbyRoomTest, AGuestJoiningByTheInviteIdLosesItsOwnPiecesAndGetsTheHostsWorld) {
+    // The host plays its saved first slot online and marks its world.
+    host_ = rig_.AddGame();
+    ASSERT_NO_FATAL_FAILURE(booted_coop::SaveAWorldAndShareItsInvite(rig_));
+    booted_coop::Ui().SelectSlotWindow->continueButton->onClick().Raise();
+    ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom() && booted_coop::InGame(); }, 3000))
+        << rig_.LogOf(host_);
+    SaveLoadManager::Instance()->SavingData.pathPreview = "the host's world";
+    const std::string id = LobbyController::GetInviteID(SaveLoadManager::CurrentSaveSlot(), "eu");
+    const auto hostPieces = PiecesInPlay();
+    ASSERT_FALSE(hostPieces.empty());
+
+    // The guest plays a world of its own, one of its pieces moved far off, then follows the id.
+    const size_t guest = rig_.AddGame();
+    booted_coop::Ui().MainMenuWindow->Button_PlayGame();
+    ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(guest, booted_coop::InGame); }, 4000))
+        << rig_.LogOf(guest);
+    rig_.On(guest, [&] {
+        const auto pieces = engine::FindObjectsOfType<Torvane::Building::BasePoolingBuilding>();
+        ASSERT_FALSE(pieces.empty());
+        Torvane::Building::BasePoolingBuilding* own = pieces.front();
+        own->transform().SetPosition(own->transform().position() + engine::Vector3{300.0f, 0.0f, 0.0f});
+        std::string room;
+        std::string region;
+        ASSERT_TRUE(LobbyController::HasInviteParamsInID(id, room, region)) << id;
+        LobbyController::ConnectAndJoinRoom(room, region);
+    });
+    bool panelShown = false;
+    ASSERT_TRUE(rig_.StepUntil(
+        [&] {
+            return rig_.On(guest, [&] {
+                const LobbyController* lobby = LobbyController::Instance();
+                panelShown = panelShown || (lobby && lobby->ModalPanelConnectionInstance());
+                return WorldAndRecordIn();
+            });
+        },
+        6000))
+        << rig_.LogOf(guest);
+    rig_.StepFrames(30);
+    EXPECT_TRUE(panelShown) << "the connection panel covers the wait for the world";
+    EXPECT_EQ(rig_.On(guest, [] { return LobbyController::Instance()->ModalPanelConnectionInstance(); }),
+              nullptr);
+
+    rig_.On(guest, [&] {
+        EXPECT_EQ(SaveLoadManager::Instance()->SavingData.pathPreview.value_or(""), "the host's world");
+        for (const auto* piece : engine::FindObjectsOfType<Torvane::Building::BasePoolingBuilding>())
+            EXPECT_LT(piece->transform().position().x, 200.0f) << "the guest's own moved piece is gone";
+        EXPECT_EQ(PiecesInPlay(), hostPieces) << "the host's pieces, and only those";
+    });
 }
 
 TEST_F(LobbyRoomTest, ALaunchAddressJoinsOnlyAListedRoomOfAListedRegion) {
