@@ -50,8 +50,8 @@ constexpr float kNewGameGap = 14.0f;
 constexpr float kNewGameRowHeight = 36.0f;
 constexpr float kMenuPanelWidth = 400.0f;
 constexpr float kMenuColumnTop = 90.0f;
-constexpr engine::Vector2 kMenuButtonSize{300.0f, 40.0f};
-constexpr float kMenuButtonGap = 6.0f;
+constexpr engine::Vector2 kMenuButtonSize{300.0f, 38.0f};
+constexpr float kMenuButtonGap = 4.0f;
 constexpr float kInviteIdHeight = 30.0f;
 constexpr int kGameTitleSize = 56;  // the game's name over the main menu
 // Gold at the top fading to amber, for the slot button to press.
