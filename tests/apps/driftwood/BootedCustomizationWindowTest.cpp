@@ -21,67 +21,10 @@
 
 namespace {
 
-using booted_window::kHeight;
-using booted_window::kWidth;
 using Torvane::GameState;
 
-class BootedCustomizationWindowTest : public booted_test::BootedGameTest {
+class BootedCustomizationWindowTest : public booted_window::HiddenWindowGameTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        frontEnd_ = booted_window::OpenHiddenWindow(app(), kWidth, kHeight, error);
-        ASSERT_NE(frontEnd_, nullptr) << error;
-        BootedGameTest::SetUp();
-    }
-    void TearDown() override {
-        frontEnd_.reset();
-        app_.reset();
-    }
-
-    engine::PixelBlock Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            frontEnd_->PumpEvents();
-            app().Step();
-        }
-        return engine::RenderDevice::current()->ReadScreen();
-    }
-
-    void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = frontEnd_->window().id();
-            e.motion.x = x;
-            e.motion.y = kHeight - y;
-        } else {
-            e.button.windowID = frontEnd_->window().id();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = kHeight - y;
-        }
-        SDL_PushEvent(&e);
-        Frames(1);
-    }
-
-    // A left click in the middle of the object, as a person would.
-    void Click(const engine::SceneObject& object) {
-        const booted_window::PixelBox box = booted_window::BoxOf(object);
-        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
-            Mouse(type, box.centreX(), box.centreY());
-    }
-
-    void Key(SDL_Keycode key, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.windowID = frontEnd_->window().id();
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        SDL_PushEvent(&e);
-        Frames(1);
-    }
-
     static engine::SceneObject& Named(const engine::Transform& root, const std::string& path) {
         engine::Transform* found = const_cast<engine::Transform&>(root).Find(path);
         if (!found) throw std::logic_error("no " + path);
@@ -105,28 +48,11 @@ protected:
     // The pixels around where a bone of the shown body stands on the stage camera's picture.
     static std::vector<engine::Color32> Around(const engine::PixelBlock& screen, const std::string& bone,
                                                const engine::Vector3& offset = engine::Vector3(0.0f)) {
-        std::vector<engine::Color32> patch;
         const engine::Transform* found = Shown().transform().Find(bone);
         const engine::Camera* camera =
             Screen().transform().Find("Stage/StageCamera")->gameObject().GetComponent<engine::Camera>();
-        if (!found || !camera) return patch;
-        const engine::Vector3 at = camera->WorldToScreenPoint(found->position() + offset);
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
-                const int x = static_cast<int>(at.x) + dx;
-                const int y = static_cast<int>(at.y) + dy;
-                if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) continue;
-                patch.push_back(screen.pixels[static_cast<size_t>(y * screen.width + x)]);
-            }
-        return patch;
-    }
-
-    static int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30)
-                ++count;
-        return count;
+        if (!found || !camera) return {};
+        return booted_window::PatchAround(screen, *camera, found->position() + offset, 3);
     }
 
     static int OffBackdrop(const std::vector<engine::Color32>& patch) {
@@ -150,8 +76,6 @@ protected:
             },
             600);
     }
-
-    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
 };
 
 TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesAsChosenAndBackReturns) {
@@ -171,7 +95,8 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
     ASSERT_NE(top, nullptr);
     Click(top->clickButton->gameObject());
     EXPECT_EQ(top->SelectionState(), SelectionState::Selected);
-    EXPECT_GT(Differing(torso, Around(Frames(3), "Spine")), 12) << "another top changes the torso";
+    EXPECT_GT(booted_window::Differing(torso, Around(Frames(3), "Spine")), 12)
+        << "another top changes the torso";
 
     OpenPage("Head");
     const engine::PixelBlock bare = Frames(2);
@@ -180,8 +105,8 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
     ASSERT_TRUE(hat->IsLock());
     Click(hat->clickButton->gameObject());
     EXPECT_EQ(hat->SelectionState(), SelectionState::Preview);
-    EXPECT_GT(Differing(Around(bare, "Spine/Head", {0.0f, 0.26f, 0.0f}),
-                        Around(Frames(3), "Spine/Head", {0.0f, 0.26f, 0.0f})),
+    EXPECT_GT(booted_window::Differing(Around(bare, "Spine/Head", {0.0f, 0.26f, 0.0f}),
+                                       Around(Frames(3), "Spine/Head", {0.0f, 0.26f, 0.0f})),
               8)
         << "the locked hat shows on the head";
 

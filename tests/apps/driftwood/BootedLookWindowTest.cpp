@@ -27,13 +27,11 @@ constexpr int kHeight = 300;
 
 // A new survival raft without the tutorial, drawn into a small hidden window on SDL's offscreen
 // driver.
-class BootedLookWindowTest : public booted_test::BootedGameTest {
+class BootedLookWindowTest : public booted_window::HiddenWindowGameTest {
 protected:
+    BootedLookWindowTest() : HiddenWindowGameTest(kWidth, kHeight) {}
     void SetUp() override {
-        std::string error;
-        frontEnd_ = booted_window::OpenHiddenWindow(app(), kWidth, kHeight, error);
-        ASSERT_NE(frontEnd_, nullptr) << error;
-        BootedGameTest::SetUp();
+        HiddenWindowGameTest::SetUp();
         if (HasFatalFailure()) return;
         RemoteConfig::SetVariables({{"skipCutscene", "1"}});  // its events wait for a player in a window
         PlayNewGame();
@@ -42,48 +40,17 @@ protected:
         ASSERT_TRUE(
             StepUntil([] { return Player::Instance() && Player::Instance()->isLoadedCustomizationData; }));
     }
-    void TearDown() override {
-        frontEnd_.reset();
-        app_.reset();
-    }
 
     static Player& LocalPlayer() { return *Player::Instance(); }
     static CustomizationPlayer& Body() { return *LocalPlayer().CurrentCustomizationPlayer(); }
 
-    engine::PixelBlock Frames(int count) {
-        for (int i = 1; i < count; ++i) {
-            frontEnd_->PumpEvents();
-            app().Step();
-        }
-        frontEnd_->PumpEvents();
-        app().Step();
-        return engine::RenderDevice::current()->ReadScreen();
-    }
-
     // The pixels around where a bone of the body shows on the screen.
     static std::vector<engine::Color32> Around(const engine::PixelBlock& screen, const std::string& bone,
                                                const engine::Vector3& offset = engine::Vector3(0.0f)) {
-        std::vector<engine::Color32> patch;
         const engine::Transform* found = Body().transform().Find(bone == "Head" ? "Spine/Head" : bone);
         const engine::Camera* camera = engine::Camera::main();
-        if (!found || !camera) return patch;
-        const engine::Vector3 at = camera->WorldToScreenPoint(found->position() + offset);
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int x = static_cast<int>(at.x) + dx;
-                const int y = static_cast<int>(at.y) + dy;
-                if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) continue;
-                patch.push_back(screen.pixels[static_cast<size_t>(y * screen.width + x)]);
-            }
-        return patch;
-    }
-
-    static int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30)
-                ++count;
-        return count;
+        if (!found || !camera) return {};
+        return booted_window::PatchAround(screen, *camera, found->position() + offset, 2);
     }
 
     // The look chosen as the customization screen hands it back: `worn` in its category.
@@ -103,8 +70,6 @@ protected:
         LocalPlayer().OnBackCustomization(body.sexPlayerType, body.playerName, skin, look.skinModels,
                                           look.skinColorModels);
     }
-
-    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
 };
 
 TEST_F(BootedLookWindowTest, TheThirdPersonBodyShowsItsLookChangesWithItAndFirstPersonHidesIt) {
@@ -126,13 +91,15 @@ TEST_F(BootedLookWindowTest, TheThirdPersonBodyShowsItsLookChangesWithItAndFirst
     Choose(Body().sexPlayerType == SexPlayerType::Male ? "MaleTop2" : "FemaleTop2", engine::color::red,
            engine::color::white);
     const engine::PixelBlock otherTop = Frames(3);
-    EXPECT_GT(Differing(torso, Around(otherTop, "Spine")), 12) << "another top in red changes the torso";
-    EXPECT_LE(Differing(head, Around(otherTop, "Head", {0.0f, -0.02f, 0.0f})), 3) << "the head stays";
+    EXPECT_GT(booted_window::Differing(torso, Around(otherTop, "Spine")), 12)
+        << "another top in red changes the torso";
+    EXPECT_LE(booted_window::Differing(head, Around(otherTop, "Head", {0.0f, -0.02f, 0.0f})), 3)
+        << "the head stays";
 
     Choose(Body().sexPlayerType == SexPlayerType::Male ? "MaleTop2" : "FemaleTop2", engine::color::red,
            {0.3f, 0.2f, 0.1f, 1.0f});
     const engine::PixelBlock darker = Frames(3);
-    EXPECT_GE(Differing(head, Around(darker, "Head", {0.0f, -0.02f, 0.0f})), 8)
+    EXPECT_GE(booted_window::Differing(head, Around(darker, "Head", {0.0f, -0.02f, 0.0f})), 8)
         << "a skin colour shows on the head";
 
     LocalPlayer().cameraControll->ChangeCamera();

@@ -38,25 +38,13 @@ constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
 // The booted game at its main menu in a small hidden window.
-class PhotoWindowTestBase : public booted_test::BootedGameTest {
+class PhotoWindowTestBase : public booted_window::HiddenWindowGameTest {
 protected:
+    PhotoWindowTestBase() : HiddenWindowGameTest(kWidth, kHeight) {}
     void SetUp() override {
-        std::string error;
-        frontEnd_ = booted_window::OpenHiddenWindow(app(), kWidth, kHeight, error);
-        ASSERT_NE(frontEnd_, nullptr) << error;
-        BootedGameTest::SetUp();
+        HiddenWindowGameTest::SetUp();
         if (HasFatalFailure()) return;
         RemoteConfig::SetVariables({{"skipCutscene", "1"}});
-    }
-    void TearDown() override {
-        frontEnd_.reset();
-        app_.reset();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            frontEnd_->PumpEvents();
-            app().Step();
-        }
     }
     bool FramesUntil(const std::function<bool()>& reached, int frames) {
         for (int i = 0; i < frames && !reached(); ++i) Frames(1);
@@ -70,7 +58,6 @@ protected:
         found->gameObject().GetComponent<engine::ui::Button>()->onClick().Raise();
         Frames(1);
     }
-    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
 };
 
 // A new survival raft without the tutorial.

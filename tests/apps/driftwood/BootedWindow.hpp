@@ -8,14 +8,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Content.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Color.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/window/FrontEnd.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "tests/apps/driftwood/BootedGameTest.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace booted_window {
@@ -59,21 +62,22 @@ inline std::unique_ptr<engine::window::FrontEnd> OpenHiddenWindow(engine::App& a
     return engine::window::FrontEnd::Open(app, settings, error);
 }
 
-// Queues a left-button event (motion, press or release) at a point of a window of the default size,
-// given from its bottom left.
-inline void PushMouse(engine::window::FrontEnd& frontEnd, Uint32 type, int x, int yFromBottom) {
+// Queues a left-button event (motion, press or release) at a point of the window given from its
+// bottom left.
+inline void PushMouse(engine::window::FrontEnd& frontEnd, Uint32 type, int x, int yFromBottom,
+                      int windowHeight = kHeight) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
         e.motion.windowID = frontEnd.window().id();
         e.motion.x = x;
-        e.motion.y = kHeight - yFromBottom;
+        e.motion.y = windowHeight - yFromBottom;
     } else {
         e.button.windowID = frontEnd.window().id();
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = x;
-        e.button.y = kHeight - yFromBottom;
+        e.button.y = windowHeight - yFromBottom;
     }
     SDL_PushEvent(&e);
 }
@@ -88,6 +92,76 @@ inline void PushKey(engine::window::FrontEnd& frontEnd, SDL_Keycode key, bool do
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     SDL_PushEvent(&e);
 }
+
+// The pixels within `radius` of where a world point shows on the camera's picture.
+inline std::vector<engine::Color32> PatchAround(const engine::PixelBlock& screen,
+                                                const engine::Camera& camera, const engine::Vector3& world,
+                                                int radius) {
+    std::vector<engine::Color32> patch;
+    const engine::Vector3 at = camera.WorldToScreenPoint(world);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int x = static_cast<int>(at.x) + dx;
+            const int y = static_cast<int>(at.y) + dy;
+            if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) continue;
+            patch.push_back(screen.pixels[static_cast<size_t>(y * screen.width + x)]);
+        }
+    return patch;
+}
+
+// How many pixels of two patches differ clearly.
+inline int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 30) ++count;
+    return count;
+}
+
+// The booted game at its main menu, drawn into a hidden window of the size on SDL's offscreen
+// driver.
+class HiddenWindowGameTest : public booted_test::BootedGameTest {
+protected:
+    explicit HiddenWindowGameTest(int width = kWidth, int height = kHeight)
+        : width_(width), height_(height) {}
+    void SetUp() override {
+        std::string error;
+        frontEnd_ = OpenHiddenWindow(app(), width_, height_, error);
+        ASSERT_NE(frontEnd_, nullptr) << error;
+        BootedGameTest::SetUp();
+    }
+    // The device leaves the app before the app goes.
+    void TearDown() override {
+        frontEnd_.reset();
+        app_.reset();
+    }
+    // `count` frames with the window's events, then the picture.
+    engine::PixelBlock Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frontEnd_->PumpEvents();
+            app().Step();
+        }
+        return engine::RenderDevice::current()->ReadScreen();
+    }
+    // A left click in the middle of the object, moved to, pressed and released in separate frames.
+    void Click(const engine::SceneObject& object) {
+        const PixelBox box = BoxOf(object);
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            PushMouse(*frontEnd_, type, box.centreX(), box.centreY(), height_);
+            Frames(1);
+        }
+    }
+    // A key going down or up, then a frame.
+    void Key(SDL_Keycode key, bool down) {
+        PushKey(*frontEnd_, key, down);
+        Frames(1);
+    }
+
+    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
+
+private:
+    int width_;
+    int height_;
+};
 
 // The booted game at its main menu, in a small hidden window on SDL's offscreen driver, used as a
 // player would.
