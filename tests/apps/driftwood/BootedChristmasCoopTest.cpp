@@ -5,7 +5,6 @@
 #include "engine/net/RoomService.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/guided/ChristmasManager.hpp"
-#include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -43,19 +42,8 @@ TEST(BootedChristmasCoopTest, OnlyTheHostOfARoomIsOfferedTheStartGift) {
         << rig.LogOf(0);
     const std::string room = LobbyController::GetRoomName(0);
 
-    const size_t guest = rig.AddGame();
-    LobbyController::ConnectAndJoinRoom(room, "eu");
-    rig.game(0);
-    ASSERT_TRUE(rig.StepUntil(
-        [&] {
-            return rig.On(guest, [] {
-                const Player* player = Player::Instance();
-                return player && player->AdditionalRPCs &&
-                       player->AdditionalRPCs->AllDataHaveBeenReceived() && InGame();
-            });
-        },
-        20000))
-        << rig.LogOf(guest);
+    size_t guest = 0;
+    ASSERT_NO_FATAL_FAILURE(booted_coop::JoinAsGuest(rig, room, guest));
 
     rig.On(guest, [&] {
         ChristmasOnAndHudAgain(rig);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/GameManager.hpp"
+#include "game/network/AdditionalRPCs.hpp"
+#include "game/network/LobbyController.hpp"
+#include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
@@ -36,6 +41,24 @@ inline void SaveAWorldAndShareItsInvite(testing_support::BootedRoomRig& rig) {
     slots.ClickSlotAction(0);
     slots.allSaveList[0]->Button_Invite();
     rig.StepFrames(3);
+}
+
+// A new game of the rig joins the room by its name and waits until it plays with all of the host's
+// data; its index goes to `guest`. Call through ASSERT_NO_FATAL_FAILURE.
+inline void JoinAsGuest(testing_support::BootedRoomRig& rig, const std::string& room, size_t& guest) {
+    guest = rig.AddGame();
+    LobbyController::ConnectAndJoinRoom(room, "eu");
+    rig.game(0);
+    ASSERT_TRUE(rig.StepUntil(
+        [&] {
+            return rig.On(guest, [] {
+                const Player* player = Player::Instance();
+                return player && player->AdditionalRPCs &&
+                       player->AdditionalRPCs->AllDataHaveBeenReceived() && InGame();
+            });
+        },
+        20000))
+        << rig.LogOf(guest);
 }
 
 }  // namespace booted_coop

@@ -90,19 +90,8 @@ TEST(BootedCoopViewsTest, AGuestGetsAThreePartWorldAndEachGameShowsTheOthersItem
 
     // A long path preview in the world, so that it needs three parts; the guest follows by the
     // room's name.
-    const size_t guest = rig.AddGame();
-    LobbyController::ConnectAndJoinRoom(room, "eu");
-    rig.game(0);
-    ASSERT_TRUE(rig.StepUntil(
-        [&] {
-            return rig.On(guest, [] {
-                const Player* player = Player::Instance();
-                return player && player->AdditionalRPCs &&
-                       player->AdditionalRPCs->AllDataHaveBeenReceived() && InGame();
-            });
-        },
-        20000))
-        << rig.LogOf(guest);
+    size_t guest = 0;
+    ASSERT_NO_FATAL_FAILURE(booted_coop::JoinAsGuest(rig, room, guest));
     const std::string guestLog = rig.LogOf(guest);
     const size_t at = guestLog.find("RPC_ResponseWorldSaveData ");
     ASSERT_NE(at, std::string::npos) << guestLog;
