@@ -13,7 +13,6 @@
 #include "game/customization/CustomizationPlayer.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
-#include "game/network/AdditionalRPCs.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/PlayerNickNameNameplate.hpp"
 #include "game/network/SaveDataParts.hpp"
