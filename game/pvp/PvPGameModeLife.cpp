@@ -141,6 +141,7 @@ engine::Routine PvPGameMode::StartSequence() {
     SetAllPlayerControls(false);
     co_await engine::WaitForSeconds(1.0f);
 
+    LobbyController::HideModalBlackScreenWindow();
     PlaySound(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_start_music);
     co_await engine::WaitForSeconds(5.0f);
 

@@ -16,7 +16,6 @@
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
-#include "game/ui/BaseUIManager.hpp"
 
 namespace {
 
@@ -138,9 +137,7 @@ engine::Routine PvPManagerUI::LoadGameSequence() {
                 engine::FormatText(engine::Localization::Current().GetText("PvP/Matchmaking/RivalsFound"),
                                    std::to_string(counter)));
         --counter;
-        if (counter == 1)
-            if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->BlackScreenWindow)
-                ui->BlackScreenWindow->OpenWindow();
+        if (counter == 1) LobbyController::ShowModalBlackScreenWindow();
         if (counter < 0) {
             LoadArena(0);
             SilentDestroy();

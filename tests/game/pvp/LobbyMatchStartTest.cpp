@@ -14,7 +14,6 @@
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
-#include "game/ui/BaseUIManager.hpp"
 #include "tests/support/PvPMatchRig.hpp"
 
 namespace {
@@ -31,6 +30,11 @@ struct Shown {
 
 float Now() {
     return engine::App::Current().time().time();
+}
+
+bool BlackScreenShown() {
+    const LobbyController* lobby = LobbyController::Instance();
+    return lobby && lobby->ModalPanelBlackScreenInstance();
 }
 
 std::string Countdown(int number) {
@@ -67,8 +71,7 @@ TEST(LobbyMatchStartTest, EveryGameCountsDownFromFiveLoadsArenaZeroAndDropsTheSc
                     done = false;
                     const std::string text = screen->StatusText ? screen->StatusText->text() : "";
                     if (text.empty() || (!shown[game].empty() && shown[game].back().text == text)) return;
-                    const BaseUIManager* ui = BaseUIManager::Instance();
-                    shown[game].push_back({text, Now() - started[game], ui && IsOpen(ui->BlackScreenWindow)});
+                    shown[game].push_back({text, Now() - started[game], BlackScreenShown()});
                 });
             return done;
         },
@@ -90,6 +93,20 @@ TEST(LobbyMatchStartTest, EveryGameCountsDownFromFiveLoadsArenaZeroAndDropsTheSc
         });
     }
     EXPECT_EQ(match.MatchOn(1)->match.team2.size() + match.MatchOn(1)->match.team1.size(), 2u);
+
+    ASSERT_TRUE(match.rig.StepUntil(
+        [&] {
+            bool started = true;
+            for (size_t game = 0; game < shown.size(); ++game)
+                started = started && match.rig.On(game, [] {
+                    const PvPGameMode* mode = PvPGameMode::Instance();
+                    return mode && mode->match.isMatchStarted;
+                });
+            return started;
+        },
+        600));
+    for (size_t game = 0; game < shown.size(); ++game)
+        EXPECT_FALSE(match.rig.On(game, [] { return BlackScreenShown(); })) << "the match start lifts it";
 }
 
 }  // namespace
