@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/render/Camera.hpp"
@@ -19,7 +18,6 @@
 #include "engine/window/FrontEnd.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
-#include "tests/support/TestApp.hpp"
 
 namespace booted_window {
 
@@ -142,13 +140,15 @@ protected:
         }
         return engine::RenderDevice::current()->ReadScreen();
     }
+    // A left-button event (motion, press or release) at the middle of the box, then a frame.
+    void Mouse(Uint32 type, const PixelBox& box) {
+        PushMouse(*frontEnd_, type, box.centreX(), box.centreY(), height_);
+        Frames(1);
+    }
     // A left click in the middle of the object, moved to, pressed and released in separate frames.
     void Click(const engine::SceneObject& object) {
         const PixelBox box = BoxOf(object);
-        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            PushMouse(*frontEnd_, type, box.centreX(), box.centreY(), height_);
-            Frames(1);
-        }
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) Mouse(type, box);
     }
     // A key going down or up, then a frame.
     void Key(SDL_Keycode key, bool down) {
@@ -165,57 +165,23 @@ private:
 
 // The booted game at its main menu, in a small hidden window on SDL's offscreen driver, used as a
 // player would.
-class BootedWindowFixture : public testing_support::AppTest {
+class BootedWindowFixture : public HiddenWindowGameTest {
 protected:
     void SetUp() override {
-        std::string error;
-        frontEnd_ = OpenHiddenWindow(app(), kWidth, kHeight, error);
-        ASSERT_NE(frontEnd_, nullptr) << error;
-        content::RegisterAll(app());
-        app().scenes().LoadScene(content::kBootScene);
-        for (int i = 0; i < 120 && !MenuOpen(); ++i) Step();
-        ASSERT_TRUE(MenuOpen()) << "the main menu did not open";
+        HiddenWindowGameTest::SetUp();
+        if (HasFatalFailure()) return;
         Step();
     }
-    // The device leaves the app before the app goes.
-    void TearDown() override {
-        frontEnd_.reset();
-        app_.reset();
-    }
 
-    static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
     static bool MenuOpen() { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }
 
-    engine::PixelBlock Step() {
-        frontEnd_->PumpEvents();
-        app().Step();
-        return engine::RenderDevice::current()->ReadScreen();
-    }
+    // One frame with the window's events, then the picture.
+    engine::PixelBlock Step() { return Frames(1); }
 
     void Push(SDL_Event& e) {
         SDL_PushEvent(&e);
         Step();
     }
-
-    // A left-button event (motion, press or release) at the middle of the box, then a frame.
-    void Mouse(Uint32 type, const PixelBox& box) {
-        PushMouse(*frontEnd_, type, box.centreX(), box.centreY());
-        Step();
-    }
-
-    // A left click in the middle of the object, moved to, pressed and released in separate frames.
-    void Click(const engine::SceneObject& object) {
-        const PixelBox box = BoxOf(object);
-        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) Mouse(type, box);
-    }
-
-    // A key going down or up, then a frame.
-    void Key(SDL_Keycode key, bool down) {
-        PushKey(*frontEnd_, key, down);
-        Step();
-    }
-
-    std::unique_ptr<engine::window::FrontEnd> frontEnd_;
 };
 
 }  // namespace booted_window
