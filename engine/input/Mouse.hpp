@@ -25,6 +25,9 @@ public:
         delta_.Add(position - position_.latest(), nowFrame);
         position_.Set(position, nowFrame);
     }
+    // A new position without motion, as a captured pointer, which reports its motion alone, is
+    // placed where the view aims.
+    void PlaceAt(const Vector2& position, int32_t nowFrame) { position_.Set(position, nowFrame); }
     void AddScroll(const Vector2& amount, int32_t nowFrame) { scroll_.Add(amount, nowFrame); }
     // Motion without a new position, as a locked cursor reports it.
     void AddMotion(const Vector2& amount, int32_t nowFrame) { delta_.Add(amount, nowFrame); }

@@ -119,12 +119,16 @@ bool SdlInput::Handle(const SDL_Event& event) {
             const auto button = MouseButtonFromSdl(event.button.button);
             if (!button) return true;
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            // A captured pointer clicks where the view aims: the middle of the window.
+            // A captured pointer clicks where the view aims, the middle of the window, without
+            // turning the view by the way there from where it was freed.
+            const bool captured = devices.mouse.lockState() == CursorLockMode::Locked;
             const Vector2 at =
-                devices.mouse.lockState() == CursorLockMode::Locked
-                    ? Centre()
-                    : ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            devices.mouse.MoveTo(at, now);
+                captured ? Centre()
+                         : ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (captured)
+                devices.mouse.PlaceAt(at, now);
+            else
+                devices.mouse.MoveTo(at, now);
             devices.mouse.SetButton(*button, down, now);
             if (*button == 0 && down && devices.mouseActsAsTouch && !mouseTouching_) {
                 mouseTouching_ = true;

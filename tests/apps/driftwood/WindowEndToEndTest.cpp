@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "ChildProcess.hpp"
 #include "engine/core/Transform.hpp"
@@ -38,6 +39,7 @@
 #include "game/player/Player.hpp"
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
+#include "game/saveload/GameConfig.hpp"
 #include "game/saveload/SavableHelper.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/SavingData.hpp"
@@ -53,6 +55,7 @@
 #include "game/ui/menu/SelectSlotWindow.hpp"
 #include "game/ui/slots/ArtifactSlotUI.hpp"
 #include "game/ui/slots/BuildSlotInfoUI.hpp"
+#include "game/world/PropsController.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 
 namespace {
@@ -68,6 +71,11 @@ using Torvane::Building::Enums::BuildItemId;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kLookDown = 50.0f;  // degrees below the horizon
+// A full throw of the hook at this pitch lays it about this far out on the sea.
+constexpr float kHookPitch = 10.0f;
+constexpr float kHookReach = 13.4f;
+// Looking this far down, the player sees debris the hook brought to the raft's edge.
+constexpr float kLookAtTheEdge = 55.0f;
 // How long a step may take to show in the log: the software renderer of the virtual display is slow,
 // most of all in the first seconds of play and while other tests load the machine.
 constexpr auto kSlowFrames = std::chrono::seconds(10);
@@ -129,6 +137,14 @@ struct Targets {
     Point exitGame;
 };
 
+// How the prepared world leaves the player: what is in hand, where they look, how much debris drifts.
+struct Stance {
+    bool hammerInHand = true;  // else the hook a new raft starts with
+    float pitch = kLookDown;
+    bool alongADebrisRow = false;  // else facing away from the raft
+    FloatingResources debris = FloatingResources::Normal;
+};
+
 // What the game wrote to slot 0: the local player's record and the world's floors.
 struct SavedGame {
     engine::Vector3 at{0.0f};
@@ -139,6 +155,11 @@ struct SavedGame {
     int32_t count(ItemType type) const {
         const auto found = items.find(static_cast<int32_t>(type));
         return found == items.end() ? 0 : found->second;
+    }
+    int32_t total() const {
+        int32_t sum = 0;
+        for (const auto& [type, count] : items) sum += count;
+        return sum;
     }
 };
 
@@ -201,33 +222,51 @@ protected:
 
     static Player& LocalPlayer() { return *Player::Instance(); }
 
-    // The player on the raft's last floor, facing away from the raft and looking down at the sea.
-    static void StandAtTheEdge() {
+    // The yaw that lays a full throw of the hook upstream on the debris grid's row nearest the
+    // player, as a continued world lays the grid out: the current carries debris towards -x, down
+    // its row, into the hook.
+    static float YawAlongADebrisRow() {
+        PropsController& props = *PropsController::Instance();
+        props.CalculateMatrixSpawn();
+        const float at = LocalPlayer().transform().position().z;
+        float row = at + kHookReach;
+        for (const engine::Vector3& point : props.freeSpawnPositions)
+            if (std::abs(point.z - at) < std::abs(row - at)) row = point.z;
+        return 90.0f - glm::degrees(std::asin((row - at) / kHookReach));
+    }
+
+    // The player on the raft's last floor, looking down at the sea as the stance says.
+    static void StandAtTheEdge(const Stance& stance) {
         const auto& floors = *SaveLoadManager::Instance()->SavingData.floors;
         engine::Vector3 edge = floors.front().position.ToVector();
         for (const SBIFloor& floor : floors)
             if (floor.position.z > edge.z) edge = floor.position.ToVector();
         LocalPlayer().fpsController->WarpToPosition(edge + engine::Vector3{0.0f, 1.2f, 0.0f});
-        LocalPlayer().fpsController->SetRotation({kLookDown, 0.0f, 0.0f});
+        const float yaw = stance.alongADebrisRow ? YawAlongADebrisRow() : 0.0f;
+        LocalPlayer().fpsController->SetRotation({stance.pitch, yaw, 0.0f});
     }
 
-    // A new raft without the tutorial, with the materials of a rope and a floor and the hammer
-    // granted, saved with the player at its edge; the controls to click and the windows' rectangles
+    // A new raft without the tutorial, with the materials of a rope and a floor granted, saved with
+    // the player at its edge as the stance says; the controls to click and the windows' rectangles
     // read on the way back to the slot list. The headless app ends after.
-    Targets PrepareWorld() {
+    Targets PrepareWorld(const Stance& stance) {
         PlayNewGame();
         ContinueWithoutTutorial();
         if (HasFatalFailure()) return {};
+        SaveLoadManager::Instance()->SavingData.gameConfig->FloatingResources = stance.debris;
         Targets targets;
         auto& inventory = *LocalPlayer().Inventory;
         inventory.AddItem(ItemType::Seaweed, 3, true);
-        LocalPlayer().Stats->SetPlayerLevel(50, false);
+        LocalPlayer().Stats->SetPlayerLevel(CharacterStats::MAX_LEVEL, false);
+        LocalPlayer().Stats->currentFood = LocalPlayer().Stats->currentWater = 1.0f;
         for (const auto& input :
              Torvane::Database::DatabaseItem::Instance()->GetBuildInputs(BuildItemId::Floor))
             inventory.AddItem(input.itemType(), input.count, true);
-        ActiveItem& hand = *inventory.activeSlot;
-        hand.slotModel->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Hammer), 100, 20, 1, "");
-        hand.ApplySlot();
+        if (stance.hammerInHand) {
+            ActiveItem& hand = *inventory.activeSlot;
+            hand.slotModel->SetSlotModelAt(0, static_cast<int32_t>(ItemType::Hammer), 100, 20, 1, "");
+            hand.ApplySlot();
+        }
         app().Step(2);
 
         GameManager::Instance()->ChangeState(GameState::InventoryMenu);
@@ -270,9 +309,9 @@ protected:
             EXPECT_TRUE(floorBody->CanBuild()) << "the granted level and materials of a floor";
         }
         GameManager::Instance()->ChangeState(GameState::InGame);
-        StandAtTheEdge();
+        StandAtTheEdge(stance);
         app().StepSeconds(1.0f);
-        StandAtTheEdge();
+        StandAtTheEdge(stance);
         app().Step();
         GameManager::Instance()->PauseGame();
         app().StepSeconds(1.0f);
@@ -402,6 +441,42 @@ protected:
         std::this_thread::sleep_for(500ms);
         return saved.value_or(SavedGame{});
     }
+    // The game in a window on its own display: Play, then Continue on the slot list (slot 0 is
+    // selected when it opens), until in play.
+    void EnterPlay() {
+        StartDisplay();
+        if (HasFatalFailure()) return;
+        StartGame();
+        if (HasFatalFailure()) return;
+        Screenshot("menu");
+        const auto clicked = std::chrono::steady_clock::now();
+        bool playing = false;
+        const size_t inPlay = Seen("Game state: InGame");
+        while (!playing && std::chrono::steady_clock::now() - clicked < 10s) {
+            Click(targets_.play);
+            std::this_thread::sleep_for(1s);
+            Click(targets_.continueSlot);
+            playing = WaitForLog("Game state: InGame", 2s, inPlay);
+        }
+        ASSERT_TRUE(playing) << "in play within 10 s of Play (Play at " << targets_.play.x << ", "
+                             << targets_.play.y << ", Continue at " << targets_.continueSlot.x << ", "
+                             << targets_.continueSlot.y << ")\n"
+                             << GameOutput();
+    }
+
+    // Turns the view by the mouse, in moves of a few pixels a frame, which turn it evenly: down for
+    // positive pixels.
+    void LookDown(int pixels) const {
+        const int step = pixels < 0 ? -8 : 8;
+        for (int moved = 0; moved != pixels; moved += step) {
+            const int move = std::abs(pixels - moved) < 8 ? pixels - moved : step;
+            Xdo("mousemove_relative -- 0 " + std::to_string(move));
+            std::this_thread::sleep_for(100ms);
+            if (move != step) break;
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+
     static size_t Count(const std::string& text, const std::string& part) {
         size_t count = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -442,31 +517,13 @@ protected:
 };
 
 TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWithKeysAndMouse) {
-    targets_ = PrepareWorld();
+    targets_ = PrepareWorld({});
     if (HasFatalFailure()) return;
     std::string error;
     const std::optional<SavedGame> prepared = ReadSave(data_.path(), error);
     ASSERT_TRUE(prepared) << "the prepared world: " << error;
-    StartDisplay();
+    EnterPlay();
     if (HasFatalFailure()) return;
-    StartGame();
-    if (HasFatalFailure()) return;
-
-    // Play, then Continue on the slot list (slot 0 is selected when it opens), until in play.
-    Screenshot("menu");
-    const auto clicked = std::chrono::steady_clock::now();
-    bool playing = false;
-    const size_t inPlay = Seen("Game state: InGame");
-    while (!playing && std::chrono::steady_clock::now() - clicked < 10s) {
-        Click(targets_.play);
-        std::this_thread::sleep_for(1s);
-        Click(targets_.continueSlot);
-        playing = WaitForLog("Game state: InGame", 2s, inPlay);
-    }
-    ASSERT_TRUE(playing) << "in play within 10 s of Play (Play at " << targets_.play.x << ", "
-                         << targets_.play.y << ", Continue at " << targets_.continueSlot.x << ", "
-                         << targets_.continueSlot.y << ")\n"
-                         << GameOutput();
     std::this_thread::sleep_for(3s);
     Screenshot("play");
     const SavedGame settled = SaveNow("settled");
@@ -546,6 +603,62 @@ TEST_F(WindowEndToEndTest, APlayerContinuesLooksOpensTheWindowsWalksAndQuitsWith
     EXPECT_LT(glm::distance(quit->at, walked.at), 0.5f) << "where the player stood";
     EXPECT_EQ(Count(GameOutput(), "ALSA lib"), 0u)
         << "the terminal shows the game's warnings and errors only";
+}
+
+// The debris of a new raft lies on a grid of rows along the current and drifts down them; the hook
+// thrown upstream onto a row waits for the next piece, catches it and reels it in by itself, and the
+// player looking down at the raft's edge takes it with the left mouse button.
+TEST_F(WindowEndToEndTest, AHookThrownOntoADebrisRowCatchesDebrisThatThePlayerTakes) {
+    targets_ = PrepareWorld({.hammerInHand = false,
+                             .pitch = kHookPitch,
+                             .alongADebrisRow = true,
+                             .debris = FloatingResources::Much});
+    if (HasFatalFailure()) return;
+    EnterPlay();
+    if (HasFatalFailure()) return;
+    std::this_thread::sleep_for(2s);
+    const SavedGame before = SaveNow("before-hook");
+    EXPECT_NEAR(before.rotation.x, kHookPitch, 2.0f) << "the prepared view";
+
+    // How far the mouse moves for the view to turn from the throw down to the raft's edge, from a
+    // move down and back up.
+    constexpr int kProbe = 150;
+    LookDown(kProbe);
+    const float degreesPerPixel = (SaveNow("probed").rotation.x - before.rotation.x) / kProbe;
+    LookDown(-kProbe);
+    EXPECT_NEAR(SaveNow("probed-back").rotation.x, kHookPitch, 1.0f) << "the view turns back up";
+    ASSERT_GT(degreesPerPixel, 0.005f) << "moving the mouse down looks down";
+
+    // A held swing throws the hook its full length, then the player looks down at the raft's edge
+    // while it lies out there. Debris drifting down the row runs into it and is reeled in to the
+    // edge, where the player takes it before the current carries it on under the raft.
+    Xdo("mousedown 1");
+    std::this_thread::sleep_for(1200ms);
+    Xdo("mouseup 1");
+    std::this_thread::sleep_for(1s);
+    LookDown(static_cast<int>(std::lround((kLookAtTheEdge - kHookPitch) / degreesPerPixel)));
+    // Straight ahead above the raft's edge, where the catch comes in along the row; the rope runs
+    // from the hand on the left.
+    const Box edge{570, 0, 760, 330};
+    auto waiting = Screenshot("hook-out");
+    bool taken = false;
+    int tries = 0;
+    const auto thrown = std::chrono::steady_clock::now();
+    while (!taken && std::chrono::steady_clock::now() - thrown < 90s) {
+        std::this_thread::sleep_for(500ms);
+        if (Changed(waiting, Screenshot("hook-waiting"), edge) < 0.05f) continue;
+        Screenshot("something-at-the-edge-" + std::to_string(++tries));
+        for (int press = 0; press < 3; ++press) {
+            Press();
+            std::this_thread::sleep_for(300ms);
+        }
+        const SavedGame after = SaveNow("taking");
+        taken = after.total() > before.total();
+        EXPECT_NEAR(after.rotation.x, kLookAtTheEdge, 5.0f) << "looking down at the edge";
+        std::this_thread::sleep_for(1s);  // the pause window fades out
+        waiting = Screenshot("hook-out");
+    }
+    EXPECT_TRUE(taken) << "debris the hook caught is in the inventory within 90 s";
 }
 
 }  // namespace

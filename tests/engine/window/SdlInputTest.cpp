@@ -112,6 +112,21 @@ TEST_F(SdlInputTest, ALockedCursorReportsMotionWithoutMoving) {
     EXPECT_EQ(Input::mousePosition(), (Vector2{70.0f, kHeight - 50.0f}));
 }
 
+// A pointer freed for a window and captured again where it was left clicks at the middle of the
+// window, where the view aims, and the way there is no motion that turns the view.
+TEST_F(SdlInputTest, AClickOfACapturedPointerIsAtTheMiddleAndNoMotion) {
+    MouseMotion(50, 50);
+    Step();
+    Input::SetCursorLockState(engine::CursorLockMode::Locked);
+    MouseButton(50, 50, true);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{kWidth / 2.0f, kHeight / 2.0f}));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+    Input::SetCursorLockState(engine::CursorLockMode::None);
+}
+
 TEST_F(SdlInputTest, OnlyWebLinksGoToTheBrowser) {
     const struct {
         const char* url;
