@@ -27,8 +27,6 @@ using engine::ui::RectOf;
 using engine::ui::RectTransform;
 using Scripts::ColorPicker::BaseColorPickerWindow;
 
-constexpr const char* kSkinColorTemplate = "CustomizationSkinColor";
-constexpr const char* kSkinCustomColorTemplate = "CustomizationSkinColorCustom";
 constexpr float kSkinSwatchSide = 30.0f;
 constexpr Vector2 kFieldSize{360.0f, 160.0f};
 constexpr Vector2 kMarkerSize{12.0f, 12.0f};
