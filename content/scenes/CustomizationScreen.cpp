@@ -77,8 +77,6 @@ constexpr engine::Color kNewColor{0.35f, 0.85f, 0.4f, 1.0f};
 constexpr engine::Color kSaleColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr engine::Color kNormalColor{0.75f, 0.8f, 0.85f, 1.0f};
 
-constexpr const char* kSkinSetCategoryTemplate = "CustomizationSkinSetCategory";
-constexpr const char* kWeaponSkinCategoryTemplate = "CustomizationWeaponSkinCategory";
 constexpr const char* kBuyPreviewItemTemplate = "CustomizationBuyPreviewItem";
 constexpr float kPanelWidth = 600.0f;
 constexpr float kTabHeight = 44.0f;
