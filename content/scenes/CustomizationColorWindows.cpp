@@ -28,7 +28,9 @@ using engine::ui::RectTransform;
 using Scripts::ColorPicker::BaseColorPickerWindow;
 
 constexpr float kSkinSwatchSide = 30.0f;
-constexpr Vector2 kFieldSize{360.0f, 160.0f};
+constexpr float kPagesPanelWidth = 600.0f;
+constexpr Vector2 kWindowSize{460.0f, 380.0f};
+constexpr Vector2 kFieldSize{380.0f, 170.0f};
 constexpr Vector2 kMarkerSize{12.0f, 12.0f};
 constexpr Vector2 kButtonSize{150.0f, 44.0f};
 constexpr engine::Color kMarkColor{1.0f, 0.83f, 0.35f, 1.0f};
@@ -74,7 +76,11 @@ Window& ColorWindow(SceneObject& canvas, const std::string& name, float fieldY) 
     SceneObject& object = engine::ui::CreateUiObject(name, &RectOf(canvas));
     auto& window = object.AddComponent<Window>();
     window.titleWindowText = engine::Ref<engine::ui::Text>(Panel(object, ""));
-    RectOf(object).SetSizeDelta({420.0f, 330.0f});
+    // Over the pages' panel, leaving the stage in sight.
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rect.SetSizeDelta(kWindowSize);
+    rect.SetAnchoredPosition({kPagesPanelWidth / 2.0f, 0.0f});
     SceneObject& fieldObject = engine::ui::CreateUiObject("ColorField", &RectOf(object));
     window.colorPickerRT = Place(fieldObject, {0.5f, 0.5f}, kFieldSize, {0.0f, fieldY});
     fieldObject.AddComponent<engine::ui::Image>().SetSpriteName("ColorField");
@@ -115,10 +121,10 @@ void RegisterCustomizationColorTemplates(engine::App& app) {
 }
 
 void AddColorWindows(CustomizationManager& manager, SceneObject& canvas) {
-    auto& palette = ColorWindow<ColorMultiPickerWindow>(canvas, "ColorMultiPickerWindow", -20.0f);
+    auto& palette = ColorWindow<ColorMultiPickerWindow>(canvas, "ColorMultiPickerWindow", -15.0f);
     palette.colorPickButtonTemplate = kColorPickButtonTemplate;
     SceneObject& swatches = engine::ui::CreateUiObject("Swatches", &RectOf(palette.gameObject()));
-    palette.containerButtonPick = Place(swatches, {0.5f, 1.0f}, {380.0f, 30.0f}, {0.0f, -62.0f});
+    palette.containerButtonPick = Place(swatches, {0.5f, 1.0f}, {400.0f, 30.0f}, {0.0f, -82.0f});
     swatches.AddComponent<engine::ui::HorizontalLayoutGroup>().SetSpacing(4.0f);
     manager.ColorPickerWindow = engine::Ref<ColorMultiPickerWindow>(palette);
     manager.ColorPickerOnlyWindow = engine::Ref<Scripts::ColorPicker::ColorPickerWindow>(

@@ -457,12 +457,12 @@ engine::Ref<engine::Transform> Point(engine::Transform& parent, const std::strin
 // The weapons page's stage in place of the bodies: the hook, large, with a model per skin.
 void AddWeaponStage(SceneObject& stage, SceneObject& bodies) {
     SceneObject& weapon = SceneObject::Create("Weapon", &stage.transform());
-    weapon.transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
-    weapon.transform().SetLocalScale(Vector3(4.0f));
+    weapon.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+    weapon.transform().SetLocalScale(Vector3(2.5f));
     auto& preview = weapon.AddComponent<WeaponChangePreviewModelListener>();
-    // The hand's models hang ahead of the eye; this brings them to the stage's middle.
+    // The hand's models hang ahead of the eye; this brings the hook's head to the stage's middle.
     engine::Transform& hook = SceneObject::Create("Hook", &weapon.transform()).transform();
-    hook.SetLocalPosition({-0.28f, 0.17f, -0.6f});
+    hook.SetLocalPosition({-0.28f, 0.12f, -0.6f});
     const auto model = [&](const std::string& name) -> SceneObject& {
         SceneObject& object = SceneObject::Create(name, &hook);
         if (const looks::Look* look = looks::FindLook("Player/" + name)) looks::Dress(object, *look);
