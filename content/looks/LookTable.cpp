@@ -215,7 +215,8 @@ std::vector<Look> MakeTable() {
           Rod({0.1f, 0.8f, 0.1f}, kDeer, {-0.18f, 0.4f, 0.45f}),
           Rod({0.1f, 0.8f, 0.1f}, kDeer, {0.18f, 0.4f, -0.45f}),
           Rod({0.1f, 0.8f, 0.1f}, kDeer, {-0.18f, 0.4f, -0.45f})}},
-        {"Trade/Mannequin*", {Pill({0.45f, 1.8f, 0.3f}, kWhite, {0.0f, 0.9f, 0.0f})}},
+        // The mannequins show their baked bodies and looks.
+        {"Trade/Mannequin*", {}},
 
         // Islands: the ground, its trees and what grows and lies on it.
         {"Island_*",
