@@ -96,7 +96,7 @@ void MarkFreeItems(CustomizationContainer& holder) {
 
 namespace {
 
-// A static copy of the renderer's current pose under the holder, with its material.
+// A static copy of the renderer's current pose under the holder, with its materials.
 engine::SceneObject& BakeRenderer(const engine::SkinnedMeshRenderer& skinned, const std::string& name,
                                   engine::Transform& holder) {
     auto mesh = std::make_shared<engine::Mesh>(name);
@@ -105,7 +105,7 @@ engine::SceneObject& BakeRenderer(const engine::SkinnedMeshRenderer& skinned, co
     copy.transform().SetLocalPosition(engine::Vector3(0.0f));
     copy.transform().SetLocalRotation(engine::kIdentityRotation);
     copy.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh);
-    copy.AddComponent<engine::MeshRenderer>().SetSharedMaterial(skinned.sharedMaterial());
+    copy.AddComponent<engine::MeshRenderer>().SetSharedMaterials(skinned.sharedMaterials());
     return copy;
 }
 

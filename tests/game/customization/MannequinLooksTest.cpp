@@ -1,6 +1,7 @@
 // The trader's mannequins: a bare body and each sold item baked from a dressed body of their sex.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/player/PlayerBodies.hpp"
@@ -39,10 +40,16 @@ TEST_F(MannequinLooksTest, EachMannequinStandsAsABakedBodyAndWearsBakedCopiesOfI
         const engine::Transform* stand = mannequin->transform().Find("Stand");
         ASSERT_NE(stand, nullptr);
         ASSERT_FALSE(stand->children().empty());
+        float top = 0.0f;
         for (const engine::Transform* part : stand->children()) {
+            if (Vertices(part->gameObject()) > 0)
+                top = std::max(
+                    top,
+                    part->gameObject().GetComponent<engine::MeshFilter>()->sharedMesh()->bounds().max().y);
             EXPECT_GT(Vertices(part->gameObject()), 0) << part->gameObject().name();
             EXPECT_NE(part->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
         }
+        EXPECT_GT(top, 1.5f) << "the body stands in its pose, the head above the shoulders";
         const auto& holder = *mannequin->GetComponent<CustomizationContainer>();
         ASSERT_EQ(holder.items.size(), 6u);
         for (const auto& item : holder.items) {
