@@ -89,6 +89,11 @@ void CategorySkinSetUI::OnPieceBought(SkinItemUI& cell) {
     UpdateView();
 }
 
+void CategorySkinSetUI::FocusCell(SkinItemUI&) {
+    customization_screen::SetGameState(Torvane::GameState::Customization);
+    SelectedFistItem();
+}
+
 void CategorySkinSetUI::Button_BuySkinSet() {
     const int32_t price = CalculatePriceForSet();
     if (price == 0) return;

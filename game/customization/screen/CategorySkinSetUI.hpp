@@ -35,4 +35,6 @@ public:
 protected:
     // Worn beside the other pieces; no sound and nothing stored until the screen closes.
     void OnPieceBought(SkinItemUI& cell) override;
+    // The focus goes to the strip's first cell.
+    void FocusCell(SkinItemUI& cell) override;
 };

@@ -17,6 +17,7 @@
 #include "game/modules/RemoteConfig.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/weapons/Hook.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 #include "tests/apps/driftwood/BootedWindow.hpp"
 
@@ -230,9 +231,18 @@ TEST_F(BootedCustomizationWindowTest, InPlayThePauseButtonOpensItBackReturnsAndT
     SkinItemUI* top = Cell(Id("Top2"));
     ASSERT_NE(top, nullptr);
     Click(top->clickButton->gameObject());
+    OpenPage("Weapons");
+    Shown().OnBuyCustomization("Hook_Golden");
+    SkinItemUI* skin = Cell("Hook_Golden");
+    ASSERT_NE(skin, nullptr);
+    Click(skin->clickButton->gameObject());
+    EXPECT_EQ(skin->SelectionState(), SelectionState::Selected);
     Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
     ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().PauseWindow); }, 120))
         << "back returns to the pause window";
+    const engine::Transform& hook = Player::Instance()->hook->transform();
+    EXPECT_TRUE(Named(hook, "HookGoldenModel").activeSelf()) << "the player's hook wears the chosen skin";
+    EXPECT_FALSE(Named(hook, "HookModel").activeSelf());
     EXPECT_EQ(State(), GameState::Pause);
     const CustomizationPlayer* worn = Player::Instance()->CurrentCustomizationPlayer();
     ASSERT_NE(worn, nullptr);
