@@ -90,6 +90,10 @@ void CategorySkinSetUI::OnPieceBought(SkinItemUI& cell) {
 }
 
 void CategorySkinSetUI::FocusCell(SkinItemUI&) {
+    FocusStrip();
+}
+
+void CategorySkinSetUI::FocusStrip() {
     customization_screen::SetGameState(Torvane::GameState::Customization);
     SelectedFistItem();
 }
@@ -102,8 +106,7 @@ void CategorySkinSetUI::Button_BuySkinSet() {
     const bool pvp = IsPvPSet();
     const engine::Ref<CategorySkinSetUI> self(*this);
     const auto finish = [self] {
-        customization_screen::SetGameState(Torvane::GameState::Customization);
-        if (self) self->SelectedFistItem();
+        if (self) self->FocusStrip();
     };
     customization_screen::SetGameState(Torvane::GameState::DialogWindow);
     const auto confirm = [self, price, pvp, finish] {

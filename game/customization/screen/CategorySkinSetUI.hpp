@@ -37,4 +37,7 @@ protected:
     void OnPieceBought(SkinItemUI& cell) override;
     // The focus goes to the strip's first cell.
     void FocusCell(SkinItemUI& cell) override;
+
+private:
+    void FocusStrip();
 };
