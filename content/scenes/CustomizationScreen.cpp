@@ -459,7 +459,8 @@ void AddWeaponStage(SceneObject& stage, SceneObject& bodies) {
     SceneObject& weapon = SceneObject::Create("Weapon", &stage.transform());
     weapon.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
     weapon.transform().SetLocalScale(Vector3(2.5f));
-    auto& preview = weapon.AddComponent<WeaponChangePreviewModelListener>();
+    // On the stage, which is awake before the strips start, so the worn skin shows from the first.
+    auto& preview = stage.AddComponent<WeaponChangePreviewModelListener>();
     // The hand's models hang ahead of the eye; this brings the hook's head to the stage's middle.
     engine::Transform& hook = SceneObject::Create("Hook", &weapon.transform()).transform();
     hook.SetLocalPosition({-0.28f, 0.12f, -0.6f});

@@ -199,6 +199,22 @@ TEST_F(BootedCustomizationWindowTest, TheWeaponsPageShowsTheHookInPlaceOfTheBody
     OpenPage("Torso");
     EXPECT_TRUE(Named(Screen().transform(), "Stage/Bodies").activeInHierarchy());
     EXPECT_FALSE(weapon.activeInHierarchy());
+
+    Shown().OnBuyCustomization("Hook_Golden");
+    OpenPage("Weapons");
+    golden = Cell("Hook_Golden");
+    ASSERT_NE(golden, nullptr);
+    golden->UpdateView();  // the granted skin's cell drops its buy button
+    Click(golden->clickButton->gameObject());
+    ASSERT_EQ(golden->SelectionState(), SelectionState::Selected);
+    Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120));
+    OpenFromMenu();
+    if (HasFatalFailure()) return;
+    OpenPage("Weapons");
+    EXPECT_TRUE(Named(weapon.transform(), "Hook/HookGoldenModel").activeSelf())
+        << "the worn skin shows at once";
+    EXPECT_FALSE(Named(weapon.transform(), "Hook/HookModel").activeSelf());
 }
 
 TEST_F(BootedCustomizationWindowTest, EscapeLeavesTheScreenForTheMenu) {
