@@ -4,15 +4,9 @@
 
 #include "engine/core/App.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "game/customization/colorpicker/ColorMatch.hpp"
 
-namespace {
-
-bool SameColor(const engine::Color& a, const engine::Color& b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 9.99999944e-11f;
-}
-
-}  // namespace
+using Scripts::ColorPicker::SameColor;
 
 SkinModel* ColorMultiPickerWindow::Record() const {
     HumanCategoryView* view = View();

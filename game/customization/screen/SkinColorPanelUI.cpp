@@ -5,17 +5,15 @@
 #include "engine/ui/Selectable.hpp"
 #include "game/customization/CustomizationManager.hpp"
 #include "game/customization/HumanCategoryView.hpp"
+#include "game/customization/colorpicker/ColorMatch.hpp"
 #include "game/customization/colorpicker/ColorPickerWindow.hpp"
 #include "game/customization/screen/PlayerNameChangeUI.hpp"
 #include "game/customization/screen/ScreenServices.hpp"
 #include "game/ui/nav/ScrollHelpers.hpp"
 
-namespace {
+using Scripts::ColorPicker::SameColor;
 
-bool SameColor(const engine::Color& a, const engine::Color& b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 9.99999944e-11f;
-}
+namespace {
 
 void Focus(SkinColorPlayerChangerUI& swatch) {
     if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
