@@ -1,11 +1,15 @@
 #include "content/scenes/CustomizationColorWindows.hpp"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ui/ColorBrushWindowContent.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ColorField.hpp"
 #include "engine/ui/Image.hpp"
@@ -27,6 +31,7 @@ using engine::ui::RectOf;
 using engine::ui::RectTransform;
 using Scripts::ColorPicker::BaseColorPickerWindow;
 
+constexpr const char* kFieldSprite = "ColorField";
 constexpr float kSkinSwatchSide = 30.0f;
 constexpr float kPagesPanelWidth = 600.0f;
 constexpr Vector2 kWindowSize{460.0f, 380.0f};
@@ -70,6 +75,25 @@ engine::ui::Button& WindowButton(SceneObject& window, const std::string& name, c
     return *object.GetComponent<engine::ui::Button>();
 }
 
+// The colour field's picture, painted once from the field's own colours.
+void RegisterFieldPicture() {
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 32;
+    if (engine::NamedImages::FindSprite(kFieldSprite)) return;
+    std::vector<engine::Color32> pixels;
+    pixels.reserve(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels.push_back(engine::ToColor32(
+                engine::ui::ColorField::ColorAt({(x + 0.5f) / kWidth, (y + 0.5f) / kHeight})));
+    auto texture = std::make_shared<engine::Texture2D>(kWidth, kHeight, engine::TextureFormat::RGBA32, false);
+    texture->SetPixels32(std::move(pixels));
+    std::shared_ptr<engine::Sprite> sprite =
+        engine::Sprite::Create(texture, {0.0f, 0.0f, kWidth, kHeight}, {0.5f, 0.5f});
+    sprite->SetName(kFieldSprite);
+    engine::NamedImages::RegisterSprite(kFieldSprite, sprite);
+}
+
 // The window's panel, the field with its marker, accept and close, and the gamepad's hold.
 template <class Window>
 Window& ColorWindow(SceneObject& canvas, const std::string& name, float fieldY) {
@@ -83,7 +107,8 @@ Window& ColorWindow(SceneObject& canvas, const std::string& name, float fieldY) 
     rect.SetAnchoredPosition({kPagesPanelWidth / 2.0f, 0.0f});
     SceneObject& fieldObject = engine::ui::CreateUiObject("ColorField", &RectOf(object));
     window.colorPickerRT = Place(fieldObject, {0.5f, 0.5f}, kFieldSize, {0.0f, fieldY});
-    fieldObject.AddComponent<engine::ui::Image>().SetSpriteName("ColorField");
+    RegisterFieldPicture();
+    fieldObject.AddComponent<engine::ui::Image>().SetSpriteName(kFieldSprite);
     auto& field = fieldObject.AddComponent<engine::ui::ColorField>();
     window.colorField = field;
     const engine::Ref<Window> ref(window);
