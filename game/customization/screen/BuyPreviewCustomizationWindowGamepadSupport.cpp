@@ -17,7 +17,7 @@ void ShowGlyph(const engine::Ref<engine::ui::Text>& label, const std::string& te
 
 }  // namespace
 
-void BuyPreviewCustomizationWindowGamepadSupport::Awake() {
+void BuyPreviewCustomizationWindowGamepadSupport::Start() {
     if (_acceptButtonText) _acceptText = _acceptButtonText->text();
     if (_resetButtonText) _resetText = _resetButtonText->text();
 }

@@ -20,7 +20,7 @@ public:
     engine::Ref<engine::ui::Text> _resetButtonText;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

@@ -1,9 +1,13 @@
 // The buy preview that the customization screen offers when it is left with trials not owned.
 #include <gtest/gtest.h>
 
+#include "content/input/InputContent.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/input/InputController.hpp"
 #include "game/customization/screen/BuyPreviewCustomizationWindow.hpp"
+#include "game/customization/screen/BuyPreviewCustomizationWindowGamepadSupport.hpp"
 #include "game/monetization/MoneyManager.hpp"
 #include "tests/game/customization/ScreenFixture.hpp"
 
@@ -126,6 +130,57 @@ TEST_F(BuyPreviewTest, CloseKeepsTheScreenAndGivesItBackItsStateDropAllClosesIt)
     EXPECT_FALSE(manager_->gameObject().activeSelf());
     EXPECT_EQ(State(*male_, CategoryTypeUI::Hats, 2).selectionState, SelectionState::None);
     EXPECT_EQ(backs_, 1);
+}
+
+// The same with a gamepad in use and the popup's gamepad support on it.
+class BuyPreviewGamepadTest : public BuyPreviewTest {
+protected:
+    void SetUp() override {
+        content::RegisterInput(app());
+        pad_ = engine::ScriptedInput::ConnectGamepad("Pad", content::kStandardGamepadGuid);
+        app().Step();
+        engine::SceneObject::Create("InputController").AddComponent<Torvane::InputSystem::InputController>();
+        app().Step();
+        BuyPreviewTest::SetUp();
+        auto& gamepad = window_->gameObject().AddComponent<BuyPreviewCustomizationWindowGamepadSupport>();
+        gamepad._window = engine::Ref<BuyPreviewCustomizationWindow>(*window_);
+        for (auto [label, text] : {std::pair{&gamepad._acceptButtonText, "Buy all"},
+                                   std::pair{&gamepad._resetButtonText, "Drop all"}}) {
+            auto& made = engine::ui::CreateUiObject(text).AddComponent<engine::ui::Text>();
+            made.SetText(text);
+            *label = engine::Ref<engine::ui::Text>(made);
+        }
+        accept_ = gamepad._acceptButtonText.get();
+        money_->model().Money = 500;
+        TryOnAndLeave({{male_, {CategoryTypeUI::Hats, 2}}});
+        app().Step(2);
+    }
+    void Tap(engine::GamepadButton button) {
+        engine::ScriptedInput::SetGamepadButton(pad_, button, true);
+        app().Step();
+        engine::ScriptedInput::SetGamepadButton(pad_, button, false);
+        app().Step();
+    }
+
+    int32_t pad_ = 0;
+    engine::ui::Text* accept_ = nullptr;
+};
+
+TEST_F(BuyPreviewGamepadTest, SubmitBuysEverythingAndTheButtonShowsItsGlyph) {
+    ASSERT_TRUE(window_->isOpen());
+    EXPECT_EQ(accept_->text().rfind("Buy all <sprite=\"controllers\" index=", 0), 0u) << accept_->text();
+    Tap(engine::GamepadButton::South);
+    EXPECT_FALSE(State(*male_, CategoryTypeUI::Hats, 2).isLock);
+    EXPECT_EQ(money_->model().Money, 380);
+    EXPECT_FALSE(manager_->gameObject().activeSelf());
+}
+
+TEST_F(BuyPreviewGamepadTest, CancelDropsEverything) {
+    Tap(engine::GamepadButton::East);
+    EXPECT_TRUE(State(*male_, CategoryTypeUI::Hats, 2).isLock);
+    EXPECT_EQ(State(*male_, CategoryTypeUI::Hats, 2).selectionState, SelectionState::None);
+    EXPECT_EQ(money_->model().Money, 500);
+    EXPECT_FALSE(manager_->gameObject().activeSelf());
 }
 
 }  // namespace
