@@ -108,6 +108,10 @@ std::vector<Look> MakeTable() {
           Box({0.26f, 0.015f, 0.015f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, -35.0f}),
           Box({0.26f, 0.015f, 0.015f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, 10.0f}),
           Box({0.26f, 0.015f, 0.015f}, kSpiderBody, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, -10.0f})}},
+        {"Player/HookGoldenModel",
+         {Rod({0.04f, 0.3f, 0.04f}, kSulfur, Hand(0.0f, 0.05f, 0.0f), {-20.0f, 0.0f, 0.0f}),
+          Box({0.22f, 0.03f, 0.03f}, kEmber, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, 30.0f}),
+          Box({0.22f, 0.03f, 0.03f}, kEmber, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, -30.0f})}},
         {"Player/HookDurableModel",
          {Rod({0.04f, 0.3f, 0.04f}, kDarkMetal, Hand(0.0f, 0.05f, 0.0f), {-20.0f, 0.0f, 0.0f}),
           Box({0.22f, 0.03f, 0.03f}, kMetal, Hand(0.0f, 0.2f, 0.05f), {0.0f, 0.0f, 30.0f}),
@@ -211,7 +215,8 @@ std::vector<Look> MakeTable() {
           Rod({0.1f, 0.8f, 0.1f}, kDeer, {-0.18f, 0.4f, 0.45f}),
           Rod({0.1f, 0.8f, 0.1f}, kDeer, {0.18f, 0.4f, -0.45f}),
           Rod({0.1f, 0.8f, 0.1f}, kDeer, {-0.18f, 0.4f, -0.45f})}},
-        {"Trade/Mannequin*", {Pill({0.45f, 1.8f, 0.3f}, kWhite, {0.0f, 0.9f, 0.0f})}},
+        // The mannequins show their baked bodies and looks.
+        {"Trade/Mannequin*", {}},
 
         // Islands: the ground, its trees and what grows and lies on it.
         {"Island_*",

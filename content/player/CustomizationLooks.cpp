@@ -170,6 +170,8 @@ std::shared_ptr<CustomizationItem> ReadItem(const Json& json) {
     item->id = json.value("id", "");
     item->price = json.value("price", 0);
     item->priceShellPearl = json.value("priceShellPearl", 0);
+    item->hasComplectPrice = json.contains("priceInComplect");
+    item->priceInComplect = json.value("priceInComplect", 0);
     item->isNone = json.value("isNone", false);
     item->canChangeHandView = json.value("canChangeHandView", false);
     item->isPvPCurrency = json.value("isPvPCurrency", false);

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "content/looks/Looks.hpp"
 #include "content/player/PlayerBodies.hpp"
+#include "content/scenes/CustomizationColorWindows.hpp"
 #include "content/scenes/InterfaceHelpers.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
+#include "content/weapons/HookContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Camera.hpp"
@@ -24,7 +27,9 @@
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/ToggleGroup.hpp"
 #include "game/customization/CustomizationManager.hpp"
+#include "game/customization/colorpicker/ColorPickerWindow.hpp"
 #include "game/customization/screen/BuyPreviewCustomizationWindow.hpp"
+#include "game/customization/screen/BuyPreviewCustomizationWindowGamepadSupport.hpp"
 #include "game/customization/screen/CategorySkinSetUI.hpp"
 #include "game/customization/screen/CategoryWeaponSkinUI.hpp"
 #include "game/customization/screen/ColorMultiPickerWindow.hpp"
@@ -34,6 +39,8 @@
 #include "game/customization/stage/CustomizationCameraController.hpp"
 #include "game/customization/stage/CustomizationModelFixLighting.hpp"
 #include "game/customization/stage/CustomizationRotator.hpp"
+#include "game/customization/stage/WeaponChangePreviewModelListener.hpp"
+#include "game/customization/stage/WorldModelsTabChangedListener.hpp"
 #include "game/customization/tabs/CustomizationManagerGamepadSupport.hpp"
 #include "game/customization/tabs/CustomizationPageGroup.hpp"
 #include "game/customization/tabs/IndicatorListener.hpp"
@@ -70,8 +77,7 @@ constexpr engine::Color kNewColor{0.35f, 0.85f, 0.4f, 1.0f};
 constexpr engine::Color kSaleColor{0.95f, 0.45f, 0.2f, 1.0f};
 constexpr engine::Color kNormalColor{0.75f, 0.8f, 0.85f, 1.0f};
 
-constexpr const char* kSkinSetCategoryTemplate = "CustomizationSkinSetCategory";
-constexpr const char* kWeaponSkinCategoryTemplate = "CustomizationWeaponSkinCategory";
+constexpr const char* kBuyPreviewItemTemplate = "CustomizationBuyPreviewItem";
 constexpr float kPanelWidth = 600.0f;
 constexpr float kTabHeight = 44.0f;
 constexpr Vector2 kStripSize{560.0f, 150.0f};
@@ -207,6 +213,30 @@ void BuildStrip(SceneObject& root) {
     grid.SetCellSize(kCellSize);
     grid.SetSpacing({8.0f, 8.0f});
     strip.container = engine::Ref<RectTransform>(RectOf(cells));
+}
+
+// A set's strip: the plain strip with its try-on and buy buttons right of the title.
+void BuildSetStrip(SceneObject& root) {
+    BuildStrip<CategorySkinSetUI>(root);
+    auto& strip = *root.GetComponent<CategorySkinSetUI>();
+    const Vector2 size{130.0f, 24.0f};
+    SceneObject& tryOn = LabelledButton(root, "TryOnSetButton", size, "Customization/Set/TryOn", nullptr);
+    Place(tryOn, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, size, {-140.0f, 0.0f});
+    strip.tryOnSetButton = engine::Ref<engine::ui::Button>(*tryOn.GetComponent<engine::ui::Button>());
+    const engine::Ref<CategorySkinSetUI> self(strip);
+    SceneObject& buy = LabelledButton(root, "BuySetButton", size, "", [self] {
+        if (self) self->Button_BuySkinSet();
+    });
+    Place(buy, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, size, {0.0f, 0.0f});
+    strip.buyButton = engine::Ref<SceneObject>(buy);
+    strip.butButtonText = engine::Ref<engine::ui::Text>(buy.GetComponentInChildren<engine::ui::Text>());
+}
+
+// One listed trial of the buy preview: the item's picture.
+void BuildBuyPreviewItem(SceneObject& root) {
+    RectOf(root).SetSizeDelta({64.0f, 64.0f});
+    auto& item = root.AddComponent<SkinBuyPreviewItemUI>();
+    item._image = engine::Ref<engine::ui::Image>(Backdrop(root, kInk));
 }
 
 // The left panel: the tabs along its top, over the pages, each a view that scrolls its strips.
@@ -345,9 +375,7 @@ void AddControls(CustomizationManager& manager, SceneObject& canvas, engine::Tra
     };
     manager.male = sexToggle("Male", "Customization/Male", 0.0f, 0.49f, ::SexPlayerType::Male);
     manager.female = sexToggle("Female", "Customization/Female", 0.51f, 1.0f, ::SexPlayerType::Female);
-    SceneObject& panel = engine::ui::CreateUiObject("SkinColorPanel", &RectOf(canvas));
-    Place(panel, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {320.0f, 30.0f}, {-20.0f, 170.0f});
-    manager.skinColorPanelUI = engine::Ref<SkinColorPanelUI>(panel.AddComponent<SkinColorPanelUI>());
+    AddSkinColorRow(manager, canvas, naming);
     manager.containerMessage = engine::Ref<RectTransform>(
         RectOf(Place(engine::ui::CreateUiObject("Messages", &RectOf(canvas)), {0.5f, 1.0f}, {0.5f, 1.0f},
                      {0.5f, 1.0f}, {500.0f, 200.0f}, {kPanelWidth * 0.5f, -20.0f})
@@ -376,21 +404,34 @@ void AddPopups(CustomizationManager& manager, SceneObject& canvas) {
     auto& preview = AddWindowObject<BuyPreviewCustomizationWindow>(rect, "BuyPreviewCustomizationWindow");
     Panel(preview, "Customization/BuyPreview/Title");
     const engine::Ref<BuyPreviewCustomizationWindow> previewRef(preview);
-    TextButton(preview, "ResetAllButton", 0, "Customization/BuyPreview/ResetAll", [previewRef] {
-        if (previewRef) previewRef->Button_ResetAll();
-    });
-    TextButton(preview, "CloseButton", 1, "Common/Close", [previewRef] {
+    SceneObject& listed = RowArea(preview, "Items", 0, 2);
+    auto& grid = listed.AddComponent<engine::ui::GridLayoutGroup>();
+    grid.SetCellSize({64.0f, 64.0f});
+    grid.SetSpacing({6.0f, 6.0f});
+    preview._container = engine::Ref<RectTransform>(RectOf(listed));
+    preview.itemTemplate = kBuyPreviewItemTemplate;
+    preview._priceText =
+        engine::Ref<engine::ui::Text>(Label(RowArea(preview, "Price", 2), "Text", "", 22, kInk));
+    engine::ui::Button& buyAll =
+        TextButton(preview, "BuyAllButton", 3, "Customization/BuyPreview/BuyAll", [previewRef] {
+            if (previewRef) previewRef->Button_BuyAll();
+        });
+    engine::ui::Button& resetAll =
+        TextButton(preview, "ResetAllButton", 4, "Customization/BuyPreview/ResetAll", [previewRef] {
+            if (previewRef) previewRef->Button_ResetAll();
+        });
+    TextButton(preview, "CloseButton", 5, "Common/Close", [previewRef] {
         if (previewRef) previewRef->Button_Close();
     });
+    preview._buyAllButton = engine::Ref<engine::ui::Button>(buyAll);
+    preview._resetAllButton = engine::Ref<engine::ui::Button>(resetAll);
+    auto& previewPad = preview.gameObject().AddComponent<BuyPreviewCustomizationWindowGamepadSupport>();
+    previewPad._window = previewRef;
+    previewPad._acceptButtonText =
+        engine::Ref<engine::ui::Text>(buyAll.gameObject().GetComponentInChildren<engine::ui::Text>());
+    previewPad._resetButtonText =
+        engine::Ref<engine::ui::Text>(resetAll.gameObject().GetComponentInChildren<engine::ui::Text>());
     manager.buyPreviewCustomizationWindow = previewRef;
-
-    auto& picker = AddWindowObject<ColorMultiPickerWindow>(rect, "ColorMultiPickerWindow");
-    picker.titleText = engine::Ref<engine::ui::Text>(Panel(picker, ""));
-    const engine::Ref<ColorMultiPickerWindow> pickerRef(picker);
-    TextButton(picker, "CloseButton", 0, "Common/Close", [pickerRef] {
-        if (pickerRef) pickerRef->Button_Close();
-    });
-    manager.ColorPickerWindow = pickerRef;
 
     auto& doubloons = AddWindowObject<PvPDoubloonNotEnoughPopup>(rect, "PvPDoubloonNotEnoughPopup");
     Panel(doubloons, "PvP/UI/NotEnoughPvPDoubloon");
@@ -411,6 +452,36 @@ engine::Ref<engine::Transform> Point(engine::Transform& parent, const std::strin
     object.transform().SetLocalPosition(at);
     object.transform().LookAt(parent.TransformPoint(aim));
     return engine::Ref<engine::Transform>(object.transform());
+}
+
+// The weapons page's stage in place of the bodies: the hook, large, with a model per skin.
+void AddWeaponStage(SceneObject& stage, SceneObject& bodies) {
+    SceneObject& weapon = SceneObject::Create("Weapon", &stage.transform());
+    weapon.transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+    weapon.transform().SetLocalScale(Vector3(2.5f));
+    // On the stage, which is awake before the strips start, so the worn skin shows from the first.
+    auto& preview = stage.AddComponent<WeaponChangePreviewModelListener>();
+    // The hand's models hang ahead of the eye; this brings the hook's head to the stage's middle.
+    engine::Transform& hook = SceneObject::Create("Hook", &weapon.transform()).transform();
+    hook.SetLocalPosition({-0.28f, 0.12f, -0.6f});
+    const auto model = [&](const std::string& name) -> SceneObject& {
+        SceneObject& object = SceneObject::Create(name, &hook);
+        if (const looks::Look* look = looks::FindLook("Player/" + name)) looks::Dress(object, *look);
+        return object;
+    };
+    preview.hookCustomization.defaultHandObj = {engine::Ref<SceneObject>(model("HookModel"))};
+    for (const HookSkinModel& skin : kHookSkinModels) {
+        SceneObject& object = model(skin.modelName);
+        object.SetActive(false);
+        Torvane::CustomizationActivatorData data;
+        data.customizationItem.id = skin.itemId;
+        data.handsObj = {engine::Ref<SceneObject>(object)};
+        preview.hookCustomization.handsCustomizations.push_back(std::move(data));
+    }
+    weapon.SetActive(false);
+    auto& switcher = stage.AddComponent<WorldModelsTabChangedListener>();
+    switcher.humanContainer = engine::Ref<SceneObject>(bodies);
+    switcher.weaponContainer = engine::Ref<SceneObject>(weapon);
 }
 
 // The stage: a light, the bodies on a turntable, and the camera with its places per screen shape
@@ -436,6 +507,7 @@ void AddStage(SceneObject& root, CustomizationManager& manager) {
         entry.container = engine::Ref<engine::Transform>(holder.transform());
         manager.SexPlayer.push_back(std::move(entry));
     }
+    AddWeaponStage(stage, bodies);
     SceneObject& cameraObject = SceneObject::Create("StageCamera", &stage.transform());
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetDepth(5.0f);
@@ -476,9 +548,11 @@ void BuildScreen(SceneObject& root) {
     AddPages(manager, canvas);
     AddControls(manager, canvas, *root.transform().Find("Stage/Bodies"));
     AddPopups(manager, canvas);
+    AddColorWindows(manager, canvas);
     auto& gamepad = root.AddComponent<CustomizationManagerGamepadSupport>();
     gamepad._customizationWindow = engine::Ref<CustomizationManager>(manager);
     gamepad._colorPickerWindows.emplace_back(*manager.ColorPickerWindow);
+    gamepad._colorPickerWindows.emplace_back(*manager.ColorPickerOnlyWindow);
 }
 
 }  // namespace
@@ -487,9 +561,11 @@ void RegisterCustomizationScreen(engine::App& app) {
     engine::TemplateRegistry& templates = app.templates();
     templates.Register(kCustomizationScreenTemplate, BuildScreen);
     templates.Register(kCustomizationCategoryTemplate, BuildStrip<CategoryUI>);
-    templates.Register(kSkinSetCategoryTemplate, BuildStrip<CategorySkinSetUI>);
+    templates.Register(kSkinSetCategoryTemplate, BuildSetStrip);
     templates.Register(kWeaponSkinCategoryTemplate, BuildStrip<CategoryWeaponSkinUI>);
     templates.Register(kCustomizationSkinItemTemplate, BuildSkinItem);
+    templates.Register(kBuyPreviewItemTemplate, BuildBuyPreviewItem);
+    RegisterCustomizationColorTemplates(app);
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@ namespace content {
 inline constexpr const char* kCustomizationScreenTemplate = "CustomizationScreen";
 inline constexpr const char* kCustomizationCategoryTemplate = "CustomizationCategory";
 inline constexpr const char* kCustomizationSkinItemTemplate = "CustomizationSkinItem";
+inline constexpr const char* kSkinSetCategoryTemplate = "CustomizationSkinSetCategory";
+inline constexpr const char* kWeaponSkinCategoryTemplate = "CustomizationWeaponSkinCategory";
 
 void RegisterCustomizationScreen(engine::App& app);
 

@@ -1,5 +1,6 @@
 #include "content/trade/TradeContent.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -7,10 +8,12 @@
 
 #include "content/guided/SailmanDialogue.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/player/PlayerBodies.hpp"
 #include "content/trade/TradePanelsContent.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/net/NetworkTransformView.hpp"
@@ -20,6 +23,8 @@
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/core/assets/ContentCatalog.hpp"
 #include "game/customization/CustomizationContainer.hpp"
+#include "game/customization/CustomizationPlayer.hpp"
+#include "game/customization/tools/AuthorTools.hpp"
 #include "game/trade/CaptainTradeDovoAI.hpp"
 #include "game/trade/DummyInteractionObject.hpp"
 #include "game/trade/DummyTrade.hpp"
@@ -141,17 +146,51 @@ void AddSeasonalLooks(engine::SceneObject& body, TraderOnDovo& trader) {
     trader.TraderChristmas = christmas;
 }
 
+// The model's object of the item; null when it has none.
+CustomizationItemDataContainer* ItemObject(const CustomizationPlayer& model, const std::string& id) {
+    for (const auto& item : model.allItems)
+        if (item && item->data.id == id) return item.get();
+    return nullptr;
+}
+
+// A mannequin dressed by baking: a body of the sex is made aside, its bare body and each sold item's
+// look are baked from it into static copies, the stand always shown and the items one at a time,
+// and the body goes again. An item the body lacks is still sold, unseen.
 template <size_t N>
-void BuildMannequin(engine::SceneObject& root, const std::array<MannequinItem, N>& items) {
+void BuildMannequin(engine::SceneObject& root, const std::array<MannequinItem, N>& items,
+                    const char* bodyTemplate) {
     auto& mannequin = root.AddComponent<CustomizationContainer>();
+    engine::SceneObject& aside = Child(root, "Dressing");
+    aside.SetActive(false);
+    engine::SceneObject* body =
+        engine::App::Current().templates().Instantiate(bodyTemplate, &aside.transform());
+    CustomizationPlayer* model = body ? body->GetComponent<CustomizationPlayer>() : nullptr;
+    engine::Transform& looks = Child(root, "Looks").transform();
+    if (model) {
+        customization_tools::BakeBody(*model, Child(root, "Stand").transform());
+        auto& sold = aside.AddComponent<CustomizationContainer>();
+        for (const MannequinItem& item : items)
+            if (CustomizationItemDataContainer* worn = ItemObject(*model, item.id))
+                sold.items.emplace_back(*worn);
+        customization_tools::BakeAllInContainer(sold, looks);
+    } else {
+        engine::LogError("Trade: the mannequin's body " + std::string(bodyTemplate) + " cannot be made");
+    }
+    const std::vector<CustomizationItemDataContainer*> baked =
+        looks.gameObject().GetComponentsInChildren<CustomizationItemDataContainer>(true);
     for (const MannequinItem& item : items) {
-        engine::SceneObject& look = Child(root, item.id, {0.0f, 1.0f, 0.0f});
-        auto& worn = look.AddComponent<CustomizationItemDataContainer>();
+        const auto found = std::find_if(baked.begin(), baked.end(),
+                                        [&](const auto* each) { return each->data.id == item.id; });
+        CustomizationItemDataContainer& worn =
+            found != baked.end()
+                ? **found
+                : Child(looks.gameObject(), item.id).AddComponent<CustomizationItemDataContainer>();
         worn.data.id = item.id;
         worn.data.priceShellPearl = item.priceShellPearl;
-        look.SetActive(false);
+        worn.gameObject().SetActive(false);
         mannequin.items.emplace_back(worn);
     }
+    engine::Destroy(aside);
     engine::SceneObject& use = Child(root, "Use", {0.0f, 1.0f, 0.0f});
     use.AddComponent<engine::BoxCollider>().SetSize({0.8f, 2.0f, 0.8f});
     use.AddComponent<DummyInteractionObject>().SetInteractable();
@@ -208,10 +247,12 @@ void RegisterTrade(engine::App& app) {
     app.statics().Get<z_BuiltInAssets>().Register(kTradeDovoMentionItemsAsset, MakeMentionItems);
     app.templates().Register(kTradeShipDovoTemplate, BuildTradeShipDovo);
     app.templates().Register(kTradeGoodsTemplate, BuildGoods);
-    app.templates().Register(kMannequinManTemplate,
-                             [](engine::SceneObject& root) { BuildMannequin(root, kManItems); });
-    app.templates().Register(kMannequinWomanTemplate,
-                             [](engine::SceneObject& root) { BuildMannequin(root, kWomanItems); });
+    app.templates().Register(kMannequinManTemplate, [](engine::SceneObject& root) {
+        BuildMannequin(root, kManItems, kMaleBodyTemplate);
+    });
+    app.templates().Register(kMannequinWomanTemplate, [](engine::SceneObject& root) {
+        BuildMannequin(root, kWomanItems, kFemaleBodyTemplate);
+    });
     ContentCatalog& catalog = ContentCatalog::Current();
     for (const char* mannequin : {kMannequinManTemplate, kMannequinWomanTemplate})
         catalog.Register(mannequin, std::make_shared<GameTemplate>(mannequin));

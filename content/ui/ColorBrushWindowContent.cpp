@@ -105,7 +105,12 @@ void AddColorBrushWindowLayout(ColorBrushPicker& window) {
                  &ColorBrushPicker::Button_Accept, &window._confirmButtonText);
     WindowButton(window, "Close", -80.0f, Localized("Customization/ColorPicker/Close"),
                  &ColorBrushPicker::Button_Close);
-    window.gameObject().AddComponent<ColorPickerGamepadSupport>().window = window;
+    auto& gamepad = window.gameObject().AddComponent<ColorPickerGamepadSupport>();
+    gamepad.colorBrushWindow = window;
+    gamepad.colorSelectorRT = window.colorSelectorRT;
+    gamepad.colorPickerRT = window.colorPickerRT;
+    gamepad.colorPicker = window.colorField;
+    gamepad.speedColorSelector = 300.0f;
 }
 
 }  // namespace content

@@ -31,8 +31,6 @@ engine::Ref<HookConfiguration> Configuration(const char* name) {
         dynamic_cast<HookConfiguration*>(z_BuiltInAssets::Current().Load(name)));
 }
 
-constexpr const char* kSpiderHookSkin = "Hook_Spider";
-
 engine::Transform& Child(engine::Transform& parent, const std::string& name,
                          const engine::Vector3& local = engine::Vector3(0.0f)) {
     engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
@@ -106,12 +104,14 @@ void AddHook(Player& player, engine::Transform& arms) {
     auto& skins = object.AddComponent<Torvane::PlayerHookCustomization>();
     skins.hookCustomization.defaultHandObj = {view.hook};
     // Each hook skin's own model, shown in place of the plain hook while the skin is worn.
-    engine::SceneObject& spider = Child(hook.transform(), "HookSpiderModel").gameObject();
-    spider.SetActive(false);
-    Torvane::CustomizationActivatorData spiderSkin;
-    spiderSkin.customizationItem.id = kSpiderHookSkin;
-    spiderSkin.handsObj = {engine::Ref<engine::SceneObject>(spider)};
-    skins.hookCustomization.handsCustomizations.push_back(std::move(spiderSkin));
+    for (const HookSkinModel& skin : kHookSkinModels) {
+        engine::SceneObject& model = Child(hook.transform(), skin.modelName).gameObject();
+        model.SetActive(false);
+        Torvane::CustomizationActivatorData data;
+        data.customizationItem.id = skin.itemId;
+        data.handsObj = {engine::Ref<engine::SceneObject>(model)};
+        skins.hookCustomization.handsCustomizations.push_back(std::move(data));
+    }
     hook._playerHookCustomization = skins;
 }
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/ui/EventSystem.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/customization/screen/ScreenServices.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 void ColorItemUI::Init(int32_t index, std::shared_ptr<ColorSkinModel> model, ClickAction onClick) {
@@ -21,7 +23,11 @@ void ColorItemUI::Click() {
 
 void ColorItemUI::UpdateView() {
     if (colorImage) colorImage->SetColor(model_->color);
-    if (selectionMark) selectionMark->SetActive(model_->selectionState != SelectionState::None);
+    const bool chosen = model_->selectionState != SelectionState::None;
+    if (selectionMark) selectionMark->SetActive(chosen);
+    if (!chosen) return;
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->SetSelectedGameObject(&gameObject());
 }
 
 void ColorItemUI::SetSprite(const std::string& spriteName) {
@@ -29,11 +35,15 @@ void ColorItemUI::SetSprite(const std::string& spriteName) {
 }
 
 void ColorItemUI::OnSelect(engine::ui::BaseEventData&) {
-    ShowPreSelection(true);
+    if (customization_screen::IsGamepadInput()) ShowPreSelection(true);
 }
 
 void ColorItemUI::OnDeselect(engine::ui::BaseEventData&) {
-    ShowPreSelection(false);
+    if (customization_screen::IsGamepadInput()) ShowPreSelection(false);
+}
+
+void ColorItemUI::OnCancel(engine::ui::BaseEventData&) {
+    if (customization_screen::IsGamepadInput()) ShowPreSelection(false);
 }
 
 void ColorItemUI::ShowPreSelection(bool shown) {

@@ -14,10 +14,11 @@
 #include "game/saveload/ColorSkinModel.hpp"
 
 // One swatch button of a palette: shows its entry's colour and, when previewed or selected, its
-// selection mark; the gamepad's pre-selection frame follows the event system's selection.
+// selection mark, and takes the focus; with a gamepad its focus frame follows the selection.
 class ColorItemUI : public engine::Behaviour,
                     public engine::ui::ISelectHandler,
-                    public engine::ui::IDeselectHandler {
+                    public engine::ui::IDeselectHandler,
+                    public engine::ui::ICancelHandler {
 public:
     using ClickAction = std::function<void(ColorItemUI&)>;
 
@@ -35,6 +36,7 @@ public:
 
     void OnSelect(engine::ui::BaseEventData& eventData) override;
     void OnDeselect(engine::ui::BaseEventData& eventData) override;
+    void OnCancel(engine::ui::BaseEventData& eventData) override;
     void ShowPreSelection(bool shown);
 
 protected:

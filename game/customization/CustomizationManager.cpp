@@ -222,8 +222,8 @@ void CustomizationManager::CreateCustomizationParts() {
         skinColorPanelUI->GenerateColors(*model->skinSubCategoryView);
     if (skinColorPanelUI && customization_screen::IsGamepadInput())
         for (ContainerData& page : categoryContainers)
-            if (page.page == TabCustomization::Face) {
-                skinColorPanelUI->scrollRect = page.scrollRect;
+            if (page.page == TabCustomization::Face && page.scrollRect) {
+                skinColorPanelUI->AddCenteredScroll(*page.scrollRect);
                 break;
             }
     createdCustomizationCategories.clear();

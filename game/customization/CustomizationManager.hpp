@@ -31,6 +31,9 @@ class WindowPopup;
 namespace Torvane::Customization {
 class CustomizationPageTabUI;
 }
+namespace Scripts::ColorPicker {
+class ColorPickerWindow;
+}
 
 // One body of the screen: the model's template address, where it stands and, once loaded, the model.
 struct SexPlayerData {
@@ -78,7 +81,7 @@ public:
     engine::Ref<SkinColorPanelUI> skinColorPanelUI;
     engine::Ref<PlayerNameChangeUI> PlayerNameChangeUi;
     engine::Ref<ColorMultiPickerWindow> ColorPickerWindow;
-    engine::Ref<WindowPopup> ColorPickerOnlyWindow;
+    engine::Ref<Scripts::ColorPicker::ColorPickerWindow> ColorPickerOnlyWindow;
     engine::Ref<BuySkinWindow> buySkinWindow;
     engine::Ref<BuySkinWindow> buySkinSetWindow;
     engine::Ref<ShopWindow> shopWindow;

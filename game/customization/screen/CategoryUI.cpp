@@ -359,6 +359,30 @@ void CategoryUI::FocusCell(SkinItemUI& cell) {
     z_UiExtension::SetUiFocus(cell);
 }
 
+void CategoryUI::OfferCurrency(bool pvp, int32_t price, std::function<void()> retry) {
+    customization_screen::PlayUiClick();
+    CustomizationManager* owner = CustomizationManager::Instance();
+    if (!owner) return;
+    if (pvp && owner->PvPDoubloonNotEnoughPopup) {
+        MoneyManager* money = MoneyManager::Instance();
+        const int32_t balance = money ? money->GetMoneyPvPDoubloon() : 0;
+        owner->PvPDoubloonNotEnoughPopup->Init(price - balance, std::move(retry));
+    } else if (!pvp && owner->shopWindow) {
+        owner->shopWindow->OpenWindow(ShopPage::Perls, true);
+    }
+}
+
+void CategoryUI::OnPieceBought(SkinItemUI& cell) {
+    customization_screen::PlaySound("buy");
+    SetNoneStateAll(cell.Index());
+    SetState(cell, SelectionState::Selected);
+    CustomizationManager* owner = CustomizationManager::Instance();
+    if (auto* store = z_SaveLoadCustomizationManager::Instance(); store && owner) {
+        store->UpdateCustomizationData(owner->CurrentSexPlayer(), owner->CurrentCustomizationPlayer());
+        store->Save();
+    }
+}
+
 void CategoryUI::OnClickBuyAction(SkinItemUI& cell) {
     CustomizationManager* manager = CustomizationManager::Instance();
     if (!manager || !manager->buySkinWindow) {
@@ -373,29 +397,15 @@ void CategoryUI::OnClickBuyAction(SkinItemUI& cell) {
     const auto confirm = [self, target, price, pvp] {
         if (!self || !target) return;
         MoneyManager* money = MoneyManager::Instance();
-        CustomizationManager* owner = CustomizationManager::Instance();
         if (money && money->HasMoneyCommon(price, false, pvp)) {
-            customization_screen::PlaySound("buy");
             money->ClaimMoneyCommon(price, false, pvp, true);
             ZudiDuveziviz::ReportCustomizationBuy(target->Id());
             target->SetIsLock(false);
-            self->SetNoneStateAll(target->Index());
-            self->SetState(*target, SelectionState::Selected);
-            if (auto* store = z_SaveLoadCustomizationManager::Instance(); store && owner) {
-                store->UpdateCustomizationData(owner->CurrentSexPlayer(),
-                                               owner->CurrentCustomizationPlayer());
-                store->Save();
-            }
+            self->OnPieceBought(*target);
         } else {
-            customization_screen::PlayUiClick();
-            if (pvp && owner && owner->PvPDoubloonNotEnoughPopup) {
-                const int32_t balance = money ? money->GetMoneyPvPDoubloon() : 0;
-                owner->PvPDoubloonNotEnoughPopup->Init(price - balance, [self, target] {
-                    if (self && target) self->OnClickSkinAction(*target);
-                });
-            } else if (!pvp && owner && owner->shopWindow) {
-                owner->shopWindow->OpenWindow(ShopPage::Perls, true);
-            }
+            self->OfferCurrency(pvp, price, [self, target] {
+                if (self && target) self->OnClickSkinAction(*target);
+            });
         }
         self->FocusCell(*target);
     };

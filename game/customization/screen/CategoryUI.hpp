@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,5 +84,10 @@ protected:
     void ApplyCellColor(SkinItemUI& cell, bool requireUnlocked);
     // Every other cell of the strip in `from` (or in any state with None) goes to None.
     void OthersToNone(const SkinItemUI& cell, bool onlyPreview);
-    void FocusCell(SkinItemUI& cell);
+    // After a purchase window: the screen's state back and the gamepad's focus on the cell.
+    virtual void FocusCell(SkinItemUI& cell);
+    // After a piece is paid for and unlocked: worn alone, with the purchase sound, and stored.
+    virtual void OnPieceBought(SkinItemUI& cell);
+    // Too little currency: the doubloon offer, whose retry runs `retry`, or the shop's pearls.
+    static void OfferCurrency(bool pvp, int32_t price, std::function<void()> retry);
 };

@@ -5,9 +5,9 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/InputPlayer.hpp"
 #include "game/customization/CustomizationManager.hpp"
+#include "game/customization/colorpicker/BaseColorPickerWindow.hpp"
 #include "game/customization/screen/ScreenServices.hpp"
 #include "game/customization/tabs/CustomizationPageGroup.hpp"
-#include "game/ui/WindowPopup.hpp"
 
 void CustomizationManagerGamepadSupport::Awake() {
     player_ = customization_screen::GamepadPlayer();
@@ -16,9 +16,8 @@ void CustomizationManagerGamepadSupport::Awake() {
 
 void CustomizationManagerGamepadSupport::Update() {
     if (!_active || !player_ || !_customizationWindow) return;
-    const bool pickerOpen =
-        std::any_of(_colorPickerWindows.begin(), _colorPickerWindows.end(),
-                    [](const auto& window) { return window && window->gameObject().activeSelf(); });
+    const bool pickerOpen = std::any_of(_colorPickerWindows.begin(), _colorPickerWindows.end(),
+                                        [](const auto& window) { return window && window->IsOpen(); });
     if (pickerOpen || customization_screen::CurrentGameState() != Torvane::GameState::Customization) return;
     CustomizationPageGroup* group = _customizationWindow->pagesGroup.get();
     if (player_->GetButtonDown(kNextPage) && group) group->NextCategory();

@@ -6,7 +6,9 @@
 #include "engine/core/Object.hpp"
 
 class CustomizationManager;
-class WindowPopup;
+namespace Scripts::ColorPicker {
+class BaseColorPickerWindow;
+}
 namespace engine {
 class InputPlayer;
 }
@@ -20,7 +22,7 @@ public:
     static constexpr int32_t kCancel = 36;
 
     engine::Ref<CustomizationManager> _customizationWindow;
-    std::vector<engine::Ref<WindowPopup>> _colorPickerWindows;
+    std::vector<engine::Ref<Scripts::ColorPicker::BaseColorPickerWindow>> _colorPickerWindows;
 
     bool active() const { return _active; }
 

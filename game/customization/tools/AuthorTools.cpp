@@ -94,17 +94,35 @@ void MarkFreeItems(CustomizationContainer& holder) {
             item->gameObject().SetName(item->gameObject().name() + "_Free");
 }
 
-void Bake(const CustomizationItemDataContainer& item, engine::Transform& holder) {
-    auto* skinned = item.GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
-    if (!skinned) return;
-    auto mesh = std::make_shared<engine::Mesh>(item.gameObject().name());
-    skinned->BakeMesh(*mesh);
-    engine::SceneObject& copy = engine::SceneObject::Create(item.gameObject().name(), &holder);
+namespace {
+
+// A static copy of the renderer's current pose under the holder, with its materials.
+engine::SceneObject& BakeRenderer(const engine::SkinnedMeshRenderer& skinned, const std::string& name,
+                                  engine::Transform& holder) {
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    skinned.BakeMesh(*mesh);
+    engine::SceneObject& copy = engine::SceneObject::Create(name, &holder);
     copy.transform().SetLocalPosition(engine::Vector3(0.0f));
     copy.transform().SetLocalRotation(engine::kIdentityRotation);
     copy.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh);
-    copy.AddComponent<engine::MeshRenderer>().SetSharedMaterial(skinned->sharedMaterial());
-    copy.AddComponent<CustomizationItemDataContainer>().data = item.data;
+    copy.AddComponent<engine::MeshRenderer>().SetSharedMaterials(skinned.sharedMaterials());
+    return copy;
+}
+
+}  // namespace
+
+void Bake(const CustomizationItemDataContainer& item, engine::Transform& holder) {
+    auto* skinned = item.GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    if (!skinned) return;
+    BakeRenderer(*skinned, item.gameObject().name(), holder)
+        .AddComponent<CustomizationItemDataContainer>()
+        .data = item.data;
+}
+
+void BakeBody(CustomizationPlayer& model, engine::Transform& holder) {
+    for (engine::SkinnedMeshRenderer* skinned : model.SkinnedMeshRenderers())
+        if (!skinned->GetComponentInParent<CustomizationItemDataContainer>(true))
+            BakeRenderer(*skinned, skinned->gameObject().name(), holder);
 }
 
 void BakeAllInContainer(const CustomizationContainer& holder, engine::Transform& bakedHolder) {

@@ -37,8 +37,10 @@ void FindAllCustomize(CustomizationContainer& holder);
 // Appends "_Free" to the object name of every item whose shell-pearl price is below 1.
 void MarkFreeItems(CustomizationContainer& holder);
 // A static copy of the item's skinned object under the holder: its current pose as a plain mesh
-// with the source's material and the same item data. Objects without a skinned renderer are skipped.
+// with the source's materials and the same item data. Objects without a skinned renderer are skipped.
 void Bake(const CustomizationItemDataContainer& item, engine::Transform& holder);
+// Static copies of the model's own skinned parts (those outside its item objects) under the holder.
+void BakeBody(CustomizationPlayer& model, engine::Transform& holder);
 // Empties the baked holder, then bakes every item of the holder into it.
 void BakeAllInContainer(const CustomizationContainer& holder, engine::Transform& bakedHolder);
 

@@ -13,9 +13,11 @@
 #include "game/customization/CustomizationPlayer.hpp"
 #include "game/customization/screen/BuyPreviewCustomizationWindow.hpp"
 #include "game/customization/screen/CategoryUI.hpp"
+#include "game/customization/screen/ColorMultiPickerWindow.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/weapons/Hook.hpp"
 #include "tests/apps/driftwood/BootedGameTest.hpp"
 #include "tests/apps/driftwood/BootedWindow.hpp"
 
@@ -68,6 +70,19 @@ protected:
         Frames(80);  // the camera's flight
     }
 
+    // Pixels of the patch that are plainly red.
+    static int Red(const std::vector<engine::Color32>& patch) {
+        int count = 0;
+        for (const engine::Color32& pixel : patch)
+            if (pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60) ++count;
+        return count;
+    }
+
+    void OpenFromMenu() {
+        Click(Named(Ui().MainMenuWindow->transform(), "Buttons/CustomizationButton"));
+        ASSERT_TRUE(ScreenUp()) << "the screen opens from the menu";
+    }
+
     bool ScreenUp() {
         return StepUntil(
             [] {
@@ -116,6 +131,8 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
     EXPECT_EQ(State(), GameState::DialogWindow);
     ASSERT_EQ(preview->ItemsForBuy().size(), 1u);
     EXPECT_EQ(preview->ItemsForBuy()[0]->id, Id("Hat3"));
+    EXPECT_EQ(Named(preview->transform(), "Price/Text").GetComponent<engine::ui::Text>()->text(),
+              "<sprite=\"Currency\" index=0> 60 ");
     Frames(20);  // the popup's show
     Click(Named(preview->transform(), "ResetAllButton"));
     ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120)) << "dropping the trial returns";
@@ -123,6 +140,81 @@ TEST_F(BootedCustomizationWindowTest, TheMenuButtonShowsTheCharacterThatDressesA
     EXPECT_FALSE(Screen().gameObject().activeSelf());
     EXPECT_FALSE(Shown().IsWorn(Id("Hat3"))) << "the trial is dropped";
     EXPECT_TRUE(Shown().IsWorn(Id("Top3")));
+}
+
+TEST_F(BootedCustomizationWindowTest, ARedHairSwatchTurnsTheHairRedAndItStaysAfterReopening) {
+    Frames(2);
+    OpenFromMenu();
+    if (HasFatalFailure()) return;
+    OpenPage("Head");
+    const engine::Vector3 hair{0.0f, 0.13f, 0.0f};
+    EXPECT_LT(Red(Around(Frames(2), "Spine/Head", hair)), 5) << "the hair starts fair";
+    SkinItemUI* cell = Cell(Id("Hair1"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->_colorButton && cell->_colorButton->gameObject().activeInHierarchy());
+    Click(cell->_colorButton->gameObject());
+    ColorMultiPickerWindow& palette = *Screen().ColorPickerWindow;
+    ASSERT_TRUE(palette.IsOpen());
+    EXPECT_EQ(State(), GameState::CustomizationColorPicker);
+    Frames(2);
+    ColorItemUI* red = nullptr;
+    for (const auto& swatch : palette._allColorButtons)
+        if (swatch && swatch->colorModel().color.r > 0.7f && swatch->colorModel().color.g < 0.1f)
+            red = swatch.get();
+    ASSERT_NE(red, nullptr) << "the hair palette offers red";
+    Click(red->gameObject());
+    EXPECT_GT(Red(Around(Frames(2), "Spine/Head", hair)), 20) << "the swatch tints the hair at once";
+    Click(Named(palette.transform(), "AcceptButton"));
+    EXPECT_FALSE(palette.IsOpen());
+    EXPECT_EQ(State(), GameState::Customization);
+
+    Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120));
+    OpenFromMenu();
+    if (HasFatalFailure()) return;
+    OpenPage("Head");
+    EXPECT_GT(Red(Around(Frames(2), "Spine/Head", hair)), 20) << "the colour is kept";
+}
+
+TEST_F(BootedCustomizationWindowTest, TheWeaponsPageShowsTheHookInPlaceOfTheBodyAndASkinRecoloursIt) {
+    Frames(2);
+    OpenFromMenu();
+    if (HasFatalFailure()) return;
+    OpenPage("Weapons");
+    EXPECT_FALSE(Named(Screen().transform(), "Stage/Bodies").activeInHierarchy());
+    engine::SceneObject& weapon = Named(Screen().transform(), "Stage/Weapon");
+    ASSERT_TRUE(weapon.activeInHierarchy());
+    const engine::Camera* camera =
+        Named(Screen().transform(), "Stage/StageCamera").GetComponent<engine::Camera>();
+    const engine::Vector3 middle = weapon.transform().position();
+    const auto plain = booted_window::PatchAround(Frames(2), *camera, middle, 4);
+    EXPECT_GT(OffBackdrop(plain), 10) << "the hook shows on the stage";
+    EXPECT_EQ(Cell("Hook_Spider"), nullptr) << "the spider skin is not offered";
+    SkinItemUI* golden = Cell("Hook_Golden");
+    ASSERT_NE(golden, nullptr);
+    Click(golden->clickButton->gameObject());
+    EXPECT_EQ(golden->SelectionState(), SelectionState::Preview);
+    EXPECT_GT(booted_window::Differing(plain, booted_window::PatchAround(Frames(2), *camera, middle, 4)), 8)
+        << "the skin changes the hook's colour";
+    OpenPage("Torso");
+    EXPECT_TRUE(Named(Screen().transform(), "Stage/Bodies").activeInHierarchy());
+    EXPECT_FALSE(weapon.activeInHierarchy());
+
+    Shown().OnBuyCustomization("Hook_Golden");
+    OpenPage("Weapons");
+    golden = Cell("Hook_Golden");
+    ASSERT_NE(golden, nullptr);
+    golden->UpdateView();  // the granted skin's cell drops its buy button
+    Click(golden->clickButton->gameObject());
+    ASSERT_EQ(golden->SelectionState(), SelectionState::Selected);
+    Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120));
+    OpenFromMenu();
+    if (HasFatalFailure()) return;
+    OpenPage("Weapons");
+    EXPECT_TRUE(Named(weapon.transform(), "Hook/HookGoldenModel").activeSelf())
+        << "the worn skin shows at once";
+    EXPECT_FALSE(Named(weapon.transform(), "Hook/HookModel").activeSelf());
 }
 
 TEST_F(BootedCustomizationWindowTest, EscapeLeavesTheScreenForTheMenu) {
@@ -155,9 +247,18 @@ TEST_F(BootedCustomizationWindowTest, InPlayThePauseButtonOpensItBackReturnsAndT
     SkinItemUI* top = Cell(Id("Top2"));
     ASSERT_NE(top, nullptr);
     Click(top->clickButton->gameObject());
+    OpenPage("Weapons");
+    Shown().OnBuyCustomization("Hook_Golden");
+    SkinItemUI* skin = Cell("Hook_Golden");
+    ASSERT_NE(skin, nullptr);
+    Click(skin->clickButton->gameObject());
+    EXPECT_EQ(skin->SelectionState(), SelectionState::Selected);
     Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
     ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().PauseWindow); }, 120))
         << "back returns to the pause window";
+    const engine::Transform& hook = Player::Instance()->hook->transform();
+    EXPECT_TRUE(Named(hook, "HookGoldenModel").activeSelf()) << "the player's hook wears the chosen skin";
+    EXPECT_FALSE(Named(hook, "HookModel").activeSelf());
     EXPECT_EQ(State(), GameState::Pause);
     const CustomizationPlayer* worn = Player::Instance()->CurrentCustomizationPlayer();
     ASSERT_NE(worn, nullptr);
