@@ -164,6 +164,7 @@ void RegisterPvP(engine::App& app) {
     templates.Register(kPvPItemSpawnerTemplate, BuildItemSpawner);
     templates.Register(kPvPItemPickableTemplate, BuildItemPickable);
     templates.Register(PvPManagerUI::kTemplate, BuildPvPScreen);
+    RegisterPvPCombat(app);
 }
 
 void AddPvPArenas() {

@@ -17,6 +17,9 @@ inline constexpr const char* kPvPSpawnPointTemplate = "PvPSpawnPoint";
 inline constexpr const char* kPvPSpawnPointMarkerTemplate = "PvPSpawnPointMarker";
 inline constexpr const char* kPvPItemSpawnerTemplate = "PvPItemSpawner";
 inline constexpr const char* kPvPItemPickableTemplate = "PvPItemPickable";
+inline constexpr const char* kPvPKillerVictimLineTemplate = "PvPKillerVictimLine";
+inline constexpr const char* kPvPDamageArrowTemplate = "PvPDamageArrow";
+inline constexpr const char* kPvPKillerCameraTemplate = "PvPCameraKillerDemonstration";
 
 // The match object, flags, bases, spawn points, item spawners and their pickables.
 void RegisterPvP(engine::App& app);
@@ -28,6 +31,12 @@ void BuildPvPScreen(engine::SceneObject& root);
 void SetUpPvPProfile(PvPProfileController& profile);
 // The doubloon exchange popup on the scene's canvas.
 void AddPvPDoubloonPopup(engine::ui::RectTransform& canvas);
+// The kill-feed line, the damage arrow and the killer camera.
+void RegisterPvPCombat(engine::App& app);
+// The match's death screen, kill feed, damage indicator, crosshair and idle warning.
+void AddPvPCombatWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas);
+// The camera another player's view shows through while he is spectated.
+void AddSpectatorObjects(engine::SceneObject& playerRoot);
 // The arena spawn-object menu on the scene's canvas.
 void AddPvPSpawnObjectMenu(BaseUIManager& ui, engine::ui::RectTransform& canvas);
 

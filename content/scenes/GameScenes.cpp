@@ -240,10 +240,8 @@ BaseUIManager& AddInterface() {
     AddPhotoWindows(ui, canvas);
     AddShareRaftWindows(ui, root, hud, canvas);
     ui.DeadWindow = AddWindow<DeadWindow>(canvas, "DeadWindow");
-    ui.PvPRespawnWindow = AddWindow<PvPRespawnWindow>(canvas, "PvPRespawnWindow");
     ui.PvPScorePanel = AddWindow<PvPScorePanel>(canvas, "PvPScorePanel");
-    ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
-    ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
+    AddPvPCombatWindows(ui, canvas);
     AddPvPSpawnObjectMenu(ui, canvas);
     AddPvPDoubloonPopup(canvas);
     AddSettingsWindows(ui, canvas);
@@ -476,6 +474,7 @@ void BuildNetPlayer(engine::SceneObject& root) {
     body.AddComponent<engine::NetworkTransformView>();
     AddPlayerNetBody(*root.GetComponent<Player>(), body.transform());
     AddHookNetView(*root.GetComponent<Player>());
+    AddSpectatorObjects(root);
 }
 
 void BuildCutscene(engine::Scene&) {
