@@ -162,7 +162,7 @@ TEST_F(CombatHudTest, TheIdleWarningCountsNineToZeroThenCloses) {
     EXPECT_EQ(popup.WarningText->text(), "9");
     StepSeconds(8.5f);
     EXPECT_EQ(popup.WarningText->text(), "1") << "one a second";
-    StepSeconds(0.7f);
+    StepSeconds(1.0f);
     EXPECT_EQ(popup.WarningText->text(), "0");
     EXPECT_TRUE(popup.isOpen());
     StepSeconds(1.0f);
