@@ -167,7 +167,7 @@ void AddRespawnWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
         UiChild(window.gameObject(), "Nameplate", {400.0f, 40.0f}, {0.5f, 0.0f}, {0.0f, 120.0f});
     PvPPlayerNameplate& nameplate = plate.AddComponent<PvPPlayerNameplate>();
     nameplate.NameText = Label(plate, "Name", "", kFontSize, kTextColor);
-    nameplate.LevelImage = Picture(plate, "LevelImage", {36.0f, 36.0f}, kLevelIcons[0].first);
+    nameplate.LevelImage = PvPLevelIcon(plate);
     nameplate.DefaultLevelSprite = kLevelIcons[0].first;
     plate.SetActive(false);
     window.Nameplate = nameplate;
@@ -250,6 +250,14 @@ void AddAFKWarning(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
 }
 
 }  // namespace
+
+engine::ui::Image& PvPLevelIcon(engine::SceneObject& parent) {
+    RegisterPvPSprites();
+    engine::SceneObject& object = UiChild(parent, "LevelImage", {36.0f, 36.0f}, {0.0f, 0.5f}, {-44.0f, 0.0f});
+    engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
+    image.SetSpriteName(kLevelIcons[0].first);
+    return image;
+}
 
 void RegisterPvPCombat(engine::App& app) {
     engine::TemplateRegistry& templates = app.templates();

@@ -165,6 +165,7 @@ void RegisterPvP(engine::App& app) {
     templates.Register(kPvPItemPickableTemplate, BuildItemPickable);
     templates.Register(PvPManagerUI::kTemplate, BuildPvPScreen);
     RegisterPvPCombat(app);
+    RegisterPvPScreenControls(app);
 }
 
 void AddPvPArenas() {

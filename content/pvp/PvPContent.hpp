@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
@@ -7,6 +8,7 @@ class App;
 class SceneObject;
 }  // namespace engine
 class BaseUIManager;
+class PvPManagerUI;
 class PvPProfileController;
 
 namespace content {
@@ -31,6 +33,14 @@ void BuildPvPScreen(engine::SceneObject& root);
 void SetUpPvPProfile(PvPProfileController& profile);
 // The doubloon exchange popup on the scene's canvas.
 void AddPvPDoubloonPopup(engine::ui::RectTransform& canvas);
+// The PvP screen's readiness markers.
+void RegisterPvPScreenControls(engine::App& app);
+// The PvP screen's chat, customization and rating buttons, member menus, profile window, readiness
+// markers, searching and blocking panels and promo popup, from `row` on; the screen's content then
+// moves under its main canvas.
+void AddPvPScreenControls(PvPManagerUI& screen, int row);
+// A nameplate's level picture at the left of the parent, showing the first level's icon.
+engine::ui::Image& PvPLevelIcon(engine::SceneObject& parent);
 // The kill-feed line, the damage arrow and the killer camera.
 void RegisterPvPCombat(engine::App& app);
 // The match's death screen, kill feed, damage indicator, crosshair and idle warning.
