@@ -9,6 +9,7 @@
 #include "engine/core/Find.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/network/NetPlayersManager.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
@@ -85,8 +86,9 @@ TEST(BootedPvPDeathTest, AKillingHitShowsOnBothFeedsAndTheVictimRespawnsOnASpawn
     match.rig.On(victim, [&] {
         const PvPRespawnWindow& window = *BaseUIManager::Instance()->PvPRespawnWindow;
         EXPECT_TRUE(window.KillerContainer->activeSelf());
-        EXPECT_NE(window.KillerText->text().find(killerPlayer.nickName), std::string::npos)
-            << window.KillerText->text();
+        const std::string name = NetPlayersManager::GetNickName(killerPlayer.userId);
+        EXPECT_FALSE(name.empty());
+        EXPECT_NE(window.KillerText->text().find(name), std::string::npos) << window.KillerText->text();
         EXPECT_FALSE(BaseUIManager::Instance()->PvPCrosshair->isOpen()) << "hidden behind the death screen";
     });
     const std::string kill = killerPlayer.nickName + ">" + victimPlayer.nickName;

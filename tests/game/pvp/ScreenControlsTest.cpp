@@ -83,4 +83,17 @@ TEST_F(ScreenControlsTest, MarkersProfileChatAndThePromoOfTheFirstVisit) {
         << "only the first visit";
 }
 
+TEST_F(ScreenControlsTest, OutOfThePartyRoomTheSearchTimerRunsAsMinutesAndSeconds) {
+    const size_t single = rig.AddGame();
+    ASSERT_TRUE(OpenParty(single)) << rig.LogOf(single);
+    EXPECT_EQ(rig.On(single, [] { return PvPManagerUI::Instance()->searchGameTimer; }), 0.0f);
+    rig.On(single, [] { PvPManagerUI::Instance()->Button_SearchGame(); });
+    ASSERT_TRUE(rig.StepUntil(
+        [&] { return rig.On(single, [] { return PvPManagerUI::Instance()->searchGameTimer > 1.0f; }); }, 900))
+        << "a party of one goes searching at once\n"
+        << rig.LogOf(single);
+    const std::string status = rig.On(single, [] { return PvPManagerUI::Instance()->StatusText->text(); });
+    EXPECT_NE(status.find("00:01"), std::string::npos) << status;
+}
+
 }  // namespace
