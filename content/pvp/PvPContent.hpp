@@ -36,9 +36,9 @@ void AddPvPDoubloonPopup(engine::ui::RectTransform& canvas);
 // The PvP screen's readiness markers.
 void RegisterPvPScreenControls(engine::App& app);
 // The PvP screen's chat, customization and rating buttons, member menus, profile window, readiness
-// markers, searching and blocking panels and promo popup, from `row` on; the screen's content then
-// moves under its main canvas.
-void AddPvPScreenControls(PvPManagerUI& screen, int row);
+// markers, searching and blocking panels and promo popup: the member menus beside the invite
+// buttons' rows, the rest in `row`; the screen's content then moves under its main canvas.
+void AddPvPScreenControls(PvPManagerUI& screen, int inviteLeftRow, int inviteRightRow, int row);
 // A nameplate's level picture at the left of the parent, showing the first level's icon.
 engine::ui::Image& PvPLevelIcon(engine::SceneObject& parent);
 // The kill-feed line, the damage arrow and the killer camera.

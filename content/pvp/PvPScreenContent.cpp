@@ -109,7 +109,7 @@ void BuildPvPScreen(engine::SceneObject& root) {
                                      std::pair{"RightPreviewSlot", &PvPManagerUI::RightPreviewSlot}})
         screen.*slot =
             engine::SceneObject::Create(name, &root.transform()).AddComponent<PreviewCustomizationPlayer>();
-    AddPvPScreenControls(screen, row + 2);
+    AddPvPScreenControls(screen, 1, 2, row + 2);
 }
 
 void SetUpPvPProfile(PvPProfileController& profile) {

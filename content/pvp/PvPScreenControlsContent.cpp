@@ -40,6 +40,8 @@ constexpr float kRowStep = 72.0f;
 constexpr float kTitleHeight = 90.0f;
 constexpr float kMarkerSize = 24.0f;
 constexpr Vector2 kMenuButtonSize{140.0f, 44.0f};
+constexpr float kInviteHalfWidth = 150.0f;  // half a row button's width
+constexpr float kGap = 12.0f;
 
 constexpr const char* kReadinessAccepted = "PvPReadinessAccepted";
 constexpr const char* kReadinessCancelled = "PvPReadinessCancelled";
@@ -101,21 +103,38 @@ engine::SceneObject& MemberMenu(PvPManagerUI& screen, engine::ui::Button& opener
     return menu;
 }
 
-void AddMemberMenus(PvPManagerUI& screen, int row) {
-    const std::vector<engine::ui::Button*> buttons = ButtonBar(
-        screen, RowTop(row),
-        {{"LeftContextMenuButton", "PvP/UI/LeftMember", Call(screen, &PvPManagerUI::Button_LeftContextMenu)},
-         {"RightContextMenuButton", "PvP/UI/RightMember",
-          Call(screen, &PvPManagerUI::Button_RightContextMenu)}});
-    screen.LeftContextMenuButton = *buttons[0];
-    screen.RightContextMenuButton = *buttons[1];
-    screen.LeftContextMenu =
-        MemberMenu(screen, *buttons[0], "LeftContextMenu", &PvPManagerUI::Button_LeftContextMenu_Profile,
-                   &PvPManagerUI::Button_LeftContextMenu_Kick);
-    screen.RightContextMenu =
-        MemberMenu(screen, *buttons[1], "RightContextMenu", &PvPManagerUI::Button_RightContextMenu_Profile,
-                   &PvPManagerUI::Button_RightContextMenu_Kick);
-    for (engine::ui::Button* button : buttons) button->gameObject().SetActive(false);
+// Each side's menu button stands right of that side's invite button.
+void AddMemberMenus(PvPManagerUI& screen, int leftRow, int rightRow) {
+    struct Side {
+        const char* name;
+        const char* key;
+        int row;
+        void (PvPManagerUI::*toggle)();
+        void (PvPManagerUI::*profile)();
+        void (PvPManagerUI::*kick)();
+        engine::Ref<engine::ui::Button> PvPManagerUI::*button;
+        engine::Ref<engine::SceneObject> PvPManagerUI::*menu;
+    };
+    for (const Side& side :
+         {Side{"LeftContextMenu", "PvP/UI/LeftMember", leftRow, &PvPManagerUI::Button_LeftContextMenu,
+               &PvPManagerUI::Button_LeftContextMenu_Profile, &PvPManagerUI::Button_LeftContextMenu_Kick,
+               &PvPManagerUI::LeftContextMenuButton, &PvPManagerUI::LeftContextMenu},
+          Side{"RightContextMenu", "PvP/UI/RightMember", rightRow, &PvPManagerUI::Button_RightContextMenu,
+               &PvPManagerUI::Button_RightContextMenu_Profile, &PvPManagerUI::Button_RightContextMenu_Kick,
+               &PvPManagerUI::RightContextMenuButton, &PvPManagerUI::RightContextMenu}}) {
+        engine::SceneObject& object = LabelledButton(screen.gameObject(), std::string(side.name) + "Button",
+                                                     kMenuButtonSize, side.key, Call(screen, side.toggle));
+        engine::ui::RectTransform& rect = engine::ui::RectOf(object);
+        rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect.SetPivot({0.0f, 1.0f});
+        rect.SetAnchoredPosition({kInviteHalfWidth + kGap, -RowTop(side.row)});
+        engine::ui::Button& button = *object.GetComponent<engine::ui::Button>();
+        screen.*side.menu = MemberMenu(screen, button, side.name, side.profile, side.kick);
+        screen.*side.button = button;
+        object.SetActive(false);
+    }
+    HoldContent(screen, 2.0f * (kInviteHalfWidth + kGap + kMenuButtonSize.x),
+                RowTop(rightRow) + kMenuButtonSize.y);
 }
 
 void AddReadinessContainer(PvPManagerUI& screen) {
@@ -217,14 +236,14 @@ void RegisterPvPScreenControls(engine::App& app) {
     RegisterMarker(templates, kReadinessEmpty, kEmptyColor);
 }
 
-void AddPvPScreenControls(PvPManagerUI& screen, int row) {
+void AddPvPScreenControls(PvPManagerUI& screen, int inviteLeftRow, int inviteRightRow, int row) {
     ButtonBar(
         screen, RowTop(row),
         {{"TextChatButton", "PvP/UI/Chat", Call(screen, &PvPManagerUI::Button_TextChat)},
          {"CustomizationButton", "PvP/UI/Customization", Call(screen, &PvPManagerUI::Button_Customization)},
          {"RatingButton", "PvP/UI/Rating", Call(screen, &PvPManagerUI::Button_Rating)}});
     screen.RatingButton = screen.gameObject().GetComponentsInChildren<engine::ui::Button>(true).back();
-    AddMemberMenus(screen, row + 1);
+    AddMemberMenus(screen, inviteLeftRow, inviteRightRow);
     AddReadinessContainer(screen);
     AddSearchingPanel(screen);
     engine::SceneObject& blocking = Shade(screen.gameObject(), "BlockingPanel");

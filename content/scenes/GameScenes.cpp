@@ -176,6 +176,7 @@ BaseUIManager& AddInterface() {
     BaseUIManager& ui = root.AddComponent<BaseUIManager>();
     TopMessagingInfoController& toasts = root.AddComponent<TopMessagingInfoController>();
     engine::ui::RectTransform& canvas = engine::ui::RectOf(root);
+    ui.UICanvas = root.GetComponent<engine::ui::Canvas>();
     // The playing HUD first, so the windows draw over it and take the pointer before its touch areas.
     ui.InGameWindow = AddWindow<InGameWindow>(canvas, "InGameWindow");
     engine::SceneObject& hud = engine::ui::CreateUiObject("Hud", &engine::ui::RectOf(*ui.InGameWindow));
