@@ -1,6 +1,6 @@
 // Two booted games in a deathmatch on a driftwood-server process: a killing hit shows the kill on
-// both games' feeds, and the victim's death screen names the killer and respawns him on a spawn
-// point with the match's HUD back.
+// both games' feeds, and the victim's death screen names the killer, watches him for a moment and
+// respawns the victim on a spawn point with the match's HUD back.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,9 +17,11 @@
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/arena/PvPSpawnPoint.hpp"
 #include "game/pvp/death/PvPRespawnWindow.hpp"
+#include "game/pvp/death/PvPSpectatorObjects.hpp"
 #include "game/pvp/overlays/PvPCrosshair.hpp"
 #include "game/pvp/overlays/PvPKillerVictimLine.hpp"
 #include "game/pvp/overlays/PvPKillerVictimWindow.hpp"
+#include "game/pvp/views/PvPPlayerNameplate.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/support/PvPMatchRig.hpp"
 
@@ -70,7 +72,12 @@ TEST(BootedPvPDeathTest, AKillingHitShowsOnBothFeedsAndTheVictimRespawnsOnASpawn
     ASSERT_TRUE(match.rig.StepUntil(
         [&] { return match.rig.On(victim, [&] { return ReplicaOf(killerPlayer.userId) != nullptr; }); },
         600));
-    EXPECT_TRUE(match.rig.On(victim, [] { return BaseUIManager::Instance()->PvPCrosshair->isOpen(); }));
+    EXPECT_TRUE(match.rig.StepUntil(
+        [&] {
+            return match.rig.On(victim, [] { return BaseUIManager::Instance()->PvPCrosshair->isOpen(); });
+        },
+        300))
+        << "the match's HUD is up";
 
     match.rig.On(victim, [&] {
         Player& local = *Player::Instance();
@@ -96,7 +103,21 @@ TEST(BootedPvPDeathTest, AKillingHitShowsOnBothFeedsAndTheVictimRespawnsOnASpawn
         EXPECT_TRUE(match.rig.StepUntil([&] { return match.rig.On(game, NewestKill) == kill; }, 300))
             << "game " << game << ": " << match.rig.On(game, NewestKill);
 
+    const auto watchedPlayer = [] { return BaseUIManager::Instance()->PvPRespawnWindow->lastPlayer.get(); };
+    ASSERT_TRUE(match.rig.StepUntil([&] { return match.rig.On(victim, watchedPlayer) != nullptr; }, 600))
+        << "the killer is watched";
+    PvPSpectatorObjects* watched = match.rig.On(victim, [&] {
+        Player* player = watchedPlayer();
+        EXPECT_EQ(player->GetComponent<PlayerDamagable>(), ReplicaOf(killerPlayer.userId));
+        EXPECT_TRUE(BaseUIManager::Instance()->PvPRespawnWindow->Nameplate->gameObject().activeSelf());
+        return player->GetComponent<PvPSpectatorObjects>();
+    });
+    ASSERT_NE(watched, nullptr);
+    EXPECT_TRUE(match.rig.On(victim, [&] { return watched->SpectatorObjects.front()->activeSelf(); }))
+        << "his view's camera is live";
     ASSERT_TRUE(match.rig.StepUntil([&] { return !deathScreenOpen(); }, 600)) << match.rig.LogOf(victim);
+    EXPECT_FALSE(match.rig.On(victim, [&] { return watched->SpectatorObjects.front()->activeSelf(); }))
+        << "the camera stops with the spectating";
     match.rig.On(victim, [] {
         EXPECT_FLOAT_EQ(Player::Instance()->Stats->currentHealth, 1.0f);
         EXPECT_TRUE(OnASpawnPoint());
