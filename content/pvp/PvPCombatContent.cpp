@@ -130,6 +130,9 @@ void BuildKillLine(engine::SceneObject& root) {
     line.VictimNameText = Label(UiChild(root, "Victim", {180.0f, kLineHeight}, {1.0f, 0.5f}, {0.0f, 0.0f}),
                                 "Text", "", kFontSize, kTextColor, engine::ui::TextAnchor::MiddleLeft);
     for (const auto& [type, name] : kDamageIcons) line.Icons.push_back({type, name});
+    // Names come from other players.
+    line.KillerNameText->SetSupportRichText(false);
+    line.VictimNameText->SetSupportRichText(false);
 }
 
 void BuildDamageArrow(engine::SceneObject& root) {
@@ -158,6 +161,7 @@ void AddRespawnWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     engine::SceneObject& killer =
         UiChild(window.gameObject(), "KillerContainer", {600.0f, 48.0f}, {0.5f, 1.0f}, {0.0f, -80.0f});
     window.KillerText = LocalizedLabel(killer, "KillerText", "", 28, kTextColor);
+    window.KillerText->SetSupportRichText(false);  // the killer's name
     killer.SetActive(false);
     window.KillerContainer = killer;
     window.TimerText =
@@ -167,6 +171,7 @@ void AddRespawnWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
         UiChild(window.gameObject(), "Nameplate", {400.0f, 40.0f}, {0.5f, 0.0f}, {0.0f, 120.0f});
     PvPPlayerNameplate& nameplate = plate.AddComponent<PvPPlayerNameplate>();
     nameplate.NameText = Label(plate, "Name", "", kFontSize, kTextColor);
+    nameplate.NameText->SetSupportRichText(false);
     nameplate.LevelImage = PvPLevelIcon(plate);
     nameplate.DefaultLevelSprite = kLevelIcons[0].first;
     plate.SetActive(false);
@@ -210,6 +215,7 @@ void AddDamageIndicator(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     indicator.TargetHealthBar = bar.AddComponent<engine::ui::CanvasGroup>();
     indicator.TargetNameText =
         Label(UiChild(bar, "Name", {260.0f, 24.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}), "Text", "", 20, kTextColor);
+    indicator.TargetNameText->SetSupportRichText(false);
     engine::SceneObject& back = UiChild(bar, "Back", {260.0f, 14.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
     back.AddComponent<engine::ui::Image>().SetColor(kBarBackColor);
     indicator.TargetHP = Picture(back, "HP", {260.0f, 14.0f}, "", kHealthColor);

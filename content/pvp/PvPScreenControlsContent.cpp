@@ -184,6 +184,7 @@ void AddPlayerProfileWindow(PvPManagerUI& screen) {
     PvPPlayerNameplate& plate = area.AddComponent<PvPPlayerNameplate>();
     plate.NameText =
         LocalizedLabel(area, "Name", "", kFontSize, kTextColor, engine::ui::TextAnchor::UpperLeft);
+    plate.NameText->SetSupportRichText(false);  // another member's name
     plate.LevelText =
         LocalizedLabel(area, "Level", "", kFontSize, kTextColor, engine::ui::TextAnchor::UpperRight);
     plate.XPText = LocalizedLabel(area, "XP", "", kFontSize, kTextColor, engine::ui::TextAnchor::LowerRight);

@@ -68,6 +68,9 @@ TEST_F(CombatHudTest, FourQuickKillsLeaveThreeLinesNewestOnTopEachGoneFiveSecond
     EXPECT_EQ(LineAt(1).KillerNameText->text(), "third");
     EXPECT_EQ(LineAt(1).DamageTypeIcon->spriteName(), "pvp/kill_katana");
     EXPECT_EQ(LineAt(2).KillerNameText->text(), "second") << "the oldest went";
+    for (const engine::ui::Text* name : {LineAt(0).KillerNameText.get(), LineAt(0).VictimNameText.get(),
+                                         ui_.PvPDamageIndicator->TargetNameText.get()})
+        EXPECT_FALSE(name->supportRichText()) << "other players' names show as written";
 
     StepSeconds(2.0f);
     EXPECT_LT(LineAt(1).CanvasGroup->alpha(), 1.0f) << "fading in its last two seconds";

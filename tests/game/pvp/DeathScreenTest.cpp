@@ -78,6 +78,7 @@ TEST_F(DeathScreenTest, TheScreenHidesTheHudShowsNoKillerLineAndRespawnsFourSeco
     window.OpenWindow();
     app().Step();
     EXPECT_FALSE(window.KillerContainer->activeSelf()) << "no recorded killer";
+    EXPECT_FALSE(window.KillerText->supportRichText()) << "the killer's name shows as written";
     EXPECT_FALSE(ui_.PvPCrosshair->isOpen());
     EXPECT_FALSE(ui_.PvPDamageIndicator->isOpen());
     EXPECT_FALSE(player_.fpsController->gameObject().activeSelf());
