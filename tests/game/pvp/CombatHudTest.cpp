@@ -108,6 +108,29 @@ TEST_F(CombatHudTest, TheReachOfEachWeapon) {
         << "no range check for planks";
 }
 
+TEST_F(CombatHudTest, ASpearShowsOutOfRangeBeyondItsReachAndTheShieldShowsTheCooldown) {
+    PvPCrosshair& crosshair = *ui_.PvPCrosshair;
+    crosshair.OpenWindow();
+    Hold(ItemType::Spear);
+    Player& aimed = OtherPlayer();
+    const engine::Transform& look = *player_.cameraControll->rotateX;
+    aimed.fpsController->transform().SetPosition(look.position() + look.forward() * 5.0f);
+    StepSeconds(0.1f);
+    EXPECT_EQ(crosshair.Crosshair->spriteName(), crosshair.CrosshairOutRange) << "five units off, reach 1.5";
+    aimed.fpsController->transform().SetPosition(look.position() + look.forward() * 1.2f);
+    StepSeconds(0.1f);
+    EXPECT_EQ(crosshair.Crosshair->spriteName(), crosshair.CrosshairDefault);
+
+    player_.IsCooldownBlockActivated = true;
+    player_.CooldownBlockTimer = 0.75f * player_.CooldownBlockTime;
+    StepSeconds(0.1f);
+    EXPECT_NEAR(crosshair.ShieldOutline->fillAmount(), 0.25f, 1e-4f);
+    EXPECT_TRUE(crosshair.ShieldOutline->gameObject().activeSelf());
+    const engine::Color outline = crosshair.ShieldOutline->color();
+    EXPECT_EQ((engine::Color{outline.r, outline.g, outline.b, 1.0f}), crosshair.BlockOutlineCooldownColor);
+    EXPECT_FLOAT_EQ(outline.a, 0.5f) << "half seen while not blocking";
+}
+
 TEST_F(CombatHudTest, ASecondHitFromOneAttackerRefreshesItsArrowAndExpiredArrowsStayUntilClosing) {
     PvPDamageIndicator& indicator = *ui_.PvPDamageIndicator;
     indicator.OpenWindow();
