@@ -164,6 +164,8 @@ void RegisterPvP(engine::App& app) {
     templates.Register(kPvPItemSpawnerTemplate, BuildItemSpawner);
     templates.Register(kPvPItemPickableTemplate, BuildItemPickable);
     templates.Register(PvPManagerUI::kTemplate, BuildPvPScreen);
+    RegisterPvPCombat(app);
+    RegisterPvPScreenControls(app);
 }
 
 void AddPvPArenas() {

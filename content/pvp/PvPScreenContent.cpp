@@ -65,6 +65,7 @@ void AddProfilePanel(PvPManagerUI& screen, int row) {
     plate.LevelText =
         LocalizedLabel(area, "Level", "", kStatusFontSize, kStatusColor, engine::ui::TextAnchor::MiddleRight);
     plate.DefaultLevelSprite = "pvp/level_icon_1";
+    plate.LevelImage = PvPLevelIcon(area);
     PvPProfileUI& panel = area.AddComponent<PvPProfileUI>();
     panel.Nameplate = plate;
     panel.InitForLocalPlayer = true;
@@ -108,6 +109,7 @@ void BuildPvPScreen(engine::SceneObject& root) {
                                      std::pair{"RightPreviewSlot", &PvPManagerUI::RightPreviewSlot}})
         screen.*slot =
             engine::SceneObject::Create(name, &root.transform()).AddComponent<PreviewCustomizationPlayer>();
+    AddPvPScreenControls(screen, 1, 2, row + 2);
 }
 
 void SetUpPvPProfile(PvPProfileController& profile) {

@@ -176,6 +176,7 @@ BaseUIManager& AddInterface() {
     BaseUIManager& ui = root.AddComponent<BaseUIManager>();
     TopMessagingInfoController& toasts = root.AddComponent<TopMessagingInfoController>();
     engine::ui::RectTransform& canvas = engine::ui::RectOf(root);
+    ui.UICanvas = root.GetComponent<engine::ui::Canvas>();
     // The playing HUD first, so the windows draw over it and take the pointer before its touch areas.
     ui.InGameWindow = AddWindow<InGameWindow>(canvas, "InGameWindow");
     engine::SceneObject& hud = engine::ui::CreateUiObject("Hud", &engine::ui::RectOf(*ui.InGameWindow));
@@ -240,10 +241,8 @@ BaseUIManager& AddInterface() {
     AddPhotoWindows(ui, canvas);
     AddShareRaftWindows(ui, root, hud, canvas);
     ui.DeadWindow = AddWindow<DeadWindow>(canvas, "DeadWindow");
-    ui.PvPRespawnWindow = AddWindow<PvPRespawnWindow>(canvas, "PvPRespawnWindow");
     ui.PvPScorePanel = AddWindow<PvPScorePanel>(canvas, "PvPScorePanel");
-    ui.PvPDamageIndicator = AddWindow<PvPDamageIndicator>(canvas, "PvPDamageIndicator");
-    ui.PvPCrosshair = AddWindow<PvPCrosshair>(canvas, "PvPCrosshair");
+    AddPvPCombatWindows(ui, canvas);
     AddPvPSpawnObjectMenu(ui, canvas);
     AddPvPDoubloonPopup(canvas);
     AddSettingsWindows(ui, canvas);
@@ -476,6 +475,7 @@ void BuildNetPlayer(engine::SceneObject& root) {
     body.AddComponent<engine::NetworkTransformView>();
     AddPlayerNetBody(*root.GetComponent<Player>(), body.transform());
     AddHookNetView(*root.GetComponent<Player>());
+    AddSpectatorObjects(root);
 }
 
 void BuildCutscene(engine::Scene&) {

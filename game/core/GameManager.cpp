@@ -10,6 +10,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetworkWindows.hpp"
 #include "game/player/Player.hpp"
+#include "game/pvp/death/PvPRespawnWindow.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"

@@ -11,6 +11,8 @@
 #include "game/player/MainMenuLookAtPoint.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/pvp/overlays/PvPCrosshair.hpp"
+#include "game/pvp/overlays/PvPDamageIndicator.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"

@@ -18,6 +18,7 @@
 #include "game/player/Player.hpp"
 #include "game/pvp/PvPFinishMatchHandler.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
+#include "game/pvp/overlays/PvPAFKWarningPopup.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
@@ -269,7 +270,7 @@ void PvPGameMode::CheckAFK() {
         if (lastTimeChangePlayerPosition > 0.0f && now > lastTimeChangePlayerPosition + AFK_WARNING_TIME) {
             alreadyShowAFKWarning = true;
             if (BaseUIManager* ui = BaseUIManager::Instance(); ui && ui->PvPAFKWarningPopup)
-                ui->PvPAFKWarningPopup->OpenWindow();
+                ui->PvPAFKWarningPopup->Init(AFK_LIMIT_TIME - AFK_WARNING_TIME);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
@@ -111,6 +112,9 @@ void PvPManagerUI::UpdateButtons() {
         pending = pending || side->IsWaiting();
     }
     if (SearchButton) SearchButton->SetInteractable(!pending && !isSearchInProgress);
+    for (const auto& [side, menu] : {std::pair{PartyInviteButtonLeft, LeftContextMenuButton},
+                                     std::pair{PartyInviteButtonRight, RightContextMenuButton}})
+        if (menu) menu->gameObject().SetActive(side && side->IsWaitingForPartyMember() && !side->IsWaiting());
 }
 
 void PvPManagerUI::SetSearchInProgress(bool state) {

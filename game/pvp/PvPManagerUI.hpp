@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/net/RoomCallbacks.hpp"
 #include "engine/tasks/Routine.hpp"
 #include "engine/tasks/Task.hpp"
@@ -15,10 +17,13 @@
 #include "game/pvp/party/PvPPartyRules.hpp"
 #include "game/pvp/party/PvPPreviewPayload.hpp"
 #include "game/ui/WindowPopup.hpp"
+#include "game/utils/savable/z_SavableVar.hpp"
 
 class PreviewCustomizationPlayer;
 class PvPPartyInviteButton;
+class PvPPlayerProfile;
 class PvPProfileUI;
+class PvPPromoPopup;
 class PvPReconnectPopup;
 
 // The PvP lobby screen: the party's invitations and slots, the match start in a match room and
@@ -115,12 +120,47 @@ public:
     void Button_SearchGame();
     void Button_CancelSearchGame();
     void Button_Close();
+    // The chat window over the screen; closing it brings the screen back.
+    void Button_TextChat();
+    // The customization screen over the screen; coming back sends the new look to the party.
+    void Button_Customization();
+    // The platform's leaderboards.
+    void Button_Rating();
+    // A side's member menu: open or closed; its profile window with that side's look.
+    void Button_LeftContextMenu();
+    void Button_RightContextMenu();
+    void Button_LeftContextMenu_Profile();
+    void Button_RightContextMenu_Profile();
     void UpdateReadyState(bool cancel);
     std::vector<std::string> readyPlayers;
     std::string partyLeaderRoom;
     bool isSearchGameLeader = false;
     // Players in a match room before its master starts ("pvp_player_required").
     int32_t PlayerForPvpStart = 4;
+    // How long the search has been shown running.
+    float searchGameTimer = 0.0f;
+
+    // What the chat and the customization screen hide while they are in front.
+    engine::Ref<engine::SceneObject> MainCanvas;
+    engine::Ref<engine::ui::Text> StatusTitleText;
+    engine::Ref<engine::SceneObject> SearchingPanel;
+    engine::Ref<engine::ui::Button> SearchingPanelCancelButton;
+    engine::Ref<engine::SceneObject> BlockingPanel;
+    // One marker per party member: the ready ones "accepted", the others "empty".
+    engine::Ref<engine::Transform> ReadinessContainer;
+    std::string ReadinessAcceptedTemplate;
+    std::string ReadinessCancelledTemplate;  // not used
+    std::string ReadinessEmptyTemplate;
+    engine::Ref<engine::ui::Button> LeftContextMenuButton;
+    engine::Ref<engine::ui::Button> RightContextMenuButton;
+    engine::Ref<engine::SceneObject> LeftContextMenu;
+    engine::Ref<engine::SceneObject> RightContextMenu;
+    engine::Ref<PvPPlayerProfile> PlayerProfile;
+    engine::Ref<PreviewCustomizationPlayer> PlayerProfilePreviewSlot;
+    engine::Ref<engine::ui::Button> RatingButton;
+    engine::Ref<PvPPromoPopup> PromoPopup;
+    // Whether this player has seen the promo, which the screen's first visit shows.
+    z_SavableVar<bool> promoShown{z_FileSystemType::PlayerNotSynced, false, "promoShown"};
 
     // The master's start in a match room, once per screen: the teams, event 5 and the match object.
     void StartGame();
@@ -129,6 +169,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -142,6 +183,18 @@ protected:
 
 private:
     void Invite(PvPPartyInviteButton& button);
+    // The screen's own step each frame: blocking panel, back key, readiness markers, search timer.
+    void UpdateScreen();
+    void UpdateSearchTimer();
+    void RebuildReadinessMarkers();
+    void SetStatus(const std::string& titleKey, const std::string& statusKey, const std::string& value);
+    void SetMainCanvasShown(bool shown);
+    void ShowPromoOnFirstVisit();
+    void ToggleContextMenu(const engine::Ref<engine::SceneObject>& menu);
+    void OpenProfile(const engine::Ref<PvPPartyInviteButton>& side);
+    engine::Routine CustomizationBack();
+    // Gives the control the gamepad focus one frame later.
+    engine::Routine FocusLater(engine::Ref<engine::ui::Button> control);
     void Kick(const engine::Ref<PvPPartyInviteButton>& side);
     // The room's expected users become every player's "ExpectedUsers" when they differ.
     void UpdateExpectedUsers();

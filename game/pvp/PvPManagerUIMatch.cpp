@@ -91,10 +91,7 @@ void PvPManagerUI::OnEvent(const engine::EventData& event) {
         }
         case SearchGameLeaderEvent:
             if (!FromPartyMaster(event)) return;
-            if (StatusText)
-                StatusText->SetText(engine::FormatText(
-                    engine::Localization::Current().GetText("PvP/Matchmaking/SearchAppropriateRivals"),
-                    "00:00"));
+            SetStatus("PvP/Matchmaking/SearchForRivals", "PvP/Matchmaking/SearchAppropriateRivals", "00:00");
             if (engine::RoomService::Get().IsMasterClient()) {
                 StartRoutine(LeaderStart());
             } else {
@@ -115,6 +112,7 @@ void PvPManagerUI::OnEvent(const engine::EventData& event) {
 }
 
 void PvPManagerUI::Update() {
+    UpdateScreen();
     engine::RoomService& rooms = engine::RoomService::Get();
     const engine::Room* room = rooms.currentRoom();
     if (room && rooms.IsMasterClient() && !LobbyController::IsPartyRoom() && !isloadGameInProgress &&

@@ -213,6 +213,8 @@ void PvPManagerUI::OnPlayerPropertiesUpdate(const engine::RoomPlayer& player,
 }
 
 void PvPManagerUI::Button_SearchGame() {
+    if (SearchingPanel) SearchingPanel->SetActive(true);
+    StartRoutine(FocusLater(SearchingPanelCancelButton));
     SetReadyState(true);
 }
 
@@ -227,10 +229,17 @@ void PvPManagerUI::UpdateReadyState(bool cancel) {
         for (const auto& [actor, player] : room->players())
             if (IsPartyPlayers(player.userId, Rooms().localPlayer().userId) && IsReady(player))
                 readyPlayers.push_back(player.userId);
+    RebuildReadinessMarkers();
     const bool partyRoom = LobbyController::IsPartyRoom();
     if (partyRoom && room && Rooms().IsMasterClient() && !readyPlayers.empty() &&
         static_cast<int>(readyPlayers.size()) >= room->playerCount())
         RaiseToRoom(SearchGameLeaderEvent, {});
+    if (partyRoom && room) {
+        if (room->playerCount() > 1)
+            SetStatus("PvP/Matchmaking/ReadinessCheck", "PvP/Matchmaking/WaitingForOtherTeammates", "");
+        else
+            SetStatus("PvP/Matchmaking/SearchForRivals", "PvP/Matchmaking/SearchAppropriateRivals", "00:00");
+    }
     // A member's screen that goes with the arena load drops his ready state: no cancel then.
     if (!cancel || isStartingGame || isloadGameInProgress) return;
     if (isSearchInProgress && Rooms().IsMasterClient()) {
@@ -306,6 +315,8 @@ void PvPManagerUI::OnFriendListUpdate(const std::vector<engine::FriendInfo>& fri
 void PvPManagerUI::Button_CancelSearchGame() {
     StopRoutine(search_);
     StopRoutine(roomCreation_);
+    if (SearchingPanel) SearchingPanel->SetActive(false);
+    SelectDefault();
     SetReadyState(false);
     if (!Rooms().InRoom()) InitParty();
 }

@@ -49,6 +49,11 @@
 // Windows that change often are declared only; users include their own headers.
 class BarelyBreakPuzzleWindow;
 class ChatManagerUI;
+class PvPAFKWarningPopup;
+class PvPCrosshair;
+class PvPDamageIndicator;
+class PvPKillerVictimWindow;
+class PvPRespawnWindow;
 class ConfirmDeleteRoomWindow;
 class ConnectionRejectedPopup;
 class ConnectionRequestPopup;

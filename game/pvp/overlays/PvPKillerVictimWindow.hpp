@@ -1,25 +1,23 @@
 #pragma once
 
-#include <deque>
 #include <string>
 
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
 #include "game/player/damage/AbstractDamagable.hpp"
 #include "game/ui/WindowPopup.hpp"
 
-// The PvP kill feed: the newest line on top, at most three.
+class PvPKillerVictimLine;
+
+// The PvP kill feed: lines made from a template under the group, the newest on top, at most three.
 class PvPKillerVictimWindow : public WindowPopup {
 public:
-    struct Line {
-        std::string killer;
-        std::string victim;
-        AbstractDamagable::DamageType damageType;
-    };
     static constexpr size_t kMaxLines = 3;
-    std::deque<Line> lines;
 
-    void AddLine(const std::string& killer, const std::string& victim,
-                 AbstractDamagable::DamageType damageType) {
-        lines.push_front({killer, victim, damageType});
-        if (lines.size() > kMaxLines) lines.pop_back();
-    }
+    std::string LineTemplate;
+    engine::Ref<engine::Transform> Group;
+
+    // Opens the window when closed; an empty killer name is a kill by no player.
+    void AddLine(const std::string& killerName, const std::string& victimName,
+                 AbstractDamagable::DamageType damageType);
 };

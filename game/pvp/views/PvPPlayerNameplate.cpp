@@ -9,12 +9,13 @@ void PvPPlayerNameplate::Init(const std::string& userId) {
     if (XPText) XPText->SetText(std::to_string(experience));
     if (LevelText) LevelText->SetText(std::to_string(level));
     const PvPProfileController* profile = PvPProfileController::Instance();
-    LevelImage = profile ? profile->GetLevelIcon(level) : DefaultLevelSprite;
+    const std::string icon = profile ? profile->GetLevelIcon(level) : std::string();
+    if (LevelImage) LevelImage->SetSpriteName(icon.empty() ? DefaultLevelSprite : icon);
 }
 
 void PvPPlayerNameplate::Clear() {
     if (NameText) NameText->SetText("");
     if (LevelText) LevelText->SetText("");
     if (XPText) XPText->SetText("0");
-    LevelImage = DefaultLevelSprite;
+    if (LevelImage) LevelImage->SetSpriteName(DefaultLevelSprite);
 }

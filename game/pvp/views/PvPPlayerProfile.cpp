@@ -1,6 +1,12 @@
 #include "game/pvp/views/PvPPlayerProfile.hpp"
 
 #include "game/monetization/ZudiDuveziviz.hpp"
+#include "game/pvp/views/PvPProfileUI.hpp"
+
+void PvPPlayerProfile::Init(const engine::RoomPlayer& player) {
+    if (PvPProfileUI) PvPProfileUI->Init(player);
+    OpenWindow();
+}
 
 void PvPPlayerProfile::OnOpen() {
     WindowPopup::OnOpen();

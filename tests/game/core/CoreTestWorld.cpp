@@ -2,6 +2,7 @@
 
 #include "game/guided/GuidedWindows.hpp"
 #include "game/network/NetworkWindows.hpp"
+#include "game/pvp/death/PvPRespawnWindow.hpp"
 #include "game/ui/inventory/ChestInventoryWindow.hpp"
 #include "game/ui/windows/TrasherInventoryWindow.hpp"
 

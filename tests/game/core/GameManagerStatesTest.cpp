@@ -6,6 +6,7 @@
 #include "game/guided/PhotoMode.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetworkWindows.hpp"
+#include "game/pvp/death/PvPRespawnWindow.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "game/world/IslandManager.hpp"
 #include "tests/game/core/CoreTestWorld.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/items/MineralPickable.hpp"
 #include "game/modules/StatsManager.hpp"
 #include "game/network/LobbyController.hpp"
@@ -97,6 +98,9 @@ TEST_F(PlayerDamagableTest, ABlockedOrDamageDisabledHitTakesNothingButFlatDamage
     EnterPvPRoom();
     auto& indicatorObject = engine::SceneObject::Create("PvPDamageIndicator");
     auto& indicator = indicatorObject.AddComponent<PvPDamageIndicator>();
+    app().templates().Register("TestArrow",
+                               [](engine::SceneObject& root) { root.AddComponent<engine::ui::Image>(); });
+    indicator.ArrowTemplate = "TestArrow";
     ui_.PvPDamageIndicator = indicator;
     struct Case {
         bool blocking, damageDisabled;
@@ -111,8 +115,11 @@ TEST_F(PlayerDamagableTest, ABlockedOrDamageDisabledHitTakesNothingButFlatDamage
         EXPECT_NEAR(Health(), 0.9f, 1e-6f) << "flat damage is in hundredths";
         EXPECT_EQ(player_.Stats->LastDamageType, DamageType::FireDovo);
     }
-    EXPECT_TRUE(indicator.blocked) << "the block was shown";
-    EXPECT_EQ(indicator.attacker.get(), &other_);
+    ASSERT_EQ(indicator.arrows.count(&other_.fpsController->transform()), 1u)
+        << "the arrow toward the attacker";
+    const ArrowIndicator& arrow = indicator.arrows.at(&other_.fpsController->transform());
+    EXPECT_EQ(arrow.Arrow->GetComponentInChildren<engine::ui::Image>(true)->color(), indicator.BlockColor)
+        << "the block was shown";
 }
 
 TEST_F(PlayerDamagableTest, APoisonedHitPoisonsAndADeathEndsThePoisonAndCreditsTheArcher) {

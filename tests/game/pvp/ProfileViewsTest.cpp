@@ -22,12 +22,13 @@ TEST_F(ProfileViewsTest, ANameplateWithoutPvPPropertiesShowsLevelZero) {
     plate.LevelText = TextNamed("Level");
     plate.XPText = TextNamed("XP");
     plate.DefaultLevelSprite = "default";
+    plate.LevelImage = engine::ui::CreateUiObject("LevelImage", &canvas()).AddComponent<engine::ui::Image>();
     plate.Init("nobody-known");
     EXPECT_EQ(plate.LevelText->text(), "0");
     EXPECT_EQ(plate.XPText->text(), "0");
     plate.Clear();
     EXPECT_EQ(plate.LevelText->text(), "");
-    EXPECT_EQ(plate.LevelImage, "default");
+    EXPECT_EQ(plate.LevelImage->spriteName(), "default");
 }
 
 TEST_F(ProfileViewsTest, TheProfileWindowUndoesOnlyWhatItChanged) {
