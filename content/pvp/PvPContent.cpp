@@ -1,4 +1,5 @@
 #include "content/pvp/PvPContent.hpp"
+#include "content/pvp/PvPFinishContent.hpp"
 
 #include <vector>
 
@@ -50,6 +51,7 @@ void BuildMatch(engine::SceneObject& root) {
     PvPGameMode& match = root.AddComponent<PvPGameMode>();
     match.MatchLimitsDefault.Kills = kMatchKills;
     match.MatchLimitsDefault.Flags = kMatchFlags;
+    match.PreviewCustomizationPlayersTemplate = kPvPStartStageTemplate;
     // The orbit camera: a pivot that turns slowly over the raft while the match loads.
     engine::SceneObject& orbit = engine::SceneObject::Create("CameraOrbit", &root.transform());
     RotateTransform& turn = orbit.AddComponent<RotateTransform>();
@@ -164,6 +166,7 @@ void RegisterPvP(engine::App& app) {
     templates.Register(kPvPItemSpawnerTemplate, BuildItemSpawner);
     templates.Register(kPvPItemPickableTemplate, BuildItemPickable);
     templates.Register(PvPManagerUI::kTemplate, BuildPvPScreen);
+    RegisterPvPFinish(app);
 }
 
 void AddPvPArenas() {
