@@ -1,11 +1,11 @@
 #include "content/pvp/PvPContent.hpp"
-#include "content/pvp/PvPFinishContent.hpp"
 
 #include <vector>
 
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/pvp/PvPFinishContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"

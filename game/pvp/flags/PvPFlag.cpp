@@ -82,9 +82,10 @@ void PvPFlag::OnEnable() {
 
 void PvPFlag::OnDisable() {
     IsAtBase = false;
+    const bool carried = static_cast<bool>(carrier);
     if (carrier && carrier->fpsController) carrier->fpsController->PvPFlag = nullptr;
     carrier = nullptr;
-    if (PvPScorePanel* panel = ScorePanel()) panel->OnFlagDropped(TeamId);
+    if (PvPScorePanel* panel = ScorePanel(); panel && carried) panel->OnFlagDropped(TeamId);
 }
 
 void PvPFlag::UpdateView() {

@@ -2,6 +2,7 @@
 // glory, the final table and the way back to a party; and the line-up before a match starts.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "engine/core/Find.hpp"
@@ -13,6 +14,7 @@
 #include "game/pvp/PvPLastRoomInfo.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/finish/PvPFinishMatchPopup.hpp"
+#include "game/pvp/results/PvPScorePanel.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/support/PvPMatchRig.hpp"
 
@@ -46,6 +48,20 @@ TEST_F(MatchFinishTest, EveryClientShowsTheBannerThenTheGloryThenTheTableAndRetu
     Start(2, PvPMode::DM);
     ASSERT_TRUE(match_.rig.StepUntil([&] { return match_.StartedOnEveryGame(); }, 2000))
         << match_.rig.LogOf(1);
+    match_.rig.On(0, [] {
+        PvPScorePanel& panel = *Ui().PvPScorePanel;
+        const int32_t own = PvPGameMode::Instance()->GetTeamId(engine::RoomService::Get().localPlayer());
+        EXPECT_TRUE(panel.isOpen());
+        EXPECT_TRUE(std::regex_match(panel.TimerText->text(), std::regex("[0-9][0-9]:[0-5][0-9]")))
+            << panel.TimerText->text();
+        panel.OnFlagCaptured(own);
+        EXPECT_TRUE(panel.MyFlag->activeSelf());
+        EXPECT_FALSE(panel.EnemyFlag->activeSelf());
+        panel.OnFlagDropped(own);
+        EXPECT_FALSE(panel.MyFlag->activeSelf());
+        panel.OnFlagCaptured(own + 1);
+        EXPECT_TRUE(panel.EnemyFlag->activeSelf());
+    });
     for (size_t game : {0u, 1u}) match_.rig.On(game, [] { PvPLastRoomInfo::Update("DM_room", "eu", 100); });
     match_.MatchOn(0)->MatchLimitsDefault.Kills = 1;
     const engine::RoomPlayer killer = match_.PlayerOf(1);
