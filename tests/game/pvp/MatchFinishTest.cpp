@@ -7,6 +7,7 @@
 
 #include "engine/core/Find.hpp"
 #include "engine/net/RoomService.hpp"
+#include "game/core/sound/AudioManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/pvp/PreviewCustomizationPlayers.hpp"
 #include "game/pvp/PvPFinishMatchHandler.hpp"
@@ -14,8 +15,10 @@
 #include "game/pvp/PvPLastRoomInfo.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/finish/PvPFinishMatchPopup.hpp"
+#include "game/pvp/previews/PvPFinishMatchPreviewPlayers.hpp"
 #include "game/pvp/results/PvPScorePanel.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/utils/generated/z_SoundConst.hpp"
 #include "tests/support/PvPMatchRig.hpp"
 
 namespace {
@@ -88,6 +91,11 @@ TEST_F(MatchFinishTest, EveryClientShowsTheBannerThenTheGloryThenTheTableAndRetu
     })) << "the moment of glory after 3 s";
     EXPECT_EQ(match_.rig.On(0, [] { return Ui().PvPFinishMatchMomentOfGlory->places.front(); }),
               killer.userId);
+    EXPECT_TRUE(match_.rig.On(0, [] {
+        const PvPFinishMatchPreviewPlayers* stage = Ui().PvPFinishMatchMomentOfGlory->PreviewPlayers.get();
+        return stage && stage->Content->activeSelf() && stage->Points[0]->childCount() == 1 &&
+               stage->Points[1]->childCount() == 1;
+    })) << "both players' models stand on the stage, the winner first";
 
     StepSeconds(5.5f);
     EXPECT_TRUE(OnAll([] {
@@ -109,6 +117,22 @@ TEST_F(MatchFinishTest, EveryClientShowsTheBannerThenTheGloryThenTheTableAndRetu
         << match_.rig.LogOf(0);
     EXPECT_EQ(match_.rig.On(1, [] { return PvPManagerUI::Instance()->FinishMatchPopup->finishMatchStatus; }),
               PvPFinishMatchStatus::Victory);
+}
+
+TEST_F(MatchFinishTest, ADrawShowsTheDrawTitleAndPlaysTheLosingMusicOnEveryClient) {
+    Start(2, PvPMode::TDM);
+    ASSERT_TRUE(match_.rig.StepUntil([&] { return match_.StartedOnEveryGame(); }, 2000))
+        << match_.rig.LogOf(1);
+    match_.rig.On(0, [] { PvPGameMode::Instance()->RPC_FinishPvPMatch(-1); });
+    ASSERT_TRUE(
+        match_.rig.StepUntil([&] { return OnAll([] { return Ui().PvPFinishMatchWindow->isOpen(); }); }, 60));
+    EXPECT_TRUE(OnAll([] {
+        AudioManager* audio = AudioManager::Instance();
+        using Sounds = z_SoundConst::Event;
+        return Ui().PvPFinishMatchWindow->TitleDraw->activeSelf() &&
+               AudioManager::IsPlaying(audio->GetEvent(Sounds::UI_PVP_BATTLE_ui_pvp_battle_lose_music)) &&
+               !AudioManager::IsPlaying(audio->GetEvent(Sounds::UI_PVP_BATTLE_ui_pvp_battle_win_music));
+    }));
 }
 
 TEST_F(MatchFinishTest, TheLineUpPutsEachTeamOnItsHalfAndFliesToTheLastOccupiedStop) {
