@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/text/Localization.hpp"
-#include "game/pvp/results/ContainerRows.hpp"
+#include "game/guided/share/TemplateRows.hpp"
 #include "game/ui/nav/ScrollHelpers.hpp"
 
 namespace {
@@ -80,13 +80,13 @@ void PvPLeaderboardWindow::FillTitle() {
 }
 
 void PvPLeaderboardWindow::FillRows() {
-    if (_container) pvp_rows::Empty(_container->transform());
+    if (_container) ClearChildren(_container->transform());
     _allLeaderViews.clear();
     _allLeaderViews.reserve(_results.size());
     if (!_container) return;
     for (const Kestrix::Utils::LeaderboardResult& result : _results)
         if (auto* row =
-                pvp_rows::Add<PvPLeaderboardView>(_leaderboardViewTemplate, _container->transform())) {
+                InstantiateRow<PvPLeaderboardView>(_leaderboardViewTemplate, _container->transform())) {
             row->Init(result, _scrollRect.get());
             _allLeaderViews.emplace_back(*row);
         }

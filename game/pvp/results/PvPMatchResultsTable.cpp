@@ -4,11 +4,11 @@
 #include "engine/tasks/Waits.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/guided/share/TemplateRows.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
-#include "game/pvp/results/ContainerRows.hpp"
 #include "game/pvp/results/PvPMatchResultsTableRow.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
@@ -41,7 +41,7 @@ void PvPMatchResultsTable::Init(const MatchRecords& scores, int32_t winner, PvPM
     if (!IsTeamMode(mode)) {
         SetAllActive(DMGroup, true);
         if (RowsDM) {
-            pvp_rows::Empty(RowsDM->transform());
+            ClearChildren(RowsDM->transform());
             AddRows(OrderByKills(scores), *RowsDM);
             engine::ui::MarkLayoutForRebuild(*RowsDM);
         }
@@ -52,12 +52,12 @@ void PvPMatchResultsTable::Init(const MatchRecords& scores, int32_t winner, PvPM
         for (const auto& entry : OrderByMVPScore(scores, mode))
             (entry.second.TeamId == localTeamId ? own : other).push_back(entry);
         if (LeftRowsTDM) {
-            pvp_rows::Empty(LeftRowsTDM->transform());
+            ClearChildren(LeftRowsTDM->transform());
             AddRows(own, *LeftRowsTDM);
             engine::ui::MarkLayoutForRebuild(*LeftRowsTDM);
         }
         if (RightRowsTDM) {
-            pvp_rows::Empty(RightRowsTDM->transform());
+            ClearChildren(RightRowsTDM->transform());
             AddRows(other, *RightRowsTDM);
             engine::ui::MarkLayoutForRebuild(*RightRowsTDM);
         }
@@ -67,7 +67,7 @@ void PvPMatchResultsTable::Init(const MatchRecords& scores, int32_t winner, PvPM
 
 void PvPMatchResultsTable::AddRows(const MatchRecords& records, engine::ui::RectTransform& container) {
     for (const auto& [userId, record] : records)
-        if (auto* row = pvp_rows::Add<PvPMatchResultsTableRow>(RowTemplate, container.transform()))
+        if (auto* row = InstantiateRow<PvPMatchResultsTableRow>(RowTemplate, container.transform()))
             row->Init(userId, record, false, pvpMode, userId == mvpPlayerUserId);
 }
 

@@ -28,6 +28,8 @@ void PvPNewLevelPopup::Init(int32_t level, const PvPProgressionStage* levelStage
 }
 
 void PvPNewLevelPopup::Button_Close() {
+    // The stage's reward is granted once per opening.
+    if (!isOpen()) return;
     if (CloseButton) CloseButton->SetActive(false);
     CloseWindow(actionBeforeClose);
     StartRoutine(RewardSequence());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/monetization/MoneyManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/finish/PvPFinishMatchPopup.hpp"
@@ -87,9 +88,17 @@ TEST_F(FinishWindowsTest, TheLevelPopupShowsTheStacksByLevelAndSevenDoubloonsFly
     EXPECT_TRUE(popup.PvPDoubloons->activeSelf());
     EXPECT_TRUE(popup.PvPDoubloonsBigStack->activeSelf());
     EXPECT_EQ(Text(popup.LevelText), "10");
+    MoneyManager& money = *MoneyManager::Instance();
+    const int32_t before = money.GetMoneyPvPDoubloon();
     popup.Button_Close();
     EXPECT_EQ(closed, 1);
     ASSERT_TRUE(StepUntil([&] { return Text(popup.FlyItemDoubloon.TargetText) == "5"; }, 300));
+    StepSeconds(0.5f);
+    EXPECT_EQ(money.GetMoneyPvPDoubloon(), before + 7);
+    popup.Button_Close();
+    StepSeconds(2.0f);
+    EXPECT_EQ(money.GetMoneyPvPDoubloon(), before + 7) << "a closed popup grants nothing again";
+    EXPECT_EQ(Text(popup.FlyItemDoubloon.TargetText), "5");
 }
 
 std::vector<std::string> RowUsers(const engine::ui::RectTransform& rows) {

@@ -1,5 +1,6 @@
 // The end of a match between booted games on the rig's loopback room: the banner, the moment of
-// glory, the final table and the way back to a party; and the line-up before a match starts.
+// glory, the final table and the way back to a party; and the loading screen and the line-up
+// before a match starts.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -16,6 +17,7 @@
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/finish/PvPFinishMatchPopup.hpp"
 #include "game/pvp/previews/PvPFinishMatchPreviewPlayers.hpp"
+#include "game/pvp/results/PvPLoadingScreen.hpp"
 #include "game/pvp/results/PvPScorePanel.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
@@ -137,6 +139,15 @@ TEST_F(MatchFinishTest, ADrawShowsTheDrawTitleAndPlaysTheLosingMusicOnEveryClien
 
 TEST_F(MatchFinishTest, TheLineUpPutsEachTeamOnItsHalfAndFliesToTheLastOccupiedStop) {
     Start(2, PvPMode::TDM);
+    ASSERT_TRUE(match_.rig.StepUntil(
+        [&] { return match_.rig.On(0, [] { return Ui().PvPLoadingScreen->isOpen(); }); }, 600));
+    match_.rig.On(0, [] {
+        const PvPLoadingScreen& loading = *Ui().PvPLoadingScreen;
+        EXPECT_EQ(loading.LeftPlayersContainer->childCount(), 1u) << "team 1 on the left";
+        EXPECT_EQ(loading.RightPlayersContainer->childCount(), 1u) << "team 2 on the right";
+        EXPECT_EQ(loading.CenterPlayersContainer->childCount(), 0u);
+        EXPECT_FALSE(loading.ModeText->text().empty());
+    });
     ASSERT_TRUE(match_.rig.StepUntil(
         [&] {
             return match_.rig.On(0, [] { return engine::FindObjectOfType<PreviewCustomizationPlayers>(); });
