@@ -307,6 +307,9 @@ std::vector<Look> MakeTable() {
         {"PvPSpawnPoint", {}},
         {"PvPItemSpawner", {}},
         {"PvPFlag", {}},
+        // The match's two stages: the players' body models they build are their look.
+        {"PreviewCustomizationPlayers", {}},
+        {"PvPFinishMatchPreviewPlayers", {}},
 
         // Arena pieces: a flag on a pole in its team's look, the base's plate, the spawn marker.
         {"PvPFlag/BlueFlag",

@@ -5,6 +5,7 @@
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/pvp/PvPFinishContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
@@ -50,6 +51,7 @@ void BuildMatch(engine::SceneObject& root) {
     PvPGameMode& match = root.AddComponent<PvPGameMode>();
     match.MatchLimitsDefault.Kills = kMatchKills;
     match.MatchLimitsDefault.Flags = kMatchFlags;
+    match.PreviewCustomizationPlayersTemplate = kPvPStartStageTemplate;
     // The orbit camera: a pivot that turns slowly over the raft while the match loads.
     engine::SceneObject& orbit = engine::SceneObject::Create("CameraOrbit", &root.transform());
     RotateTransform& turn = orbit.AddComponent<RotateTransform>();
@@ -166,6 +168,7 @@ void RegisterPvP(engine::App& app) {
     templates.Register(PvPManagerUI::kTemplate, BuildPvPScreen);
     RegisterPvPCombat(app);
     RegisterPvPScreenControls(app);
+    RegisterPvPFinish(app);
 }
 
 void AddPvPArenas() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/pvp/PvPContent.hpp"
+#include "content/pvp/PvPFinishContent.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -104,11 +105,15 @@ void BuildPvPScreen(engine::SceneObject& root) {
     TextButton(screen, "CloseButton", row, "PvP/UI/Close", Call(screen, &PvPManagerUI::Button_Close));
     AddProfilePanel(screen, row + 1);
     AddReconnectPopup(screen);
+    AddPvPScreenFinishWindows(screen, row + 3);
     for (const auto& [name, slot] : {std::pair{"LeaderPreviewSlot", &PvPManagerUI::LeaderPreviewSlot},
                                      std::pair{"LeftPreviewSlot", &PvPManagerUI::LeftPreviewSlot},
-                                     std::pair{"RightPreviewSlot", &PvPManagerUI::RightPreviewSlot}})
-        screen.*slot =
+                                     std::pair{"RightPreviewSlot", &PvPManagerUI::RightPreviewSlot}}) {
+        auto& preview =
             engine::SceneObject::Create(name, &root.transform()).AddComponent<PreviewCustomizationPlayer>();
+        AddPvPSlotBodies(preview);
+        screen.*slot = preview;
+    }
     AddPvPScreenControls(screen, 1, 2, row + 2);
 }
 

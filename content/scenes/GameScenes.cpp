@@ -21,6 +21,7 @@
 #include "content/player/PlayerBodies.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/pvp/PvPContent.hpp"
+#include "content/pvp/PvPFinishContent.hpp"
 #include "content/scenes/Crosshair.hpp"
 #include "content/scenes/CutsceneScene.hpp"
 #include "content/scenes/GameInterfaceWindows.hpp"
@@ -245,6 +246,7 @@ BaseUIManager& AddInterface() {
     AddPvPCombatWindows(ui, canvas);
     AddPvPSpawnObjectMenu(ui, canvas);
     AddPvPDoubloonPopup(canvas);
+    AddPvPMatchWindows(ui, canvas);
     AddSettingsWindows(ui, canvas);
     ui.newGameConfigWindow = AddNewGameWindow(canvas);
     ui.SendBugReportWindow = AddWindow<SendBugReportWindow>(canvas, "SendBugReportWindow");

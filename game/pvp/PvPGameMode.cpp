@@ -172,8 +172,13 @@ engine::Transform* PvPGameMode::GetSpawnPoint(const engine::RoomPlayer& player) 
 void PvPGameMode::ToggleMatchStatistics() {
     BaseUIManager* ui = BaseUIManager::Instance();
     if (!ui || !ui->PvPMatchResultsTable) return;
-    IsOpen(ui->PvPMatchResultsTable) ? ui->PvPMatchResultsTable->CloseWindow()
-                                     : ui->PvPMatchResultsTable->OpenWindow();
+    if (IsOpen(ui->PvPMatchResultsTable)) {
+        ui->PvPMatchResultsTable->CloseWindow();
+        return;
+    }
+    ui->PvPMatchResultsTable->Init(match.scores, winnerTeamId, PvPMode, isMatchOver,
+                                   GetTeamId(LocalRoomPlayer()), MatchPlayerInfo{}, "",
+                                   PvPFinishMatchStatus::Draw);
 }
 
 void PvPGameMode::SetPlayerActive() {

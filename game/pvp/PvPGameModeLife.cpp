@@ -31,6 +31,7 @@
 #include "game/pvp/overlays/PvPCrosshair.hpp"
 #include "game/pvp/overlays/PvPDamageIndicator.hpp"
 #include "game/pvp/overlays/PvPKillerVictimWindow.hpp"
+#include "game/pvp/previews/StageModels.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/world/EnemyManager.hpp"
@@ -125,6 +126,9 @@ void PvPGameMode::EnterPlay() {
     }
     PlaySound(z_SoundConst::Event::UI_PVP_BATTLE_ui_pvp_battle_new_target);
     if (BaseUIManager* ui = BaseUIManager::Instance()) {
+        if (ui->PvPScorePanel)
+            ui->PvPScorePanel->Init(
+                PvPMode, PvPMode == ::PvPMode::CTF ? CurrentLimits().Flags : CurrentLimits().Kills);
         if (ui->PvPKillerVictimWindow) ui->PvPKillerVictimWindow->OpenWindow();
         if (ui->PvPDamageIndicator) ui->PvPDamageIndicator->OpenWindow();
         if (ui->PvPCrosshair) ui->PvPCrosshair->OpenWindow();
@@ -139,7 +143,6 @@ engine::Routine PvPGameMode::StartSequence() {
         [] { return static_cast<int32_t>(TorvanePlayerManager::Players().size()) >= RoomPlayerCount(); });
     SetSharksActive(false);
     PauseForLoading();
-    const engine::Vector3 centre = RaftCentre();
     engine::LogInfo("PvP:Disable all players");
     SetAllPlayerControls(false);
     co_await engine::WaitForSeconds(1.0f);
@@ -151,14 +154,10 @@ engine::Routine PvPGameMode::StartSequence() {
     BaseUIManager* ui = BaseUIManager::Instance();
     if (ui && ui->PvPLoadingScreen) ui->PvPLoadingScreen->CloseWindow();
     if (CameraOrbit) CameraOrbit->SetActive(false);
-    const auto* bounds = Torvane::Dovo::ZaduDevudid::Instance();
-    const engine::Vector3 along = (bounds ? bounds->GetCenterDovoAgainstFlow() : centre) - centre;
-    const Torvane::GameManager* game = Torvane::GameManager::Instance();
-    const float height =
-        game && game->MainMenuLookAtPoint ? game->MainMenuLookAtPoint->transform().position().y : 0.0f;
+    const stage_models::Placement placed = stage_models::StagePlacement();
     PreviewCustomizationPlayers& preview = PreviewCustomizationPlayers::Create(
-        PreviewCustomizationPlayersTemplate,
-        engine::Vector3(centre.x, centre.y + height, centre.z) - 2.0f * along, along);
+        PreviewCustomizationPlayersTemplate, placed.position, placed.look);
+    preview.ShowPlayers(TorvanePlayerManager::Players());
     const engine::Ref<PreviewCustomizationPlayers> shown(preview);
     // Conditions that capture references are named: g++ 12 destroys such a temporary of an await
     // expression twice.

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/pvp/lobby/PvPTeamSplit.hpp"
+#include "game/pvp/match/MatchPlayerInfo.hpp"
 #include "game/pvp/match/PvPMode.hpp"
 #include "game/pvp/party/PvPPartyRules.hpp"
 #include "game/pvp/party/PvPPreviewPayload.hpp"
@@ -20,6 +21,8 @@
 #include "game/utils/savable/z_SavableVar.hpp"
 
 class PreviewCustomizationPlayer;
+class PvPFinishMatchPopup;
+class PvPLeaderboardWindow;
 class PvPPartyInviteButton;
 class PvPPlayerProfile;
 class PvPProfileUI;
@@ -164,6 +167,14 @@ public:
 
     // The master's start in a match room, once per screen: the teams, event 5 and the match object.
     void StartGame();
+
+    // After a match: rejoins the last party room, or makes a new party without one.
+    void ReturnToParty();
+    // Once back in a PvP room: the match goes into the profile and the finish popup shows it.
+    void StartRewardStep(::PvPMode mode, PvPFinishMatchStatus status, const MatchPlayerInfo& record,
+                         const std::string& mvpUserId);
+    engine::Ref<PvPFinishMatchPopup> FinishMatchPopup;
+    engine::Ref<PvPLeaderboardWindow> LeaderboardWindow;
     // The split of the current room's players.
     PvPTeams SplitRoomIntoTeams() const;
 
@@ -210,6 +221,9 @@ private:
     engine::Routine LoadGameSequence();
     // Back in the record's region: the popup while the room is listed with time left, else a party.
     engine::Routine ReconnectCheck();
+    engine::Routine RejoinParty();
+    engine::Routine RewardStep(::PvPMode mode, PvPFinishMatchStatus status, MatchPlayerInfo record,
+                               std::string mvpUserId);
 
     engine::RoutineHandle partyCreation_;
     engine::RoutineHandle search_;

@@ -13,9 +13,15 @@
 #include "game/player/stats/CharacterStats.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/arena/PvPFlagBase.hpp"
+#include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 namespace {
+
+PvPScorePanel* ScorePanel() {
+    BaseUIManager* ui = BaseUIManager::Instance();
+    return ui ? ui->PvPScorePanel.get() : nullptr;
+}
 
 const engine::RoomPlayer* OwnerOf(const Player& player) {
     const auto* view = player.GetComponent<engine::NetworkView>();
@@ -76,8 +82,10 @@ void PvPFlag::OnEnable() {
 
 void PvPFlag::OnDisable() {
     IsAtBase = false;
+    const bool carried = static_cast<bool>(carrier);
     if (carrier && carrier->fpsController) carrier->fpsController->PvPFlag = nullptr;
     carrier = nullptr;
+    if (PvPScorePanel* panel = ScorePanel(); panel && carried) panel->OnFlagDropped(TeamId);
 }
 
 void PvPFlag::UpdateView() {
@@ -164,6 +172,7 @@ void PvPFlag::AttachToPlayer(int32_t viewId) {
     carrier = taker;
     if (taker && taker->fpsController) taker->fpsController->PvPFlag = gameObject();
     IsAtBase = false;
+    if (PvPScorePanel* panel = ScorePanel()) panel->OnFlagCaptured(TeamId);
     const PvPGameMode* match = PvPGameMode::Instance();
     const engine::RoomPlayer* owner = taker ? OwnerOf(*taker) : nullptr;
     if (owner && match) RPC_PlaySound(PvPFlagEvent::get_flag, match->GetTeamId(*owner));
@@ -174,6 +183,7 @@ void PvPFlag::DetachFromPlayer() {
         view->RPC("DetachFromPlayer", engine::RpcTarget::Others);
     if (carrier && carrier->fpsController) carrier->fpsController->PvPFlag = nullptr;
     carrier = nullptr;
+    if (PvPScorePanel* panel = ScorePanel()) panel->OnFlagDropped(TeamId);
 }
 
 void PvPFlag::SendSoundEvent(PvPFlagEvent event, int32_t teamId) {
