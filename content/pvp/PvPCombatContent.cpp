@@ -29,6 +29,7 @@
 #include "game/pvp/overlays/PvPKillerVictimWindow.hpp"
 #include "game/pvp/views/PvPPlayerNameplate.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/hud/InGameWindow.hpp"
 #include "game/utils/generated/z_Layers.hpp"
 
 namespace content {
@@ -279,6 +280,20 @@ void AddPvPCombatWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     AddCrosshair(ui, canvas);
     AddKillFeed(ui, canvas);
     AddAFKWarning(ui, canvas);
+}
+
+void AddMatchStatisticsButton(BaseUIManager& ui, engine::SceneObject& hud) {
+    const engine::Ref<InGameWindow> window = ui.InGameWindow;
+    engine::SceneObject& button =
+        LabelledButton(hud, "MatchStatisticsButton", {140.0f, 56.0f}, "PvP/UI/Statistics", [window] {
+            if (window) window->Button_MatchStatistics();
+        });
+    engine::ui::RectTransform& rect = engine::ui::RectOf(button);
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetAnchoredPosition({-24.0f, -236.0f});  // under the shop button
+    button.SetActive(false);
+    if (ui.InGameWindow) ui.InGameWindow->ButtonMatchStatistics = button;
 }
 
 void AddSpectatorObjects(engine::SceneObject& playerRoot) {

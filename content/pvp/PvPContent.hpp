@@ -45,6 +45,8 @@ engine::ui::Image& PvPLevelIcon(engine::SceneObject& parent);
 void RegisterPvPCombat(engine::App& app);
 // The match's death screen, kill feed, damage indicator, crosshair and idle warning.
 void AddPvPCombatWindows(BaseUIManager& ui, engine::ui::RectTransform& canvas);
+// The playing HUD's match-statistics button, which shows in PvP rooms.
+void AddMatchStatisticsButton(BaseUIManager& ui, engine::SceneObject& hud);
 // The camera another player's view shows through while he is spectated.
 void AddSpectatorObjects(engine::SceneObject& playerRoot);
 // The arena spawn-object menu on the scene's canvas.

@@ -258,6 +258,7 @@ BaseUIManager& AddInterface() {
     AddPopupWindows(ui, canvas);
     AddChristmasWindows(ui, canvas);
     AddCreativeOffers(ui, hud, canvas);
+    AddMatchStatisticsButton(ui, hud);
     AddNetworkWindows(ui, canvas);
     AddGameInterfaceWindows(ui, canvas);
     AddToastContainers(toasts, canvas);

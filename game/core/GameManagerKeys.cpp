@@ -3,6 +3,8 @@
 #include "game/core/input/InputController.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/customization/CustomizationManager.hpp"
+#include "game/customization/colorpicker/ColorPickerWindow.hpp"
+#include "game/customization/screen/ColorMultiPickerWindow.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetworkWindows.hpp"
@@ -151,6 +153,16 @@ void GameManager::HandleKeys() {
             if (closeUp && !InputController::IsClickDownUI())
                 if (CustomizationManager* customization = CustomizationManager::Instance())
                     customization->Button_Back();
+            break;
+        case GameState::CustomizationColorPicker:
+            if (closeUp && !InputController::IsClickDownUI())
+                if (CustomizationManager* customization = CustomizationManager::Instance())
+                    for (Scripts::ColorPicker::BaseColorPickerWindow* window :
+                         {static_cast<Scripts::ColorPicker::BaseColorPickerWindow*>(
+                              customization->ColorPickerWindow.get()),
+                          static_cast<Scripts::ColorPicker::BaseColorPickerWindow*>(
+                              customization->ColorPickerOnlyWindow.get())})
+                        if (window && window->IsOpen()) window->Button_Close();
             break;
         case GameState::RepaintMenu:
             if (closeUp || in.buildMenuUp) PressClose(ui->ColorBrushWindow);

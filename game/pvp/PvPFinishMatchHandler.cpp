@@ -12,6 +12,8 @@
 #include "game/player/Player.hpp"
 #include "game/player/PlayerCameraControl.hpp"
 #include "game/pvp/PvPLastRoomInfo.hpp"
+#include "game/pvp/death/PvPRespawnWindow.hpp"
+#include "game/pvp/overlays/PvPAFKWarningPopup.hpp"
 #include "game/pvp/previews/PvPFinishMatchPreviewPlayers.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"

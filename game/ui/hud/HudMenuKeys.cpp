@@ -5,6 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/network/LobbyController.hpp"
 
 void HudMenuKeys::LateUpdate() {
     const Torvane::GameManager* manager = Torvane::GameManager::Instance();
@@ -19,5 +20,7 @@ void HudMenuKeys::LateUpdate() {
         hud->Button_Crafting();
     } else if (engine::Input::GetKeyUp(engine::KeyCode::O)) {
         hud->Button_Shop();
+    } else if (LobbyController::IsPvPRoom() && engine::Input::GetKeyUp(engine::KeyCode::L)) {
+        hud->Button_MatchStatistics();
     }
 }

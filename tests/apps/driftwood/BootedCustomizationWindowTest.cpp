@@ -167,6 +167,13 @@ TEST_F(BootedCustomizationWindowTest, ARedHairSwatchTurnsTheHairRedAndItStaysAft
     Click(Named(palette.transform(), "AcceptButton"));
     EXPECT_FALSE(palette.IsOpen());
     EXPECT_EQ(State(), GameState::Customization);
+    Click(cell->_colorButton->gameObject());
+    ASSERT_TRUE(palette.IsOpen());
+    Key(SDLK_ESCAPE, true);
+    Key(SDLK_ESCAPE, false);
+    Frames(2);
+    EXPECT_FALSE(palette.IsOpen()) << "Escape closes the colour window";
+    EXPECT_EQ(State(), GameState::Customization) << "and leaves the screen open";
 
     Click(Named(Screen().transform(), "CustomizationCanvas/BackButton"));
     ASSERT_TRUE(StepUntil([] { return IsOpen(Ui().MainMenuWindow); }, 120));

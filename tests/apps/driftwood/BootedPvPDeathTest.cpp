@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Find.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/network/NetPlayersManager.hpp"
@@ -21,8 +22,10 @@
 #include "game/pvp/overlays/PvPCrosshair.hpp"
 #include "game/pvp/overlays/PvPKillerVictimLine.hpp"
 #include "game/pvp/overlays/PvPKillerVictimWindow.hpp"
+#include "game/pvp/results/PvPMatchResultsTable.hpp"
 #include "game/pvp/views/PvPPlayerNameplate.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/ui/hud/InGameWindow.hpp"
 #include "tests/support/PvPMatchRig.hpp"
 
 namespace {
@@ -124,6 +127,30 @@ TEST(BootedPvPDeathTest, AKillingHitShowsOnBothFeedsAndTheVictimRespawnsOnASpawn
         EXPECT_TRUE(BaseUIManager::Instance()->PvPCrosshair->isOpen());
         EXPECT_TRUE(Player::Instance()->fpsController->gameObject().activeSelf());
     });
+
+    // In play, L (or the HUD's scores button, shown in the match) opens the match's table with both
+    // players and its close buttons; L again closes it.
+    const auto table = [] { return BaseUIManager::Instance()->PvPMatchResultsTable.get(); };
+    const auto tapL = [&] {
+        match.rig.On(killer, [] { engine::ScriptedInput::PressKey(engine::KeyCode::L); });
+        match.rig.StepFrames(2);
+        match.rig.On(killer, [] { engine::ScriptedInput::ReleaseKey(engine::KeyCode::L); });
+    };
+    EXPECT_TRUE(match.rig.On(killer, [] {
+        return BaseUIManager::Instance()->InGameWindow->ButtonMatchStatistics->activeSelf();
+    })) << "the scores button shows in a PvP room";
+    tapL();
+    ASSERT_TRUE(
+        match.rig.StepUntil([&] { return match.rig.On(killer, [&] { return table()->isOpen(); }); }, 60))
+        << "L opens the match's table";
+    match.rig.On(killer, [&] {
+        EXPECT_EQ(table()->RowsDM->transform().childCount(), 2u) << "one row per player";
+        EXPECT_TRUE(table()->CloseButtons.front()->activeSelf()) << "the in-match table closes";
+    });
+    tapL();
+    EXPECT_TRUE(
+        match.rig.StepUntil([&] { return match.rig.On(killer, [&] { return !table()->isOpen(); }); }, 60))
+        << "L again closes it";
 }
 
 }  // namespace
