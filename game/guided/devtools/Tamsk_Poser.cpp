@@ -23,7 +23,7 @@ void EachDepthFirst(engine::Transform& root, const std::function<void(engine::Tr
 }  // namespace
 
 void Tamsk_Poser::OnFieldsChanged() {
-    for (size_t i = 0; i < Poses.size(); ++i) Poses[i].name = std::to_string(i) + "_" + Poses[i]._name;
+    NamePoses();
     if (no) {
         Idle();
         return;
@@ -33,7 +33,7 @@ void Tamsk_Poser::OnFieldsChanged() {
             info = kPastTheList;
             if (!yes) return;
             Record(Poses.emplace_back());
-            Poses.back().name = std::to_string(Poses.size() - 1) + "_";
+            NamePoses();
             Idle();
             info = kAppended;
             return;
@@ -59,6 +59,10 @@ void Tamsk_Poser::OnFieldsChanged() {
         return;
     }
     Idle();
+}
+
+void Tamsk_Poser::NamePoses() {
+    for (size_t i = 0; i < Poses.size(); ++i) Poses[i].name = std::to_string(i) + "_" + Poses[i]._name;
 }
 
 bool Tamsk_Poser::SelectedInList() const {

@@ -45,6 +45,7 @@ public:
     void OnFieldsChanged();
 
 private:
+    void NamePoses();
     bool SelectedInList() const;
     void Record(PathContainer& pose) const;
     void Apply(const PathContainer& pose) const;

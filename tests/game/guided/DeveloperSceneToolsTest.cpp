@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/input/InputContent.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/App.hpp"
@@ -17,6 +18,9 @@
 #include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/effects/ParticleSystem.hpp"
+#include "engine/input/ControllerElements.hpp"
+#include "engine/input/InputManager.hpp"
+#include "engine/input/ScriptedInput.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/LayerMask.hpp"
@@ -31,6 +35,7 @@
 #include "game/building/BuildItemId.hpp"
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/building/preview/PhantomScript.hpp"
+#include "game/core/input/InputController.hpp"
 #include "game/customization/screen/SkinItemUI.hpp"
 #include "game/guided/devtools/AIDebugger.hpp"
 #include "game/guided/devtools/ArrowSpawnerTest.hpp"
@@ -38,6 +43,7 @@
 #include "game/guided/devtools/ExpLevelTextTest.hpp"
 #include "game/guided/devtools/PhantomDrawerGizmos.hpp"
 #include "game/guided/devtools/RotationEaseTest.hpp"
+#include "game/guided/devtools/ShowControllerGlyphs.hpp"
 #include "game/guided/devtools/Tamsk_Poser.hpp"
 #include "game/guided/devtools/TestCameraRaycast.hpp"
 #include "game/guided/devtools/TestDestruction.hpp"
@@ -448,6 +454,32 @@ TEST_F(DeveloperSceneToolsTest, ThePlatformsCellIsItemZeroWhoseClicksDoNothing) 
     EXPECT_EQ(item.Data().index, 0);
     for (const engine::LogEntry& entry : log().captured())
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+TEST_F(DeveloperSceneToolsTest, TheActionsPictureShowsOnlyWhileAGamepadIsTheActiveController) {
+    content::RegisterInput(app());
+    engine::ScriptedInput::ConnectGamepad("Pad", content::kStandardGamepadGuid);
+    app().Step();
+    engine::SceneObject::Create("Input")
+        .AddComponent<Torvane::InputSystem::InputController>();  // takes the pad
+    app().Step();
+    const auto south = engine::FindElement(engine::ControllerType::Joystick, "Action Bottom");
+    ASSERT_TRUE(south);
+    const engine::InputAction* jump = engine::InputManager::Current().FindAction(4);
+    ASSERT_NE(jump, nullptr);
+    engine::SceneObject::Create("Glyphs").AddComponent<_Test::ControllerGlyphs>().controllers = {
+        {content::kStandardGamepadGuid, {{south->id, "pad-south", "", ""}}}};
+    auto& show = engine::SceneObject::Create("Help").AddComponent<_Test::ShowControllerGlyphs>();
+    show.showGlyphHelpForAction = jump->name;
+    const auto shown = show.WhatToShow();
+    ASSERT_TRUE(shown) << "the first gamepad when nothing acted yet";
+    EXPECT_EQ(shown->picture, "pad-south");
+    EXPECT_EQ(shown->actionName, jump->descriptiveName);
+    engine::ScriptedInput::PressKey(engine::KeyCode::W);
+    app().Step();
+    EXPECT_FALSE(show.WhatToShow()) << "the keyboard acted last";
+    show.showGlyphHelpForAction = "NoSuchAction";
+    EXPECT_FALSE(show.WhatToShow());
 }
 
 }  // namespace
