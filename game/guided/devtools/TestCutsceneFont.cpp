@@ -6,9 +6,10 @@
 
 namespace _Test {
 
-// Objects are freed as they go and no asset bundles are loaded here, so only the load is left.
+// Objects are freed as they go and no asset bundles are loaded here, so only the load is left; it
+// runs after this frame, not under the object it unloads.
 void TestCutsceneFont::Start() {
-    engine::App::Current().scenes().LoadScene(Torvane::SceneController::CutsceneName);
+    engine::App::Current().scenes().LoadSceneAsync(Torvane::SceneController::CutsceneName);
 }
 
 }  // namespace _Test

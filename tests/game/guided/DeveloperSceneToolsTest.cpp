@@ -14,6 +14,8 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/core/Transform.hpp"
@@ -36,6 +38,7 @@
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/building/preview/PhantomScript.hpp"
 #include "game/core/input/InputController.hpp"
+#include "game/core/scenes/SceneController.hpp"
 #include "game/customization/screen/SkinItemUI.hpp"
 #include "game/guided/devtools/AIDebugger.hpp"
 #include "game/guided/devtools/ArrowSpawnerTest.hpp"
@@ -46,6 +49,7 @@
 #include "game/guided/devtools/ShowControllerGlyphs.hpp"
 #include "game/guided/devtools/Tamsk_Poser.hpp"
 #include "game/guided/devtools/TestCameraRaycast.hpp"
+#include "game/guided/devtools/TestCutsceneFont.hpp"
 #include "game/guided/devtools/TestDestruction.hpp"
 #include "game/guided/devtools/TestDovo.hpp"
 #include "game/guided/devtools/TestFloatConvert.hpp"
@@ -480,6 +484,15 @@ TEST_F(DeveloperSceneToolsTest, TheActionsPictureShowsOnlyWhileAGamepadIsTheActi
     EXPECT_FALSE(show.WhatToShow()) << "the keyboard acted last";
     show.showGlyphHelpForAction = "NoSuchAction";
     EXPECT_FALSE(show.WhatToShow());
+}
+
+TEST_F(DeveloperSceneToolsTest, TheCutsceneFontTestLoadsTheCutsceneScene) {
+    bool built = false;
+    app().scenes().RegisterBuilder(Torvane::SceneController::CutsceneName,
+                                   [&built](engine::Scene&) { built = true; });
+    engine::SceneObject::Create("Font test").AddComponent<_Test::TestCutsceneFont>();
+    for (int frame = 0; frame < 5 && !built; ++frame) app().Step();
+    EXPECT_TRUE(built);
 }
 
 }  // namespace
