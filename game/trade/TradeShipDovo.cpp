@@ -12,57 +12,21 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "game/building/BasePoolingBuilding.hpp"
-#include "game/building/ZaduDevudid.hpp"
 #include "game/building/preview/PhantomManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
+#include "game/trade/TradeDovoCourse.hpp"
 #include "game/trade/TraderOnDovo.hpp"
 #include "game/trade/WelcomeDovoTrigger.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/IndicatorController.hpp"
-#include "game/world/transport/TransportWorld.hpp"
 
 using Torvane::Building::BasePoolingBuilding;
 
 namespace {
 
-engine::Vector3 RaftRightSide() {
-    const auto* raft = Torvane::Dovo::ZaduDevudid::Instance();
-    return raft ? raft->GetCenterDovoRightSide() : engine::vec3::zero;
-}
-
 engine::Quaternion DefaultFloorRotation() {
     return engine::Euler(Torvane::Building::PhantomManager::defaultFloorRotation);
-}
-
-// A live floor-like piece a foreign raft may moor beside, and where its object stands.
-struct MooringPiece {
-    BasePoolingBuilding* piece = nullptr;
-    engine::Vector3 position{0.0f};
-};
-
-std::vector<MooringPiece> MooringPieces(const SavingData& world) {
-    std::vector<MooringPiece> pieces;
-    const auto add = [&pieces](const auto* records) {
-        if (!records) return;
-        for (const auto& record : *records)
-            if (record.Transform && record.baseBuilding)
-                pieces.push_back({record.baseBuilding.get(), record.Transform->transform().position()});
-    };
-    add(SavingData::ListOf(world.floors));
-    add(SavingData::ListOf(world.floorLogs));
-    add(SavingData::ListOf(world.nets));
-    add(SavingData::ListOf(world.fishNets));
-    add(SavingData::ListOf(world.anchorFloors));
-    add(SavingData::ListOf(world.lifts));
-    add(SavingData::ListOf(world.kayaks));
-    add(SavingData::ListOf(world.piers));
-    return pieces;
-}
-
-float SquaredDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    const engine::Vector3 offset = a - b;
-    return glm::dot(offset, offset);
 }
 
 }  // namespace
@@ -106,17 +70,8 @@ bool TradeShipDovo::IsMoving() const {
 void TradeShipDovo::StartMovement() {
     SetActive(true);
     if (TraderOnDovo) TraderOnDovo->OnStartMovement();
-    const float half = pathLength * 0.5f;
-    const engine::Vector3 left = transport_world::RaftLeftSide();
-    const engine::Vector3 right = RaftRightSide();
-    const std::array<TradeShipDovoPathInfo, 2> paths{
-        TradeShipDovoPathInfo{{left.x - half, yMovememnt, left.z + howLongFromDovoLeft},
-                              {left.x + half, yMovememnt, left.z + howLongFromDovoLeft},
-                              true},
-        TradeShipDovoPathInfo{{right.x + half, yMovememnt, right.z - howLongFromDovoLeft},
-                              {right.x - half, yMovememnt, right.z - howLongFromDovoLeft},
-                              false},
-    };
+    const std::array<TradeShipDovoPathInfo, 2> paths =
+        trade_course::PassingCourses(pathLength, yMovememnt, howLongFromDovoLeft);
     currentPath = paths[static_cast<size_t>(engine::App::Current().random().Range(0, 2))];
     currentState = TradeShipDovoState::MoveToDespawn;
     PlaceAtPathStart();
@@ -147,20 +102,7 @@ engine::Vector3 TradeShipDovo::FindNearestPointOnLine(const engine::Vector3& ori
 BasePoolingBuilding* TradeShipDovo::GetNearestFloor(const engine::Vector3& sourcePos, float xLimit) const {
     const SaveLoadManager* saves = SaveLoadManager::Instance();
     if (!saves || !currentPath) return nullptr;
-    const bool leftSide = currentPath->isLeftSide;
-    std::vector<MooringPiece> pieces = MooringPieces(saves->SavingData);
-    std::erase_if(pieces, [&](const MooringPiece& piece) {
-        return leftSide ? piece.position.x < xLimit : piece.position.x > xLimit;
-    });
-    std::stable_sort(pieces.begin(), pieces.end(), [&](const MooringPiece& a, const MooringPiece& b) {
-        return SquaredDistance(a.position, sourcePos) < SquaredDistance(b.position, sourcePos);
-    });
-    const MooringPiece* outermost = nullptr;
-    for (const MooringPiece& piece : pieces)
-        if (!outermost ||
-            (leftSide ? piece.position.z > outermost->position.z : piece.position.z < outermost->position.z))
-            outermost = &piece;
-    return outermost ? outermost->piece : nullptr;
+    return trade_course::OutermostMooringPiece(saves->SavingData, currentPath->isLeftSide, sourcePos, xLimit);
 }
 
 void TradeShipDovo::UpdatePathByPierce(std::span<const TradeShipDovoPathInfo> paths) {

@@ -5,6 +5,7 @@
 #include "game/core/input/InputController.hpp"
 #include "game/guided/IntroCutsceneManager.hpp"
 #include "game/guided/cutscene/CameraFreeLook.hpp"
+#include "game/guided/z_CheatMode.hpp"
 #include "game/ui/CursorManager.hpp"
 
 namespace Torvane::InputSystem {
@@ -28,6 +29,11 @@ bool PhotoLooking(const GameManager* manager) {
     return manager && manager->gameState() == GameState::PhotoMode && engine::Input::GetMouseButton(1);
 }
 
+// With cheat mode on, holding Left Alt in play frees the pointer for the HUD's cheat button.
+bool CheatPointerHeld(bool playing) {
+    return playing && engine::Input::GetKey(engine::KeyCode::LeftAlt) && UI::Utils::z_CheatMode::IsActive();
+}
+
 }  // namespace
 
 void PointerCapture::Update() {
@@ -36,7 +42,8 @@ void PointerCapture::Update() {
     const CursorManager* cursor = CursorManager::Instance();
     const bool playing = manager && manager->gameState() == GameState::InGame;
     Capture(hub && hub->DeviceInUse() == InputDevice::KeyboardMouse &&
-            (playing || CutsceneLooking() || PhotoLooking(manager)) && !(cursor && cursor->IsCursorFreed()));
+            (playing || CutsceneLooking() || PhotoLooking(manager)) && !(cursor && cursor->IsCursorFreed()) &&
+            !CheatPointerHeld(playing));
 }
 
 void PointerCapture::OnDisable() {

@@ -57,7 +57,7 @@ std::optional<std::string> LevelProgressBar::GetNewText() {
     return stringBuilder;
 }
 
-std::string LevelProgressBar::ConvertTimeToStr(int32_t secondsLeft) const {
+std::string LevelProgressBar::LeftBonusText(int32_t multiplier, int32_t secondsLeft) {
     const int32_t days = secondsLeft / 86400;
     const int32_t hours = secondsLeft / 3600;
     const int32_t minutes = secondsLeft / 60;
@@ -73,8 +73,7 @@ std::string LevelProgressBar::ConvertTimeToStr(int32_t secondsLeft) const {
         key = "LevelProgressBar/LeftBonus/Minutes";
         count = minutes;
     }
-    return z_DebugExtension::FormatPair(Localized(key), std::to_string(expMultiplayer),
-                                        std::to_string(count));
+    return z_DebugExtension::FormatPair(Localized(key), std::to_string(multiplier), std::to_string(count));
 }
 
 }  // namespace Torvane::UI

@@ -33,7 +33,11 @@ public:
     // local player. A booster under a second is ended at the shop.
     std::optional<std::string> GetNewText();
     // The multiplier and the time left in its largest whole unit: days, hours, minutes or seconds.
-    std::string ConvertTimeToStr(int32_t secondsLeft) const;
+    std::string ConvertTimeToStr(int32_t secondsLeft) const {
+        return LeftBonusText(expMultiplayer, secondsLeft);
+    }
+    // The same for any multiplier.
+    static std::string LeftBonusText(int32_t multiplier, int32_t secondsLeft);
 
 protected:
     void Start() override;
