@@ -1,0 +1,63 @@
+#include "game/monetization/z_LocalClock.hpp"
+
+#include <climits>
+#include <cstdint>
+#include <ctime>
+
+namespace {
+
+constexpr int64_t kTicksPerMillisecond = 10'000;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+// Older stored numbers beyond this many milliseconds from 1970 do not fit the ticks.
+constexpr int64_t kLargestMilliseconds = INT64_MAX / kTicksPerMillisecond / 2;
+
+int32_t LocalOffsetMinutes(AdClock::TimePoint moment) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return static_cast<int32_t>(local.tm_gmtoff / 60);
+}
+
+}  // namespace
+
+StoredLocalDate StoredLocalDate::From(AdClock::TimePoint moment) {
+    const int64_t ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count() / 100;
+    return {LocalDateTime{ticks, LocalOffsetMinutes(moment)}};
+}
+
+StoredLocalDate StoredLocalDate::Plus(double seconds) const {
+    return {LocalDateTime{at.ticksUtc + static_cast<int64_t>(seconds * kTicksPerSecond), at.offsetMinutes}};
+}
+
+StoredLocalDate AdClock::NowDate() const {
+    return StoredLocalDate::From(Now());
+}
+
+std::chrono::milliseconds AdClock::Until(const StoredLocalDate& end) const {
+    return std::chrono::milliseconds((end.at.ticksUtc - NowDate().at.ticksUtc) / kTicksPerMillisecond);
+}
+
+double AdClock::HoursSince(const StoredLocalDate& since) const {
+    const int64_t ticks = NowDate().at.ticksUtc - since.at.ticksUtc;
+    return static_cast<double>(ticks) / (3600.0 * kTicksPerSecond);
+}
+
+engine::Json DriftwoodToJson(const StoredLocalDate& value) {
+    return DriftwoodToJson(value.at);
+}
+
+bool DriftwoodReadJson(const engine::Json& json, StoredLocalDate& out, engine::JsonProblems& problems) {
+    if (json.is_number_integer()) {
+        const int64_t milliseconds = json.get<int64_t>();
+        if (milliseconds > kLargestMilliseconds || milliseconds < -kLargestMilliseconds) {
+            problems.push_back("the stored moment " + json.dump() + " is out of range");
+            return false;
+        }
+        out.at =
+            LocalDateTime{milliseconds * kTicksPerMillisecond,
+                          LocalOffsetMinutes(AdClock::TimePoint(std::chrono::milliseconds(milliseconds)))};
+        return true;
+    }
+    return DriftwoodReadJson(json, out.at, problems);
+}
