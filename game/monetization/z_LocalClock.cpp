@@ -38,9 +38,8 @@ std::chrono::milliseconds AdClock::Until(const StoredLocalDate& end) const {
     return std::chrono::milliseconds((end.at.ticksUtc - NowDate().at.ticksUtc) / kTicksPerMillisecond);
 }
 
-double AdClock::HoursSince(const StoredLocalDate& since) const {
-    const int64_t ticks = NowDate().at.ticksUtc - since.at.ticksUtc;
-    return static_cast<double>(ticks) / (3600.0 * kTicksPerSecond);
+double StoredLocalDate::HoursSince(const StoredLocalDate& since) const {
+    return static_cast<double>(at.ticksUtc - since.at.ticksUtc) / (3600.0 * kTicksPerSecond);
 }
 
 engine::Json DriftwoodToJson(const StoredLocalDate& value) {

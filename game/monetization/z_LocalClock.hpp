@@ -20,8 +20,6 @@ public:
     StoredLocalDate NowDate() const;
     // The time from now to `end`; negative once it is over.
     std::chrono::milliseconds Until(const StoredLocalDate& end) const;
-    // Hours from `since` to now, fractions included.
-    double HoursSince(const StoredLocalDate& since) const;
 
 private:
     Source source_;
@@ -38,6 +36,8 @@ struct StoredLocalDate {
     static StoredLocalDate From(AdClock::TimePoint moment);
     // This moment moved by `seconds`.
     StoredLocalDate Plus(double seconds) const;
+    // Hours from `since` to this moment, fractions included.
+    double HoursSince(const StoredLocalDate& since) const;
 
     bool operator==(const StoredLocalDate&) const = default;
 };
