@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/monetization/MonetizationWindows.hpp"
+#include "game/monetization/dailybonus/DailyBonusStripDrag.hpp"
 #include "game/monetization/dailybonus/GridDailyReward.hpp"
 #include "game/ui/BaseUIManager.hpp"
 
@@ -171,6 +172,7 @@ void AddDailyBonusWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     auto& scroll = strip.AddComponent<engine::ui::ScrollRect>();
     scroll.SetHorizontal(true);
     scroll.SetVertical(false);
+    strip.AddComponent<DailyBonusStripDrag>().window = window;
     engine::SceneObject& middle = engine::ui::CreateUiObject("Middle", &RectOf(strip));
     RectOf(middle).SetSizeDelta(kCardSize);
     window.midTransform = RectOf(middle);

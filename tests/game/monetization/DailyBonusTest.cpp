@@ -156,6 +156,26 @@ TEST_F(DailyBonusTest, TheCardsShowTakenActiveAndLockedDays) {
     EXPECT_EQ(window().ActiveCard(), window().dayRewards[4].get());
 }
 
+TEST_F(DailyBonusTest, TheStripCentresTheActiveDayAndTheArrowsStopAtTheEnds) {
+    window().OpenWindow(6, {}, {});
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(window().content->transform().localPosition().x, window().contentXPosDay[6]);
+    EXPECT_FALSE(window().rightButton->interactable());
+    window().Button_NextBonus();
+    EXPECT_EQ(window().currentDay, 6);
+    window().Button_PrevBonus();
+    StepSeconds(1.0f);
+    EXPECT_EQ(window().currentDay, 5);
+    EXPECT_FLOAT_EQ(window().content->transform().localPosition().x, window().contentXPosDay[5]);
+    EXPECT_TRUE(window().rightButton->interactable());
+    for (int day = 5; day > 0; --day) window().Button_PrevBonus();
+    StepSeconds(2.0f);
+    EXPECT_EQ(window().currentDay, 0);
+    EXPECT_FALSE(window().leftButton->interactable());
+    window().Button_PrevBonus();
+    EXPECT_EQ(window().currentDay, 0);
+}
+
 TEST_F(DailyBonusTest, ACardOfFiveRewardsPutsItsCountBoxesLower) {
     DailyReward day;
     for (ItemType type : {ItemType::Planks, ItemType::Rope, ItemType::Scrap, ItemType::Seaweed})
