@@ -114,7 +114,7 @@ void AddSpeedUpBadges(BaseUIManager& ui, engine::SceneObject& hud, engine::ui::R
     RectOf(icon).SetSizeDelta({96.0f, 96.0f});
     RectOf(icon).SetAnchoredPosition({0.0f, 30.0f});
     confirm.itemIcon = icon.AddComponent<engine::ui::Image>();
-    confirm.placement = AdPlacementAsset("BuildingSpeedUp");
+    confirm.placement = AdPlacementAsset("SpeedUp");
     engine::SceneObject& ad =
         LabelledButton(window, "ShowAd", kConfirmButtonSize, "SpeedUp/Button/WatchAd", nullptr);
     RectOf(ad).SetAnchors({0.27f, 0.15f}, {0.27f, 0.15f});

@@ -3,6 +3,10 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.hpp"
 
 namespace {
 
@@ -46,17 +50,21 @@ engine::Json DriftwoodToJson(const StoredLocalDate& value) {
     return DriftwoodToJson(value.at);
 }
 
-bool DriftwoodReadJson(const engine::Json& json, StoredLocalDate& out, engine::JsonProblems& problems) {
+bool DriftwoodReadJson(const engine::Json& json, StoredLocalDate& out, engine::JsonProblems&) {
     if (json.is_number_integer()) {
         const int64_t milliseconds = json.get<int64_t>();
-        if (milliseconds > kLargestMilliseconds || milliseconds < -kLargestMilliseconds) {
-            problems.push_back("the stored moment " + json.dump() + " is out of range");
-            return false;
+        if (milliseconds <= kLargestMilliseconds && milliseconds >= -kLargestMilliseconds) {
+            out.at = LocalDateTime{
+                milliseconds * kTicksPerMillisecond,
+                LocalOffsetMinutes(AdClock::TimePoint(std::chrono::milliseconds(milliseconds)))};
+            return true;
         }
-        out.at =
-            LocalDateTime{milliseconds * kTicksPerMillisecond,
-                          LocalOffsetMinutes(AdClock::TimePoint(std::chrono::milliseconds(milliseconds)))};
+    } else if (const std::optional<LocalDateTime> parsed =
+                   json.is_string() ? LocalDateTime::ParseIso8601(json.get<std::string>()) : std::nullopt) {
+        out.at = *parsed;
         return true;
     }
-    return DriftwoodReadJson(json, out.at, problems);
+    engine::LogWarning("The stored moment " + json.dump() + " cannot be read; it counts as the earliest");
+    out = StoredLocalDate{};
+    return true;
 }

@@ -26,7 +26,8 @@ private:
 };
 
 // A stored moment of the local clock: written as ISO 8601 text with the offset, read from that
-// text or from an older whole number of milliseconds since 1970. It starts at the earliest moment.
+// text or from an older whole number of milliseconds since 1970. It starts at the earliest moment,
+// and anything else reads as that moment (logged).
 struct StoredLocalDate {
     // 0001-01-01T00:00:00 UTC.
     static constexpr int64_t kEarliestTicks = -621355968000000000;

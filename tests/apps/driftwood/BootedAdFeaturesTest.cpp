@@ -81,8 +81,8 @@ TEST_F(BootedBuildingSpeedUpTest, TheBadgeOfABurningWaterMakerSpeedsItUpForAnAdA
     EXPECT_EQ(Errors(), "");
 }
 
-// The booted game after a first run, its daily bonus record seeded with a gift due.
-class BootedDailyBonusTest : public booted_test::BootedGameTest {};
+// The booted game after a first run in a saved world, its daily bonus record seeded with a gift due.
+class BootedDailyBonusTest : public booted_test::BootedInGameTest {};
 
 TEST_F(BootedDailyBonusTest, ADueGiftOpensOnEnteringPlayAndTakingItFillsTheInventory) {
     ASSERT_NE(ZudiDuveziviz::Instance(), nullptr);
@@ -96,7 +96,9 @@ TEST_F(BootedDailyBonusTest, ADueGiftOpensOnEnteringPlayAndTakingItFillsTheInven
     Restart();
     ASSERT_TRUE(z_DailyBonusManager::Instance()->CanShowDailyWindow());
 
-    Ui().MainMenuWindow->Button_PlayGame();
+    // Continue: the menu has loaded the saved world again.
+    Ui().MainMenuWindow->CloseWindow();
+    Torvane::GameManager::Instance()->ResumeGame();
     DailyBonusWindow& window = *Ui().DailyBonusWindow;
     ASSERT_TRUE(StepUntil([&] { return window.IsOpenWindow(); }, 4000))
         << "state " << static_cast<int>(State());

@@ -18,6 +18,7 @@
 #include "game/monetization/z_DailyBonusManager.hpp"
 #include "game/monetization/z_EconomyManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/utils/files/RecordJson.hpp"
 #include "game/utils/files/z_FileSystemManager.hpp"
 #include "tests/game/ui/UiTestWorld.hpp"
 #include "tests/support/TestAds.hpp"
@@ -90,6 +91,15 @@ TEST_F(DailyBonusTest, TheRunDecidesTheGiftFromTheHoursSinceTheLast) {
         EXPECT_EQ(bonus.model().currentRewardDay, c.offeredDay) << c.hoursAgo << " h";
         EXPECT_FALSE(bonus.model().userTakenDaily);
     }
+}
+
+TEST_F(DailyBonusTest, AnUnreadableGiftDateReadsAsTheEarliestAndKeepsTheRecord) {
+    const std::optional<DailySaveData> record = record_json::ReadText<DailySaveData>(
+        R"({"firstStart":false,"canUserGetGift":false,"currentRewardDay":3,"lastGiftDateTime":"yesterday"})");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_FALSE(record->firstStart);
+    EXPECT_EQ(record->currentRewardDay, 3);
+    EXPECT_EQ(record->lastGiftDateTime, StoredLocalDate{});
 }
 
 TEST_F(DailyBonusTest, TheFirstRunOffersNothingAndTheNextStartsAtTheFirstDay) {

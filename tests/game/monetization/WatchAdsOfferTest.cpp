@@ -146,6 +146,14 @@ TEST_F(WatchAdsOfferTest, AnOfferThatEndedBeforeTheStartGivesWayToTheNext) {
     EXPECT_EQ(next.model().currentOfferIndex, 1);
 }
 
+TEST(WatchAdsOfferSaveTest, ANegativeStoredCountReadsAsNone) {
+    PearlWatchAdsOffer offer;
+    BaseWatchAdsOfferSave save;
+    save.watchedCount = -5;
+    offer.Deserialize(save);
+    EXPECT_EQ(offer.watchedCount, 0);
+}
+
 TEST_F(WatchAdsOfferTest, TheCurrentOfferComesBackWithItsProgress) {
     auto first = MakeOffer<PearlWatchAdsOffer>("First", 3, 30);
     z_WatchAdsOfferController& controller = Start({first});
