@@ -38,6 +38,7 @@ constexpr engine::Vector2 kCardSize{340.0f, 420.0f};
 constexpr float kCardSpacing = 366.0f - 340.0f;
 constexpr engine::Vector2 kCellSize{96.0f, 96.0f};
 constexpr engine::Vector2 kButtonSize{200.0f, 56.0f};
+constexpr engine::Vector2 kArrowSize{64.0f, 56.0f};
 constexpr int kFontSize = 22;
 constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int32_t kBoosterSeconds = 3600;
@@ -142,8 +143,9 @@ std::shared_ptr<DailyRewardSet> RewardDays() {
 }
 
 engine::ui::Button& WindowButton(DailyBonusWindow& window, const std::string& name, engine::Vector2 anchor,
-                                 const std::string& key, void (DailyBonusWindow::*handler)()) {
-    engine::SceneObject& button = LabelledButton(window.gameObject(), name, kButtonSize, key,
+                                 const std::string& key, void (DailyBonusWindow::*handler)(),
+                                 engine::Vector2 size = kButtonSize) {
+    engine::SceneObject& button = LabelledButton(window.gameObject(), name, size, key,
                                                  [ref = engine::Ref<DailyBonusWindow>(window), handler] {
                                                      if (ref) (ref.get()->*handler)();
                                                  });
@@ -188,10 +190,10 @@ void AddDailyBonusWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     scroll.SetContent(&RectOf(content));
     window.scrollRect = scroll;
     window.content = RectOf(content);
-    window.leftButton = WindowButton(window, "Left", {0.08f, 0.5f}, "DailyBonusWindow/Button/Previous",
-                                     &DailyBonusWindow::Button_PrevBonus);
-    window.rightButton = WindowButton(window, "Right", {0.92f, 0.5f}, "DailyBonusWindow/Button/Next",
-                                      &DailyBonusWindow::Button_NextBonus);
+    window.leftButton = WindowButton(window, "Left", {0.05f, 0.5f}, "DailyBonusWindow/Button/Previous",
+                                     &DailyBonusWindow::Button_PrevBonus, kArrowSize);
+    window.rightButton = WindowButton(window, "Right", {0.95f, 0.5f}, "DailyBonusWindow/Button/Next",
+                                      &DailyBonusWindow::Button_NextBonus, kArrowSize);
     window.x2Button = WindowButton(window, "X2", {0.3f, 0.1f}, "DailyBonusWindow/Button/X2",
                                    &DailyBonusWindow::Button_X2Bonus);
     engine::ui::Button& take = WindowButton(window, "Take", {0.7f, 0.1f}, "DailyBonusWindow/Button/Take",

@@ -128,6 +128,8 @@ void AddSpeedUpBadges(BaseUIManager& ui, engine::SceneObject& hud, engine::ui::R
             if (ref) ref->Hide();
         });
     RectOf(close).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    RectOf(close).SetPivot({1.0f, 1.0f});
+    RectOf(close).SetAnchoredPosition({-8.0f, -8.0f});
     ui.buildingSpeedUpConfirmWindow = engine::Ref<ui_BuildingSpeedUpConfirmWindow>(confirm);
 }
 

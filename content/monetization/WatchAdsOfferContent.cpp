@@ -79,6 +79,8 @@ WatchAdsOfferPopup& AddPopup(engine::ui::RectTransform& canvas) {
                                                     if (ref) ref->Button_Close();
                                                 });
     RectOf(close).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    RectOf(close).SetPivot({1.0f, 1.0f});
+    RectOf(close).SetAnchoredPosition({-8.0f, -8.0f});
     popup.adPlacement = AdPlacementAsset("WatchAdsOffer");
     return popup;
 }
@@ -106,7 +108,7 @@ void AddWatchAdsOffers(engine::SceneObject& hud, engine::ui::RectTransform& canv
     engine::SceneObject& object = engine::ui::CreateUiObject("WatchAdsOfferController", &canvas);
     auto& controller = object.AddComponent<z_WatchAdsOfferController>();
     controller.offers = Offers();
-    controller.bannerInGame = AddBanner(hud, "WatchAdsOfferBannerInGame", {0.92f, 0.7f}, popup);
+    controller.bannerInGame = AddBanner(hud, "WatchAdsOfferBannerInGame", {0.92f, 0.58f}, popup);
     controller.bannerInMenu =
         AddBanner(canvas.gameObject(), "WatchAdsOfferBannerInMenu", {0.92f, 0.8f}, popup);
 }

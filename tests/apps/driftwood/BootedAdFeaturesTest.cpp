@@ -93,6 +93,7 @@ TEST_F(BootedDailyBonusTest, ADueGiftOpensOnEnteringPlayAndTakingItFillsTheInven
     z_DailyBonusManager::Instance()->Save();
     ZudiDuveziviz::Instance()->model().isFirstStartApp = false;
     ZudiDuveziviz::Instance()->Save();
+    offerDailyBonus = true;
     Restart();
     ASSERT_TRUE(z_DailyBonusManager::Instance()->CanShowDailyWindow());
 
