@@ -21,6 +21,7 @@ using engine::ui::RectOf;
 
 constexpr engine::Vector2 kBannerSize{140.0f, 70.0f};
 constexpr engine::Vector2 kButtonSize{220.0f, 56.0f};
+constexpr engine::Vector2 kCloseSize{110.0f, 56.0f};
 constexpr int kFontSize = 22;
 constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -74,13 +75,12 @@ WatchAdsOfferPopup& AddPopup(engine::ui::RectTransform& canvas) {
     RectOf(watch).SetAnchors({0.5f, 0.15f}, {0.5f, 0.15f});
     popup.buttonWatchAds = watch.GetComponent<engine::ui::Button>();
     popup.buttonWatchAdsLabel = watch.GetComponentInChildren<engine::ui::Text>(true);
-    engine::SceneObject& close = LabelledButton(popup.gameObject(), "Close", {48.0f, 48.0f}, "",
-                                                [ref = engine::Ref<WatchAdsOfferPopup>(popup)] {
-                                                    if (ref) ref->Button_Close();
-                                                });
-    RectOf(close).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    RectOf(close).SetPivot({1.0f, 1.0f});
-    RectOf(close).SetAnchoredPosition({-8.0f, -8.0f});
+    engine::SceneObject& close =
+        LabelledButton(popup.gameObject(), "Close", kCloseSize, "WatchAdsOffer/Button/Close",
+                       [ref = engine::Ref<WatchAdsOfferPopup>(popup)] {
+                           if (ref) ref->Button_Close();
+                       });
+    RectOf(close).SetAnchors({0.87f, 0.15f}, {0.87f, 0.15f});
     popup.adPlacement = AdPlacementAsset("WatchAdsOffer");
     return popup;
 }
