@@ -21,6 +21,7 @@
 #include "content/building/StorageParts.hpp"
 #include "content/building/ZipTrapParts.hpp"
 #include "content/items/PickableTemplates.hpp"
+#include "content/monetization/AdFeaturesContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/AppStatics.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -273,6 +274,7 @@ void AddTypeParts(engine::SceneObject& root, BasePoolingBuilding& piece) {
     AddZipTrapParts(root, piece);
     AddRaftMechanicsParts(root, piece);
     AddFireDeviceParts(root, piece);
+    AddSpeedUpPart(root);
 }
 
 // The burst a removed piece shows: dust for carpets, stone for metal pieces, wood for the rest.

@@ -14,6 +14,7 @@
 #include "content/guided/TutorialContent.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/looks/Looks.hpp"
+#include "content/monetization/AdFeaturesContent.hpp"
 #include "content/network/HubContent.hpp"
 #include "content/network/NetworkContent.hpp"
 #include "content/player/BucketContent.hpp"
@@ -261,6 +262,7 @@ BaseUIManager& AddInterface() {
     AddMatchStatisticsButton(ui, hud);
     AddNetworkWindows(ui, canvas);
     AddGameInterfaceWindows(ui, canvas);
+    AddAdFeatureWindows(ui, hud, canvas);
     AddToastContainers(toasts, canvas);
     AddCheatControls(hud, canvas);
 
@@ -516,6 +518,7 @@ void RegisterGameScenes(engine::App& app) {
     RegisterIslandTripTemplates(app);
     RegisterIslandResourceTemplates(app);
     RegisterHubTemplates(app);
+    RegisterAdFeatureTemplates(app);
     app.templates().Register(PlayerSpawner::kPlayerTemplate, BuildPlayer);
     app.templates().Register(PlayerSpawner::kPlayerNetTemplate, BuildNetPlayer);
 }

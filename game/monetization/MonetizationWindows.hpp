@@ -1,7 +1,4 @@
 #pragma once
 
 #include "game/monetization/SendBugReportWindow.hpp"
-#include "game/ui/WindowPopup.hpp"
-
-// The daily bonus.
-class DailyBonusWindow : public WindowPopup {};
+#include "game/monetization/dailybonus/DailyBonusWindow.hpp"

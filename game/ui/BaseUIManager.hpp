@@ -48,6 +48,7 @@
 
 // Windows that change often are declared only; users include their own headers.
 class BarelyBreakPuzzleWindow;
+class ui_BuildingSpeedUpConfirmWindow;
 class ChatManagerUI;
 class PvPAFKWarningPopup;
 class PvPCrosshair;
@@ -198,6 +199,7 @@ public:
     R<PopupWindow> FrameLockAttentionWindow;
     R<PopupWindow> TranslationHelpWindow;
     R<::DailyBonusWindow> DailyBonusWindow;
+    R<ui_BuildingSpeedUpConfirmWindow> buildingSpeedUpConfirmWindow;
     R<PopupWindow> ConfirmDeleteItemWindow;
     R<::UnlockCodeChestWindow> UnlockCodeChestWindow;
     R<BarelyBreakPuzzleWindow> UnlockChestBarelyBreakWindow;

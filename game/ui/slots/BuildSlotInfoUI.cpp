@@ -49,7 +49,7 @@ void BuildSlotInfoUI::UpdateView() {
 
 void BuildSlotInfoUI::ShowUnlockForAds() {
     if (!buildingReceipt->CanUnlockForAds()) return;
-    const z_UnlockReceiptForAdsManager* ads = z_UnlockReceiptForAdsManager::Instance();
+    z_UnlockReceiptForAdsManager* ads = z_UnlockReceiptForAdsManager::Instance();
     const int32_t watched = ads ? ads->GetWatchedAdsCount(*buildingReceipt) : 0;
     if (unlockForAdsButtonTitle)
         unlockForAdsButtonTitle->SetText(z_DebugExtension::FormatPair(
@@ -66,7 +66,7 @@ void BuildSlotInfoUI::ShowUnlockForAds() {
         .Init(
             *unlockForAdsButton, *unlockForAdsButtonTitle,
             [] {
-                const z_UnlockReceiptForAdsManager* counts = z_UnlockReceiptForAdsManager::Instance();
+                z_UnlockReceiptForAdsManager* counts = z_UnlockReceiptForAdsManager::Instance();
                 return counts ? counts->GetCooldownTime() : std::chrono::milliseconds{};
             },
             unlockForAdsButtonTitle->text());

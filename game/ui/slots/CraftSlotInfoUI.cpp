@@ -51,7 +51,7 @@ std::string Upper(std::string text) {
 // otherwise the button has no timer.
 void ShowAdCooldown(CraftSlotInfoUI& panel, const std::string& adText) {
     if (!panel.craftButton) return;
-    const z_CraftItemForAdsManager* ads = z_CraftItemForAdsManager::Instance();
+    z_CraftItemForAdsManager* ads = z_CraftItemForAdsManager::Instance();
     const std::string recipeId = panel.CraftReceipt->id.ToString();
     if (!panel.IsAdCraft() || !panel.craftButtonText || !ads || !ads->IsCooldown(recipeId)) {
         ui_ButtonTimerUpdater::RemoveFrom(*panel.craftButton);
@@ -61,7 +61,7 @@ void ShowAdCooldown(CraftSlotInfoUI& panel, const std::string& adText) {
         .Init(
             *panel.craftButton, *panel.craftButtonText,
             [recipeId] {
-                const z_CraftItemForAdsManager* counts = z_CraftItemForAdsManager::Instance();
+                z_CraftItemForAdsManager* counts = z_CraftItemForAdsManager::Instance();
                 return counts ? counts->GetCooldownTime(recipeId) : std::chrono::milliseconds{};
             },
             adText);
@@ -150,7 +150,7 @@ void CraftSlotInfoUI::UpdateView() {
 }
 
 std::string CraftSlotInfoUI::AdButtonText() const {
-    const z_CraftItemForAdsManager* ads = z_CraftItemForAdsManager::Instance();
+    z_CraftItemForAdsManager* ads = z_CraftItemForAdsManager::Instance();
     const int32_t watched = ads ? ads->GetWatchedAdsCount(CraftReceipt->id.ToString()) : 0;
     const std::string results = CraftReceipt->craftForAdsResultCount >= 2
                                     ? std::to_string(CraftReceipt->craftForAdsResultCount) + "x "

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/guided/TutorialManager.hpp"
+#include "game/monetization/z_DailyBonusManager.hpp"
 #include "game/monetization/z_EconomyManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/support/TestApp.hpp"
@@ -27,6 +28,9 @@ protected:
         app().scenes().LoadScene(content::kBootScene);
         ASSERT_TRUE(StepUntil([] { return BaseUIManager::Instance() && IsOpen(Ui().MainMenuWindow); }))
             << "the main menu did not open";
+        // From the second run on a gift is due, whose window would open over play.
+        if (z_DailyBonusManager* bonus = z_DailyBonusManager::Instance(); bonus && !offerDailyBonus)
+            bonus->model().canUserGetGift = false;
     }
 
     // The app ends and a new one boots on the same data folder.
@@ -48,6 +52,8 @@ protected:
     }
 
     static BaseUIManager& Ui() { return *BaseUIManager::Instance(); }
+    // The daily bonus's own tests let a due gift open its window.
+    bool offerDailyBonus = false;
     static Torvane::GameState State() { return Torvane::GameManager::Instance()->gameState(); }
 
     bool StepUntil(const std::function<bool()>& reached, int frames = 3000) {

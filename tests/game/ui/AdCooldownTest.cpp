@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -25,12 +26,11 @@ using Torvane::UI::Slots::CraftSlotInfoUI;
 using enum Torvane::ItemType;
 using namespace std::chrono_literals;
 
-// Rewarded ads that are always watched, and a wall clock the test moves.
+// Rewarded ads that are always watched, and a local clock the test moves.
 class AdCooldownTest : public SlotTestWorld {
 protected:
     AdCooldownTest() {
         testing_support::MakeReadyAds();
-        z_CraftItemForAdsManager::Instance()->SetClock([this] { return now; });
         z_UnlockReceiptForAdsManager::Instance()->SetClock([this] { return now; });
     }
     template <class Panel>
@@ -73,14 +73,15 @@ TEST_F(AdCooldownTest, AWatchedCraftAdHoldsThatRecipesAdButtonBackUntilItsCooldo
     panel.Button_CraftForAds();  // one of three: the cooldown starts
     testing_support::StepWhileAdShows(app());
     ASSERT_TRUE(HasTimer(*button_));
-    EXPECT_EQ(text_->text(), "05:00");
+    EXPECT_EQ(text_->text(), "00:30");
     EXPECT_FALSE(button_->interactable());
     EXPECT_FALSE(z_CraftItemForAdsManager::Instance()->IsCooldown("recipe-other"));
 
-    now += 299s;
-    button_->GetComponent<ui_ButtonTimerUpdater>()->Refresh();
-    EXPECT_EQ(text_->text(), "00:01");
-    now += 1s;
+    // The cooldown runs on game time: the local clock does not shorten it.
+    now += 1h;
+    app().StepSeconds(29.0f);
+    EXPECT_FALSE(button_->interactable());
+    app().StepSeconds(1.5f);
     button_->GetComponent<ui_ButtonTimerUpdater>()->Refresh();
     EXPECT_EQ(text_->text(), adText.substr(0, adText.size() - 5) + "1 / 3");
     EXPECT_TRUE(button_->interactable());
@@ -95,7 +96,7 @@ TEST_F(AdCooldownTest, AWatchedCraftAdHoldsThatRecipesAdButtonBackUntilItsCooldo
     EXPECT_EQ(text_->text(), "Craft.Button");
 }
 
-TEST_F(AdCooldownTest, OpeningARecipeForAdsHoldsEveryUnlockForAdsButtonBack) {
+TEST_F(AdCooldownTest, AnAdForOneBuildingRecipeHoldsEveryUnlockButtonBackAndAnOpeningLonger) {
     const auto Recipe = [this](const char* id, ItemType output, ItemType blueprint) {
         auto recipe = std::make_shared<BuildingReceipt>();
         recipe->id = z_Id(std::string(id));
@@ -104,7 +105,7 @@ TEST_F(AdCooldownTest, OpeningARecipeForAdsHoldsEveryUnlockForAdsButtonBack) {
         recipe->needBlueprint = true;
         recipe->drafts = {blueprint};
         recipe->canUnlockForAds = true;
-        recipe->unlockForAdsCount = 1;
+        recipe->unlockForAdsCount = 2;
         return recipe;
     };
     auto opened = Recipe("wall", Wall, DraftIslandScanner);
@@ -125,20 +126,26 @@ TEST_F(AdCooldownTest, OpeningARecipeForAdsHoldsEveryUnlockForAdsButtonBack) {
     }
     const std::string otherTitle = otherText->text();
 
-    first.Button_WatchAdsToUnlock();
-    testing_support::StepWhileAdShows(app());
-    EXPECT_TRUE(z_UnlockReceiptForAdsManager::Instance()->IsCooldown());
-    second.UpdateView();
-    ASSERT_TRUE(HasTimer(*otherButton));
-    EXPECT_EQ(otherText->text(), "10:00");
-    EXPECT_FALSE(otherButton->interactable());
+    z_UnlockReceiptForAdsManager& counts = *z_UnlockReceiptForAdsManager::Instance();
+    // An ad, then the ad that opens the recipe.
+    for (auto [wait, seconds] : {std::pair{"00:10", 10s}, std::pair{"05:00", 300s}}) {
+        first.Button_WatchAdsToUnlock();
+        testing_support::StepWhileAdShows(app());
+        EXPECT_TRUE(counts.IsCooldown());
+        second.UpdateView();
+        ASSERT_TRUE(HasTimer(*otherButton));
+        EXPECT_EQ(otherText->text(), wait);
+        EXPECT_FALSE(otherButton->interactable());
 
-    now += 600s;
-    otherButton->GetComponent<ui_ButtonTimerUpdater>()->Refresh();
-    EXPECT_EQ(otherText->text(), otherTitle);
-    EXPECT_TRUE(otherButton->interactable());
-    second.UpdateView();
-    EXPECT_FALSE(HasTimer(*otherButton));
+        now += seconds;
+        otherButton->GetComponent<ui_ButtonTimerUpdater>()->Refresh();
+        EXPECT_EQ(otherText->text(), otherTitle);
+        EXPECT_TRUE(otherButton->interactable());
+        second.UpdateView();
+        EXPECT_FALSE(HasTimer(*otherButton));
+    }
+    // The count stays after the opening.
+    EXPECT_EQ(counts.GetWatchedAdsCount(*opened), 2);
 }
 
 TEST_F(AdCooldownTest, ATimerWhoseTextIsGoneRemovesItself) {
