@@ -310,6 +310,7 @@ std::vector<Look> MakeTable() {
         // The match's two stages: the players' body models they build are their look.
         {"PreviewCustomizationPlayers", {}},
         {"PvPFinishMatchPreviewPlayers", {}},
+        {"PvPCameraKillerDemonstration", {}},  // a camera
 
         // Arena pieces: a flag on a pole in its team's look, the base's plate, the spawn marker.
         {"PvPFlag/BlueFlag",

@@ -3,10 +3,12 @@
 
 #include "content/monetization/AdFeaturesContent.hpp"
 #include "content/monetization/AdsContent.hpp"
+#include "content/ui/HudSprites.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/RandomRewardContent.hpp"
 #include "engine/core/Templates.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
@@ -156,6 +158,8 @@ engine::ui::Button& WindowButton(DailyBonusWindow& window, const std::string& na
 }  // namespace
 
 void RegisterDailyBonusTemplates(engine::App& app) {
+    // The doubled gift's mark: a golden ring.
+    engine::NamedImages::RegisterSprite("Icon_X2", PaintRing(0.6f, 0, {1.0f, 0.83f, 0.35f, 1.0f}));
     app.templates().Register(kCardTemplate, BuildCard);
     app.templates().Register(kItemCellTemplate, BuildCell<DailyRewardItemUI>);
     app.templates().Register(kExpCellTemplate, BuildCell<DailyRewardExpUI>);

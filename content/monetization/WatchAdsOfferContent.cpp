@@ -3,8 +3,10 @@
 
 #include "content/monetization/AdFeaturesContent.hpp"
 #include "content/monetization/AdsContent.hpp"
+#include "content/ui/HudSprites.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -104,6 +106,9 @@ WatchAdsOfferBanner& AddBanner(engine::SceneObject& parent, const std::string& n
 }  // namespace
 
 void AddWatchAdsOffers(engine::SceneObject& hud, engine::ui::RectTransform& canvas) {
+    // The currencies' pictures on the banners and the popup: a pearl and a shell pearl.
+    engine::NamedImages::RegisterSprite("Icon_Pearl", PaintRing(0.0f, 0, {0.95f, 0.92f, 0.98f, 1.0f}));
+    engine::NamedImages::RegisterSprite("Icon_ShellPearl", PaintRing(0.0f, 0, {1.0f, 0.7f, 0.45f, 1.0f}));
     WatchAdsOfferPopup& popup = AddPopup(canvas);
     engine::SceneObject& object = engine::ui::CreateUiObject("WatchAdsOfferController", &canvas);
     auto& controller = object.AddComponent<z_WatchAdsOfferController>();

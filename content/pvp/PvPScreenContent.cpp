@@ -25,6 +25,9 @@ namespace {
 
 constexpr engine::Color kStatusColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kStatusFontSize = 22;
+// How far left of the party's column the modes stand: a button's width and a gap.
+constexpr float kModeColumnOffset = 340.0f;
+constexpr float kButtonWidth = 300.0f;
 
 template <class W>
 std::function<void()> Call(W& window, void (W::*handler)()) {
@@ -92,20 +95,28 @@ void BuildPvPScreen(engine::SceneObject& root) {
                                      Call(screen, &PvPManagerUI::Button_SearchGame));
     screen.CancelSearchButton = TextButton(screen, "CancelSearchButton", 4, "PvP/UI/CancelSearchGame",
                                            Call(screen, &PvPManagerUI::Button_CancelSearchGame));
-    int row = 5;
+    // The modes and Close stand in a column left of the party's, so the screen fits 720 lines.
+    const auto inModeColumn = [](engine::ui::Button& button) {
+        engine::ui::RectTransform& rect = engine::ui::RectOf(button.gameObject());
+        rect.SetAnchoredPosition(rect.anchoredPosition() + engine::Vector2{-kModeColumnOffset, 0.0f});
+        return engine::Ref<engine::ui::Button>(button);
+    };
+    int row = 1;
     const engine::Ref<PvPManagerUI> ref(screen);
     for (const auto& [name, key, mode] :
          {std::tuple{"DMButton", "PvP/Mode/Deathmatch", PvPMode::DM},
           std::tuple{"TDMButton", "PvP/Mode/TeamDeathmatch", PvPMode::TDM},
           std::tuple{"CTFButton", "PvP/Mode/CaptureTheFlag", PvPMode::CTF},
           std::tuple{"FreeModeButton", "PvP/Mode/FreeMode", PvPMode::FreeMode}})
-        screen.ModeButtons.emplace_back(TextButton(screen, name, row++, key, [ref, mode] {
+        screen.ModeButtons.emplace_back(inModeColumn(TextButton(screen, name, row++, key, [ref, mode] {
             if (ref) ref->Button_ChangePvPMode(mode);
-        }));
-    TextButton(screen, "CloseButton", row, "PvP/UI/Close", Call(screen, &PvPManagerUI::Button_Close));
-    AddProfilePanel(screen, row + 1);
+        })));
+    inModeColumn(
+        TextButton(screen, "CloseButton", row, "PvP/UI/Close", Call(screen, &PvPManagerUI::Button_Close)));
+    HoldContent(screen, 2.0f * kModeColumnOffset + kButtonWidth, 0.0f);  // both columns
+    AddProfilePanel(screen, 5);
     AddReconnectPopup(screen);
-    AddPvPScreenFinishWindows(screen, row + 3);
+    AddPvPScreenFinishWindows(screen, 7);
     for (const auto& [name, slot] : {std::pair{"LeaderPreviewSlot", &PvPManagerUI::LeaderPreviewSlot},
                                      std::pair{"LeftPreviewSlot", &PvPManagerUI::LeftPreviewSlot},
                                      std::pair{"RightPreviewSlot", &PvPManagerUI::RightPreviewSlot}}) {
@@ -114,7 +125,7 @@ void BuildPvPScreen(engine::SceneObject& root) {
         AddPvPSlotBodies(preview);
         screen.*slot = preview;
     }
-    AddPvPScreenControls(screen, 1, 2, row + 2);
+    AddPvPScreenControls(screen, 1, 2, 6);
 }
 
 void SetUpPvPProfile(PvPProfileController& profile) {

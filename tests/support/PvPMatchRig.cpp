@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Find.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyPvPRooms.hpp"
+#include "game/player/FirstPersonController.hpp"
+#include "game/player/Player.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
+#include "game/pvp/arena/PvPSpawnPoint.hpp"
 
 namespace testing_support {
 
@@ -87,6 +92,17 @@ engine::RoomPlayer PvPMatchRig::PlayerOf(size_t index) {
 void PvPMatchRig::Leave(size_t index) {
     rig.On(index, [] { Rooms().LeaveRoom(); });
     std::erase(inRoom, index);
+}
+
+bool PvPMatchRig::OnASpawnPoint() {
+    const Player* local = Player::Instance();
+    if (!local || !local->fpsController) return false;
+    const engine::Vector3 at = local->fpsController->transform().position();
+    for (const PvPSpawnPoint* point : engine::FindObjectsOfType<PvPSpawnPoint>()) {
+        const engine::Vector3 spot = point->transform().position();
+        if (std::abs(spot.x - at.x) < 0.5f && std::abs(spot.z - at.z) < 0.5f) return true;
+    }
+    return false;
 }
 
 }  // namespace testing_support

@@ -34,6 +34,9 @@ public:
     // Leaves the room with the game; it keeps running outside.
     void Leave(size_t index);
 
+    // The current game's local player stands where one of the arena's spawn points is.
+    static bool OnASpawnPoint();
+
     BootedRoomRig rig;
     std::string roomName;
     std::vector<size_t> inRoom;

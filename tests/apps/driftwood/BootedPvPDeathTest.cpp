@@ -33,17 +33,6 @@ namespace {
 using testing_support::BootedRoomRig;
 using testing_support::PvPMatchRig;
 
-bool OnASpawnPoint() {
-    const Player* local = Player::Instance();
-    if (!local || !local->fpsController) return false;
-    const engine::Vector3 at = local->fpsController->transform().position();
-    for (const PvPSpawnPoint* point : engine::FindObjectsOfType<PvPSpawnPoint>()) {
-        const engine::Vector3 spot = point->transform().position();
-        if (std::abs(spot.x - at.x) < 0.5f && std::abs(spot.z - at.z) < 0.5f) return true;
-    }
-    return false;
-}
-
 // This game's copy of the player object that the user owns.
 PlayerDamagable* ReplicaOf(const std::string& userId) {
     for (Player* player : TorvanePlayerManager::Players()) {
@@ -123,7 +112,7 @@ TEST(BootedPvPDeathTest, AKillingHitShowsOnBothFeedsAndTheVictimRespawnsOnASpawn
         << "the camera stops with the spectating";
     match.rig.On(victim, [] {
         EXPECT_FLOAT_EQ(Player::Instance()->Stats->currentHealth, 1.0f);
-        EXPECT_TRUE(OnASpawnPoint());
+        EXPECT_TRUE(PvPMatchRig::OnASpawnPoint());
         EXPECT_TRUE(BaseUIManager::Instance()->PvPCrosshair->isOpen());
         EXPECT_TRUE(Player::Instance()->fpsController->gameObject().activeSelf());
     });

@@ -19,18 +19,6 @@ namespace {
 using testing_support::BootedRoomRig;
 using testing_support::PvPMatchRig;
 
-// The local player stands where one of the arena's spawn points is.
-bool OnASpawnPoint() {
-    const Player* local = Player::Instance();
-    if (!local || !local->fpsController) return false;
-    const engine::Vector3 at = local->fpsController->transform().position();
-    for (const PvPSpawnPoint* point : engine::FindObjectsOfType<PvPSpawnPoint>()) {
-        const engine::Vector3 spot = point->transform().position();
-        if (std::abs(spot.x - at.x) < 0.5f && std::abs(spot.z - at.z) < 0.5f) return true;
-    }
-    return false;
-}
-
 TEST(BootedPvPMatchTest, TwoLoadTheArenaAThirdJoinsLateAndTwoKillsEndTheMatchForAll) {
     PvPMatchRig match(BootedRoomRig::Server::Process);
     const size_t master = match.Join();
@@ -38,14 +26,17 @@ TEST(BootedPvPMatchTest, TwoLoadTheArenaAThirdJoinsLateAndTwoKillsEndTheMatchFor
     match.MakeMatch(PvPMode::DM);
     ASSERT_TRUE(match.LoadArenaOnEveryGame()) << match.rig.LogOf(master);
     for (size_t game : {master, second})
-        EXPECT_TRUE(match.rig.On(game, [] { return PvPArena::Instance() && OnASpawnPoint(); }))
+        EXPECT_TRUE(match.rig.On(game, [] { return PvPArena::Instance() && PvPMatchRig::OnASpawnPoint(); }))
             << "game " << game;
     ASSERT_TRUE(match.rig.StepUntil([&] { return match.StartedOnEveryGame(); }, 2000))
         << match.rig.LogOf(second);
 
     const size_t late = match.Join();
     ASSERT_TRUE(match.rig.StepUntil(
-        [&] { return match.rig.On(late, [] { return PvPArena::Instance() && OnASpawnPoint(); }); }, 600))
+        [&] {
+            return match.rig.On(late, [] { return PvPArena::Instance() && PvPMatchRig::OnASpawnPoint(); });
+        },
+        600))
         << match.rig.LogOf(late);
     ASSERT_TRUE(match.rig.StepUntil([&] { return match.StartedOnEveryGame(); }, 2000))
         << match.rig.LogOf(late);

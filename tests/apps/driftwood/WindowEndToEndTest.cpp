@@ -34,6 +34,7 @@
 #include "game/items/ItemType.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
+#include "game/monetization/z_DailyBonusManager.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
@@ -333,6 +334,10 @@ protected:
         Ui().SelectSlotWindow->Button_CloseWindow();
         app().StepSeconds(1.0f);
         EXPECT_EQ(State(), GameState::MainMenu) << "the game is left at its main menu";
+        // A gift was taken just now, so the window run's daily bonus does not open over play.
+        z_DailyBonusManager& bonus = *z_DailyBonusManager::Instance();
+        bonus.model().lastGiftDateTime = StoredLocalDate::From(std::chrono::system_clock::now());
+        bonus.Save();
         // An app without a data folder, leaving the folder to the game; pictures are engine objects.
         app_ = std::make_unique<engine::App>();
         app_->log().SetStderr(false);
