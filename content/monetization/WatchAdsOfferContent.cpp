@@ -98,6 +98,11 @@ WatchAdsOfferBanner& AddBanner(engine::SceneObject& parent, const std::string& n
     auto& banner = root.AddComponent<WatchAdsOfferBanner>();
     banner.background = root.GetComponent<engine::ui::Image>();
     banner.labelCounter = root.GetComponentInChildren<engine::ui::Text>(true);
+    // The text beside the icon, not under it.
+    engine::ui::RectTransform& label = RectOf(banner.labelCounter->gameObject());
+    label.SetAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
+    label.SetSizeDelta(engine::Vector2(0.0f));
+    label.SetAnchoredPosition(engine::Vector2(0.0f));
     engine::SceneObject& icon = Area(root, "Icon", {0.0f, 0.0f}, {0.4f, 1.0f});
     banner.icon = icon.AddComponent<engine::ui::Image>();
     return banner;
