@@ -156,6 +156,8 @@ TEST_P(RoomSuite, TheLowestActorTakesOverWhenTheMasterLeaves) {
 
     ASSERT_TRUE(a.service().LeaveRoom());
     ASSERT_TRUE(StepUntil([&] { return b.log.Has("MasterSwitched 2") && c.log.Has("MasterSwitched 2"); }));
+    // The leaver's way back to the master server runs on its own, over the network.
+    StepUntil([&] { return a.log.Count("ConnectedToMaster") == 2u && a.service().IsConnectedAndReady(); });
     EXPECT_TRUE(b.service().IsMasterClient());
     EXPECT_TRUE(b.log.Has("PlayerLeft 1"));
     EXPECT_TRUE(a.log.Has("LeftRoom"));
