@@ -14,15 +14,9 @@ namespace {
 using engine::ui::RectOf;
 using engine::ui::RectTransform;
 
-constexpr float kTitleHeight = 90.0f;
-constexpr float kRowStep = 72.0f;
 constexpr engine::Color kRowColor{0.1f, 0.2f, 0.3f, 0.8f};
 
 }  // namespace
-
-float RowTop(int row) {
-    return kTitleHeight + kRowStep * static_cast<float>(row);
-}
 
 engine::SceneObject& TopArea(WindowPopup& window, const std::string& name, float top,
                              const engine::Vector2& size) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
@@ -15,8 +16,6 @@ inline constexpr float kListWidth = 560.0f;
 inline constexpr int kRowFontSize = 20;
 inline constexpr engine::Color kRowTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-// The top of row `row` under a panel's title, as the panel rows lay out.
-float RowTop(int row);
 // A `size` area hanging from the panel's top centre `top` down; the panel grows to hold it.
 engine::SceneObject& TopArea(WindowPopup& window, const std::string& name, float top,
                              const engine::Vector2& size);

@@ -36,8 +36,6 @@ constexpr Color kEmptyColor{0.5f, 0.5f, 0.5f, 0.6f};
 constexpr Color kCancelledColor{0.9f, 0.25f, 0.2f, 1.0f};
 constexpr Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kFontSize = 22;
-constexpr float kRowStep = 72.0f;
-constexpr float kTitleHeight = 90.0f;
 constexpr float kMarkerSize = 24.0f;
 constexpr Vector2 kMenuButtonSize{140.0f, 44.0f};
 constexpr float kInviteHalfWidth = 150.0f;  // half a row button's width
@@ -46,10 +44,6 @@ constexpr float kGap = 12.0f;
 constexpr const char* kReadinessAccepted = "PvPReadinessAccepted";
 constexpr const char* kReadinessCancelled = "PvPReadinessCancelled";
 constexpr const char* kReadinessEmpty = "PvPReadinessEmpty";
-
-float RowTop(int row) {
-    return kTitleHeight + kRowStep * static_cast<float>(row);
-}
 
 template <class W>
 std::function<void()> Call(W& window, void (W::*handler)()) {

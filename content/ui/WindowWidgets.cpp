@@ -46,12 +46,16 @@ RectTransform& Row(engine::SceneObject& object, float top, const Vector2& size) 
 
 // A row of `size` under the title, growing the panel to hold it.
 void PlaceRow(WindowPopup& window, engine::SceneObject& object, int row, const Vector2& size) {
-    const float top = kTitleHeight + kRowStep * static_cast<float>(row);
+    const float top = RowTop(row);
     Row(object, top, size);
     HoldContent(window, size.x, top + size.y);
 }
 
 }  // namespace
+
+float RowTop(int row) {
+    return kTitleHeight + kRowStep * static_cast<float>(row);
+}
 
 void HoldContent(WindowPopup& window, float width, float bottom) {
     RectTransform& rect = RectOf(window.gameObject());

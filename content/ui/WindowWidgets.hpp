@@ -46,6 +46,8 @@ engine::ui::Button& TextButton(WindowPopup& window, const std::string& name, int
                                std::function<void()> onClick);
 // A panel of fixed size grows to hold content `width` wide whose bottom edge is `bottom` under its top.
 void HoldContent(WindowPopup& window, float width, float bottom);
+// The top of row `row` under a panel's title, as the panel rows lay out.
+float RowTop(int row);
 
 struct BarButton {
     std::string name;

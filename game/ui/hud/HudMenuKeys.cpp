@@ -20,7 +20,7 @@ void HudMenuKeys::LateUpdate() {
         hud->Button_Crafting();
     } else if (engine::Input::GetKeyUp(engine::KeyCode::O)) {
         hud->Button_Shop();
-    } else if (LobbyController::IsPvPRoom() && engine::Input::GetKeyUp(engine::KeyCode::L)) {
+    } else if (engine::Input::GetKeyUp(engine::KeyCode::L) && LobbyController::IsPvPRoom()) {
         hud->Button_MatchStatistics();
     }
 }
