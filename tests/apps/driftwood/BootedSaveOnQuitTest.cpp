@@ -12,6 +12,8 @@
 #include "game/items/PlayerInventory.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/stats/CharacterStats.hpp"
+#include "game/player/stats/PlayerStats.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
 #include "game/ui/menu/PauseWindow.hpp"
 #include "game/ui/menu/SelectSlotWindow.hpp"
@@ -59,6 +61,8 @@ TEST_P(BootedSaveOnQuitTest, TheContinuedWorldKeepsWhereThePlayerStoodAndWhatThe
     app().StepSeconds(1.0f);
     const engine::Vector3 stood = PlayerAt();
     const int32_t ropes = LocalPlayer().Inventory->GetCountAtInventory(ItemType::Rope);
+    const float hunger = LocalPlayer().Stats->_playerStats->hungerSpeed;
+    const float thirst = LocalPlayer().Stats->_playerStats->thirstSpeed;
     ASSERT_GT(glm::distance(stood, spawn), 0.5f) << "the player moved off the spawn";
     if (GetParam().throughPauseWindow) {
         GameManager::Instance()->PauseGame();
@@ -74,6 +78,9 @@ TEST_P(BootedSaveOnQuitTest, TheContinuedWorldKeepsWhereThePlayerStoodAndWhatThe
         << "the player is back at " << stood.x << ", " << stood.y << ", " << stood.z << ", not at "
         << PlayerAt().x << ", " << PlayerAt().y << ", " << PlayerAt().z;
     EXPECT_EQ(LocalPlayer().Inventory->GetCountAtInventory(ItemType::Rope), ropes);
+    const PlayerStats& continued = *LocalPlayer().Stats->_playerStats;
+    EXPECT_EQ(continued.hungerSpeed, hunger) << "hunger drains as in the new world";
+    EXPECT_EQ(continued.thirstSpeed, thirst) << "thirst drains as in the new world";
     EXPECT_EQ(Errors(), "");
 }
 

@@ -143,7 +143,9 @@ struct Stance {
     bool hammerInHand = true;  // else the hook a new raft starts with
     float pitch = kLookDown;
     bool alongADebrisRow = false;  // else facing away from the raft
-    FloatingResources debris = FloatingResources::Normal;
+    // None by default: a drifting barrel under the crosshair offers its loot, which takes the
+    // building key and the left button.
+    FloatingResources debris = FloatingResources::None;
 };
 
 // What the game wrote to slot 0: the local player's record and the world's floors.
