@@ -67,18 +67,19 @@ ComponentIndex::Candidates& ComponentIndex::CandidatesOf(uint32_t target) {
     return candidates;
 }
 
-void ComponentIndex::Add(Component& component) {
+uint32_t ComponentIndex::Add(Component& component) {
     component.typeNumber_ = TypeNumber(typeid(component));
     std::vector<Entry>& entries = byClass_[component.typeNumber_];
     const Entry entry{FrameOrder(component), &component};
     // Components of new objects come last: no search.
     if (entries.empty() || entries.back().order < entry.order) {
         entries.push_back(entry);
-        return;
+    } else {
+        const auto at = std::lower_bound(entries.begin(), entries.end(), entry.order,
+                                         [](const Entry& e, uint64_t order) { return e.order < order; });
+        entries.insert(at, entry);
     }
-    const auto at = std::lower_bound(entries.begin(), entries.end(), entry.order,
-                                     [](const Entry& e, uint64_t order) { return e.order < order; });
-    entries.insert(at, entry);
+    return component.typeNumber_;
 }
 
 void ComponentIndex::NoteDestroyed(const Component& component) {

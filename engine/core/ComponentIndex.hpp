@@ -21,8 +21,9 @@ public:
     ComponentIndex(const ComponentIndex&) = delete;
     ComponentIndex& operator=(const ComponentIndex&) = delete;
 
-    // Lists a component; its object has its creation order and the component its place.
-    void Add(Component& component);
+    // Lists a component; its object has its creation order and the component its place. Answers
+    // the component's class number.
+    uint32_t Add(Component& component);
     // A listed component was destroyed; Compact forgets it.
     void NoteDestroyed(const Component& component);
     // Forgets the destroyed components; call before they are freed.
@@ -43,21 +44,23 @@ public:
     }
 
     // Calls `take` with each live component of an object's list that is a T, in order, until it
-    // answers false.
+    // answers false. `classes` holds each component's class number, so the search reads one array.
     template <class T, class Components, class Take>
-    void ForEachOn(const Components& components, Take&& take) {
+    void ForEachOn(const Components& components, const std::vector<uint32_t>& classes, Take&& take) {
         const uint32_t target = TypeNumber(typeid(T));
         // Every class on an object is numbered: with the row that long, the loop needs no bound check
         // and takes one branch for each component of another class.
         if (isA_[target].size() < types_.size()) [[unlikely]]
             isA_[target].resize(types_.size(), kUnknown);
         const int32_t* offsets = isA_[target].data();
-        for (const auto& c : components) {
-            int32_t offset = offsets[c->typeNumber_];
+        const size_t count = classes.size();
+        for (size_t i = 0; i < count; ++i) {
+            int32_t offset = offsets[classes[i]];
             if (offset == kUnrelated) [[likely]]
                 continue;
+            Component* c = components[i].get();
             if (offset == kUnknown) {
-                offset = Learn(target, c->typeNumber_, c.get(), dynamic_cast<T*>(c.get()));
+                offset = Learn(target, classes[i], c, dynamic_cast<T*>(c));
                 if (offset == kUnrelated) continue;
             }
             if (c->IsDestroyed()) continue;

@@ -48,13 +48,21 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->attachOrder_ = nextAttachOrder_++;
     Component& attached = *component;
     components_.push_back(std::move(component));
-    index_->Add(attached);
+    componentClasses_.push_back(index_->Add(attached));
     Lifecycle::ComponentAttached(attached);
 }
 
 void SceneObject::CompactComponents() {
     if (!hasDeadComponents_) return;
-    std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); });
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->IsDestroyed()) continue;
+        components_[kept] = std::move(components_[i]);
+        componentClasses_[kept] = componentClasses_[i];
+        ++kept;
+    }
+    components_.resize(kept);
+    componentClasses_.resize(kept);
     hasDeadComponents_ = false;
 }
 

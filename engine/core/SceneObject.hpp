@@ -50,7 +50,7 @@ public:
     template <class T>
     T* GetComponent() const {
         T* found = nullptr;
-        index_->ForEachOn<T>(components_, [&](T* match) {
+        index_->ForEachOn<T>(components_, componentClasses_, [&](T* match) {
             found = match;
             return false;
         });
@@ -59,7 +59,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        index_->ForEachOn<T>(components_, [&](T* match) {
+        index_->ForEachOn<T>(components_, componentClasses_, [&](T* match) {
             found.push_back(match);
             return true;
         });
@@ -123,6 +123,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<uint32_t> componentClasses_;  // each component's class number in the index
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     ComponentIndex* index_ = nullptr;  // the app's, which knows every class by number

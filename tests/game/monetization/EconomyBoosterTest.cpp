@@ -65,7 +65,7 @@ TEST_F(EconomyBoosterTest, ASecondBoosterExtendsTheFirstAndBothLastOverARestart)
     z_EconomyManager& next = Economy();
     EXPECT_EQ(next.model().expirienceMultiplayer, 5);
     const Clock::time_point end = ShopManager::ExpBoostExpired();
-    EXPECT_GE(end, before + hours(48));
+    EXPECT_GE(end, before + hours(48) - std::chrono::microseconds(1)) << "the store keeps ticks of 100 ns";
     EXPECT_LE(end, Clock::now() + hours(48));
 }
 

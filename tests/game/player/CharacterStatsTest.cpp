@@ -8,9 +8,11 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/ViewStream.hpp"
+#include "engine/serial/Record.hpp"
 #include "game/guided/TutorialManager.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/modules/StatsManager.hpp"
+#include "game/player/stats/PlayerStats.hpp"
 #include "game/saveload/BSIPlayerData.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "tests/game/player/PlayerTestWorld.hpp"
@@ -195,8 +197,12 @@ TEST_F(CharacterStatsTest, ANewPlayerObjectRereadsTheRatesOverTheHungerSwitch) {
     EXPECT_EQ(stats_._playerStats->thirstSpeed, 0.00075f);
     stats_.DisableHungerThirst();
     EXPECT_EQ(stats_._playerStats->hungerSpeed, 0.0f);
+    PlayerStatsSaveData defaults;
+    ASSERT_TRUE(engine::DeserializeRecord(stats_._playerStats->_defaultData, defaults));
+    ASSERT_GT(defaults.hungerSpeed, 0.0f);
     MakeOtherPlayer();
-    EXPECT_EQ(stats_._playerStats->hungerSpeed, 0.005f) << "the shared asset has the default text again";
+    EXPECT_EQ(stats_._playerStats->hungerSpeed, defaults.hungerSpeed)
+        << "the shared asset has the default text again";
 }
 
 TEST_F(CharacterStatsTest, TheHealthStreamAppliesWhatArrivesAndDropsWrongValues) {
