@@ -74,4 +74,12 @@ DRIFTWOOD_FIELDS(SavingData, weatherStats, tutorialData, dovoFires, playerStats,
                  additionPlayerSlots, SAVING_DATA_LIST_NAMES, floorLastId, gameConfig,
                  lastSpawningTransportTime, chestLastId, timePlayed, pathPreview, lastCollectPearlDay,
                  summCollectPearlDay, lastCollectShellPearlDay, summCollectShellPearlDay)
-DRIFTWOOD_EXTERN_RECORD_JSON(SavingData)
+
+// Read and written as any record is, but member by member through a table (SavingDataToJson.cpp,
+// SavingDataReadJson.cpp): expanding all of its members at once is too costly to compile.
+template <>
+engine::Json engine::record_detail::ToJsonValue<SavingData>(const SavingData& document);
+template <>
+bool engine::record_detail::ReadJsonValue<SavingData>(const engine::Json& json, SavingData& out,
+                                                      const engine::record_detail::JsonPath& path,
+                                                      engine::JsonProblems& problems);

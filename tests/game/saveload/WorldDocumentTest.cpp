@@ -157,6 +157,49 @@ TEST_F(WorldDocumentTest, MissingMembersKeepTheirConstructedValues) {
     EXPECT_TRUE(world.furnacesBig.empty());
 }
 
+struct BadDocumentCase {
+    const char* text;
+    bool fits;
+    const char* problems;
+};
+
+TEST_F(WorldDocumentTest, MembersOfTheWrongKindKeepTheirValuesAndAreReportedInSavedOrder) {
+    const BadDocumentCase cases[] = {
+        {R"({"floorLastId":"x","beds":5,"walls":[{"id":"bad","pid":2},7],"timePlayed":2.5,"other":1})", true,
+         "beds: expected an array, found number; walls[0].id: expected an integer that fits its member, "
+         "found "
+         "string; walls[1]: expected an object, found number; floorLastId: expected an integer that fits its "
+         "member, found string"},
+        {"null", true, ""},
+        {"[]", false, "(document): expected an object, found array"},
+        {"7", false, "(document): expected an object, found number"},
+    };
+    for (const BadDocumentCase& c : cases) {
+        SavingData read;
+        read.floorLastId = 9;
+        std::string error;
+        EXPECT_EQ(engine::DeserializeRecord(c.text, read, &error), c.fits) << c.text;
+        EXPECT_EQ(error, c.problems) << c.text;
+        EXPECT_EQ(read.floorLastId, c.fits ? 0 : 9) << c.text;
+    }
+    const SavingData world = engine::FromJson<SavingData>(*engine::ParseJson(cases[0].text));
+    EXPECT_EQ(world.timePlayed, 2.5f);
+    EXPECT_FALSE(world.beds);
+    ASSERT_TRUE(world.walls);
+    ASSERT_EQ(world.walls->size(), 2u);
+    EXPECT_EQ((*world.walls)[0].pid, 2);
+}
+
+TEST_F(WorldDocumentTest, ADocumentInsideAnotherValueReportsItsProblemsUnderItsPlace) {
+    engine::JsonProblems problems;
+    const auto worlds = engine::FromJson<std::vector<SavingData>>(
+        *engine::ParseJson(R"([{}, {"chestLastId":true}])"), &problems);
+    ASSERT_EQ(worlds.size(), 2u);
+    EXPECT_EQ(problems,
+              engine::JsonProblems{"[1].chestLastId: expected an integer that fits its member, found "
+                                   "boolean"});
+}
+
 TEST_F(WorldDocumentTest, LiveLinksAreNeverWritten) {
     SavingData linked = SmallWorld();
     engine::SceneObject& object = engine::SceneObject::Create("Floor");
