@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/gl/RadialFill.hpp"
 #include "engine/gl/TextPlacement.hpp"
@@ -102,6 +103,7 @@ void InterfaceRenderer::Draw(int screenWidth, int screenHeight, bool sceneShown,
               Rect{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)},
               ui::TextAnchor::MiddleCenter, Color{0.7f, 0.7f, 0.7f, 1.0f}, kNoticeFontSize);
 
+    FindFreshGroups();
     std::vector<ui::Canvas*> roots;
     for (ui::Canvas* canvas : ui::Canvas::AllCanvases())
         if (canvas->isRootCanvas()) roots.push_back(canvas);
@@ -134,6 +136,15 @@ void InterfaceRenderer::SetClip(const Clip& clip) {
               static_cast<GLsizei>(std::ceil(clip->yMax()) - static_cast<float>(y)));
 }
 
+void InterfaceRenderer::FindFreshGroups() {
+    aboveFreshGroups_.clear();
+    for (const ui::CanvasGroup* group : FindObjectsOfType<ui::CanvasGroup>()) {
+        if (!group->isActiveAndEnabled() || !group->ignoreParentGroups()) continue;
+        const Transform* above = group->transform().parent();
+        while (above && aboveFreshGroups_.insert(above).second) above = above->parent();
+    }
+}
+
 void InterfaceRenderer::Walk(const Transform& transform, const Clip& clip, float groupAlpha) {
     const SceneObject& object = transform.gameObject();
     if (!object.activeInHierarchy()) return;
@@ -152,6 +163,7 @@ void InterfaceRenderer::Walk(const Transform& transform, const Clip& clip, float
             }
         });
     }
+    if (alpha <= 0.0f && !aboveFreshGroups_.contains(&transform)) return;  // nothing below shows
     Clip inner = clip;
     if (mask) inner = ScreenBox(ui::RectOf(*mask), clip);
     for (const Transform* child : transform.children()) Walk(*child, inner, alpha);
