@@ -183,8 +183,8 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
     const Matrix4x4 toWorld = image.transform().localToWorldMatrix();
     const Rect fullArea = image.rectTransform().rect();
     const Color color = WithAlpha(image.color(), alpha);
-    batch_.SetTexture(sprite ? resources_.TextureFor(sprite->texture()) : atlas_.texture());
-    const Rect uv = sprite ? UvOf(*sprite) : atlas_.whiteUv();
+    batch_.SetTexture(sprite ? resources_.TextureFor(sprite->texture()) : ImmediateBatch::kNoTexture);
+    const Rect uv = sprite ? UvOf(*sprite) : Rect{};
     if (image.type() == ui::ImageType::Sliced && sprite && sprite->border() != Vector4(0.0f)) {
         // Nine parts: the border keeps its size (in canvas units as in sprite pixels), the middle stretches.
         const Rect& area = fullArea;
@@ -248,9 +248,9 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
 void InterfaceRenderer::DrawRawImage(const ui::RawImage& image, float alpha) {
     const std::shared_ptr<Texture> texture =
         image.textureName().empty() ? nullptr : NamedImages::FindTexture(image.textureName());
-    batch_.SetTexture(texture ? resources_.TextureFor(texture) : atlas_.texture());
+    batch_.SetTexture(texture ? resources_.TextureFor(texture) : ImmediateBatch::kNoTexture);
     Fill(image.rectTransform().rect(), image.transform().localToWorldMatrix(),
-         texture ? image.uvRect() : atlas_.whiteUv(), WithAlpha(image.color(), alpha));
+         texture ? image.uvRect() : Rect{}, WithAlpha(image.color(), alpha));
 }
 
 void InterfaceRenderer::DrawText(const ui::Text& text, float alpha) {
@@ -310,8 +310,8 @@ void InterfaceRenderer::DrawDeveloperWindows(int screenHeight) {
     for (const ui::GuiControl& control : ui::Gui::drawn()) {
         SetClip(flip(control.clip));
         const Rect area = flip(control.rect);
-        batch_.SetTexture(atlas_.texture());
-        const Rect plain = atlas_.whiteUv();
+        batch_.SetTexture(ImmediateBatch::kNoTexture);
+        const Rect plain{};
         switch (control.kind) {
             case ui::GuiControl::Kind::Window:
                 Fill(area, identity, plain, Color{0.1f, 0.1f, 0.12f, 0.85f});

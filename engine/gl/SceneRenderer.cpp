@@ -219,10 +219,10 @@ void DrawSprite(ImmediateBatch& batch, GpuResources& resources, const SpriteRend
 }
 
 // Every live particle on the camera's layers as a quad facing it.
-void DrawParticles(ImmediateBatch& batch, GpuResources& resources, const Camera& camera) {
+void DrawParticles(ImmediateBatch& batch, const Camera& camera) {
     const Vector3 right = camera.transform().right();
     const Vector3 up = camera.transform().up();
-    batch.SetTexture(resources.whiteTexture());
+    batch.SetTexture(ImmediateBatch::kNoTexture);
     for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
         if (!system->isActiveAndEnabled() || !OnLayers(camera, system->gameObject())) continue;
         for (const Particle& p : system->particles())
@@ -291,7 +291,8 @@ SceneRenderer::MeshUniforms SceneRenderer::UniformsFor(const Camera& camera) {
         Rgb(flat ? settings.ambientLight : settings.ambientSkyColor) * settings.ambientIntensity;
     uniforms.fogMode = settings.fog ? static_cast<int>(settings.fogMode) : 0;
     uniforms.fogColor = Rgb(settings.fogColor);
-    uniforms.fogParameters = Vector3{settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity};
+    const float fogRange = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-4f);
+    uniforms.fogParameters = Vector3{1.0f / fogRange, settings.fogEndDistance, settings.fogDensity};
     return uniforms;
 }
 
@@ -317,7 +318,7 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     glDepthMask(GL_FALSE);
     batch_.Begin(uniforms.viewProjection, drawCalls);
     for (const SpriteRenderer* sprite : contents.sprites) DrawSprite(batch_, resources_, *sprite);
-    DrawParticles(batch_, resources_, camera);
+    DrawParticles(batch_, camera);
     for (const StrokeRenderer* stroke : contents.strokes) DrawStroke(batch_, resources_, *stroke, camera);
     for (const WorldText* text : contents.texts) DrawWorldText(batch_, atlas_, *text);
     batch_.Flush();

@@ -52,7 +52,7 @@ private:
         Vector3 ambient{0.0f};
         int fogMode = 0;
         Vector3 fogColor{0.0f};
-        Vector3 fogParameters{0.0f};
+        Vector3 fogParameters{0.0f};  // one over the linear range, the linear end, the density
     };
     static MeshUniforms UniformsFor(const Camera& camera);
     // One instanced draw per batch, each through the program of its look.

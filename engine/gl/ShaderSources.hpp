@@ -3,7 +3,8 @@
 // The GLSL 3.30 sources of the device's programs.
 namespace engine::gl::shaders {
 
-// Meshes, instanced: per-instance matrix and colour. Each program is built for one look, so a pixel
+// Meshes, instanced: per-instance matrix and colour. uFogParameters holds, for linear fog, one over
+// its range and its end, else the density as z. Each program is built for one look, so a pixel
 // runs only the work it shows: LIT (lit by the sun and ambient light), TEXTURED (a main texture other
 // than plain white) and FOG_MODE (0 none, 1 linear, 2 exponential, 3 exponential squared) are
 // defined before the sources.
@@ -76,7 +77,7 @@ void main() {
 #if FOG_MODE != 0
     float d = length(vFromCamera);
 #if FOG_MODE == 1
-    float f = clamp((uFogParameters.y - d) / max(uFogParameters.y - uFogParameters.x, 1e-4), 0.0, 1.0);
+    float f = clamp((uFogParameters.y - d) * uFogParameters.x, 0.0, 1.0);
 #elif FOG_MODE == 2
     float f = exp(-uFogParameters.z * d);
 #else
@@ -114,33 +115,45 @@ out vec4 fragColor;
 void main() {
     float up = vRay.y * inversesqrt(dot(vRay, vRay));
     bool above = up >= 0.0;
-    float blend = smoothstep(0.0, above ? 0.5 : 0.15, abs(up));
+    float t = clamp(abs(up) * (above ? 2.0 : 1.0 / 0.15), 0.0, 1.0);
+    float blend = t * t * (3.0 - 2.0 * t);
     fragColor = vec4(mix(uEquator, above ? uSky : uGround, blend), 1.0);
 }
 )";
 
-// Coloured, textured triangles of the immediate batch.
+// Coloured triangles of the immediate batch, textured when TEXTURED is 1 (defined before the
+// sources), else of plain colour.
 inline constexpr const char* kBatchVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
+#if TEXTURED
 out vec2 vUv;
+#endif
 out vec4 vColor;
 void main() {
+#if TEXTURED
     vUv = aUv;
+#endif
     vColor = aColor;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* kBatchFragment = R"(#version 330 core
+#if TEXTURED
 in vec2 vUv;
-in vec4 vColor;
 uniform sampler2D uTexture;
+#endif
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     fragColor = texture(uTexture, vUv) * vColor;
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
