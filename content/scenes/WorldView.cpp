@@ -25,7 +25,7 @@ constexpr Vector3 kCameraPosition{4.0f, 3.0f, -8.0f};
 // The camera looks past the raft's left, so the raft shows beside the menu in the middle.
 constexpr Vector3 kCameraAim{-4.5f, 0.3f, 0.0f};
 constexpr float kSeaSize = 2000.0f;
-constexpr int kSeaCells = 64;
+constexpr int kSeaCells = 4;  // flat and lit alike all over: more cells only add tiny far triangles
 constexpr float kFloorSide = 2.0f;
 constexpr float kFloorThickness = 0.25f;
 constexpr float kFloorGap = 0.06f;

@@ -74,6 +74,12 @@ void GlDevice::BeginFrame() {
     sceneShown_ = false;
     resources_.DropUnused();
     std::erase_if(targets_, [](const auto& t) { return t.second.texture.expired(); });
+    screenClearPending_ = true;
+}
+
+void GlDevice::ClearScreenIfPending() {
+    if (!screenClearPending_) return;
+    screenClearPending_ = false;
     const auto [width, height] = screenSize_();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -124,26 +130,37 @@ bool GlDevice::BindTarget(const std::shared_ptr<RenderTexture>& texture) {
 void GlDevice::DrawCamera(Camera& camera) {
     const std::shared_ptr<RenderTexture>& texture = camera.targetTexture();
     const bool toTexture = texture != nullptr;
+    const Rect pixels = camera.pixelRect();
+    const CameraClearFlags flags = camera.clearFlags();
+    // Clearing both and drawn to every pixel: nothing of the frame's first clear would show.
+    bool clearsWholeScreen = false;
     if (toTexture) {
         if (texture->width() == 0 || texture->height() == 0 || !BindTarget(texture)) return;
     } else {
         sceneShown_ = true;
         if (HiddenByLaterCamera(camera)) return;
+        const auto [width, height] = screenSize_();
+        clearsWholeScreen = ClearsColor(flags) && Covers(pixels, Rect{0.0f, 0.0f, static_cast<float>(width),
+                                                                      static_cast<float>(height)});
+        if (clearsWholeScreen)
+            screenClearPending_ = false;
+        else
+            ClearScreenIfPending();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    const Rect pixels = camera.pixelRect();
     if (pixels.width < 1.0f || pixels.height < 1.0f) return;
     SetViewport(pixels);
     glEnable(GL_SCISSOR_TEST);
-    const CameraClearFlags flags = camera.clearFlags();
     GLbitfield clear = 0;
-    if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
+    if (flags == CameraClearFlags::SolidColor) {
         const Color background = camera.backgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
         clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-    } else if (flags == CameraClearFlags::Depth) {
+    } else if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::Depth) {
+        // The sky is drawn over every pixel the meshes leave, so a skybox needs no colour cleared.
         clear = GL_DEPTH_BUFFER_BIT;
     }
+    if (clearsWholeScreen) clear |= GL_STENCIL_BUFFER_BIT;
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);
     scene_.Draw(camera, drawCalls_);
@@ -155,6 +172,7 @@ void GlDevice::DrawCamera(Camera& camera) {
 }
 
 void GlDevice::DrawInterface() {
+    ClearScreenIfPending();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const auto [width, height] = screenSize_();
     interface_.Draw(width, height, sceneShown_, drawCalls_);
@@ -164,6 +182,7 @@ void GlDevice::DrawInterface() {
 PixelBlock GlDevice::ReadScreen() {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    ClearScreenIfPending();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const auto [width, height] = screenSize_();
     PixelBlock block{width, height, ReadBound(width, height)};

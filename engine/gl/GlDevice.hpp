@@ -46,6 +46,9 @@ private:
     };
 
     void BeginFrame();
+    // The frame starts black and without depth, cleared once something would show it: a camera that
+    // clears all of the screen itself leaves no need.
+    void ClearScreenIfPending();
     void DrawInterface();
     // Binds the target texture's framebuffer, made or remade to its size; false (logged once per
     // size) when the device cannot draw into one of that size.
@@ -62,6 +65,7 @@ private:
     Event<>::Id afterRender_ = 0;
     int drawCalls_ = 0;
     bool sceneShown_ = false;  // some camera drew to the screen this frame
+    bool screenClearPending_ = false;
     int drawCallsLastFrame_ = 0;
 };
 

@@ -8,7 +8,6 @@ namespace engine::gl {
 namespace {
 
 constexpr int kPadding = 1;
-constexpr int kWhiteBlock = 4;
 constexpr int kLargestPixelSize = 256;
 
 }  // namespace
@@ -23,21 +22,14 @@ GlyphAtlas::GlyphAtlas() : texture_(MakeTexture()) {
 }
 
 void GlyphAtlas::Restart() {
-    std::vector<unsigned char> empty(static_cast<size_t>(kSide) * kSide * 4, 0);
-    for (int y = 0; y < kWhiteBlock; ++y)
-        std::fill_n(empty.begin() + static_cast<std::ptrdiff_t>(y) * kSide * 4, kWhiteBlock * 4, 255);
+    const std::vector<unsigned char> empty(static_cast<size_t>(kSide) * kSide * 4, 0);
     glBindTexture(GL_TEXTURE_2D, texture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, empty.data());
     glyphs_.clear();
-    penX_ = kWhiteBlock + kPadding;
+    penX_ = 0;
     penY_ = 0;
-    rowHeight_ = kWhiteBlock;
-}
-
-Rect GlyphAtlas::whiteUv() const {
-    const float centre = static_cast<float>(kWhiteBlock) * 0.5f / static_cast<float>(kSide);
-    return Rect{centre, centre, 0.0f, 0.0f};
+    rowHeight_ = 0;
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {

@@ -21,10 +21,9 @@ struct AtlasGlyph {
 };
 
 // Glyph pictures rendered with the fonts' own outlines into one texture, packed in rows: white with
-// the glyph's coverage as alpha, so tinting gives the text's colour. A white block in its corner
-// serves plain rectangles, so an interface of texts and plain images draws from this one texture.
-// When the texture is full it starts again empty; glyphs already handed out for the frame being
-// drawn must be asked for again, so the interface asks per glyph as it draws.
+// the glyph's coverage as alpha, so tinting gives the text's colour. When the texture is full it starts again
+// empty; glyphs already handed out for the frame being drawn must be asked for again, so the interface asks
+// per glyph as it draws.
 class GlyphAtlas {
 public:
     static constexpr int kSide = 1024;
@@ -36,8 +35,6 @@ public:
     AtlasGlyph Glyph(const ui::FontFace& face, char32_t codePoint, float pixelSize,
                      const std::function<void()>& beforeRestart);
     GLuint texture() const { return texture_.get(); }
-    // Texture coordinates inside the white block.
-    Rect whiteUv() const;
 
 private:
     using Key = std::tuple<const ui::FontFace*, char32_t, int>;

@@ -7,7 +7,8 @@
 namespace engine::gl {
 
 ImmediateBatch::ImmediateBatch()
-    : program_(shaders::kBatchVertex, shaders::kBatchFragment),
+    : textured_(shaders::kBatchVertex, shaders::kBatchFragment, "#define TEXTURED 1"),
+      plain_(shaders::kBatchVertex, shaders::kBatchFragment, "#define TEXTURED 0"),
       vertexArray_(MakeVertexArray()),
       buffer_(MakeBuffer()) {
     glBindVertexArray(vertexArray_.get());
@@ -35,9 +36,11 @@ ImmediateBatch::ImmediateBatch()
 void ImmediateBatch::Begin(const Matrix4x4& viewProjection, int& drawCalls) {
     Flush();
     drawCalls_ = &drawCalls;
-    program_.Use();
-    program_.Set("uViewProjection", viewProjection);
-    program_.Set("uTexture", 0);
+    plain_.Use();
+    plain_.Set("uViewProjection", viewProjection);
+    textured_.Use();
+    textured_.Set("uViewProjection", viewProjection);
+    textured_.Set("uTexture", 0);
 }
 
 void ImmediateBatch::SetTexture(GLuint texture) {
@@ -61,7 +64,7 @@ void ImmediateBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const 
 
 void ImmediateBatch::Flush() {
     if (vertices_.empty()) return;
-    program_.Use();
+    (texture_ == kNoTexture ? plain_ : textured_).Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindSampler(0, clampSampler_.get());

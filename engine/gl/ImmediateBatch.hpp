@@ -24,7 +24,9 @@ public:
 
     // Starts a run of drawing with this projection; the draw calls made are counted into `drawCalls`.
     void Begin(const Matrix4x4& viewProjection, int& drawCalls);
-    // Later triangles use this texture; switching textures draws what was gathered.
+    // Later triangles show plain colour, without a texture's cost for each pixel.
+    static constexpr GLuint kNoTexture = 0;
+    // Later triangles use this texture (or none); switching textures draws what was gathered.
     void SetTexture(GLuint texture);
     // Two triangles over four corners in order around the quad, with their texture coordinates.
     void Quad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uv, const Color& color);
@@ -33,12 +35,13 @@ public:
     void Flush();
 
 private:
-    Program program_;
+    Program textured_;
+    Program plain_;
     VertexArray vertexArray_;
     Buffer buffer_;
     Sampler clampSampler_;  // sprites and the interface do not repeat their pictures
     std::vector<BatchVertex> vertices_;
-    GLuint texture_ = 0;
+    GLuint texture_ = kNoTexture;
     int* drawCalls_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/gl/RadialFill.hpp"
 #include "engine/gl/TextPlacement.hpp"
@@ -102,6 +103,7 @@ void InterfaceRenderer::Draw(int screenWidth, int screenHeight, bool sceneShown,
               Rect{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)},
               ui::TextAnchor::MiddleCenter, Color{0.7f, 0.7f, 0.7f, 1.0f}, kNoticeFontSize);
 
+    FindFreshGroups();
     std::vector<ui::Canvas*> roots;
     for (ui::Canvas* canvas : ui::Canvas::AllCanvases())
         if (canvas->isRootCanvas()) roots.push_back(canvas);
@@ -134,6 +136,15 @@ void InterfaceRenderer::SetClip(const Clip& clip) {
               static_cast<GLsizei>(std::ceil(clip->yMax()) - static_cast<float>(y)));
 }
 
+void InterfaceRenderer::FindFreshGroups() {
+    aboveFreshGroups_.clear();
+    for (const ui::CanvasGroup* group : FindObjectsOfType<ui::CanvasGroup>()) {
+        if (!group->isActiveAndEnabled() || !group->ignoreParentGroups()) continue;
+        const Transform* above = group->transform().parent();
+        while (above && aboveFreshGroups_.insert(above).second) above = above->parent();
+    }
+}
+
 void InterfaceRenderer::Walk(const Transform& transform, const Clip& clip, float groupAlpha) {
     const SceneObject& object = transform.gameObject();
     if (!object.activeInHierarchy()) return;
@@ -152,6 +163,7 @@ void InterfaceRenderer::Walk(const Transform& transform, const Clip& clip, float
             }
         });
     }
+    if (alpha <= 0.0f && !aboveFreshGroups_.contains(&transform)) return;  // nothing below shows
     Clip inner = clip;
     if (mask) inner = ScreenBox(ui::RectOf(*mask), clip);
     for (const Transform* child : transform.children()) Walk(*child, inner, alpha);
@@ -171,8 +183,8 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
     const Matrix4x4 toWorld = image.transform().localToWorldMatrix();
     const Rect fullArea = image.rectTransform().rect();
     const Color color = WithAlpha(image.color(), alpha);
-    batch_.SetTexture(sprite ? resources_.TextureFor(sprite->texture()) : atlas_.texture());
-    const Rect uv = sprite ? UvOf(*sprite) : atlas_.whiteUv();
+    batch_.SetTexture(sprite ? resources_.TextureFor(sprite->texture()) : ImmediateBatch::kNoTexture);
+    const Rect uv = sprite ? UvOf(*sprite) : Rect{};
     if (image.type() == ui::ImageType::Sliced && sprite && sprite->border() != Vector4(0.0f)) {
         // Nine parts: the border keeps its size (in canvas units as in sprite pixels), the middle stretches.
         const Rect& area = fullArea;
@@ -236,9 +248,9 @@ void InterfaceRenderer::DrawImage(const ui::Image& image, float alpha) {
 void InterfaceRenderer::DrawRawImage(const ui::RawImage& image, float alpha) {
     const std::shared_ptr<Texture> texture =
         image.textureName().empty() ? nullptr : NamedImages::FindTexture(image.textureName());
-    batch_.SetTexture(texture ? resources_.TextureFor(texture) : atlas_.texture());
+    batch_.SetTexture(texture ? resources_.TextureFor(texture) : ImmediateBatch::kNoTexture);
     Fill(image.rectTransform().rect(), image.transform().localToWorldMatrix(),
-         texture ? image.uvRect() : atlas_.whiteUv(), WithAlpha(image.color(), alpha));
+         texture ? image.uvRect() : Rect{}, WithAlpha(image.color(), alpha));
 }
 
 void InterfaceRenderer::DrawText(const ui::Text& text, float alpha) {
@@ -298,8 +310,8 @@ void InterfaceRenderer::DrawDeveloperWindows(int screenHeight) {
     for (const ui::GuiControl& control : ui::Gui::drawn()) {
         SetClip(flip(control.clip));
         const Rect area = flip(control.rect);
-        batch_.SetTexture(atlas_.texture());
-        const Rect plain = atlas_.whiteUv();
+        batch_.SetTexture(ImmediateBatch::kNoTexture);
+        const Rect plain{};
         switch (control.kind) {
             case ui::GuiControl::Kind::Window:
                 Fill(area, identity, plain, Color{0.1f, 0.1f, 0.12f, 0.85f});

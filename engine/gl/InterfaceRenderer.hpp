@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/gl/GlyphAtlas.hpp"
@@ -34,6 +35,9 @@ private:
     // Screen rectangle in pixels, origin bottom left.
     using Clip = std::optional<Rect>;
 
+    // The transforms above canvas groups that ignore the groups above them: below a group of no
+    // alpha, only these lead to anything drawn.
+    void FindFreshGroups();
     // `groupAlpha`: what the canvas groups above the transform make of its alpha.
     void Walk(const Transform& transform, const Clip& clip, float groupAlpha);
     void SetClip(const Clip& clip);
@@ -55,6 +59,7 @@ private:
     ImmediateBatch& batch_;
     GlyphAtlas atlas_;
     Clip clip_;
+    std::unordered_set<const Transform*> aboveFreshGroups_;
 };
 
 }  // namespace engine::gl

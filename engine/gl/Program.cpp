@@ -2,14 +2,27 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace engine::gl {
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
+// The source with `defines` after its first line, the version.
+std::string WithDefines(std::string_view source, std::string_view defines) {
+    const size_t lineEnd = source.find('\n');
+    if (defines.empty() || lineEnd == std::string_view::npos) return std::string(source);
+    std::string text(source.substr(0, lineEnd + 1));
+    text += defines;
+    if (defines.back() != '\n') text += '\n';
+    text += source.substr(lineEnd + 1);
+    return text;
+}
+
+GLuint Compile(GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -24,9 +37,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-Program::Program(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+Program::Program(const char* vertexSource, const char* fragmentSource, std::string_view defines) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, WithDefines(vertexSource, defines));
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, WithDefines(fragmentSource, defines));
     name_ = ProgramName(glCreateProgram());
     glAttachShader(name_.get(), vertex);
     glAttachShader(name_.get(), fragment);

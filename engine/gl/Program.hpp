@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/gl/GlHandle.hpp"
 #include "engine/math/Vector.hpp"
@@ -11,7 +12,8 @@ namespace engine::gl {
 // the sources are ours, so it is a programming error.
 class Program {
 public:
-    Program(const char* vertexSource, const char* fragmentSource);
+    // `defines` ("#define NAME VALUE" lines) go after each source's version line.
+    Program(const char* vertexSource, const char* fragmentSource, std::string_view defines = {});
 
     void Use() const { glUseProgram(name_.get()); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(name_.get(), name); }

@@ -219,10 +219,10 @@ void DrawSprite(ImmediateBatch& batch, GpuResources& resources, const SpriteRend
 }
 
 // Every live particle on the camera's layers as a quad facing it.
-void DrawParticles(ImmediateBatch& batch, GpuResources& resources, const Camera& camera) {
+void DrawParticles(ImmediateBatch& batch, const Camera& camera) {
     const Vector3 right = camera.transform().right();
     const Vector3 up = camera.transform().up();
-    batch.SetTexture(resources.whiteTexture());
+    batch.SetTexture(ImmediateBatch::kNoTexture);
     for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
         if (!system->isActiveAndEnabled() || !OnLayers(camera, system->gameObject())) continue;
         for (const Particle& p : system->particles())
@@ -252,7 +252,6 @@ void DrawStroke(ImmediateBatch& batch, GpuResources& resources, const StrokeRend
 SceneRenderer::SceneRenderer(GpuResources& resources, ImmediateBatch& batch)
     : resources_(resources),
       batch_(batch),
-      meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment),
       skyProgram_(shaders::kSkyVertex, shaders::kSkyFragment),
       emptyVertexArray_(MakeVertexArray()) {}
 
@@ -277,26 +276,28 @@ void SceneRenderer::DrawSky(const Camera& camera, int& drawCalls) {
     ++drawCalls;
 }
 
-void SceneRenderer::SetLighting(const Camera& camera) {
+SceneRenderer::MeshUniforms SceneRenderer::UniformsFor(const Camera& camera) {
     const RenderSettings& settings = RenderSettings::current();
-    const Light* sun = SunOf();
-    meshProgram_.Set("uLightDirection", sun ? sun->transform().forward() : Vector3{0.0f, -1.0f, 0.0f});
-    const Color lightColor = sun ? sun->color() : Color{0, 0, 0, 1};
-    const float intensity = sun ? sun->intensity() : 0.0f;
-    meshProgram_.Set("uLightColor", Vector3{lightColor.r, lightColor.g, lightColor.b} * intensity);
+    MeshUniforms uniforms;
+    uniforms.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    uniforms.cameraPosition = camera.transform().position();
+    if (const Light* sun = SunOf()) {
+        uniforms.lightDirection = sun->transform().forward();
+        uniforms.lightColor = Rgb(sun->color()) * sun->intensity();
+    }
     const bool flat =
         settings.ambientMode == AmbientMode::Flat || settings.ambientMode == AmbientMode::Custom;
-    const Color ambient = flat ? settings.ambientLight : settings.ambientSkyColor;
-    meshProgram_.Set("uAmbient", Vector3{ambient.r, ambient.g, ambient.b} * settings.ambientIntensity);
-    meshProgram_.Set("uCameraPosition", camera.transform().position());
-    meshProgram_.Set("uFogMode", settings.fog ? static_cast<int>(settings.fogMode) : 0);
-    meshProgram_.Set("uFogColor", Vector3{settings.fogColor.r, settings.fogColor.g, settings.fogColor.b});
-    meshProgram_.Set("uFogParameters",
-                     Vector3{settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity});
+    uniforms.ambient =
+        Rgb(flat ? settings.ambientLight : settings.ambientSkyColor) * settings.ambientIntensity;
+    uniforms.fogMode = settings.fog ? static_cast<int>(settings.fogMode) : 0;
+    uniforms.fogColor = Rgb(settings.fogColor);
+    const float fogRange = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-4f);
+    uniforms.fogParameters = Vector3{1.0f / fogRange, settings.fogEndDistance, settings.fogDensity};
+    return uniforms;
 }
 
 void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
-    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const MeshUniforms uniforms = UniformsFor(camera);
     skins_.DropUnused();
     const SceneContents contents = Gather(camera, resources_, skins_);
 
@@ -307,24 +308,17 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
                                                [](const MeshBatch& b) { return b.transparent; });
     const std::span<const MeshBatch> opaque(contents.batches.begin(), firstTransparent);
     const std::span<const MeshBatch> transparent(firstTransparent, contents.batches.end());
-    meshProgram_.Use();
-    meshProgram_.Set("uViewProjection", viewProjection);
-    meshProgram_.Set("uMainTexture", 0);
-    SetLighting(camera);
-    DrawMeshBatches(opaque, drawCalls);
-    if (camera.clearFlags() == CameraClearFlags::Skybox) {
-        DrawSky(camera, drawCalls);
-        meshProgram_.Use();  // its values stay set
-    }
-    DrawMeshBatches(transparent, drawCalls);
+    DrawMeshBatches(opaque, uniforms, drawCalls);
+    if (camera.clearFlags() == CameraClearFlags::Skybox) DrawSky(camera, drawCalls);
+    DrawMeshBatches(transparent, uniforms, drawCalls);
 
     // Sprites, particles, strokes and texts blend over the meshes without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    batch_.Begin(viewProjection, drawCalls);
+    batch_.Begin(uniforms.viewProjection, drawCalls);
     for (const SpriteRenderer* sprite : contents.sprites) DrawSprite(batch_, resources_, *sprite);
-    DrawParticles(batch_, resources_, camera);
+    DrawParticles(batch_, camera);
     for (const StrokeRenderer* stroke : contents.strokes) DrawStroke(batch_, resources_, *stroke, camera);
     for (const WorldText* text : contents.texts) DrawWorldText(batch_, atlas_, *text);
     batch_.Flush();
@@ -332,19 +326,36 @@ void SceneRenderer::Draw(const Camera& camera, int& drawCalls) {
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::DrawMeshBatches(std::span<const MeshBatch> batches, int& drawCalls) {
+void SceneRenderer::DrawMeshBatches(std::span<const MeshBatch> batches, const MeshUniforms& uniforms,
+                                    int& drawCalls) {
     glActiveTexture(GL_TEXTURE0);
+    const Program* current = nullptr;
     for (const MeshBatch& batch : batches) {
         if (batch.transparent) {  // the opaque ones came first
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        meshProgram_.Set("uLit", Contains(batch.shaderName, "Unlit") ? 0 : 1);
+        const GLuint texture = resources_.TextureFor(batch.texture);
+        const MeshLook look{!Contains(batch.shaderName, "Unlit"), texture != resources_.whiteTexture(),
+                            uniforms.fogMode};
+        const Program& program = meshPrograms_.For(look);
+        if (&program != current) {
+            current = &program;
+            program.Use();
+            program.Set("uViewProjection", uniforms.viewProjection);
+            program.Set("uCameraPosition", uniforms.cameraPosition);
+            program.Set("uMainTexture", 0);
+            program.Set("uLightDirection", uniforms.lightDirection);
+            program.Set("uLightColor", uniforms.lightColor);
+            program.Set("uAmbient", uniforms.ambient);
+            program.Set("uFogColor", uniforms.fogColor);
+            program.Set("uFogParameters", uniforms.fogParameters);
+        }
         const Vector2 scale = batch.material->mainTextureScale();
         const Vector2 offset = batch.material->mainTextureOffset();
-        meshProgram_.Set("uTextureScaleOffset", Vector4{scale.x, scale.y, offset.x, offset.y});
-        glBindTexture(GL_TEXTURE_2D, resources_.TextureFor(batch.texture));
+        program.Set("uTextureScaleOffset", Vector4{scale.x, scale.y, offset.x, offset.y});
+        glBindTexture(GL_TEXTURE_2D, texture);
         glBindBuffer(GL_ARRAY_BUFFER, resources_.instanceBuffer());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(InstanceData)),
                      batch.instances.data(), GL_STREAM_DRAW);

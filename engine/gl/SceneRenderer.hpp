@@ -5,6 +5,7 @@
 #include "engine/gl/GlyphAtlas.hpp"
 #include "engine/gl/GpuResources.hpp"
 #include "engine/gl/ImmediateBatch.hpp"
+#include "engine/gl/MeshPrograms.hpp"
 #include "engine/gl/Program.hpp"
 #include "engine/gl/SkinnedMeshes.hpp"
 #include "engine/render/Material.hpp"
@@ -42,13 +43,24 @@ private:
     // the skybox material's colour when there is one. Drawn after the opaque meshes at the far
     // plane, so only the pixels they left uncovered are shaded.
     void DrawSky(const Camera& camera, int& drawCalls);
-    void SetLighting(const Camera& camera);
-    // One instanced draw per batch.
-    void DrawMeshBatches(std::span<const MeshBatch> batches, int& drawCalls);
+    // What every mesh program of one camera's drawing is given.
+    struct MeshUniforms {
+        Matrix4x4 viewProjection{1.0f};
+        Vector3 cameraPosition{0.0f};
+        Vector3 lightDirection{0.0f, -1.0f, 0.0f};
+        Vector3 lightColor{0.0f};
+        Vector3 ambient{0.0f};
+        int fogMode = 0;
+        Vector3 fogColor{0.0f};
+        Vector3 fogParameters{0.0f};  // one over the linear range, the linear end, the density
+    };
+    static MeshUniforms UniformsFor(const Camera& camera);
+    // One instanced draw per batch, each through the program of its look.
+    void DrawMeshBatches(std::span<const MeshBatch> batches, const MeshUniforms& uniforms, int& drawCalls);
 
     GpuResources& resources_;
     ImmediateBatch& batch_;
-    Program meshProgram_;
+    MeshPrograms meshPrograms_;
     Program skyProgram_;
     VertexArray emptyVertexArray_;
     GlyphAtlas atlas_;  // of the texts in the world

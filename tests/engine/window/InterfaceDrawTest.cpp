@@ -116,6 +116,26 @@ TEST_F(InterfaceDrawTest, CanvasGroupAlphaFadesWhatIsBelowIt) {
     EXPECT_TRUE(Near(At(screen, 120, 30), {255, 255, 255, 255}));
 }
 
+TEST_F(InterfaceDrawTest, BelowAHiddenGroupOnlyAGroupIgnoringItsParentsShows) {
+    auto& hidden = Box("Hidden", {0, 0, kWidth, kHeight});
+    hidden.AddComponent<CanvasGroup>().SetAlpha(0.0f);
+    Filled("Faded", {10, 10, 50, 50}, {1, 0, 0, 1}, &RectOf(hidden));
+    auto& between = Box("Between", {0, 0, kWidth, kHeight}, &RectOf(hidden));
+    auto& fresh = Box("Fresh", {0, 0, kWidth, kHeight}, &RectOf(between));
+    CanvasGroup& freshGroup = fresh.AddComponent<CanvasGroup>();
+    freshGroup.SetIgnoreParentGroups(true);
+    Filled("Shown", {100, 10, 50, 50}, {1, 0, 0, 1}, &RectOf(fresh));
+
+    PixelBlock screen = Frame();
+    EXPECT_FALSE(Red(At(screen, 30, 30)));
+    EXPECT_TRUE(Red(At(screen, 120, 30)));
+
+    freshGroup.SetIgnoreParentGroups(false);
+    screen = Frame();
+    EXPECT_FALSE(Red(At(screen, 30, 30)));
+    EXPECT_FALSE(Red(At(screen, 120, 30)));
+}
+
 TEST_F(InterfaceDrawTest, CanvasesDrawInSortOrderAndImagesShowTheirSprites) {
     auto texture = std::make_shared<engine::Texture2D>(2, 1);
     texture->SetPixel(0, 0, {0, 1, 0, 1});

@@ -105,6 +105,40 @@ TEST_F(SceneDrawTest, SkyboxCamerasShowSkyAboveTheHorizonAndGroundBelow) {
     }
 }
 
+// The sky paints what the meshes leave, whether the camera has the whole window or a part of it:
+// nothing of an earlier frame stays, and the rest of the window starts black.
+struct SkyboxViewportCase {
+    engine::Rect rect;
+    bool leftEdgeIsSky;  // else black
+};
+
+class SkyboxViewportTest : public WindowTest, public testing::WithParamInterface<SkyboxViewportCase> {};
+
+TEST_P(SkyboxViewportTest, FramesKeepNothingOfTheFrameBeforeAndTheRestOfTheWindowIsBlack) {
+    engine::Camera& camera = AddCamera();
+    camera.SetClearFlags(engine::CameraClearFlags::Skybox);
+    camera.SetRect(GetParam().rect);
+    AddSun();
+    auto& box = AddMesh(PrimitiveMesh::Box, {0.5f, 0.0f, 3.0f}, Coloured({1.0f, 0.0f, 0.0f, 1.0f}));
+    const int boxX = kWidth * 3 / 4;
+    const Color32 lit = At(Frame(), boxX, kHeight / 2);
+    EXPECT_GT(lit.r, 150);
+    EXPECT_LT(lit.g, 60);
+
+    box.gameObject().SetActive(false);
+    const PixelBlock screen = Frame();
+    const Color32 equator = engine::ToColor32(engine::RenderSettings::current().ambientEquatorColor);
+    const Color32 uncovered = At(screen, boxX, kHeight / 2);
+    EXPECT_TRUE(Near(uncovered, equator, 6)) << int(uncovered.r) << "," << int(uncovered.g);
+    const Color32 edge = At(screen, 0, kHeight / 2);
+    EXPECT_TRUE(Near(edge, GetParam().leftEdgeIsSky ? equator : Color32{0, 0, 0, 255}, 6))
+        << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewports, SkyboxViewportTest,
+                         testing::Values(SkyboxViewportCase{{0.0f, 0.0f, 1.0f, 1.0f}, true},
+                                         SkyboxViewportCase{{0.5f, 0.0f, 0.5f, 1.0f}, false}));
+
 TEST_F(SceneDrawTest, FogFadesDistantObjectsToTheFogColour) {
     AddCamera();
     AddSun();
