@@ -119,8 +119,12 @@ TEST_F(RaftPlaythroughTest, ANewRaftIsPlayedSavedAndContinuedAcrossARestart) {
     ASSERT_GT(props.spawnedObjects.size(), 0u) << "debris lies around the raft";
     const size_t laidOut = props.spawnedObjects.size() + props.spawnCommands.size();
 
-    // Hook and take debris.
-    engine::Ref<WaterFloating> debris = props.spawnedObjects.front();
+    // Hook and take debris that has not drifted into the raft yet (the pieces lie at random).
+    const auto free = std::ranges::find_if(props.spawnedObjects, [](const engine::Ref<WaterFloating>& piece) {
+        return piece && !piece->reachedDovo;
+    });
+    ASSERT_NE(free, props.spawnedObjects.end()) << "debris drifts free of the raft";
+    engine::Ref<WaterFloating> debris = *free;
     const auto& contents = *debris->pickable->slotModel;
     ASSERT_FALSE(contents.IsEmpty()) << "debris holds something";
     const auto found = static_cast<ItemType>(contents.propID.front());
