@@ -2,6 +2,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/NetworkView.hpp"
 
 namespace engine {
@@ -10,6 +11,11 @@ namespace {
 using namespace protocol;
 
 constexpr const char* kSceneProperty = "curScn";
+
+void StartLife(SceneObject& object) {
+    for (Component* component : object.GetComponentsInChildren<Component>(true))
+        if (auto* listener = dynamic_cast<NetInstantiateListener*>(component)) listener->OnNetInstantiate();
+}
 
 }  // namespace
 
@@ -97,6 +103,7 @@ bool NetObjects::SetUp(SceneObject& object, const InstantiationRecord& record) {
     }
     objects_[record.instantiationId] = NetObject{Ref<SceneObject>(object), record.creator};
     object.SetActive(true);
+    StartLife(object);
     return true;
 }
 

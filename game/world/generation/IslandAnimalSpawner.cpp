@@ -10,6 +10,7 @@
 #include "engine/net/RoomService.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/NetTemplatePool.hpp"
 #include "game/world/generation/GroundBelow.hpp"
 
 namespace Torvane::Island {
@@ -39,6 +40,7 @@ void IslandAnimalSpawner::Spawn(std::optional<engine::Vector3> moveTo) {
 void IslandAnimalSpawner::Create(const std::string& templateName, std::optional<engine::Vector3> moveTo) {
     const engine::Vector3 ground = GroundBelow(transform().position(), kGroundRay);
     engine::SceneObject* made = nullptr;
+    NetTemplatePool::Register(templateName);
     if (LobbyController::InRoom()) {
         if (!LobbyController::IsMasterClient()) return;
         made = engine::RoomService::Get().Instantiate(templateName, ground, transform().rotation());
