@@ -48,7 +48,8 @@ void NetTemplatePool::Unregister(const std::string& templateName) {
     cached_.erase(it);
 }
 
-engine::SceneObject* NetTemplatePool::Instantiate(const std::string& templateName, const engine::Vector3& position,
+engine::SceneObject* NetTemplatePool::Instantiate(const std::string& templateName,
+                                                  const engine::Vector3& position,
                                                   const engine::Quaternion& rotation) {
     const auto it = cached_.find(templateName);
     if (it == cached_.end()) {
@@ -86,7 +87,8 @@ void NetTemplatePool::Destroy(engine::SceneObject& object) {
         return;
     }
     std::vector<engine::Ref<engine::SceneObject>>& cached = it->second;
-    const bool kept = std::any_of(cached.begin(), cached.end(),
-                                  [&](const engine::Ref<engine::SceneObject>& copy) { return copy.get() == &object; });
+    const bool kept =
+        std::any_of(cached.begin(), cached.end(),
+                    [&](const engine::Ref<engine::SceneObject>& copy) { return copy.get() == &object; });
     if (!kept) cached.emplace_back(object);
 }

@@ -26,9 +26,11 @@ void AnimalGenerator::Generate() {
 // Every peer registers the animal with the room's pool, so the master's animals reach the guests.
 void AnimalGenerator::RegisterNetTemplate() const {
     try {
-        AssetsPreloader::GetGameTemplate(_assetReference, [](const AssetDownloadResponse<GameTemplate>& response) {
-            if (response.result) NetTemplatePool::Register(response.result->templateName);
-        });
+        AssetsPreloader::GetGameTemplate(_assetReference,
+                                         [](const AssetDownloadResponse<GameTemplate>& response) {
+                                             if (response.result)
+                                                 NetTemplatePool::Register(response.result->templateName);
+                                         });
     } catch (const std::exception& failure) {
         engine::LogWarning(std::string("The animal template is not registered: ") + failure.what(), this);
     }
