@@ -12,9 +12,10 @@ using namespace protocol;
 
 constexpr const char* kSceneProperty = "curScn";
 
-void StartLife(SceneObject& object) {
+template <class Hear>
+void TellListeners(SceneObject& object, Hear&& hear) {
     for (Component* component : object.GetComponentsInChildren<Component>(true))
-        if (auto* listener = dynamic_cast<NetInstantiateListener*>(component)) listener->OnNetInstantiate();
+        if (auto* listener = dynamic_cast<NetInstantiateListener*>(component)) hear(*listener);
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ bool NetObjects::SetUp(SceneObject& object, const InstantiationRecord& record) {
     }
     objects_[record.instantiationId] = NetObject{Ref<SceneObject>(object), record.creator};
     object.SetActive(true);
-    StartLife(object);
+    TellListeners(object, [](NetInstantiateListener& listener) { listener.OnNetInstantiate(); });
     return true;
 }
 
@@ -141,6 +142,7 @@ void NetObjects::DestroyLocally(int32_t instantiationId) {
     if (!object) return;
     object->SetActive(false);
     for (NetworkView* view : object->GetComponentsInChildren<NetworkView>(true)) views_.UnregisterView(*view);
+    TellListeners(*object, [](NetInstantiateListener& listener) { listener.OnNetDestroy(); });
     pool_->Destroy(*object);
 }
 

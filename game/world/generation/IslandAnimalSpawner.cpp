@@ -49,14 +49,22 @@ void IslandAnimalSpawner::Create(const std::string& templateName, std::optional<
     }
     if (!made) return;
     animal = engine::Ref<engine::SceneObject>(*made);
+    const engine::NetworkView* view = made->GetComponent<engine::NetworkView>();
+    animalInstantiation_ = view ? view->instantiationId() : 0;
     if (moveTo) made->transform().SetPosition(*moveTo);
     lastPosition = made->transform().position();
     spawned = true;
 }
 
+bool IslandAnimalSpawner::OwnsAnimal() const {
+    if (!animal || animalInstantiation_ <= 0) return static_cast<bool>(animal);
+    const engine::NetworkView* view = animal->GetComponent<engine::NetworkView>();
+    return animal->activeSelf() && view && view->instantiationId() == animalInstantiation_;
+}
+
 void IslandAnimalSpawner::Respawn() {
     if (!spawned) return;
-    if (animal) {
+    if (OwnsAnimal()) {
         const engine::NetworkView* view = animal->GetComponent<engine::NetworkView>();
         if (!view || view->isSceneView() || !engine::RoomService::Get().Destroy(*animal))
             engine::Destroy(*animal);
@@ -66,7 +74,7 @@ void IslandAnimalSpawner::Respawn() {
 }
 
 void IslandAnimalSpawner::Update() {
-    if (animal) lastPosition = animal->transform().position();
+    if (OwnsAnimal()) lastPosition = animal->transform().position();
 }
 
 }  // namespace Torvane::Island
