@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/net/Room.hpp"
 #include "engine/net/NetInstantiateListener.hpp"
+#include "engine/net/Room.hpp"
 #include "engine/net/RpcTable.hpp"
 #include "game/items/PickableWire.hpp"
 #include "game/items/SlotModel.hpp"
@@ -23,7 +23,9 @@ class WaterFloating;
 // Something in the world that can be taken into the inventory: its contents and how they are
 // taken. In a room a guest takes at once and claims what it took from the master, which replays
 // the take against its copy of that guest's cells and sends back what did not fit.
-class BasePickable : public engine::Behaviour, public engine::RpcReceiver, public engine::NetInstantiateListener {
+class BasePickable : public engine::Behaviour,
+                     public engine::RpcReceiver,
+                     public engine::NetInstantiateListener {
 public:
     using SlotModel = Torvane::UI::Slots::SlotModel;
     using SlotModel_t = Torvane::UI::Slots::SlotModel_t;

@@ -22,7 +22,9 @@ class SmoothPositionView;
 // the raft it runs into and rises again, can be caught by the thrown hook and pulled to the raft,
 // and is sent back upstream when it drifts too far. `WaterFloatingSystem` moves it once per
 // physics step.
-class WaterFloating : public engine::Behaviour, public engine::RpcReceiver, public engine::NetInstantiateListener {
+class WaterFloating : public engine::Behaviour,
+                      public engine::RpcReceiver,
+                      public engine::NetInstantiateListener {
 public:
     static constexpr float kRopeBreakDistance = 35.0f;
 

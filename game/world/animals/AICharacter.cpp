@@ -20,9 +20,9 @@
 #include "game/core/sound/AudioManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/SimpleNetAnimatorView.hpp"
-#include "game/player/buffs/BuffableEntity.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/buffs/BuffableEntity.hpp"
 #include "game/player/damage/AnimalDamagable.hpp"
 #include "game/player/damage/MineralDamagable.hpp"
 #include "game/player/damage/PlayerDamagable.hpp"
@@ -95,7 +95,8 @@ void AICharacter::Awake() {
     if (LobbyController::InRoom()) {
         ApplyMotionOwnership();
     } else {
-        if (auto* transformView = GetComponent<engine::NetworkTransformView>()) transformView->SetEnabled(false);
+        if (auto* transformView = GetComponent<engine::NetworkTransformView>())
+            transformView->SetEnabled(false);
         if (animatorView) animatorView->SetEnabled(false);
     }
     initAIState = currentState;
@@ -105,7 +106,8 @@ void AICharacter::ApplyMotionOwnership() {
     const bool mine = IsMine();
     if (auto* animatorView = GetComponent<SimpleNetAnimatorView>())
         animatorView->ChangeApplyRootMotion = mine && ownerMotion_.animatorViewRootMotion;
-    if (engine::Animator* body = animator()) body->SetApplyRootMotion(mine ? ownerMotion_.bodyRootMotion : true);
+    if (engine::Animator* body = animator())
+        body->SetApplyRootMotion(mine ? ownerMotion_.bodyRootMotion : true);
     if (agent) agent->SetEnabled(mine && ownerMotion_.agentEnabled);
 }
 

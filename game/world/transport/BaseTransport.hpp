@@ -16,7 +16,9 @@ class SceneObject;
 
 // A passing transport. Its object stays active so that its network view keeps receiving calls;
 // what "active" shows or hides is its `body` child.
-class BaseTransport : public engine::Behaviour, public engine::RpcReceiver, public engine::NetInstantiateListener {
+class BaseTransport : public engine::Behaviour,
+                      public engine::RpcReceiver,
+                      public engine::NetInstantiateListener {
 public:
     TransportType type = TransportType::None;
     std::function<void()> onDespawnedMovementAction;

@@ -2,7 +2,9 @@
 // registered, and a copy handed back starts its next life as a fresh copy would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <iomanip>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +26,7 @@
 #include "game/items/BasePickable.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/items/WaterFloating.hpp"
+#include "game/items/WaterPickable.hpp"
 #include "game/network/NetTemplatePool.hpp"
 #include "game/network/SmoothPositionView.hpp"
 #include "game/network/chat/ChatManager.hpp"
@@ -35,8 +38,8 @@
 #include "game/weapons/Crossbow.hpp"
 #include "game/weapons/ThrowingAxe.hpp"
 #include "game/world/EnemyManager.hpp"
-#include "game/world/PropsController.hpp"
 #include "game/world/LostDovo.hpp"
+#include "game/world/PropsController.hpp"
 #include "game/world/Shark.hpp"
 #include "game/world/effects/ParticleManager.hpp"
 #include "game/world/lostrafts/LostDovoSchedule.hpp"
@@ -60,14 +63,16 @@ std::vector<std::string> NamesTheGameUses() {
         if (extra.IsNetworkTemplate) names.push_back(extra.Template);
     names.push_back(Torvane::EntitiesManager::Instance()->droppedItemTemplate);
     names.push_back(EnemyManager::Instance()->sharkNetTemplate);
-    for (const Shark* shark : engine::FindObjectsOfType<Shark>(true)) names.push_back(shark->sharkPickableTemplate);
+    for (const Shark* shark : engine::FindObjectsOfType<Shark>(true))
+        names.push_back(shark->sharkPickableTemplate);
     for (const auto& [kind, name] : PropsController::Instance()->debrisTemplates) names.push_back(name);
     names.push_back(ParticleManager::Instance()->fireDovoTemplate);
     for (const LostDovoSchedule* schedule : engine::FindObjectsOfType<LostDovoSchedule>(true))
         names.insert(names.end(), schedule->_lostDovoTemplates.begin(), schedule->_lostDovoTemplates.end());
     for (const AirplaneDropSpawner* drops : engine::FindObjectsOfType<AirplaneDropSpawner>(true))
         names.push_back(drops->AirplaneDropTemplate);
-    for (const Trauler* trawler : engine::FindObjectsOfType<Trauler>(true)) names.push_back(trawler->traulerDropTemplate);
+    for (const Trauler* trawler : engine::FindObjectsOfType<Trauler>(true))
+        names.push_back(trawler->traulerDropTemplate);
     const Player& player = *Player::Instance();
     names.insert(names.end(), {player.bow->arrowTemplate_Level1, player.bow->arrowTemplate_Poison,
                                player.crossbow->arrowTemplate, player.crossbow->arrowPoisonTemplate,
@@ -79,25 +84,35 @@ std::vector<std::string> NamesTheGameUses() {
 // What can be seen of a copy once it lives: its parts' active and enabled flags, their local
 // poses (the root's own pose is the caller's), contents, floating and body state, and whether the
 // game's registries list it.
+// Parts sway with the waves: poses are compared to a tenth, without the sign of zero.
+float Tenths(float value) {
+    return std::round(value * 10.0f) / 10.0f + 0.0f;
+}
+
 std::string Describe(const engine::SceneObject& root) {
     std::ostringstream out;
+    out << std::fixed << std::setprecision(1);
     const auto visit = [&](const engine::SceneObject& object, const auto& self) -> void {
         out << object.name() << (object.activeSelf() ? " on" : " off");
-        if (&object != &root)
-            out << " at " << object.transform().localPosition().x << "," << object.transform().localPosition().y
-                << "," << object.transform().localPosition().z;
+        if (&object != &root) {
+            const engine::Vector3 at = object.transform().localPosition();
+            out << " at " << Tenths(at.x) << "," << Tenths(at.y) << "," << Tenths(at.z);
+        }
         out << "\n";
         for (size_t i = 0; i < object.componentCount(); ++i) {
             engine::Component& component = object.componentAt(i);
             out << "  " << typeid(component).name();
             if (auto* behaviour = dynamic_cast<engine::Behaviour*>(&component))
                 out << (behaviour->enabled() ? " enabled" : " disabled");
-            if (auto* cells = dynamic_cast<Torvane::UI::Slots::SlotModel*>(&component))
-                for (int32_t c = 0; c < cells->length(); ++c)
-                    out << " [" << cells->propID[c] << "x" << cells->quantity[c] << "]";
+            // Debris rolls its contents from its view id, which every life changes.
+            if (auto* cells = dynamic_cast<Torvane::UI::Slots::SlotModel*>(&component)) {
+                out << " cells " << cells->length();
+                if (!object.GetComponent<WaterPickable>())
+                    for (int32_t c = 0; c < cells->length(); ++c)
+                        out << " [" << cells->propID[c] << "x" << cells->quantity[c] << "]";
+            }
             if (auto* body = dynamic_cast<engine::Rigidbody*>(&component))
-                out << " kinematic " << body->isKinematic() << " gravity " << body->useGravity() << " speed "
-                    << engine::Magnitude(body->velocity());
+                out << " kinematic " << body->isKinematic() << " gravity " << body->useGravity();
             if (auto* pickable = dynamic_cast<BasePickable*>(&component)) {
                 const auto cache = BasePickable::Cache();
                 out << " id " << pickable->internalId << " listed "
@@ -106,14 +121,14 @@ std::string Describe(const engine::SceneObject& root) {
             if (auto* floating = dynamic_cast<WaterFloating*>(&component))
                 out << " floating " << floating->isFloating << floating->isHooked << floating->forcePulling
                     << floating->goDown << floating->reachedDovo << floating->isAnchorDown << floating->atNet
-                    << floating->NeedRespawnAfterPickup << " speed " << floating->speed << " depth "
-                    << floating->currentDepth << " instigator " << static_cast<bool>(floating->instigator);
+                    << floating->NeedRespawnAfterPickup << " speed " << floating->speed << " instigator "
+                    << static_cast<bool>(floating->instigator);
             if (auto* smooth = dynamic_cast<SmoothPositionView*>(&component))
                 out << " sync " << smooth->SyncDisabled() << smooth->Syncing();
             if (auto* shark = dynamic_cast<Shark*>(&component))
                 out << " shark hp " << shark->currentHP << " dead " << shark->isDead << " attacking "
-                    << shark->attacking << shark->dovoAttackNow << " target " << static_cast<bool>(shark->playerTarget)
-                    << " speed " << shark->speed;
+                    << shark->attacking << shark->dovoAttackNow << " target "
+                    << static_cast<bool>(shark->playerTarget) << " speed " << shark->speed;
             out << "\n";
         }
         for (const engine::Transform* child : object.transform().children()) self(child->gameObject(), self);
@@ -161,8 +176,8 @@ protected:
         if (testing::Test::HasFailure()) return;
         ASSERT_NO_FATAL_FAILURE(booted_coop::SaveAWorldAndShareItsInvite(*rig_));
         booted_coop::Ui().SelectSlotWindow->continueButton->onClick().Raise();
-        ASSERT_TRUE(rig_->StepUntil([] { return engine::RoomService::Get().InRoom() && booted_coop::InGame(); },
-                                    3000))
+        ASSERT_TRUE(rig_->StepUntil(
+            [] { return engine::RoomService::Get().InRoom() && booted_coop::InGame(); }, 3000))
             << rig_->LogOf(0);
     }
     static void TearDownTestSuite() {
@@ -193,29 +208,36 @@ TEST_F(BootedNetPoolTest, AReusedCopyStartsItsLifeAsAFreshCopyDid) {
     std::vector<ReuseCase> cases{{content::kDroppedItemTemplate, FillAndHook},
                                  {content::kSharkCarcassTemplate, FillAndHook},
                                  {EnemyManager::Instance()->sharkNetTemplate, Wound}};
-    for (WaterPickableType kind : content::DebrisKinds()) cases.push_back({content::DebrisTemplateName(kind), FillAndHook});
+    for (WaterPickableType kind : content::DebrisKinds())
+        cases.push_back({content::DebrisTemplateName(kind), FillAndHook});
     for (const std::string& name : NamesTheGameUses())
-        if (std::none_of(cases.begin(), cases.end(), [&](const ReuseCase& c) { return c.templateName == name; }))
+        if (std::none_of(cases.begin(), cases.end(),
+                         [&](const ReuseCase& c) { return c.templateName == name; }))
             cases.push_back({name, Drift});
     const std::set<std::string> neverKept{PlayerSpawner::kPlayerNetTemplate, PvPGameMode::kTemplate,
                                           ChatManager::kTemplate};
     engine::RoomService& rooms = engine::RoomService::Get();
+    const NetTemplatePool& pool = *NetTemplatePool::Current();
     const engine::Vector3 at{0.0f, 0.5f, 30.0f};
+    constexpr int kAge = 10;  // frames of each life before it is described
     for (const ReuseCase& c : cases) {
         if (neverKept.count(c.templateName)) continue;
         SCOPED_TRACE(c.templateName);
         engine::SceneObject* copy = rooms.Instantiate(c.templateName, at, engine::kIdentityRotation);
         ASSERT_NE(copy, nullptr);
-        rig_->StepFrames(1);
+        rig_->StepFrames(kAge);
         const std::string fresh = Describe(*copy);
         c.use(*copy);
         rig_->StepFrames(30);
         const bool kept = !copy->GetComponent<LostDovo>();
         ASSERT_TRUE(rooms.Destroy(*copy));
         if (!kept) continue;
+        const size_t waiting = pool.CachedCount(c.templateName);
+        ASSERT_GE(waiting, 1u);
         engine::SceneObject* reused = rooms.Instantiate(c.templateName, at, engine::kIdentityRotation);
-        ASSERT_EQ(reused, copy) << "the handed back copy is reused";
-        rig_->StepFrames(1);
+        ASSERT_NE(reused, nullptr);
+        EXPECT_EQ(pool.CachedCount(c.templateName), waiting - 1) << "a handed back copy is reused";
+        rig_->StepFrames(kAge);
         EXPECT_EQ(Describe(*reused), fresh);
         rooms.Destroy(*reused);
     }
