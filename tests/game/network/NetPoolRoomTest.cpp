@@ -30,9 +30,9 @@ public:
         const auto& data = GetComponent<engine::NetworkView>()->instantiationData();
         const int32_t* first = data.empty() ? nullptr : data.front().As<int32_t>();
         notes.push_back("start " + std::to_string(first ? *first : -1) +
-                        (gameObject().activeSelf() ? " active" : " inactive"));
+                        (gameObject().activeInHierarchy() ? " active" : " inactive"));
     }
-    void OnNetDestroy() override { notes.push_back(gameObject().activeSelf() ? "end active" : "end"); }
+    void OnNetDestroy() override { notes.push_back(gameObject().activeInHierarchy() ? "end active" : "end"); }
 };
 
 class NetPoolRoomTest : public CoopRoomTest {
