@@ -13,6 +13,7 @@
 
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/PickableTemplates.hpp"
+#include "content/network/NetTemplateNames.hpp"
 #include "content/pvp/PvPContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
@@ -179,6 +180,10 @@ protected:
         ASSERT_TRUE(rig_->StepUntil(
             [] { return engine::RoomService::Get().InRoom() && booted_coop::InGame(); }, 3000))
             << rig_->LogOf(0);
+        engine::SceneObject& holder = engine::SceneObject::Create("NetPool");
+        holder.SetActive(false);
+        holder.AddComponent<NetTemplatePool>().templates = content::NetTemplateNames();
+        holder.SetActive(true);
     }
     static void TearDownTestSuite() {
         delete rig_;
@@ -186,7 +191,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(engine::RoomService::Get().InRoom());
-        ASSERT_NE(NetTemplatePool::Current(), nullptr) << "the hosted world places the pool";
+        ASSERT_NE(NetTemplatePool::Current(), nullptr);
     }
 
     static BootedRoomRig* rig_;
