@@ -83,6 +83,15 @@ BasePickable* BasePickable::FindByInternalId(int32_t id) {
 
 void BasePickable::Awake() {
     FindNetView();
+    if (slotModel) templateCells_ = slotModel->length();
+}
+
+void BasePickable::OnNetDestroy() {
+    internalId = -1;
+    savedSlotModelItemsCount = 0;
+    if (!slotModel) return;
+    slotModel->Init(templateCells_);
+    OnUpdateSlotModel();
 }
 
 void BasePickable::OnEnable() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/Room.hpp"
 #include "engine/net/RpcTable.hpp"
 #include "game/items/PickableWire.hpp"
@@ -22,7 +23,9 @@ class WaterFloating;
 // Something in the world that can be taken into the inventory: its contents and how they are
 // taken. In a room a guest takes at once and claims what it took from the master, which replays
 // the take against its copy of that guest's cells and sends back what did not fit.
-class BasePickable : public engine::Behaviour, public engine::RpcReceiver {
+class BasePickable : public engine::Behaviour,
+                     public engine::RpcReceiver,
+                     public engine::NetInstantiateListener {
 public:
     using SlotModel = Torvane::UI::Slots::SlotModel;
     using SlotModel_t = Torvane::UI::Slots::SlotModel_t;
@@ -80,6 +83,9 @@ public:
                              std::vector<std::string> data);
     void RPC_DestroyOnOwner();
     const engine::RpcTableBase& rpcTable() const override;
+    // A life over the network ends: the copy waits for its next one unnumbered, with the
+    // template's empty cells.
+    void OnNetDestroy() override;
 
 protected:
     // Marks this as the player's pickup in progress and runs the take animation: `start` at once,
@@ -103,5 +109,6 @@ protected:
 
 private:
     bool FindNetView();
+    int32_t templateCells_ = 0;  // the cell count the template gave
     void SendContents(const engine::RoomPlayer* target);
 };

@@ -110,6 +110,11 @@ void WaterFloating::OnDisable() {
         if (PropsController* props = PropsController::Instance()) props->RemoveRemoteSpawnedObject(*this);
 }
 
+void WaterFloating::OnNetDestroy() {
+    instigator = {};
+    NeedRespawnAfterPickup = false;
+}
+
 void WaterFloating::Init() {
     triggersIn = 0;
     startingTargetDeep = targetDepth;

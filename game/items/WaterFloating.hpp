@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/RpcTable.hpp"
 #include "engine/tasks/Routine.hpp"
 
@@ -21,7 +22,9 @@ class SmoothPositionView;
 // the raft it runs into and rises again, can be caught by the thrown hook and pulled to the raft,
 // and is sent back upstream when it drifts too far. `WaterFloatingSystem` moves it once per
 // physics step.
-class WaterFloating : public engine::Behaviour, public engine::RpcReceiver {
+class WaterFloating : public engine::Behaviour,
+                      public engine::RpcReceiver,
+                      public engine::NetInstantiateListener {
 public:
     static constexpr float kRopeBreakDistance = 35.0f;
 
@@ -76,6 +79,8 @@ public:
     void RPC_SetPullingState(bool pullingState, int32_t viewId, const engine::MessageInfo& info);
     void RPC_RespawnOnMasterClient();
     const engine::RpcTableBase& rpcTable() const override;
+    // A life over the network ends: nobody pulled it and no pickup asked for a respawn.
+    void OnNetDestroy() override;
 
 protected:
     void Awake() override;

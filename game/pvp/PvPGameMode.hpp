@@ -7,6 +7,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/NetValue.hpp"
 #include "engine/net/Room.hpp"
 #include "engine/net/RpcTable.hpp"
@@ -30,7 +31,8 @@ class SceneObject;
 // and decides the winner.
 class PvPGameMode : public Kestrix::Utils::SimpleSingleton<PvPGameMode>,
                     public engine::RpcReceiver,
-                    public engine::StreamObserver {
+                    public engine::StreamObserver,
+                    public engine::NetInstantiateListener {
 public:
     // The network template of the match object.
     static constexpr const char* kTemplate = "PvPGameMode";
@@ -133,6 +135,7 @@ public:
 
     const engine::RpcTableBase& rpcTable() const override;
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
+    void OnNetInstantiate() override;
 
 protected:
     void Awake() override;
@@ -144,6 +147,7 @@ protected:
 
 private:
     engine::NetworkView* View() const;
+    void ReadLimits();
     bool OwnsMatch() const;
     void ReadInstantiationData(const engine::NetworkView& view);
     void TakeExpectedHandOver();

@@ -7,6 +7,7 @@
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/RoomService.hpp"
 #include "game/modules/RemoteConfig.hpp"
+#include "game/network/MasterMadeCopy.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 
 namespace {
@@ -26,6 +27,8 @@ bool FromVictim(const engine::RoomPlayer& victim, const engine::MessageInfo& inf
     return false;
 }
 
+constexpr const char* kForeignCopy = "A match object";
+
 std::string TeamsText(const std::vector<std::string>& team) {
     std::string ids;
     for (const std::string& id : team) ids += id + " ";
@@ -40,20 +43,32 @@ engine::ObjectArray PvPGameMode::InstantiationData(const std::vector<std::string
 }
 
 void PvPGameMode::Awake() {
-    const engine::RoomService& rooms = engine::RoomService::Get();
-    const engine::NetworkView* view = View();
-    const engine::Room* room = rooms.currentRoom();
-    if (room && view && view->instantiationId() > 0 && view->ownerActorNumber() != room->masterClientId()) {
-        engine::LogWarning("A match object made by actor " + std::to_string(view->ownerActorNumber()) +
-                               ", who is not the room's master, is not taken",
-                           this);
-        gameObject().SetActive(false);
-        engine::Destroy(gameObject());
-        return;
-    }
+    if (RefuseCopyNotMadeByMaster(*this, View(), kForeignCopy)) return;
     SimpleSingleton::Awake();
+    ReadLimits();
+}
+
+void PvPGameMode::ReadLimits() {
     MatchLimitsFreeMode.Time = RemoteConfig::GetFloat("PVP_Time_Round_Free_Mode", 600.0f);
     MatchLimitsDefault.Time = RemoteConfig::GetFloat("PVP_Time_Round_Default_Mode", 300.0f);
+}
+
+// Every life of the match object over the network, a reused copy's as a fresh one's: nothing of a
+// previous match is left, then the teams and the mode come from the instantiation data.
+void PvPGameMode::OnNetInstantiate() {
+    if (!gameObject().activeSelf() || RefuseCopyNotMadeByMaster(*this, View(), kForeignCopy)) return;
+    PvPMode = ::PvPMode::DM;
+    MatchLimitsDefault.Reset();
+    MatchLimitsFreeMode.Reset();
+    ReadLimits();
+    ClearWhenDisabled = true;
+    lastRemainingTime = 0;
+    winnerTeamId = -1;
+    isMatchOver = false;
+    lastTimeChangePlayerPosition = -1.0f;
+    alreadyShowAFKWarning = false;
+    match = MatchState{};
+    const engine::NetworkView* view = View();
     if (!view) return;
     ReadInstantiationData(*view);
     if (!view->IsMine()) TakeExpectedHandOver();

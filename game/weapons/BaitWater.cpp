@@ -38,6 +38,26 @@ void BaitWater::Awake() {
     netView = GetComponent<engine::NetworkView>();
     if (!cachedRB)
         if (auto* body = GetComponent<engine::Rigidbody>()) cachedRB = *body;
+    templateLayer_ = gameObject().layer();
+    templateKinematic_ = cachedRB && cachedRB->isKinematic();
+    if (AttackPointTransform) templateAttackPoint_ = AttackPointTransform->localPosition();
+}
+
+void BaitWater::OnNetDestroy() {
+    gameObject().SetLayer(templateLayer_);
+    if (cachedRB) {
+        cachedRB->SetVelocity(engine::Vector3(0.0f));
+        cachedRB->SetAngularVelocity(engine::Vector3(0.0f));
+        cachedRB->SetIsKinematic(templateKinematic_);
+    }
+    if (AttackPointTransform) {
+        AttackPointTransform->SetLocalPosition(templateAttackPoint_);
+        AttackPointTransform->SetLocalRotation(engine::kIdentityRotation);
+    }
+    onWater = isAttacked = false;
+    rotationOnWater = engine::Vector3(0.0f);
+    h1 = h2 = currentDepth = timerAttack = 0.0f;
+    _shark = {};
 }
 
 void BaitWater::Update() {

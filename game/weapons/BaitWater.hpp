@@ -4,6 +4,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/RpcTable.hpp"
 
 namespace engine {
@@ -18,7 +19,9 @@ namespace Torvane::Weapons {
 
 // A thrown bait floating on the water: the shark that reaches it eats it for `timeSharkAttack`
 // seconds, then the bait is gone.
-class BaitWater : public engine::Behaviour, public engine::RpcReceiver {
+class BaitWater : public engine::Behaviour,
+                  public engine::RpcReceiver,
+                  public engine::NetInstantiateListener {
 public:
     bool isPoisoned = false;
     engine::Ref<engine::Transform> AttackPointTransform;  // where a shark eats, facing the bait
@@ -46,6 +49,8 @@ public:
     void RPC_DestroyBait();
 
     const engine::RpcTableBase& rpcTable() const override;
+    // A network life ends: the bait is thrown again from the template's state.
+    void OnNetDestroy() override;
 
 protected:
     void Awake() override;
@@ -58,6 +63,9 @@ private:
     void LandOnWater();
     void Float();
     engine::Ref<engine::NetworkView> netView;
+    int templateLayer_ = 0;
+    bool templateKinematic_ = false;
+    engine::Vector3 templateAttackPoint_{0.0f};
 };
 
 }  // namespace Torvane::Weapons

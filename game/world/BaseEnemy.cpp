@@ -15,6 +15,10 @@ void BaseEnemy::OnEnable() {
     if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RegisterEnemy(*this);
 }
 
+void BaseEnemy::OnNetDestroy() {
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->UnregisterEnemy(*this);
+}
+
 void BaseEnemy::OnDestroy() {
     if (isQuiting) return;
     if (EnemyManager* enemies = EnemyManager::Instance()) enemies->UnregisterEnemy(*this);

@@ -16,6 +16,7 @@
 #include "game/guided/TutorialManager.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/buffs/BuffableEntity.hpp"
 #include "game/player/damage/PlayerDamagable.hpp"
 #include "game/player/damage/SharkDamagable.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -212,6 +213,21 @@ void Shark::OnDisable() {
     timer = 0.0f;
     speed = 2.0f;
     currentHP = maxHP;
+}
+
+void Shark::OnNetDestroy() {
+    BaseEnemy::OnNetDestroy();
+    currentState = SharkState::SwimForward;
+    timerAttackPlayer = timerBetweenAttackPlayer = timerAttackDovo = timeTakenDamage = angle = 0.0f;
+    _cooldownAttackPlayer = 0.0f;
+    dir = isTravelingIsland = false;
+    playerTarget = {};
+    followBiteWater = {};
+    nextBaitsOnWater.clear();
+    nearestAttackBuilding = {};
+    spikesColl = {};
+    SharkAttackPoint = {};
+    if (BuffController) BuffController->RemoveBuffAll();
 }
 
 void Shark::OnStartedNewGame() {

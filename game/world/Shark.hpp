@@ -139,6 +139,8 @@ public:
     Player* GetPlayerTarget() const;
 
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
+    // A life over the network ends: the copy forgets its targets, timers and buffs.
+    void OnNetDestroy() override;
     const engine::RpcTableBase& rpcTable() const override;
 
 protected:

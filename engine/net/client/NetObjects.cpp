@@ -2,6 +2,7 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/NetworkView.hpp"
 
 namespace engine {
@@ -10,6 +11,12 @@ namespace {
 using namespace protocol;
 
 constexpr const char* kSceneProperty = "curScn";
+
+template <class Hear>
+void TellListeners(SceneObject& object, Hear&& hear) {
+    for (Component* component : object.GetComponentsInChildren<Component>(true))
+        if (auto* listener = dynamic_cast<NetInstantiateListener*>(component)) hear(*listener);
+}
 
 }  // namespace
 
@@ -97,6 +104,7 @@ bool NetObjects::SetUp(SceneObject& object, const InstantiationRecord& record) {
     }
     objects_[record.instantiationId] = NetObject{Ref<SceneObject>(object), record.creator};
     object.SetActive(true);
+    TellListeners(object, [](NetInstantiateListener& listener) { listener.OnNetInstantiate(); });
     return true;
 }
 
@@ -134,6 +142,7 @@ void NetObjects::DestroyLocally(int32_t instantiationId) {
     if (!object) return;
     object->SetActive(false);
     for (NetworkView* view : object->GetComponentsInChildren<NetworkView>(true)) views_.UnregisterView(*view);
+    TellListeners(*object, [](NetInstantiateListener& listener) { listener.OnNetDestroy(); });
     pool_->Destroy(*object);
 }
 

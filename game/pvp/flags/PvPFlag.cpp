@@ -7,6 +7,7 @@
 #include "engine/net/RoomService.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/core/sound/AudioManager.hpp"
+#include "game/network/MasterMadeCopy.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
@@ -17,6 +18,8 @@
 #include "game/utils/generated/z_SoundConst.hpp"
 
 namespace {
+
+constexpr const char* kForeignCopy = "A flag";
 
 PvPScorePanel* ScorePanel() {
     BaseUIManager* ui = BaseUIManager::Instance();
@@ -60,16 +63,17 @@ const engine::RpcTableBase& PvPFlag::rpcTable() const {
 }
 
 void PvPFlag::Awake() {
+    if (RefuseCopyNotMadeByMaster(*this, View(), kForeignCopy)) return;
+    UpdateView();
+}
+
+// Every life over the network, a reused copy's as a fresh one's: no base yet, the return timer at
+// rest and the team from the instantiation data.
+void PvPFlag::OnNetInstantiate() {
+    if (!gameObject().activeSelf() || RefuseCopyNotMadeByMaster(*this, View(), kForeignCopy)) return;
+    Base = {};
+    autoReturnToBaseTimeElapsed = 0.0f;
     const engine::NetworkView* view = View();
-    const engine::Room* room = engine::RoomService::Get().currentRoom();
-    if (room && view && view->instantiationId() > 0 && view->ownerActorNumber() != room->masterClientId()) {
-        engine::LogWarning("A flag made by actor " + std::to_string(view->ownerActorNumber()) +
-                               ", who is not the room's master, is not taken",
-                           this);
-        gameObject().SetActive(false);
-        engine::Destroy(gameObject());
-        return;
-    }
     if (view && !view->instantiationData().empty())
         if (const auto* team = view->instantiationData().front().As<int32_t>()) TeamId = *team;
     UpdateView();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/RpcTable.hpp"
 
 class Player;
@@ -24,7 +25,7 @@ DRIFTWOOD_ENUM(PvPFlagEvent, int32_t, PVP_FLAG_EVENTS)
 // A team's flag in capture the flag. The room's master owns every flag and takes every decision:
 // an enemy who touches it carries it, a team mate who touches it dropped returns it, a carrier who
 // touches his own flag at its base delivers it. Each client shows its own team's flag blue.
-class PvPFlag : public engine::Behaviour, public engine::RpcReceiver {
+class PvPFlag : public engine::Behaviour, public engine::RpcReceiver, public engine::NetInstantiateListener {
 public:
     engine::Ref<PvPFlagBase> Base;  // set on the client that spawned it
     int32_t TeamId = 0;
@@ -48,6 +49,7 @@ public:
     void OnContactWithPlayer(Player* player);
 
     const engine::RpcTableBase& rpcTable() const override;
+    void OnNetInstantiate() override;
 
 protected:
     void Awake() override;

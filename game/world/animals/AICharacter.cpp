@@ -22,6 +22,7 @@
 #include "game/network/SimpleNetAnimatorView.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/buffs/BuffableEntity.hpp"
 #include "game/player/damage/AnimalDamagable.hpp"
 #include "game/player/damage/MineralDamagable.hpp"
 #include "game/player/damage/PlayerDamagable.hpp"
@@ -88,18 +89,40 @@ void AICharacter::Awake() {
     if (!animController) animController = GetComponentInChildren<AIAnimationController>(true);
     if (!_runningParticle) _runningParticle = GetComponentInChildren<ParticlesAnimalRunning>(true);
     auto* animatorView = GetComponent<SimpleNetAnimatorView>();
-    auto* transformView = GetComponent<engine::NetworkTransformView>();
+    if (animatorView) ownerMotion_.animatorViewRootMotion = animatorView->ChangeApplyRootMotion;
+    if (const engine::Animator* body = animator()) ownerMotion_.bodyRootMotion = body->applyRootMotion();
+    if (agent) ownerMotion_.agentEnabled = agent->enabled();
     if (LobbyController::InRoom()) {
-        if (!IsMine()) {
-            if (animatorView) animatorView->ChangeApplyRootMotion = false;
-            if (engine::Animator* body = animator()) body->SetApplyRootMotion(true);
-            if (agent) agent->SetEnabled(false);
-        }
+        ApplyMotionOwnership();
     } else {
-        if (transformView) transformView->SetEnabled(false);
+        if (auto* transformView = GetComponent<engine::NetworkTransformView>())
+            transformView->SetEnabled(false);
         if (animatorView) animatorView->SetEnabled(false);
     }
     initAIState = currentState;
+}
+
+void AICharacter::ApplyMotionOwnership() {
+    const bool mine = IsMine();
+    if (auto* animatorView = GetComponent<SimpleNetAnimatorView>())
+        animatorView->ChangeApplyRootMotion = mine && ownerMotion_.animatorViewRootMotion;
+    if (engine::Animator* body = animator())
+        body->SetApplyRootMotion(mine ? ownerMotion_.bodyRootMotion : true);
+    if (agent) agent->SetEnabled(mine && ownerMotion_.agentEnabled);
+}
+
+void AICharacter::OnNetInstantiate() {
+    ApplyMotionOwnership();
+}
+
+void AICharacter::OnNetDestroy() {
+    BaseEnemy::OnNetDestroy();
+    takeDamageRecently = isAngry = provideSecondaryAttack = isHitRun = false;
+    takenDamageFrom = {};
+    chaseTarget = {};
+    remainInState = nullptr;
+    attackTime = timerSecondaryPrepare = timerCooldownSecondaryAttack = newSpeed = 0.0f;
+    if (buffController) buffController->RemoveBuffAll();
 }
 
 void AICharacter::OnEnable() {

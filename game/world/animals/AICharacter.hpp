@@ -116,6 +116,10 @@ public:
 
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
     const engine::RpcTableBase& rpcTable() const override;
+    // Each network life takes its owner's or a replica's motion set-up.
+    void OnNetInstantiate() override;
+    // A network life ends: the copy forgets its fights.
+    void OnNetDestroy() override;
 
 protected:
     void Awake() override;
@@ -123,10 +127,19 @@ protected:
     void Update() override;
 
 private:
+    struct OwnerMotion {
+        bool animatorViewRootMotion = true;
+        bool bodyRootMotion = false;
+        bool agentEnabled = true;
+    };
+
     engine::NetworkView* View() const;
+    // The template's motion on the owner; a replica follows the stream instead.
+    void ApplyMotionOwnership();
     void Think();
     void SetRunningEffects(bool running);
 
     mutable engine::Ref<engine::NetworkView> view_;
     mutable bool viewLooked_ = false;
+    OwnerMotion ownerMotion_;
 };

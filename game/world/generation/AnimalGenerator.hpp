@@ -20,6 +20,9 @@ public:
     void Generate() override;
     // Every spawner makes its animal again where it was last.
     void RespawnAnimals();
+
+private:
+    void RegisterNetTemplate() const;
 };
 
 // An animal generator with a fixed count per island size.

@@ -10,6 +10,7 @@
 #include "engine/net/RoomService.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/NetTemplatePool.hpp"
 #include "game/world/generation/GroundBelow.hpp"
 
 namespace Torvane::Island {
@@ -39,6 +40,7 @@ void IslandAnimalSpawner::Spawn(std::optional<engine::Vector3> moveTo) {
 void IslandAnimalSpawner::Create(const std::string& templateName, std::optional<engine::Vector3> moveTo) {
     const engine::Vector3 ground = GroundBelow(transform().position(), kGroundRay);
     engine::SceneObject* made = nullptr;
+    NetTemplatePool::Register(templateName);
     if (LobbyController::InRoom()) {
         if (!LobbyController::IsMasterClient()) return;
         made = engine::RoomService::Get().Instantiate(templateName, ground, transform().rotation());
@@ -47,14 +49,22 @@ void IslandAnimalSpawner::Create(const std::string& templateName, std::optional<
     }
     if (!made) return;
     animal = engine::Ref<engine::SceneObject>(*made);
+    const engine::NetworkView* view = made->GetComponent<engine::NetworkView>();
+    animalInstantiation_ = view ? view->instantiationId() : 0;
     if (moveTo) made->transform().SetPosition(*moveTo);
     lastPosition = made->transform().position();
     spawned = true;
 }
 
+bool IslandAnimalSpawner::OwnsAnimal() const {
+    if (!animal || animalInstantiation_ <= 0) return static_cast<bool>(animal);
+    const engine::NetworkView* view = animal->GetComponent<engine::NetworkView>();
+    return animal->activeSelf() && view && view->instantiationId() == animalInstantiation_;
+}
+
 void IslandAnimalSpawner::Respawn() {
     if (!spawned) return;
-    if (animal) {
+    if (OwnsAnimal()) {
         const engine::NetworkView* view = animal->GetComponent<engine::NetworkView>();
         if (!view || view->isSceneView() || !engine::RoomService::Get().Destroy(*animal))
             engine::Destroy(*animal);
@@ -64,7 +74,7 @@ void IslandAnimalSpawner::Respawn() {
 }
 
 void IslandAnimalSpawner::Update() {
-    if (animal) lastPosition = animal->transform().position();
+    if (OwnsAnimal()) lastPosition = animal->transform().position();
 }
 
 }  // namespace Torvane::Island

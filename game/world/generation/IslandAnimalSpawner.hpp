@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,8 +33,12 @@ protected:
 private:
     void Spawn(std::optional<engine::Vector3> moveTo);
     void Create(const std::string& templateName, std::optional<engine::Vector3> moveTo);
+    // The animal this place made is still that animal: a copy handed back to the network's pool
+    // may be reused for another place's animal.
+    bool OwnsAnimal() const;
 
     std::string _animalReference;
+    int32_t animalInstantiation_ = 0;  // the network life of `animal`; 0 when made locally
 };
 
 }  // namespace Torvane::Island

@@ -8,6 +8,7 @@
 #include "engine/net/RoomService.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/NetTemplatePool.hpp"
 #include "game/network/z_MultiplayerHubScene.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -27,6 +28,11 @@ bool IsGuest() {
 
 void LostDovoSchedule::Awake() {
     RestartWait();
+}
+
+// After every object of the scene woke, so the scene's network pool is the room service's.
+void LostDovoSchedule::Start() {
+    for (const std::string& name : _lostDovoTemplates) NetTemplatePool::Register(name);
 }
 
 void LostDovoSchedule::OnEnable() {

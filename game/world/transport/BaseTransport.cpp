@@ -20,7 +20,7 @@ void BaseTransport::Awake() {
     view_ = GetComponent<engine::NetworkView>();
 }
 
-void BaseTransport::Start() {
+void BaseTransport::OnNetInstantiate() {
     if (!LobbyController::InRoom() || NetViewId() <= 0 || view_->IsMine()) return;
     if (const engine::RoomPlayer* owner = view_->owner()) view_->RPC("RPC_CheckActiveState", *owner);
 }

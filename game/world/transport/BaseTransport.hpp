@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/RpcTable.hpp"
 #include "game/world/transport/TransportType.hpp"
 
@@ -15,7 +16,9 @@ class SceneObject;
 
 // A passing transport. Its object stays active so that its network view keeps receiving calls;
 // what "active" shows or hides is its `body` child.
-class BaseTransport : public engine::Behaviour, public engine::RpcReceiver {
+class BaseTransport : public engine::Behaviour,
+                      public engine::RpcReceiver,
+                      public engine::NetInstantiateListener {
 public:
     TransportType type = TransportType::None;
     std::function<void()> onDespawnedMovementAction;
@@ -39,6 +42,8 @@ public:
     bool SeePlayerInteract(const engine::Vector3& position, float distanceAfterPlayer) const;
 
     const engine::RpcTableBase& rpcTable() const override;
+    // Each network life of a replica asks the owner whether it is shown.
+    void OnNetInstantiate() override;
 
 protected:
     // The calls every transport takes; a derived class adds its own to this table.
@@ -53,7 +58,6 @@ protected:
     }
 
     void Awake() override;
-    void Start() override;
     virtual void OnSetActive() {}
     virtual void OnCheckActiveState() {}
 

@@ -33,6 +33,11 @@ void TransportDropPickable::OnDisable() {
     if (waterFloating) waterFloating->SetEnabled(false);
 }
 
+void TransportDropPickable::OnNetDestroy() {
+    BasePickable::OnNetDestroy();
+    if (rig) rig->SetIsKinematic(true);
+}
+
 void TransportDropPickable::Spawn(const engine::Vector3& targetPos) {
     // The others hear of the target first, so the owner's cells replace their own roll.
     if (LobbyController::InRoom() && netView && netView->viewId() > 0 && netView->IsMine())

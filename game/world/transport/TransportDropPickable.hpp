@@ -27,6 +27,8 @@ public:
     void SpawnItems();
 
     const engine::RpcTableBase& rpcTable() const override;
+    // A network life ends: the crate waits held in place, as the template makes it.
+    void OnNetDestroy() override;
 
 protected:
     void Awake() override;
