@@ -16,6 +16,7 @@
 #include "content/looks/Looks.hpp"
 #include "content/monetization/AdFeaturesContent.hpp"
 #include "content/network/HubContent.hpp"
+#include "content/network/NetTemplateNames.hpp"
 #include "content/network/NetworkContent.hpp"
 #include "content/player/BucketContent.hpp"
 #include "content/player/PlayerAnimators.hpp"
@@ -93,6 +94,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/MineralPickableParamsSync.hpp"
 #include "game/network/NetPlayersManager.hpp"
+#include "game/network/NetTemplatePool.hpp"
 #include "game/network/PlayerDataView.hpp"
 #include "game/network/PropsGroupSyncPositionView.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
@@ -289,9 +291,10 @@ void AddEffects() {
     SetUpFireDovo(particles);
 }
 
-// The room service's controller, the room's player registries and the friends list.
+// The room service's controller and object pool, the room's player registries and the friends list.
 void AddNetworkManagers() {
     engine::SceneObject& network = engine::SceneObject::Create("Network");
+    network.AddComponent<NetTemplatePool>().templates = content::NetTemplateNames();
     SetModalPanels(network.AddComponent<LobbyController>());
     network.AddComponent<TorvanePlayerManager>();
     network.AddComponent<NetPlayersManager>();

@@ -62,6 +62,11 @@ void SharkPickable::InitSlotModel(const BowArrowContainer& container, SharkViewT
     UpdateSlotModel();
 }
 
+void SharkPickable::OnNetDestroy() {
+    BasePickable::OnNetDestroy();
+    if (SharkView) SharkView->SetNormalSharkForce();
+}
+
 void SharkPickable::OnEnable() {
     BasePickable::OnEnable();
     if (!LobbyController::InRoom())

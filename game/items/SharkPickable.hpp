@@ -22,6 +22,8 @@ public:
 
     void OnPickUp(Player& player) override;
     bool RemovedByFloatingRespawn() const override { return true; }
+    // Handed back to the network pool, the carcass also loses the last shark's look.
+    void OnNetDestroy() override;
 
 protected:
     void Awake() override;

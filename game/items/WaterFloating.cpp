@@ -78,12 +78,18 @@ void WaterFloating::Awake() {
     smoothPositionView = GetComponent<SmoothPositionView>();
     startingSpeed = speed;
     if (!pickable) pickable = GetComponent<BasePickable>();
-    if (LobbyController::InRoom())
-        netView = GetComponent<engine::NetworkView>();
-    else if (smoothPositionView)
-        smoothPositionView->DisableSync();
+    JoinRoomAndProps();
+}
+
+void WaterFloating::JoinRoomAndProps() {
+    netView = LobbyController::InRoom() ? GetComponent<engine::NetworkView>() : nullptr;
+    if (!netView && smoothPositionView) smoothPositionView->DisableSync();
     PropsController* props = PropsController::Instance();
     if (!transform().parent() && props) transform().SetParent(&props->transform());
+}
+
+void WaterFloating::OnNetInstantiate() {
+    JoinRoomAndProps();
 }
 
 void WaterFloating::OnEnable() {

@@ -79,6 +79,8 @@ public:
     void RPC_SetPullingState(bool pullingState, int32_t viewId, const engine::MessageInfo& info);
     void RPC_RespawnOnMasterClient();
     const engine::RpcTableBase& rpcTable() const override;
+    // Each life over the network, a reused copy's too, takes the room it is in and the props group.
+    void OnNetInstantiate() override;
     // A life over the network ends: nobody pulled it and no pickup asked for a respawn.
     void OnNetDestroy() override;
 
@@ -92,6 +94,8 @@ protected:
     void OnCollisionExit(const engine::Collision& collision) override;
 
 private:
+    // The network view when in a room, and the props group as parent when there is one.
+    void JoinRoomAndProps();
     bool SendsMessages() const;
     void UnHookLocal(bool damagedHook);
     void ApplyPull(bool pullingState, int32_t viewId);

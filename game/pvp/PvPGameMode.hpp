@@ -136,6 +136,7 @@ public:
     const engine::RpcTableBase& rpcTable() const override;
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
     void OnNetInstantiate() override;
+    void OnNetDestroy() override;
 
 protected:
     void Awake() override;

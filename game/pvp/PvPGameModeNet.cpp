@@ -9,6 +9,7 @@
 #include "game/modules/RemoteConfig.hpp"
 #include "game/network/MasterMadeCopy.hpp"
 #include "game/pvp/PvPGameMode.hpp"
+#include "game/utils/singletons/ReleaseInstance.hpp"
 
 namespace {
 
@@ -72,6 +73,11 @@ void PvPGameMode::OnNetInstantiate() {
     if (!view) return;
     ReadInstantiationData(*view);
     if (!view->IsMine()) TakeExpectedHandOver();
+}
+
+// Handed back to the pool, the match object is no longer the room's match.
+void PvPGameMode::OnNetDestroy() {
+    singleton_detail::ReleaseInstance(*this);
 }
 
 void PvPGameMode::ReadInstantiationData(const engine::NetworkView& view) {

@@ -19,7 +19,13 @@ namespace testing_support {
 BootedRoomRig::BootedRoomRig(Server server) : server_(server) {
     if (server_ == Server::Loopback) {
         network_ = std::make_shared<engine::LoopbackNetwork>();
-        network_->AddServer("eu-server");
+        // The games step faster than real time, so a wall clock would make their messages a flood.
+        engine::RoomServerSettings settings;
+        const double msPerFrame = 1000.0 * engine::AppOptions{}.frameDeltaTime;
+        settings.clock = [frames = framesStepped_, msPerFrame] {
+            return static_cast<uint32_t>(static_cast<double>(*frames) * msPerFrame);
+        };
+        network_->AddServer("eu-server", std::move(settings));
     } else {
         process_ = std::make_unique<ServerProcess>();
     }
@@ -80,6 +86,7 @@ bool BootedRoomRig::StepUntil(const std::function<bool()>& reached, int frames) 
             made->app->MakeCurrent();
             made->app->Step();
         }
+        ++*framesStepped_;
         // A server in another process needs wall time to answer, and once a game is connected it
         // keeps real time: the server limits each client's messages per second.
         if (process_) {

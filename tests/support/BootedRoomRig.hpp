@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ public:
     std::string roomsOption() const;
 
     // Steps every game in turn until `reached` holds (checked with the first game current);
-    // false when it did not within `frames`. On a server process, connected games keep real time.
+    // false when it did not within `frames`. On a server process, connected games keep real time;
+    // the loopback room keeps the games' time, a frame's worth for each frame stepped.
     bool StepUntil(const std::function<bool()>& reached, int frames = 3000);
     void StepFrames(int frames);
     // Runs `step` with that game current, then makes the first game current again.
@@ -56,6 +58,7 @@ private:
 
     Server server_;
     std::shared_ptr<engine::LoopbackNetwork> network_;
+    std::shared_ptr<uint64_t> framesStepped_ = std::make_shared<uint64_t>(0);
     std::unique_ptr<ServerProcess> process_;
     std::vector<std::unique_ptr<Game>> games_;
 };

@@ -7,6 +7,7 @@
 #include "engine/audio/EventInstance.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/ViewStream.hpp"
 #include "engine/pool/Poolable.hpp"
 #include "game/building/BuildItemId.hpp"
@@ -23,7 +24,10 @@ class BasePoolingBuilding;
 // the players in it, spreads it to neighbouring floors and now and then burns down a piece standing
 // on its piece; the other peers show its stage. Its model is shared with its record in the world
 // document.
-class FireDovo : public AbstractDamagable, public engine::StreamObserver, public engine::Poolable {
+class FireDovo : public AbstractDamagable,
+                 public engine::StreamObserver,
+                 public engine::Poolable,
+                 public engine::NetInstantiateListener {
 public:
     bool active = false;
     std::shared_ptr<FireDovoModel> currentModel;
@@ -75,6 +79,8 @@ public:
 
     void OnSerializeView(engine::ViewStream& stream, const engine::MessageInfo& info) override;
     void OnDespawned() override;
+    // Handed back to the network pool, the fire falls silent as it does in the local pool.
+    void OnNetDestroy() override { OnDespawned(); }
     const engine::RpcTableBase& rpcTable() const override;
 
 protected:

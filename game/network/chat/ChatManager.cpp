@@ -19,6 +19,7 @@
 #include "game/network/chat/ChatText.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/slots/CraftSlotInfoUI.hpp"
+#include "game/utils/singletons/ReleaseInstance.hpp"
 
 namespace {
 
@@ -85,6 +86,14 @@ void ChatManager::OnEnable() {
         engine::LogInfo("The chat object leaves the PvP match room");
         engine::RoomService::Get().Destroy(gameObject());
     }
+}
+
+void ChatManager::OnNetInstantiate() {
+    PlayersLastMessages.clear();
+}
+
+void ChatManager::OnNetDestroy() {
+    singleton_detail::ReleaseInstance(*this);
 }
 
 void ChatManager::OnDisable() {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/net/MessageInfo.hpp"
+#include "engine/net/NetInstantiateListener.hpp"
 #include "engine/net/NetValue.hpp"
 #include "engine/net/NetworkView.hpp"
 #include "engine/net/Room.hpp"
@@ -22,7 +23,9 @@ class BaseItem;
 // The room's chat object: text messages and the shared log of what players do, carried as room
 // messages through its network view to every other player. Each player's last message is kept for
 // the nameplate over its head. Offline everything is shown locally only.
-class ChatManager : public Kestrix::Utils::SimpleSingleton<ChatManager>, public engine::RpcReceiver {
+class ChatManager : public Kestrix::Utils::SimpleSingleton<ChatManager>,
+                    public engine::RpcReceiver,
+                    public engine::NetInstantiateListener {
 public:
     // The network template a co-op master makes the chat object from.
     static constexpr const char* kTemplate = "ChatManager";
@@ -66,6 +69,9 @@ public:
                                const engine::MessageInfo& info);
 
     const engine::RpcTableBase& rpcTable() const override;
+    // A reused copy starts a room with no last messages; one handed back is no longer the chat.
+    void OnNetInstantiate() override;
+    void OnNetDestroy() override;
 
 protected:
     void Awake() override;

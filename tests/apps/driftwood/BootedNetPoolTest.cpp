@@ -13,7 +13,6 @@
 
 #include "content/building/PieceTemplates.hpp"
 #include "content/items/PickableTemplates.hpp"
-#include "content/network/NetTemplateNames.hpp"
 #include "content/pvp/PvPContent.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
@@ -25,6 +24,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/building/EntitiesManager.hpp"
 #include "game/items/BasePickable.hpp"
+#include "game/items/SharkPickable.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/items/WaterFloating.hpp"
 #include "game/items/WaterPickable.hpp"
@@ -42,6 +42,7 @@
 #include "game/world/LostDovo.hpp"
 #include "game/world/PropsController.hpp"
 #include "game/world/Shark.hpp"
+#include "game/world/SharkView.hpp"
 #include "game/world/effects/ParticleManager.hpp"
 #include "game/world/lostrafts/LostDovoSchedule.hpp"
 #include "game/world/transport/AirplaneDropSpawner.hpp"
@@ -93,6 +94,8 @@ float Tenths(float value) {
 std::string Describe(const engine::SceneObject& root) {
     std::ostringstream out;
     out << std::fixed << std::setprecision(1);
+    const engine::Transform* parent = root.transform().parent();
+    out << "under " << (parent ? parent->gameObject().name() : std::string("nothing")) << "\n";
     const auto visit = [&](const engine::SceneObject& object, const auto& self) -> void {
         out << object.name() << (object.activeSelf() ? " on" : " off");
         if (&object != &root) {
@@ -123,7 +126,10 @@ std::string Describe(const engine::SceneObject& root) {
                 out << " floating " << floating->isFloating << floating->isHooked << floating->forcePulling
                     << floating->goDown << floating->reachedDovo << floating->isAnchorDown << floating->atNet
                     << floating->NeedRespawnAfterPickup << " speed " << floating->speed << " instigator "
-                    << static_cast<bool>(floating->instigator);
+                    << static_cast<bool>(floating->instigator) << " view "
+                    << static_cast<bool>(floating->netView);
+            if (auto* look = dynamic_cast<Torvane::AI::SharkView*>(&component))
+                out << " look " << static_cast<int>(look->sharkViewType);
             if (auto* smooth = dynamic_cast<SmoothPositionView*>(&component))
                 out << " sync " << smooth->SyncDisabled() << smooth->Syncing();
             if (auto* shark = dynamic_cast<Shark*>(&component))
@@ -159,6 +165,8 @@ void FillAndHook(engine::SceneObject& copy) {
         floating->NeedRespawnAfterPickup = true;
         floating->instigator = Player::Instance();
     }
+    if (auto* carcass = copy.GetComponent<SharkPickable>(); carcass && carcass->SharkView)
+        carcass->SharkView->SetZombieForce();
 }
 
 void Wound(engine::SceneObject& copy) {
@@ -180,10 +188,6 @@ protected:
         ASSERT_TRUE(rig_->StepUntil(
             [] { return engine::RoomService::Get().InRoom() && booted_coop::InGame(); }, 3000))
             << rig_->LogOf(0);
-        engine::SceneObject& holder = engine::SceneObject::Create("NetPool");
-        holder.SetActive(false);
-        holder.AddComponent<NetTemplatePool>().templates = content::NetTemplateNames();
-        holder.SetActive(true);
     }
     static void TearDownTestSuite() {
         delete rig_;

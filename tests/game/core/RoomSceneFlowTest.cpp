@@ -10,6 +10,7 @@
 #include "engine/net/RoomService.hpp"
 #include "game/core/scenes/SceneController.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/network/NetTemplatePool.hpp"
 #include "game/utils/singletons/NetworkRoomPresence.hpp"
 #include "game/world/IslandManager.hpp"
 #include "tests/game/core/BootedGameTest.hpp"
@@ -39,11 +40,15 @@ protected:
 
         app().templates().Register(
             "Crate", [](engine::SceneObject& root) { root.AddComponent<engine::NetworkView>(); });
+        NetTemplatePool::Register("Crate");
         engine::SceneObject* crate = rooms.Instantiate("Crate", {}, engine::kIdentityRotation);
         ASSERT_NE(crate, nullptr);
         engine::DontDestroyOnLoad(*crate);  // so only the room can remove it
         crate_ = *crate;
     }
+
+    // Destroyed, or handed back to the room's pool.
+    bool CrateGone() const { return !crate_ || !crate_->activeInHierarchy(); }
 
     bool StepUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 200 && !done(); ++frame) app().Step();
@@ -57,14 +62,14 @@ protected:
 TEST_P(RoomSceneFlowTest, TheMasterDestroysTheRoomsNetworkObjectsWhenTheTripStarts) {
     ASSERT_TRUE(crate_);
     GetParam().start(*SceneController::Instance());
-    EXPECT_TRUE(StepUntil([this] { return !crate_; })) << "removed for every member of the room";
+    EXPECT_TRUE(StepUntil([this] { return CrateGone(); })) << "removed for every member of the room";
     EXPECT_FALSE(log().Contains("DestroyAll", engine::LogLevel::Error));
 }
 
 TEST_P(RoomSceneFlowTest, AGuestLeavesTheRoomsNetworkObjectsToTheMaster) {
     LobbyController::room().isMasterClient = false;
     GetParam().start(*SceneController::Instance());
-    EXPECT_FALSE(StepUntil([this] { return !crate_; }));
+    EXPECT_FALSE(StepUntil([this] { return CrateGone(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 // limits and the arena record of the scene's PvP objects.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "engine/net/NetworkView.hpp"
 #include "engine/ui/InputField.hpp"
 #include "game/items/PvPItemPickable.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
@@ -85,14 +87,21 @@ TEST_F(ArenaTest, ATakenPickableComesBackAfterTheCooldownAndADriftedOneIsReplace
     engine::Ref<engine::SceneObject> floating = spawner.spawnedObject;
     auto* pickable = floating->GetComponent<PvPItemPickable>();
     ASSERT_NE(pickable, nullptr);
+    const int32_t driftedLife = floating->GetComponent<engine::NetworkView>()->instantiationId();
     pickable->isWaterActive = true;
     const engine::Vector3 away =
         spawner.dovoBounds.center + engine::Vector3(spawner.dovoSize + 10.5f, 0.0f, 0.0f);
     floating->transform().SetPosition(away);
     ASSERT_TRUE(match_.rig.StepUntil([&] { return !floating || !floating->activeInHierarchy(); }, 10))
         << "a pickable drifted 10 units off the raft goes";
+    // The replacement may be the same copy back from the room's pool, in a new life.
     EXPECT_TRUE(match_.rig.StepUntil(
-        [&] { return spawner.spawnedObject && spawner.spawnedObject.get() != floating.get(); }, 600));
+        [&] {
+            const engine::SceneObject* made = spawner.spawnedObject.get();
+            return made && made->activeInHierarchy() &&
+                   made->GetComponent<engine::NetworkView>()->instantiationId() != driftedLife;
+        },
+        600));
 }
 
 TEST_F(ArenaTest, TheMenuRefusesAFourthTeamPointASecondBaseAndFieldsThatAreNoWholeNumbers) {

@@ -112,7 +112,8 @@ TEST_F(FlagRoomTest, ACaptureNeedsTheCarriersOwnFlagAtItsBase) {
     const engine::Ref<PvPFlag> carried(red);
     match_.rig.On(0, [&] { blue.OnContactWithFlag(&red); });
     EXPECT_EQ(RecordOnMaster(1).CapturedFlags, 1);
-    EXPECT_TRUE(match_.rig.StepUntil([&] { return !carried; })) << "the delivered flag goes";
+    EXPECT_TRUE(match_.rig.StepUntil([&] { return !carried || !carried->gameObject().activeInHierarchy(); }))
+        << "the delivered flag goes, destroyed or back in the pool";
 }
 
 }  // namespace
