@@ -11,13 +11,16 @@ bool ComponentIndex::Qualifies(const Component& component, bool includeInactive)
     return !component.IsDestroyed() && (includeInactive || component.owner_->activeInHierarchy_);
 }
 
+// The end of the list is numbered first, as a class no component has; its row, all unknown, serves
+// the classes not yet asked for.
+ComponentIndex::ComponentIndex() : slots_(64), slotMask_(slots_.size() - 1) {
+    Row(Number(typeid(void)));
+}
+
 uint32_t ComponentIndex::Number(const std::type_info& type) {
-    if (!slots_.empty()) {
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = SlotOf(&type, mask);; i = (i + 1) & mask) {
-            if (slots_[i].type == &type) return slots_[i].number;
-            if (!slots_[i].type) break;
-        }
+    for (size_t i = SlotOf(&type, slotMask_);; i = (i + 1) & slotMask_) {
+        if (slots_[i].type == &type) return slots_[i].number;
+        if (!slots_[i].type) break;
     }
     // A class seen through another descriptor (another library) keeps its number.
     uint32_t number = 0;
@@ -28,25 +31,52 @@ uint32_t ComponentIndex::Number(const std::type_info& type) {
         byClass_.emplace_back();
         candidates_.emplace_back();
         dirty_.push_back(0);
+        if (types_.size() > rowLength_) {
+            rowLength_ *= 2;
+            for (std::vector<int32_t>& row : isA_)
+                if (!row.empty()) row.resize(rowLength_, Coded(kUnknown));
+            PointSlotsAtRows();
+        }
     }
     // Kept at most half full.
     if ((used_ + 1) * 2 > slots_.size()) {
-        std::vector<Slot> old =
-            std::exchange(slots_, std::vector<Slot>(std::max<size_t>(64, slots_.size() * 2)));
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.size() * 2));
+        slotMask_ = slots_.size() - 1;
         used_ = 0;
         for (const Slot& slot : old)
             if (slot.type) Place(slot);
     }
-    Place(Slot{&type, number});
+    Place(Slot{&type, RowRead(number), number});
     return number;
 }
 
 void ComponentIndex::Place(const Slot& slot) {
-    const size_t mask = slots_.size() - 1;
-    size_t i = SlotOf(slot.type, mask);
-    while (slots_[i].type) i = (i + 1) & mask;
+    size_t i = SlotOf(slot.type, slotMask_);
+    while (slots_[i].type) i = (i + 1) & slotMask_;
     slots_[i] = slot;
     ++used_;
+}
+
+int32_t* ComponentIndex::Row(uint32_t target) {
+    std::vector<int32_t>& row = isA_[target];
+    if (row.empty()) {
+        row.assign(rowLength_, Coded(kUnknown));
+        row[kEndOfList] = Coded(kEnd);
+        PointSlotsAtRows();
+    }
+    return row.data();
+}
+
+const int32_t* ComponentIndex::RowRead(uint32_t target) const {
+    const std::vector<int32_t>& row = isA_[target];
+    return row.empty() ? isA_[kEndOfList].data() : row.data();
+}
+
+void ComponentIndex::PointSlotsAtRows() {
+    for (Slot& slot : slots_) {
+        if (!slot.type) continue;
+        slot.row = RowRead(slot.number);
+    }
 }
 
 int32_t ComponentIndex::Learn(uint32_t target, uint32_t concrete, const Component* component,
@@ -54,9 +84,7 @@ int32_t ComponentIndex::Learn(uint32_t target, uint32_t concrete, const Componen
     const int32_t offset =
         cast ? static_cast<int32_t>(static_cast<const char*>(cast) - reinterpret_cast<const char*>(component))
              : kUnrelated;
-    std::vector<int32_t>& row = isA_[target];
-    if (row.size() <= concrete) row.resize(types_.size(), kUnknown);
-    row[concrete] = offset;
+    Row(target)[concrete] = Coded(offset);
     return offset;
 }
 

@@ -17,7 +17,10 @@ namespace engine {
 // a cast of the first component asked about, so lookups by class compare numbers.
 class ComponentIndex {
 public:
-    ComponentIndex() = default;
+    // The class number that ends an object's list; no component is of it.
+    static constexpr uint32_t kEndOfList = 0;
+
+    ComponentIndex();
     ComponentIndex(const ComponentIndex&) = delete;
     ComponentIndex& operator=(const ComponentIndex&) = delete;
 
@@ -44,28 +47,26 @@ public:
     }
 
     // Calls `take` with each live component of an object's list that is a T, in order, until it
-    // answers false. `classes` holds each component's class number, so the search reads one array.
+    // answers false. `classes` holds each component's class number and then `kEndOfList`, so the
+    // search reads one array and takes one branch for each component of another class.
     template <class T, class Components, class Take>
     void ForEachOn(const Components& components, const std::vector<uint32_t>& classes, Take&& take) {
-        const uint32_t target = TypeNumber(typeid(T));
-        // Every class on an object is numbered: with the row that long, the loop needs no bound check
-        // and takes one branch for each component of another class.
-        if (isA_[target].size() < types_.size()) [[unlikely]]
-            isA_[target].resize(types_.size(), kUnknown);
-        const int32_t* offsets = isA_[target].data();
-        const size_t count = classes.size();
-        for (size_t i = 0; i < count; ++i) {
-            int32_t offset = offsets[classes[i]];
-            if (offset == kUnrelated) [[likely]]
+        const int32_t* offsets = RowOf(typeid(T));
+        for (size_t i = 0;; ++i) {
+            const int32_t coded = offsets[classes[i]];
+            if (coded == Coded(kUnrelated)) [[likely]]
                 continue;
+            int32_t offset = Coded(coded);
+            if (offset == kEnd) return;
             Component* c = components[i].get();
-            if (offset == kUnknown) {
-                offset = Learn(target, classes[i], c, dynamic_cast<T*>(c));
+            if (offset == kUnknown) [[unlikely]] {
+                offset = Learn(TypeNumber(typeid(T)), c->typeNumber_, c, dynamic_cast<T*>(c));
+                offsets = RowOf(typeid(T));
                 if (offset == kUnrelated) continue;
             }
             if (c->IsDestroyed()) continue;
             if (!take(Cast<T>(*c, offset))) return;
-            offsets = isA_[target].data();  // `take` may have learnt of more classes
+            offsets = RowOf(typeid(T));  // `take` may have numbered more classes
         }
     }
 
@@ -111,16 +112,19 @@ public:
 
     // The number of a class; the same class always gets the same number.
     uint32_t TypeNumber(const std::type_info& type) {
-        if (!slots_.empty()) [[likely]] {
-            const Slot& slot = slots_[SlotOf(&type, slots_.size() - 1)];
-            if (slot.type == &type) return slot.number;
-        }
+        const Slot& slot = slots_[SlotOf(&type, slotMask_)];
+        if (slot.type == &type) [[likely]]
+            return slot.number;
         return Number(type);
     }
 
 private:
     static constexpr int32_t kUnknown = std::numeric_limits<int32_t>::min();
     static constexpr int32_t kUnrelated = std::numeric_limits<int32_t>::max();
+    static constexpr int32_t kEnd = kUnrelated - 1;  // every row's entry for `kEndOfList`
+    // Rows hold each value xor `kUnrelated`, so an unrelated class reads as 0: the search's one test
+    // is a test for zero. The coding is its own inverse.
+    static constexpr int32_t Coded(int32_t value) { return value ^ kUnrelated; }
 
     struct Entry {
         uint64_t order;
@@ -129,10 +133,12 @@ private:
     // The classes that may be a given one: those not yet known not to be, among the first `seen`.
     struct Candidates {
         std::vector<uint32_t> classes;
-        uint32_t seen = 0;
+        uint32_t seen = kEndOfList + 1;
     };
-    struct Slot {
+    // A class's number and its row of offsets; a power of two in size, so a slot's place is a shift.
+    struct alignas(32) Slot {
         const std::type_info* type = nullptr;
+        const int32_t* row = nullptr;
         uint32_t number = 0;
     };
 
@@ -142,6 +148,19 @@ private:
     }
     // The number of a class not found at its first slot.
     uint32_t Number(const std::type_info& type);
+    // Offsets of the classes that are a `type`, by concrete class number; read without a bound check.
+    const int32_t* RowOf(const std::type_info& type) {
+        const Slot& slot = slots_[SlotOf(&type, slotMask_)];
+        if (slot.type != &type) [[unlikely]]
+            return Row(TypeNumber(type));
+        return slot.row;
+    }
+    // The row of `target`, made on first use.
+    int32_t* Row(uint32_t target);
+    // The row that lookups of `target` read.
+    const int32_t* RowRead(uint32_t target) const;
+    // Points every slot at its class's row, after rows were made or moved.
+    void PointSlotsAtRows();
     static bool Qualifies(const Component& component, bool includeInactive);
     static uint64_t FrameOrder(const Component& component);
 
@@ -156,7 +175,7 @@ private:
 
     int32_t Offset(uint32_t target, uint32_t concrete) const {
         const std::vector<int32_t>& row = isA_[target];
-        return concrete < row.size() ? row[concrete] : kUnknown;
+        return row.empty() ? kUnknown : Coded(row[concrete]);
     }
     // Notes what the cast of `component` (of class `concrete`) to class `target` gave.
     int32_t Learn(uint32_t target, uint32_t concrete, const Component* component, const void* cast);
@@ -190,11 +209,15 @@ private:
     }
 
     std::vector<Slot> slots_;                   // open addressing by the type's address
+    size_t slotMask_ = 0;                       // slots_.size() - 1
     std::vector<const std::type_info*> types_;  // by number
-    std::vector<std::vector<int32_t>> isA_;     // [target][concrete]: offset, unknown or unrelated
-    std::vector<std::vector<Entry>> byClass_;   // [concrete]: listed components in frame order
-    std::vector<Candidates> candidates_;        // [target]
-    std::vector<char> dirty_;                   // [concrete]: holds destroyed components
+    // [target][concrete]: offset, unknown or unrelated. A row is empty until its class is asked for,
+    // then `rowLength_` long, which is at least the number of classes.
+    std::vector<std::vector<int32_t>> isA_;
+    size_t rowLength_ = 64;
+    std::vector<std::vector<Entry>> byClass_;  // [concrete]: listed components in frame order
+    std::vector<Candidates> candidates_;       // [target]
+    std::vector<char> dirty_;                  // [concrete]: holds destroyed components
     std::vector<uint32_t> dirtyClasses_;
     size_t used_ = 0;
 };

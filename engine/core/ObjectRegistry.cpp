@@ -10,7 +10,7 @@ SceneObject& ObjectRegistry::Add(std::unique_ptr<SceneObject> object) {
     DRIFTWOOD_ASSERT(lastOrder_ < std::numeric_limits<uint32_t>::max(), "creation order numbers last");
     object->creationOrder_ = ++lastOrder_;
     object->index_ = &components_;
-    object->componentClasses_.push_back(components_.Add(object->transform()));
+    object->ListClass(components_.Add(object->transform()));
     objects_.push_back(std::move(object));
     return *objects_.back();
 }

@@ -48,8 +48,13 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->attachOrder_ = nextAttachOrder_++;
     Component& attached = *component;
     components_.push_back(std::move(component));
-    componentClasses_.push_back(index_->Add(attached));
+    ListClass(index_->Add(attached));
     Lifecycle::ComponentAttached(attached);
+}
+
+void SceneObject::ListClass(uint32_t number) {
+    componentClasses_.back() = number;
+    componentClasses_.push_back(ComponentIndex::kEndOfList);
 }
 
 void SceneObject::CompactComponents() {
@@ -62,7 +67,8 @@ void SceneObject::CompactComponents() {
         ++kept;
     }
     components_.resize(kept);
-    componentClasses_.resize(kept);
+    componentClasses_[kept] = ComponentIndex::kEndOfList;
+    componentClasses_.resize(kept + 1);
     hasDeadComponents_ = false;
 }
 

@@ -110,6 +110,8 @@ private:
 
     SceneObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);
+    // Lists the class of the component just added.
+    void ListClass(uint32_t number);
     void CompactComponents();
 
     // Pre-order walk of this object and its descendants; `visit` returns false to stop.
@@ -123,7 +125,8 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<uint32_t> componentClasses_;  // each component's class number in the index
+    // Each component's class number in the index, then the index's end of list.
+    std::vector<uint32_t> componentClasses_{ComponentIndex::kEndOfList};
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     ComponentIndex* index_ = nullptr;  // the app's, which knows every class by number
