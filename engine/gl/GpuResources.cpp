@@ -36,6 +36,17 @@ bool TrianglesInside(const Mesh& mesh) {
                        [&](int32_t i) { return i >= 0 && i < mesh.vertexCount(); });
 }
 
+// Whether each triangle's corners have one normal, so light worked out at them holds all over it.
+bool FlatFaces(const std::vector<int32_t>& triangles, const std::vector<Vector3>& normals) {
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector3& first = normals[static_cast<size_t>(triangles[i])];
+        if (normals[static_cast<size_t>(triangles[i + 1])] != first ||
+            normals[static_cast<size_t>(triangles[i + 2])] != first)
+            return false;
+    }
+    return true;
+}
+
 template <class Entry, class Key>
 void DropExpired(std::unordered_map<const Key*, Entry>& entries) {
     std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
@@ -72,6 +83,7 @@ std::unique_ptr<GpuMesh> GpuResources::Upload(const Mesh& mesh) {
     gpu->vertices = MakeBuffer();
     gpu->indices = MakeBuffer();
     gpu->indexCount = static_cast<GLsizei>(indices.size());
+    gpu->flatFaces = FlatFaces(mesh.triangles(), normals);
     glBindVertexArray(gpu->vertexArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),

@@ -23,6 +23,7 @@ struct GpuMesh {
     Buffer vertices;
     Buffer indices;
     GLsizei indexCount = 0;
+    bool flatFaces = false;  // each triangle's corners share one normal
 };
 
 // Meshes and textures copied to the device, uploaded again when their content changes and dropped

@@ -10,8 +10,9 @@ namespace engine::gl {
 // What a mesh batch's pixels work out.
 struct MeshLook {
     bool lit = true;
-    bool textured = false;  // a main texture other than plain white
-    int fogMode = 0;        // 0 none, else the render settings' fog mode
+    bool litAtCorners = false;  // when lit: each triangle's corners share one normal
+    bool textured = false;      // a main texture other than plain white
+    int fogMode = 0;            // 0 none, else the render settings' fog mode
 };
 
 // The mesh programs, one per look, each built the first time it is asked for.
@@ -21,7 +22,8 @@ public:
 
 private:
     static constexpr int kFogModes = 4;
-    std::array<std::optional<Program>, 2 * 2 * kFogModes> programs_;
+    static constexpr int kLightings = 3;  // unlit, lit per pixel, lit at the corners
+    std::array<std::optional<Program>, kLightings * 2 * kFogModes> programs_;
 };
 
 }  // namespace engine::gl

@@ -337,8 +337,8 @@ void SceneRenderer::DrawMeshBatches(std::span<const MeshBatch> batches, const Me
             glDepthMask(GL_FALSE);
         }
         const GLuint texture = resources_.TextureFor(batch.texture);
-        const MeshLook look{!Contains(batch.shaderName, "Unlit"), texture != resources_.whiteTexture(),
-                            uniforms.fogMode};
+        const MeshLook look{!Contains(batch.shaderName, "Unlit"), batch.mesh->flatFaces,
+                            texture != resources_.whiteTexture(), uniforms.fogMode};
         const Program& program = meshPrograms_.For(look);
         if (&program != current) {
             current = &program;

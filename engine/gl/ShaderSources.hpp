@@ -5,9 +5,10 @@ namespace engine::gl::shaders {
 
 // Meshes, instanced: per-instance matrix and colour. uFogParameters holds, for linear fog, one over
 // its range and its end, else the density as z. Each program is built for one look, so a pixel
-// runs only the work it shows: LIT (lit by the sun and ambient light), TEXTURED (a main texture other
-// than plain white) and FOG_MODE (0 none, 1 linear, 2 exponential, 3 exponential squared) are
-// defined before the sources.
+// runs only the work it shows: LIT (lit by the sun and ambient light), LIT_AT_CORNERS (lit once per
+// corner: each triangle's corners share one normal, so every pixel would work out the same light),
+// TEXTURED (a main texture other than plain white) and FOG_MODE (0 none, 1 linear, 2 exponential,
+// 3 exponential squared) are defined before the sources.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,10 +19,13 @@ layout(location = 8) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureScaleOffset;
 uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 #if FOG_MODE != 0
 out vec3 vFromCamera;
 #endif
-#if LIT
+#if LIT && !LIT_AT_CORNERS
 out vec3 vNormal;
 #endif
 #if TEXTURED
@@ -33,13 +37,18 @@ void main() {
 #if FOG_MODE != 0
     vFromCamera = world.xyz - uCameraPosition;
 #endif
-#if LIT
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
-#endif
 #if TEXTURED
     vUv = aUv * uTextureScaleOffset.xy + uTextureScaleOffset.zw;
 #endif
     vColor = iColor * aColor;
+#if LIT
+    vec3 normal = transpose(inverse(mat3(iModel))) * aNormal;
+#if LIT_AT_CORNERS
+    vColor.rgb *= uAmbient + uLightColor * max(dot(normalize(normal), -uLightDirection), 0.0);
+#else
+    vNormal = normal;
+#endif
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -48,7 +57,7 @@ inline constexpr const char* kMeshFragment = R"(#version 330 core
 #if FOG_MODE != 0
 in vec3 vFromCamera;
 #endif
-#if LIT
+#if LIT && !LIT_AT_CORNERS
 in vec3 vNormal;
 #endif
 #if TEXTURED
@@ -69,7 +78,7 @@ void main() {
     vec4 base = vColor;
 #endif
     vec3 color = base.rgb;
-#if LIT
+#if LIT && !LIT_AT_CORNERS
     vec3 n = normalize(vNormal);
     float facing = max(dot(n, -uLightDirection), 0.0);
     color = base.rgb * (uAmbient + uLightColor * facing);

@@ -1,9 +1,12 @@
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/effects/LineRenderer.hpp"
 #include "engine/effects/ParticleSystem.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -86,6 +89,50 @@ TEST_F(SceneDrawTest, AmbientOnlyLightsABoxWithoutSunDimly) {
     const Color32 centre = At(Frame(), kWidth / 2, kHeight / 2);
     const Color32 ambient = engine::ToColor32(engine::RenderSettings::current().ambientSkyColor);
     EXPECT_TRUE(Near(centre, ambient, 3)) << int(centre.r) << "," << int(centre.g) << "," << int(centre.b);
+}
+
+// A square facing the camera with one normal turned partly away from the light; `uneven` adds a
+// triangle of no area whose corners have another normal, so the mesh's triangles no longer share
+// one normal each.
+std::shared_ptr<engine::Mesh> TurnedSquare(bool uneven) {
+    const Vector3 normal = glm::normalize(Vector3{0.6f, 0.0f, -0.8f});
+    std::vector<Vector3> vertices{
+        {-0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}};
+    std::vector<Vector3> normals(4, normal);
+    std::vector<int32_t> triangles{0, 1, 2, 0, 2, 3};
+    if (uneven) {
+        vertices.insert(vertices.end(), 3, vertices[0]);
+        normals.insert(normals.end(), {Vector3{0, 0, -1}, Vector3{0, 1, 0}, Vector3{1, 0, 0}});
+        triangles.insert(triangles.end(), {4, 5, 6});
+    }
+    auto mesh = std::make_shared<engine::Mesh>(uneven ? "uneven" : "even");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+TEST_F(SceneDrawTest, SquaresLitAtTheirCornersMatchSquaresLitPixelByPixel) {
+    engine::Camera& camera = AddCamera();
+    AddSun();
+    const auto material = Coloured({0.9f, 0.5f, 0.3f, 1.0f});
+    const float xs[2] = {-0.8f, 0.8f};
+    for (int i = 0; i < 2; ++i) {
+        auto& object = engine::SceneObject::Create("square");
+        object.transform().SetPosition({xs[i], 0.0f, 4.0f});
+        object.AddComponent<engine::MeshFilter>().SetSharedMesh(TurnedSquare(i == 1));
+        object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    }
+    const PixelBlock screen = Frame();
+    Color32 centres[2];
+    for (int i = 0; i < 2; ++i) {
+        const Vector3 p = camera.WorldToScreenPoint({xs[i], 0.0f, 4.0f});
+        centres[i] = At(screen, static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    EXPECT_FALSE(Near(centres[0], Background()));
+    EXPECT_TRUE(Near(centres[0], centres[1], 1))
+        << int(centres[0].r) << "," << int(centres[0].g) << "," << int(centres[0].b) << " against "
+        << int(centres[1].r) << "," << int(centres[1].g) << "," << int(centres[1].b);
 }
 
 TEST_F(SceneDrawTest, SkyboxCamerasShowSkyAboveTheHorizonAndGroundBelow) {
