@@ -24,7 +24,7 @@ bool Present(const Ref<Collider>& collider) {
 
 }  // namespace
 
-PhysicsContacts::Key PhysicsContacts::KeyOf(const Touch& touch) {
+PhysicsContacts::Key PhysicsContacts::KeyOf(const ColliderTouch& touch) {
     return {touch.a->registrationOrder(), touch.b->registrationOrder(), touch.trigger};
 }
 
@@ -34,7 +34,7 @@ PhysicsContacts::Pair* PhysicsContacts::Find(const Key& key) {
     return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 
-void PhysicsContacts::Update(std::vector<Touch>& touches) {
+void PhysicsContacts::Update(std::vector<ColliderTouch>& touches) {
     std::vector<Pair> next;
     std::vector<Event> events;
     next.reserve(touches.size());
@@ -42,7 +42,7 @@ void PhysicsContacts::Update(std::vector<Touch>& touches) {
     auto ended = [&](const Pair& pair) {
         if (pair.announced) events.push_back({Moment::Exit, pair.key, pair.a, pair.b});
     };
-    for (const Touch& touch : touches) {
+    for (const ColliderTouch& touch : touches) {
         const Key key = KeyOf(touch);
         while (old < pairs_.size() && pairs_[old].key < key) ended(pairs_[old++]);
         const bool continues = old < pairs_.size() && pairs_[old].key == key && pairs_[old].announced;
@@ -88,7 +88,7 @@ void PhysicsContacts::ColliderLeft(Collider& leaving) {
 }
 
 void PhysicsContacts::Notify(Moment moment, bool trigger, Collider& receiver, Collider& other,
-                             const Touch* touch, bool receiverIsA) {
+                             const ColliderTouch* touch, bool receiverIsA) {
     std::vector<Ref<Component>> targets;
     auto gather = [&targets](const SceneObject& object) {
         for (size_t i = 0; i < object.componentCount(); ++i) targets.emplace_back(&object.componentAt(i));

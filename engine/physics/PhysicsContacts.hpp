@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
-#include "engine/physics/Touch.hpp"
+#include "engine/physics/ColliderTouch.hpp"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class SceneObject;
 // only the other side hears the exit.
 class PhysicsContacts {
 public:
-    void Update(std::vector<Touch>& touches);
+    void Update(std::vector<ColliderTouch>& touches);
     void ColliderLeft(Collider& leaving);
 
     // The trigger enter or exit moment for every component of `receiver` about `other`, as a real
@@ -45,15 +45,15 @@ private:
         Moment moment;
         Key key;
         Ref<Collider> a, b;
-        const Touch* touch = nullptr;  // null for an exit
+        const ColliderTouch* touch = nullptr;  // null for an exit
     };
 
-    static Key KeyOf(const Touch& touch);
+    static Key KeyOf(const ColliderTouch& touch);
     Pair* Find(const Key& key);
     void Deliver(const Event& event);
     // One side's moment: `receiver` hears about `other`.
-    static void Notify(Moment moment, bool trigger, Collider& receiver, Collider& other, const Touch* touch,
-                       bool receiverIsA);
+    static void Notify(Moment moment, bool trigger, Collider& receiver, Collider& other,
+                       const ColliderTouch* touch, bool receiverIsA);
     static void Call(Component& component, Moment moment, bool trigger, Collider& other,
                      const Collision* collision);
     static void SendTrigger(SceneObject& receiver, Moment moment, Collider& other);

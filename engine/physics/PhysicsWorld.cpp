@@ -245,7 +245,7 @@ void PhysicsWorld::Step() {
     const float dt = App::Current().time().fixedDeltaTime();
     Sync();
     simulation_->Begin(dt);
-    std::vector<Touch> touches;
+    std::vector<ColliderTouch> touches;
     for (const Proxy& proxy : proxies_) {
         if (!proxy.collider || !IsMover(*proxy.collider)) continue;
         Collider& self = *proxy.collider;
@@ -258,7 +258,7 @@ void PhysicsWorld::Step() {
             const Rigidbody* otherBody = other.attachedRigidbody();
             if (selfBody && selfBody == otherBody) return;
             if (!CanCollide(self, other)) return;
-            Touch touch{&self, &other, self.isTrigger() || other.isTrigger(), {}, {}};
+            ColliderTouch touch{&self, &other, self.isTrigger() || other.isTrigger(), {}, {}};
             if (touch.trigger) {
                 if (!geometry::Overlaps(proxy.shape, near.shape)) return;
             } else {
@@ -273,7 +273,7 @@ void PhysicsWorld::Step() {
             touches.push_back(std::move(touch));
         });
     }
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+    std::sort(touches.begin(), touches.end(), [](const ColliderTouch& x, const ColliderTouch& y) {
         return std::tuple(x.a->registrationOrder(), x.b->registrationOrder(), x.trigger) <
                std::tuple(y.a->registrationOrder(), y.b->registrationOrder(), y.trigger);
     });

@@ -176,7 +176,7 @@ void Simulation::ApplyImpulse(State* s, const Vector3& r, const Vector3& impulse
     s->w += s->angularMask * (s->invInertia * glm::cross(r, impulse));
 }
 
-void Simulation::Finish(float dt, std::vector<Touch>& touches) {
+void Simulation::Finish(float dt, std::vector<ColliderTouch>& touches) {
     PrepareContacts(touches);
     PrepareJoints(dt);
     WarmStart();
@@ -247,12 +247,12 @@ void Simulation::SolveContact(Contact& k) const {
 
 // Contacts go in rounds: each touch's first, then each one's second and so on, so neighbours in
 // the solver's order mostly move different bodies and their updates overlap instead of queueing.
-void Simulation::PrepareContacts(std::vector<Touch>& touches) {
+void Simulation::PrepareContacts(std::vector<ColliderTouch>& touches) {
     contacts_.clear();
     solid_.clear();
     ground_ = {};  // the warm start adds zero-weighted impulses to it too: start from rest
     size_t rounds = 0;
-    for (Touch& touch : touches) {
+    for (ColliderTouch& touch : touches) {
         if (touch.trigger) continue;
         State* a = StateOf(*touch.a);
         State* b = StateOf(*touch.b);
@@ -373,8 +373,8 @@ void Simulation::Integrate(float dt) {
 }
 
 // Pushes what still overlaps apart along the deepest contact of each touch.
-void Simulation::CorrectPositions(const std::vector<Touch>& touches) {
-    for (const Touch& touch : touches) {
+void Simulation::CorrectPositions(const std::vector<ColliderTouch>& touches) {
+    for (const ColliderTouch& touch : touches) {
         if (touch.trigger || touch.contacts.empty()) continue;
         State* a = StateOf(*touch.a);
         State* b = StateOf(*touch.b);

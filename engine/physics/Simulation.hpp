@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/math/Quaternion.hpp"
+#include "engine/physics/ColliderTouch.hpp"
 #include "engine/physics/SolverSettings.hpp"
-#include "engine/physics/Touch.hpp"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ public:
     // Reads the bodies' poses and applies forces to their velocities.
     void Begin(float dt);
     // Resolves the touches (filling their impulses), integrates and writes the poses back.
-    void Finish(float dt, std::vector<Touch>& touches);
+    void Finish(float dt, std::vector<ColliderTouch>& touches);
 
 private:
     struct State {
@@ -60,7 +60,7 @@ private:
         State* a;  // ground_ for a side without a body
         State* b;
         Row normal, tangent1, tangent2;
-        Touch* touch;
+        ColliderTouch* touch;
         uint32_t feature;
         bool grounded;  // one side is ground_, the usual case of a body on static geometry
     };
@@ -73,7 +73,7 @@ private:
     };
     // A touch the solver works on, with its sides' states (null for the world).
     struct SolidTouch {
-        Touch* touch;
+        ColliderTouch* touch;
         State* a;
         State* b;
         std::span<const CarriedImpulse> carried;  // what this pair carried from the last step
@@ -97,13 +97,13 @@ private:
     void SolveContact(Contact& k) const;
 
     // The stages of Finish, in order.
-    void PrepareContacts(std::vector<Touch>& touches);
+    void PrepareContacts(std::vector<ColliderTouch>& touches);
     void AddContact(const SolidTouch& solid, const geometry::ContactData& c);
     void PrepareJoints(float dt);
     void WarmStart();
     void SolveVelocities();
     void Integrate(float dt);
-    void CorrectPositions(const std::vector<Touch>& touches);
+    void CorrectPositions(const std::vector<ColliderTouch>& touches);
     void StoreImpulses();
     void WritePoses();
 

@@ -9,7 +9,7 @@ namespace engine {
 class Collider;
 
 // Two colliders found touching in a physics step; `a` is the one registered first.
-struct Touch {
+struct ColliderTouch {
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
