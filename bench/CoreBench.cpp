@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/QuietOptions.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 
@@ -22,11 +23,7 @@ public:
     void Update() override { ticks += kStep; }
 };
 
-engine::AppOptions QuietOptions() {
-    engine::AppOptions options;
-    options.logToStderr = false;
-    return options;
-}
+using bench::QuietOptions;
 
 // Behaviours that each take a per-frame step, on objects of their own.
 std::vector<Steppable*> MakeTickers(int64_t count) {

@@ -2,17 +2,14 @@
 
 #include <vector>
 
+#include "bench/QuietOptions.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Find.hpp"
 #include "engine/core/SceneObject.hpp"
 
 namespace {
 
-engine::AppOptions QuietOptions() {
-    engine::AppOptions options;
-    options.logToStderr = false;
-    return options;
-}
+using bench::QuietOptions;
 
 // Kinds of component that differ only in class.
 template <int kKind>

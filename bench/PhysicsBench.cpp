@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/QuietOptions.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/Colliders.hpp"
@@ -21,11 +22,7 @@ namespace {
 
 using engine::Vector3;
 
-engine::AppOptions QuietOptions() {
-    engine::AppOptions options;
-    options.logToStderr = false;
-    return options;
-}
+using bench::QuietOptions;
 
 // A raft of floor pieces of 1.5 × 0.2 × 1.5 m, 40 pieces wide.
 constexpr int kRaftWidth = 40;

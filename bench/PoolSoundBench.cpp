@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bench/QuietOptions.hpp"
 #include "engine/audio/SoundSystem.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -9,11 +10,7 @@
 
 namespace {
 
-engine::AppOptions QuietOptions() {
-    engine::AppOptions options;
-    options.logToStderr = false;
-    return options;
-}
+using bench::QuietOptions;
 
 // Spawning and despawning 100 copies of a three-object template, after the first round made them.
 void BM_PoolSpawnDespawnHundred(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietOptions.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/effects/ParticleSystem.hpp"
@@ -11,11 +12,7 @@
 
 namespace {
 
-engine::AppOptions QuietOptions() {
-    engine::AppOptions options;
-    options.logToStderr = false;
-    return options;
-}
+using bench::QuietOptions;
 
 // One frame of two cameras culling 5,000 mesh renderers spread around them.
 void BM_FrameCullingFiveThousandRenderers(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/QuietOptions.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/input/ScriptedInput.hpp"
@@ -15,11 +16,7 @@ namespace {
 
 using namespace engine::ui;
 
-engine::AppOptions QuietOptions() {
-    engine::AppOptions options;
-    options.logToStderr = false;
-    return options;
-}
+using bench::QuietOptions;
 
 // A canvas of 100 windows, each a column of 20 labelled rows.
 RectTransform& BuildWindows() {

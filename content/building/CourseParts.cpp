@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/building/DeviceParts.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
@@ -24,12 +25,6 @@ using namespace Torvane::Building;
 constexpr float kTrackHalfLength = 1.0f;
 const engine::Vector3 kStopBox{0.4f, 0.4f, 0.4f};
 const engine::Vector3 kZoneBox{1.0f, 0.6f, 1.0f};
-
-engine::SceneObject& Part(engine::SceneObject& parent, const std::string& name, const engine::Vector3& at) {
-    engine::SceneObject& part = engine::SceneObject::Create(name, &parent.transform());
-    part.transform().SetLocalPosition(at);
-    return part;
-}
 
 engine::BoxCollider& Zone(engine::SceneObject& object, const engine::Vector3& size) {
     auto& box = object.AddComponent<engine::BoxCollider>();

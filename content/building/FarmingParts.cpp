@@ -1,10 +1,10 @@
 #include "content/building/FarmingParts.hpp"
 
-#include <bit>
 #include <initializer_list>
 #include <string>
 
 #include "content/building/DeviceParts.hpp"
+#include "content/utils/LayerOfMask.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/App.hpp"
@@ -69,10 +69,6 @@ constexpr NetCatch kNetCatches[] = {
     {ItemType::RawFishSmall_3, 20}, {ItemType::RawFishBig_1, 5}, {ItemType::RawBeautifulFish, 5},
     {ItemType::RawPoisonFish, 5},
 };
-
-int LayerOf(int32_t mask) {
-    return std::countr_zero(static_cast<uint32_t>(mask));
-}
 
 std::string FishTemplate(ItemType type) {
     return "Aquarium/" + engine::EnumName(type);

@@ -1,7 +1,6 @@
 #include "content/building/PieceTemplates.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "content/building/ZipTrapParts.hpp"
 #include "content/items/PickableTemplates.hpp"
 #include "content/monetization/AdFeaturesContent.hpp"
+#include "content/utils/LayerOfMask.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/AppStatics.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -64,10 +64,6 @@ namespace {
 
 // Window frames differ in log walls; their pool, template and preview have their own name.
 const std::vector<BuildItemId> kLogWindows{WindowLogs, WindowSmallLogs};
-
-int LayerOf(int32_t mask) {
-    return std::countr_zero(static_cast<uint32_t>(mask));
-}
 
 std::string TemplateName(const std::string& poolName) {
     return "Building/" + poolName;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -33,7 +34,6 @@ using engine::ui::RectOf;
 
 constexpr engine::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.75f};
 constexpr engine::Color kControlColor{0.2f, 0.3f, 0.4f, 1.0f};
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kTextSize = 14;
 constexpr Vector2 kCell{170.0f, 28.0f};
 constexpr float kGap = 4.0f;

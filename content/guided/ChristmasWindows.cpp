@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -14,8 +15,7 @@
 namespace content {
 namespace {
 
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr int kTextSize = 22;
+constexpr int kChristmasTextSize = 22;
 
 // A popup with its question and the yes button; `noKey` adds the no button under it.
 engine::Ref<PopupWindow> GiftPopup(engine::ui::RectTransform& canvas, const std::string& name,
@@ -23,7 +23,7 @@ engine::Ref<PopupWindow> GiftPopup(engine::ui::RectTransform& canvas, const std:
                                    const std::string& noKey = "") {
     PopupWindow& popup = AddWindowObject<PopupWindow>(canvas, name);
     Panel(popup, titleKey);
-    LocalizedLabel(RowArea(popup, "Description", 0), "Text", textKey, kTextSize, kInk);
+    LocalizedLabel(RowArea(popup, "Description", 0), "Text", textKey, kChristmasTextSize, kInk);
     engine::Ref<PopupWindow> ref(popup);
     TextButton(popup, "YesButton", 1, "ChristmasEvent/Button/Take", [ref] {
         if (ref) ref->Button_Yes();
@@ -39,11 +39,11 @@ engine::Ref<ChristmasRouteListWindow> RouteListWindow(engine::ui::RectTransform&
                                                       const std::string& name) {
     ChristmasRouteListWindow& window = AddWindowObject<ChristmasRouteListWindow>(canvas, name);
     Panel(window, "ChristmasEvent/GetChristmasRouteWindow/Title");
-    window.daysLeftText =
-        engine::Ref<engine::ui::Text>(Label(RowArea(window, "DaysLeft", 0), "Text", "", kTextSize, kInk));
+    window.daysLeftText = engine::Ref<engine::ui::Text>(
+        Label(RowArea(window, "DaysLeft", 0), "Text", "", kChristmasTextSize, kInk));
     window.priceForOneText = engine::Ref<engine::ui::Text>(
         LocalizedLabel(RowArea(window, "PriceForOne", 1), "Text",
-                       "ChristmasEvent/GetChristmasRouteWindow/Description1", kTextSize, kInk));
+                       "ChristmasEvent/GetChristmasRouteWindow/Description1", kChristmasTextSize, kInk));
     engine::Ref<ChristmasRouteListWindow> ref(window);
     TextButton(window, "TakeOneButton", 2, "ChristmasEvent/GetChristmasRouteWindow/Button/GetOne", [ref] {
         if (ref) ref->Button_TakeOne();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -26,7 +27,6 @@ constexpr float kBottomGap = 24.0f;
 constexpr Vector2 kButtonSize{600.0f, 40.0f};
 constexpr float kButtonGap = 6.0f;
 constexpr Vector2 kCrossSize{44.0f, 44.0f};
-constexpr float kMargin = 16.0f;
 constexpr float kLineTop = 56.0f;
 constexpr float kLineHeight = 96.0f;
 constexpr int kLineFontSize = 22;

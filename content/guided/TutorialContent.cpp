@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -35,7 +36,6 @@ constexpr int kStepWindowCount = 27;
 // The step windows no stage opens.
 constexpr int kUnusedStepWindows[] = {2, 16};
 constexpr int kFontSize = 20;
-constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Vector2 kQuestPanelSize{420.0f, 96.0f};
 constexpr engine::Vector2 kQuestPanelOffset{16.0f, -152.0f};  // under the five stat bars
 constexpr engine::Vector2 kRestorePanelSize{220.0f, 160.0f};
@@ -64,7 +64,7 @@ template <class W>
 W& TextWindow(RectTransform& canvas, const std::string& name, const std::string& textKey) {
     W& window = AddWindowObject<W>(canvas, name);
     Panel(window, "Tutorial/Window/Title");
-    LocalizedLabel(RowArea(window, "Text", 0, kTextRows), "Text", textKey, kFontSize, kTextColor);
+    LocalizedLabel(RowArea(window, "Text", 0, kTextRows), "Text", textKey, kFontSize, kInk);
     return window;
 }
 
@@ -108,7 +108,7 @@ void LayOutQuestPanel(QuestInfoWindow& panel) {
     rect.SetSizeDelta(kQuestPanelSize);
     rect.SetAnchoredPosition(kQuestPanelOffset);
     panel.textQuest =
-        Label(panel.gameObject(), "TextQuest", "", kFontSize, kTextColor, engine::ui::TextAnchor::UpperLeft);
+        Label(panel.gameObject(), "TextQuest", "", kFontSize, kInk, engine::ui::TextAnchor::UpperLeft);
 }
 
 // The focus ring over the whole canvas: one image that takes no clicks, so the control it rings
@@ -148,7 +148,7 @@ void BuildRestoreRow(engine::SceneObject& root) {
     RectOf(icon).SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     RectOf(icon).SetSizeDelta({kIconSize, kIconSize});
     row.imageItem = icon.AddComponent<engine::ui::Image>();
-    row.counterText = Label(root, "Counter", "", kFontSize, kTextColor);
+    row.counterText = Label(root, "Counter", "", kFontSize, kInk);
 }
 
 }  // namespace

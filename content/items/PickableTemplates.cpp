@@ -1,9 +1,9 @@
 #include "content/items/PickableTemplates.hpp"
 
-#include <bit>
 #include <cstdint>
 
 #include "content/items/PropsSpawnerData.hpp"
+#include "content/utils/LayerOfMask.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -40,10 +40,6 @@ const std::vector<DebrisShape>& DebrisShapes() {
         {WaterPickableType::Straw, 0.4f, 0.3f},
     };
     return shapes;
-}
-
-int LayerOf(int32_t mask) {
-    return std::countr_zero(static_cast<uint32_t>(mask));
 }
 
 void BuildDebris(const DebrisShape& shape, engine::SceneObject& root) {

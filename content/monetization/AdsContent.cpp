@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/scenes/InterfaceHelpers.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/services/ads/TestAd.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -44,7 +45,6 @@ constexpr int32_t kRewardedTimeout = 30;
 // Above every other canvas of the game.
 constexpr int kTestAdSortingOrder = 1000;
 constexpr float kTestAdSeconds = 5.0f;
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kTestAdColor{0.02f, 0.02f, 0.05f, 0.97f};
 constexpr engine::Color kCardColor{0.08f, 0.2f, 0.3f, 0.95f};
 

@@ -5,6 +5,7 @@
 #include "content/monetization/AdsContent.hpp"
 #include "content/ui/HudSprites.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/RandomRewardContent.hpp"
 #include "engine/core/Templates.hpp"
@@ -42,7 +43,6 @@ constexpr engine::Vector2 kCellSize{96.0f, 96.0f};
 constexpr engine::Vector2 kButtonSize{200.0f, 56.0f};
 constexpr engine::Vector2 kArrowSize{64.0f, 56.0f};
 constexpr int kFontSize = 22;
-constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int32_t kBoosterSeconds = 3600;
 
 engine::SceneObject& Area(engine::SceneObject& parent, const std::string& name, engine::Vector2 anchorMin,

@@ -2,6 +2,7 @@
 
 #include "content/monetization/AdFeaturesContent.hpp"
 #include "content/monetization/AdsContent.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/ui/Button.hpp"
@@ -36,8 +37,7 @@ constexpr int32_t kSpeedUpPrice = 5;
 constexpr engine::Vector2 kBadgeSize{150.0f, 90.0f};
 constexpr engine::Vector2 kBadgeButtonSize{130.0f, 40.0f};
 constexpr engine::Vector2 kConfirmButtonSize{220.0f, 56.0f};
-constexpr int kFontSize = 20;
-constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr int kSpeedUpFontSize = 20;
 
 engine::ui::Button& BadgeButton(engine::SceneObject& badge, const std::string& name, const std::string& key) {
     engine::SceneObject& button = LabelledButton(badge, name, kBadgeButtonSize, key, nullptr);
@@ -57,7 +57,7 @@ void BuildBadge(engine::SceneObject& root) {
     engine::SceneObject& timer = engine::ui::CreateUiObject("Timer", &RectOf(root));
     RectOf(timer).SetAnchors({0.0f, 0.55f}, {1.0f, 1.0f});
     RectOf(timer).SetSizeDelta({0.0f, 0.0f});
-    badge.timerText = Label(timer, "Text", "", kFontSize, kInk);
+    badge.timerText = Label(timer, "Text", "", kSpeedUpFontSize, kInk);
     badge.speedUpButton = BadgeButton(root, "SpeedUp", "SpeedUp/Button/SpeedUp");
     badge.collectButton = BadgeButton(root, "Collect", "SpeedUp/Button/Collect");
     badge.collectButton->gameObject().SetActive(false);

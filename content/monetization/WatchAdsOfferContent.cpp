@@ -5,6 +5,7 @@
 #include "content/monetization/AdsContent.hpp"
 #include "content/ui/HudSprites.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -25,7 +26,6 @@ constexpr engine::Vector2 kBannerSize{140.0f, 70.0f};
 constexpr engine::Vector2 kButtonSize{220.0f, 56.0f};
 constexpr engine::Vector2 kCloseSize{110.0f, 56.0f};
 constexpr int kFontSize = 22;
-constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 
 template <class Offer>
 std::shared_ptr<Offer> MakeOffer(const std::string& name, int32_t ads, int32_t reward, const Color& color) {

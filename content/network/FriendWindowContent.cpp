@@ -22,7 +22,7 @@ using namespace content::network;
 constexpr const char* kItemRow = "FriendListItemRow";
 constexpr const char* kConnectingText = "FriendListConnectingText";
 constexpr const char* kConnectionErrorText = "FriendListConnectionErrorText";
-constexpr float kRowHeight = 56.0f;
+constexpr float kFriendRowHeight = 56.0f;
 constexpr engine::Color kFrameColor{1.0f, 0.83f, 0.35f, 0.35f};
 
 engine::Ref<engine::ui::Button> RowButton(engine::SceneObject& root, const std::string& name,
@@ -35,7 +35,7 @@ engine::Ref<engine::ui::Button> RowButton(engine::SceneObject& root, const std::
 }
 
 void BuildItemRow(engine::SceneObject& root) {
-    ListRow(root, kRowHeight);
+    ListRow(root, kFriendRowHeight);
     auto& item = root.AddComponent<FriendListItem>();
     item.clickButton = root.GetComponent<engine::ui::Button>();
     engine::SceneObject& status = Band(root, "Status", 0.01f, 0.05f);
@@ -55,7 +55,7 @@ void BuildItemRow(engine::SceneObject& root) {
 
 void RegisterText(engine::App& app, const char* name, const char* key) {
     app.templates().Register(name, [key](engine::SceneObject& root) {
-        RectOf(root).SetSizeDelta({kListWidth, kRowHeight});
+        RectOf(root).SetSizeDelta({kListWidth, kFriendRowHeight});
         if (key)
             LocalizedLabel(root, "Text", key, kRowFontSize, kRowTextColor);
         else

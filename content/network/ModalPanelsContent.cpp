@@ -1,6 +1,7 @@
 // The lobby controller's modal panels: the connection panel and the black screen.
 #include "content/network/NetworkContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Templates.hpp"
@@ -16,7 +17,6 @@ using engine::ui::RectOf;
 
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kPanelColor{0.05f, 0.12f, 0.2f, 0.95f};
-constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kFontSize = 24;
 
 void FillParent(engine::SceneObject& object) {
@@ -33,7 +33,7 @@ void BuildConnectionPanel(engine::SceneObject& root) {
     engine::SceneObject& panel = engine::ui::CreateUiObject("Panel", &RectOf(root));
     RectOf(panel).SetSizeDelta({420.0f, 96.0f});
     panel.AddComponent<engine::ui::Image>().SetColor(kPanelColor);
-    LocalizedLabel(panel, "Text", "ModalPanelConnection/Text", kFontSize, kTextColor);
+    LocalizedLabel(panel, "Text", "ModalPanelConnection/Text", kFontSize, kInk);
 }
 
 // A black window over the whole screen, hidden until it opens.

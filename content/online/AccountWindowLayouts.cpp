@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -39,14 +40,12 @@ using engine::ui::RectTransform;
 constexpr float kPanelWidth = 560.0f;
 constexpr float kTitleHeight = 90.0f;
 constexpr float kRowStep = 72.0f;
-constexpr float kMargin = 16.0f;
 constexpr Vector2 kRowSize{480.0f, 56.0f};
 constexpr Vector2 kCrossSize{44.0f, 44.0f};
 constexpr Vector2 kAvatarSize{128.0f, 128.0f};
 constexpr Vector2 kWidgetSize{320.0f, 80.0f};
 constexpr Vector2 kAccountRowSize{520.0f, 72.0f};
 constexpr int kFontSize = 24;
-constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kFieldColor{0.92f, 0.94f, 0.96f, 1.0f};
 constexpr engine::Color kFieldTextColor{0.08f, 0.1f, 0.14f, 1.0f};
 constexpr engine::Color kPlaceholderColor{0.45f, 0.5f, 0.56f, 1.0f};
@@ -101,7 +100,7 @@ engine::ui::Text& RowText(engine::SceneObject& root, const std::string& name, fl
                           const std::string& text, float rows = 1.0f) {
     engine::SceneObject& object =
         RowObject(root, name, row, {kRowSize.x, kRowSize.y + kRowStep * (rows - 1.0f)});
-    return Label(object, name + "Text", text, kFontSize, kTextColor);
+    return Label(object, name + "Text", text, kFontSize, kInk);
 }
 
 engine::ui::InputField& RowInput(engine::SceneObject& root, const std::string& name, float row,
@@ -169,7 +168,7 @@ void LayOutProfileWidget(Pelorin::ui_PlayerProfileWidget& widget) {
     Pin(RectOf(name), {1.0f, 0.5f}, {kWidgetSize.x - avatarSize.x - 2.0f * kMargin, avatarSize.y},
         {-kMargin / 2.0f, 0.0f});
     engine::ui::Text& label =
-        Label(name, "NameText", "", kFontSize, kTextColor, engine::ui::TextAnchor::MiddleLeft);
+        Label(name, "NameText", "", kFontSize, kInk, engine::ui::TextAnchor::MiddleLeft);
     label.SetSupportRichText(false);
     label.SetRaycastTarget(false);
     root.AddComponent<Pelorin::ui_PlayerName>().label = engine::Ref<engine::ui::Text>(label);
@@ -277,7 +276,7 @@ void BuildAccountRow(engine::SceneObject& root) {
     engine::SceneObject& name = engine::ui::CreateUiObject("Name", &rect);
     Pin(RectOf(name), {0.0f, 0.5f}, {220.0f, avatarSize.y}, {avatarSize.x + kMargin, 0.0f});
     engine::ui::Text& label =
-        Label(name, "NameText", "", kFontSize, kTextColor, engine::ui::TextAnchor::MiddleLeft);
+        Label(name, "NameText", "", kFontSize, kInk, engine::ui::TextAnchor::MiddleLeft);
     label.SetSupportRichText(false);
     row.playerNameText = engine::Ref<engine::ui::Text>(label);
 

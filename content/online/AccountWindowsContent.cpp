@@ -1,6 +1,7 @@
 #include "content/online/AccountWindowsContent.hpp"
 
 #include "content/online/AccountWindowLayouts.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -27,7 +28,6 @@ using engine::Vector2;
 using engine::ui::RectOf;
 
 constexpr Vector2 kAnswerButtonSize{200.0f, 56.0f};
-constexpr float kMargin = 16.0f;
 constexpr int kMessageFontSize = 24;
 constexpr engine::Color kMessageColor{1.0f, 1.0f, 1.0f, 1.0f};
 

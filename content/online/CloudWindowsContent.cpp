@@ -1,5 +1,6 @@
 #include "content/online/CloudWindowsContent.hpp"
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -23,8 +24,7 @@ using Pelorin::Storage::ui_CloudSyncStatusWindow;
 using Pelorin::Storage::ui_CloudSyncUploadWindow;
 
 constexpr Vector2 kUploadButtonSize{240.0f, 56.0f};
-constexpr float kMargin = 16.0f;
-constexpr float kTitleHeight = 80.0f;
+constexpr float kCloudTitleHeight = 80.0f;
 constexpr int kStatusFontSize = 24;
 constexpr engine::Color kStatusColor{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -35,8 +35,8 @@ void LayOutStatus(ui_CloudSyncStatusWindow& window, float bottom) {
     engine::SceneObject& status = engine::ui::CreateUiObject("Status", &RectOf(root));
     engine::ui::RectTransform& rect = RectOf(status);
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({-40.0f, -(kTitleHeight + bottom)});
-    rect.SetAnchoredPosition({0.0f, (bottom - kTitleHeight) / 2.0f});
+    rect.SetSizeDelta({-40.0f, -(kCloudTitleHeight + bottom)});
+    rect.SetAnchoredPosition({0.0f, (bottom - kCloudTitleHeight) / 2.0f});
     window.statusText =
         engine::Ref<engine::ui::Text>(Label(status, "StatusText", "", kStatusFontSize, kStatusColor));
 }

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "content/pvp/PvPContent.hpp"
+#include "content/pvp/PvPFontSize.hpp"
 #include "content/ui/HudSprites.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/camera/VirtualCamera.hpp"
 #include "engine/core/App.hpp"
@@ -39,12 +41,10 @@ using DamageType = AbstractDamagable::DamageType;
 using engine::Color;
 using engine::Vector2;
 
-constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDamageColor{0.9f, 0.15f, 0.1f, 1.0f};
 constexpr Color kBlockColor{0.3f, 0.65f, 1.0f, 1.0f};
 constexpr Color kBarBackColor{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color kHealthColor{0.85f, 0.2f, 0.2f, 1.0f};
-constexpr int kFontSize = 22;
 constexpr float kLineHeight = 32.0f;
 constexpr float kKillerCameraDistance = 3.0f;
 constexpr float kOnHitScaleTime = 0.15f;
@@ -89,12 +89,12 @@ void RegisterSprite(const std::string& name, float inner, int sectors, const Col
 
 void RegisterPvPSprites() {
     RegisterHudSprites();
-    RegisterSprite(kCrosshairDefault, 0.8f, 0, kTextColor);
+    RegisterSprite(kCrosshairDefault, 0.8f, 0, kInk);
     RegisterSprite(kCrosshairOutRange, 0.8f, 8, Color{0.6f, 0.6f, 0.6f, 0.8f});
     RegisterSprite(kCrosshairOnHit, 0.6f, 0, kDamageColor);
-    RegisterSprite(kShieldSprite, 0.0f, 0, kTextColor);
-    RegisterSprite(kShieldOutlineSprite, 0.85f, 0, kTextColor);
-    RegisterSprite(kArrowSprite, 0.7f, 2, kTextColor);
+    RegisterSprite(kShieldSprite, 0.0f, 0, kInk);
+    RegisterSprite(kShieldOutlineSprite, 0.85f, 0, kInk);
+    RegisterSprite(kArrowSprite, 0.7f, 2, kInk);
     for (const auto& [type, name] : kDamageIcons) DefaultToDisc(name);
     for (const auto& [name, color] : kLevelIcons) RegisterSprite(name, 0.5f, 6, color);
 }
@@ -111,7 +111,7 @@ engine::SceneObject& UiChild(engine::SceneObject& parent, const std::string& nam
 }
 
 engine::ui::Image& Picture(engine::SceneObject& parent, const std::string& name, const Vector2& size,
-                           const std::string& sprite, const Color& color = kTextColor) {
+                           const std::string& sprite, const Color& color = kInk) {
     engine::SceneObject& object = UiChild(parent, name, size, {0.5f, 0.5f}, {0.0f, 0.0f});
     engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
     image.SetSpriteName(sprite);
@@ -126,10 +126,10 @@ void BuildKillLine(engine::SceneObject& root) {
     PvPKillerVictimLine& line = root.AddComponent<PvPKillerVictimLine>();
     line.CanvasGroup = root.AddComponent<engine::ui::CanvasGroup>();
     line.KillerNameText = Label(UiChild(root, "Killer", {180.0f, kLineHeight}, {0.0f, 0.5f}, {0.0f, 0.0f}),
-                                "Text", "", kFontSize, kDamageColor, engine::ui::TextAnchor::MiddleRight);
+                                "Text", "", kPvPFontSize, kDamageColor, engine::ui::TextAnchor::MiddleRight);
     line.DamageTypeIcon = Picture(root, "DamageTypeIcon", {kLineHeight, kLineHeight}, "");
     line.VictimNameText = Label(UiChild(root, "Victim", {180.0f, kLineHeight}, {1.0f, 0.5f}, {0.0f, 0.0f}),
-                                "Text", "", kFontSize, kTextColor, engine::ui::TextAnchor::MiddleLeft);
+                                "Text", "", kPvPFontSize, kInk, engine::ui::TextAnchor::MiddleLeft);
     for (const auto& [type, name] : kDamageIcons) line.Icons.push_back({type, name});
     // Names come from other players.
     line.KillerNameText->SetSupportRichText(false);
@@ -161,17 +161,17 @@ void AddRespawnWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     window.KillerCameraTemplate = kPvPKillerCameraTemplate;
     engine::SceneObject& killer =
         UiChild(window.gameObject(), "KillerContainer", {600.0f, 48.0f}, {0.5f, 1.0f}, {0.0f, -80.0f});
-    window.KillerText = LocalizedLabel(killer, "KillerText", "", 28, kTextColor);
+    window.KillerText = LocalizedLabel(killer, "KillerText", "", 28, kInk);
     window.KillerText->SetSupportRichText(false);  // the killer's name
     killer.SetActive(false);
     window.KillerContainer = killer;
     window.TimerText =
         Label(UiChild(window.gameObject(), "TimerText", {200.0f, 48.0f}, {0.5f, 1.0f}, {0.0f, -130.0f}),
-              "Text", "", 28, kTextColor);
+              "Text", "", 28, kInk);
     engine::SceneObject& plate =
         UiChild(window.gameObject(), "Nameplate", {400.0f, 40.0f}, {0.5f, 0.0f}, {0.0f, 120.0f});
     PvPPlayerNameplate& nameplate = plate.AddComponent<PvPPlayerNameplate>();
-    nameplate.NameText = Label(plate, "Name", "", kFontSize, kTextColor);
+    nameplate.NameText = Label(plate, "Name", "", kPvPFontSize, kInk);
     nameplate.NameText->SetSupportRichText(false);
     nameplate.LevelImage = PvPLevelIcon(plate);
     nameplate.DefaultLevelSprite = kLevelIcons[0].first;
@@ -215,7 +215,7 @@ void AddDamageIndicator(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
         UiChild(indicator.gameObject(), "TargetHealthBar", {260.0f, 44.0f}, {0.5f, 1.0f}, {0.0f, -150.0f});
     indicator.TargetHealthBar = bar.AddComponent<engine::ui::CanvasGroup>();
     indicator.TargetNameText =
-        Label(UiChild(bar, "Name", {260.0f, 24.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}), "Text", "", 20, kTextColor);
+        Label(UiChild(bar, "Name", {260.0f, 24.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}), "Text", "", 20, kInk);
     indicator.TargetNameText->SetSupportRichText(false);
     engine::SceneObject& back = UiChild(bar, "Back", {260.0f, 14.0f}, {0.5f, 0.0f}, {0.0f, 0.0f});
     back.AddComponent<engine::ui::Image>().SetColor(kBarBackColor);
@@ -252,7 +252,7 @@ void AddCrosshair(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
 void AddAFKWarning(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     PvPAFKWarningPopup& popup = AddWindowObject<PvPAFKWarningPopup>(canvas, "PvPAFKWarningPopup");
     Panel(popup, "PvP/UI/AFKWarningTitle");
-    popup.WarningText = LocalizedLabel(RowArea(popup, "WarningText", 0), "Label", "", kFontSize, kTextColor);
+    popup.WarningText = LocalizedLabel(RowArea(popup, "WarningText", 0), "Label", "", kPvPFontSize, kInk);
     ui.PvPAFKWarningPopup = popup;
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "content/player/PlayerBodies.hpp"
+#include "content/pvp/PvPFontSize.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -47,9 +49,7 @@ using engine::Vector3;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMarkColor{1.0f, 0.83f, 0.35f, 1.0f};
-constexpr int kFontSize = 22;
 constexpr int kSmallFontSize = 18;
 constexpr float kRowHeight = 32.0f;
 
@@ -74,8 +74,8 @@ SceneObject& Area(SceneObject& parent, const std::string& name, const Vector2& s
 
 engine::ui::Text& TextAt(SceneObject& parent, const std::string& name, const Vector2& size, const Vector2& at,
                          const std::string& key = "", TextAnchor alignment = TextAnchor::MiddleCenter,
-                         int fontSize = kFontSize) {
-    return LocalizedLabel(Area(parent, name, size, at), "Text", key, fontSize, kTextColor, alignment);
+                         int fontSize = kPvPFontSize) {
+    return LocalizedLabel(Area(parent, name, size, at), "Text", key, fontSize, kInk, alignment);
 }
 
 SceneObject& Marker(SceneObject& parent, const std::string& name, const Vector2& size, const Vector2& at,
@@ -234,9 +234,9 @@ void BuildGloryStage(SceneObject& root) {
 
 // A text in its own area; answers the area, which shows and hides the text.
 SceneObject& TextArea(SceneObject& parent, const std::string& name, const Vector2& size, const Vector2& at,
-                      const std::string& key, int fontSize = kFontSize) {
+                      const std::string& key, int fontSize = kPvPFontSize) {
     SceneObject& area = Area(parent, name, size, at);
-    LocalizedLabel(area, "Text", key, fontSize, kTextColor);
+    LocalizedLabel(area, "Text", key, fontSize, kInk);
     return area;
 }
 
@@ -266,7 +266,7 @@ void FillScorePanel(PvPScorePanel& panel, float top) {
     panel.EnemyFlag->SetActive(false);
     SceneObject& target = Area(root, "TargetBG", {600.0f, 32.0f}, {0.0f, 70.0f});
     target.AddComponent<engine::ui::Image>().SetColor(engine::Color{0.05f, 0.12f, 0.2f, 0.7f});
-    panel.TargetText = LocalizedLabel(target, "TargetText", "", kFontSize, kMarkColor);
+    panel.TargetText = LocalizedLabel(target, "TargetText", "", kPvPFontSize, kMarkColor);
     panel.TargetBG = target;
     target.SetActive(false);
 }
@@ -274,7 +274,7 @@ void FillScorePanel(PvPScorePanel& panel, float top) {
 void AddLoadingScreen(BaseUIManager& ui, RectTransform& canvas) {
     PvPLoadingScreen& screen = AddWindowObject<PvPLoadingScreen>(canvas, "PvPLoadingScreen");
     Panel(screen, "PvP/UI/LoadingTitle");
-    screen.ModeText = LocalizedLabel(RowArea(screen, "Mode", 0), "Text", "", kFontSize, kTextColor);
+    screen.ModeText = LocalizedLabel(RowArea(screen, "Mode", 0), "Text", "", kPvPFontSize, kInk);
     screen.LeftNameplateTemplate = kNameplateRowTemplate;
     screen.RightNameplateTemplate = kNameplateRowTemplate;
     screen.LeftPlayersContainer = RowsColumn(screen, "LeftPlayers", 1, 3, -160.0f).transform();
@@ -293,7 +293,7 @@ void AddResultsTable(BaseUIManager& ui, RectTransform& canvas) {
           std::tuple{&table.TDMGroup, "TDMHeader", "PvP/UI/ResultsHeaderTeams"},
           std::tuple{&table.CTFGroup, "CTFHeader", "PvP/UI/ResultsHeaderFlags"}}) {
         SceneObject& header = RowArea(table, name, 0);
-        LocalizedLabel(header, "Text", key, kSmallFontSize, kTextColor);
+        LocalizedLabel(header, "Text", key, kSmallFontSize, kInk);
         header.SetActive(false);
         group->emplace_back(header);
     }
@@ -438,7 +438,7 @@ void AddFinishPopup(PvPManagerUI& screen, SceneObject& counters) {
     Panel(popup, "PvP/UI/FinishPopupTitle");
     popup.TitleText = LocalizedLabel(RowArea(popup, "Status", 0), "Text", "", 28, kMarkColor);
     SceneObject& trophyRow = RowArea(popup, "Trophies", 1);
-    popup.TrophiesText = LocalizedLabel(trophyRow, "Text", "", kFontSize, kTextColor);
+    popup.TrophiesText = LocalizedLabel(trophyRow, "Text", "", kPvPFontSize, kInk);
     SceneObject& levels = RowArea(popup, "Levels", 2);
     popup.CurrentLevelText = TextAt(levels, "CurrentLevel", {60.0f, 56.0f}, {0.0f, 0.0f});
     popup.NextLevelText = TextAt(levels, "NextLevel", {60.0f, 56.0f}, {240.0f, 0.0f});

@@ -1,11 +1,11 @@
 // The PvP screen's template: status, the party's invite buttons, search and cancel, the mode
 // buttons and the reconnect popup; and the doubloon exchange popup of the scene's canvas.
-#include <functional>
 #include <tuple>
 #include <utility>
 
 #include "content/pvp/PvPContent.hpp"
 #include "content/pvp/PvPFinishContent.hpp"
+#include "content/pvp/WindowCall.hpp"
 #include "content/ui/WindowLayout.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -28,14 +28,6 @@ constexpr int kStatusFontSize = 22;
 // How far left of the party's column the modes stand: a button's width and a gap.
 constexpr float kModeColumnOffset = 340.0f;
 constexpr float kButtonWidth = 300.0f;
-
-template <class W>
-std::function<void()> Call(W& window, void (W::*handler)()) {
-    const engine::Ref<W> ref(window);
-    return [ref, handler] {
-        if (ref) (ref.get()->*handler)();
-    };
-}
 
 engine::Ref<PvPPartyInviteButton> InviteButton(PvPManagerUI& screen, const char* name, int row,
                                                const char* key, void (PvPManagerUI::*handler)()) {

@@ -2,14 +2,16 @@
 // members' menus and profile window, the readiness markers, the searching and blocking panels, the
 // promo popup and the main canvas that the chat and the customization screen hide.
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "content/pvp/PvPContent.hpp"
+#include "content/pvp/PvPFontSize.hpp"
+#include "content/pvp/WindowCall.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -30,12 +32,10 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kAcceptedColor{0.3f, 0.85f, 0.35f, 1.0f};
 constexpr Color kEmptyColor{0.5f, 0.5f, 0.5f, 0.6f};
 constexpr Color kCancelledColor{0.9f, 0.25f, 0.2f, 1.0f};
 constexpr Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr int kFontSize = 22;
 constexpr float kMarkerSize = 24.0f;
 constexpr Vector2 kMenuButtonSize{140.0f, 44.0f};
 constexpr float kInviteHalfWidth = 150.0f;  // half a row button's width
@@ -44,14 +44,6 @@ constexpr float kGap = 12.0f;
 constexpr const char* kReadinessAccepted = "PvPReadinessAccepted";
 constexpr const char* kReadinessCancelled = "PvPReadinessCancelled";
 constexpr const char* kReadinessEmpty = "PvPReadinessEmpty";
-
-template <class W>
-std::function<void()> Call(W& window, void (W::*handler)()) {
-    const engine::Ref<W> ref(window);
-    return [ref, handler] {
-        if (ref) (ref.get()->*handler)();
-    };
-}
 
 engine::SceneObject& Stretched(engine::SceneObject& parent, const std::string& name) {
     engine::SceneObject& object = engine::ui::CreateUiObject(name, &engine::ui::RectOf(parent));
@@ -152,12 +144,12 @@ void AddReadinessContainer(PvPManagerUI& screen) {
     titleRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     titleRect.SetPivot({0.5f, 0.0f});
     titleRect.SetSizeDelta({0.0f, 28.0f});
-    screen.StatusTitleText = LocalizedLabel(title, "Text", "", kFontSize, kTextColor);
+    screen.StatusTitleText = LocalizedLabel(title, "Text", "", kPvPFontSize, kInk);
 }
 
 void AddSearchingPanel(PvPManagerUI& screen) {
     engine::SceneObject& panel = Shade(screen.gameObject(), "SearchingPanel");
-    LocalizedLabel(panel, "Text", "PvP/Matchmaking/SearchForRivals", 30, kTextColor);
+    LocalizedLabel(panel, "Text", "PvP/Matchmaking/SearchForRivals", 30, kInk);
     if (screen.CancelSearchButton) {
         engine::SceneObject& cancel = screen.CancelSearchButton->gameObject();
         cancel.transform().SetParent(&panel.transform(), false);
@@ -176,18 +168,17 @@ void AddPlayerProfileWindow(PvPManagerUI& screen) {
     Panel(window, "PvP/UI/Profile");
     engine::SceneObject& area = RowArea(window, "PvPProfileUI", 0, 2);
     PvPPlayerNameplate& plate = area.AddComponent<PvPPlayerNameplate>();
-    plate.NameText =
-        LocalizedLabel(area, "Name", "", kFontSize, kTextColor, engine::ui::TextAnchor::UpperLeft);
+    plate.NameText = LocalizedLabel(area, "Name", "", kPvPFontSize, kInk, engine::ui::TextAnchor::UpperLeft);
     plate.NameText->SetSupportRichText(false);  // another member's name
     plate.LevelText =
-        LocalizedLabel(area, "Level", "", kFontSize, kTextColor, engine::ui::TextAnchor::UpperRight);
-    plate.XPText = LocalizedLabel(area, "XP", "", kFontSize, kTextColor, engine::ui::TextAnchor::LowerRight);
+        LocalizedLabel(area, "Level", "", kPvPFontSize, kInk, engine::ui::TextAnchor::UpperRight);
+    plate.XPText = LocalizedLabel(area, "XP", "", kPvPFontSize, kInk, engine::ui::TextAnchor::LowerRight);
     plate.DefaultLevelSprite = "pvp/level_icon_1";
     plate.LevelImage = PvPLevelIcon(area);
     PvPProfileUI& panel = area.AddComponent<PvPProfileUI>();
     panel.Nameplate = plate;
     panel.KillsText =
-        LocalizedLabel(area, "Kills", "", kFontSize, kTextColor, engine::ui::TextAnchor::LowerLeft);
+        LocalizedLabel(area, "Kills", "", kPvPFontSize, kInk, engine::ui::TextAnchor::LowerLeft);
     window.PvPProfileUI = panel;
     TextButton(window, "Close", 2, "PvP/UI/Close", [ref = engine::Ref<PvPPlayerProfile>(window)] {
         if (ref) ref->CloseWindow();
@@ -202,7 +193,7 @@ void AddPromoPopup(PvPManagerUI& screen) {
     PvPPromoPopup& popup =
         AddWindowObject<PvPPromoPopup>(engine::ui::RectOf(screen.gameObject()), "PvPPromoPopup");
     Panel(popup, "PvP/UI/PromoTitle");
-    LocalizedLabel(RowArea(popup, "Text", 0), "Label", "PvP/UI/PromoDesc", kFontSize, kTextColor);
+    LocalizedLabel(RowArea(popup, "Text", 0), "Label", "PvP/UI/PromoDesc", kPvPFontSize, kInk);
     TextButton(popup, "ToBatle", 1, "PvP/UI/PromoToBattle", Call(popup, &PvPPromoPopup::Button_ToBatle));
     screen.PromoPopup = popup;
 }

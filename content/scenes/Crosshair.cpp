@@ -12,13 +12,13 @@ namespace {
 
 constexpr float kArm = 18.0f;
 constexpr float kThickness = 2.0f;
-constexpr engine::Color kMarkColor{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr engine::Color kCrosshairColor{1.0f, 1.0f, 1.0f, 0.85f};
 
 void Bar(engine::SceneObject& mark, const engine::Vector2& size) {
     engine::SceneObject& bar = engine::ui::CreateUiObject("Bar", &engine::ui::RectOf(mark));
     engine::ui::RectOf(bar).SetSizeDelta(size);
     engine::ui::Image& image = bar.AddComponent<engine::ui::Image>();
-    image.SetColor(kMarkColor);
+    image.SetColor(kCrosshairColor);
     image.SetRaycastTarget(false);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ui/ColorBrushWindowContent.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -37,9 +38,8 @@ constexpr float kPagesPanelWidth = 600.0f;
 constexpr Vector2 kWindowSize{460.0f, 380.0f};
 constexpr Vector2 kFieldSize{380.0f, 170.0f};
 constexpr Vector2 kMarkerSize{12.0f, 12.0f};
-constexpr Vector2 kButtonSize{150.0f, 44.0f};
+constexpr Vector2 kColorButtonSize{150.0f, 44.0f};
 constexpr engine::Color kMarkColor{1.0f, 0.83f, 0.35f, 1.0f};
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 
 RectTransform& Place(SceneObject& object, const Vector2& anchor, const Vector2& size, const Vector2& at) {
     RectTransform& rect = RectOf(object);
@@ -70,8 +70,8 @@ void BuildSkinSwatch(SceneObject& root, bool custom) {
 
 engine::ui::Button& WindowButton(SceneObject& window, const std::string& name, const std::string& key,
                                  float x) {
-    SceneObject& object = LabelledButton(window, name, kButtonSize, key, nullptr);
-    Place(object, {0.5f, 0.0f}, kButtonSize, {x, 34.0f});
+    SceneObject& object = LabelledButton(window, name, kColorButtonSize, key, nullptr);
+    Place(object, {0.5f, 0.0f}, kColorButtonSize, {x, 34.0f});
     return *object.GetComponent<engine::ui::Button>();
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/CustomizationColorWindows.hpp"
 #include "content/scenes/InterfaceHelpers.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/weapons/HookContent.hpp"
 #include "engine/core/App.hpp"
@@ -70,7 +71,6 @@ constexpr engine::Color kPanelColor{0.05f, 0.12f, 0.2f, 0.85f};
 constexpr engine::Color kTabColor{0.1f, 0.22f, 0.32f, 0.95f};
 constexpr engine::Color kTabOnColor{0.95f, 0.7f, 0.25f, 1.0f};
 constexpr engine::Color kCellColor{0.08f, 0.16f, 0.26f, 0.95f};
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBadgeColor{0.85f, 0.2f, 0.2f, 1.0f};
 // The new, sale and normal tag colours of cells and strip titles.
 constexpr engine::Color kNewColor{0.35f, 0.85f, 0.4f, 1.0f};

@@ -5,6 +5,7 @@
 #include "content/monetization/AdsContent.hpp"
 #include "content/ui/OptionRows.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/ui/WorldOptionRows.hpp"
 #include "content/world/SharkContent.hpp"
@@ -21,7 +22,6 @@ namespace {
 
 using engine::ui::RectOf;
 
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBlood{0.6f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kPoison{0.2f, 0.6f, 0.1f, 1.0f};
 constexpr engine::Vector2 kCreativePanelSize{720.0f, 680.0f};

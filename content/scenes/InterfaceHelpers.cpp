@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/render/Sprite.hpp"
@@ -36,8 +37,6 @@ constexpr Vector2 kCreativeButtonSize{160.0f, 36.0f};
 constexpr float kCreativeButtonTop = 100.0f;  // under the HUD's top row of buttons
 constexpr float kTouchScale = 1.25f;          // link buttons grow on touch screens
 constexpr int kSmallFontSize = 18;
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
 
 constexpr const char* kCommunityRu = "Link/Community/ru";
 constexpr const char* kCommunityEn = "Link/Community/en";

@@ -35,14 +35,14 @@ namespace {
 using engine::ui::RectOf;
 
 // Registered with the inventory templates.
-constexpr const char* kChestSlotTemplate = "ChestSlotUI";
-constexpr int kColumns = 7;
+constexpr const char* kIslandChestSlotTemplate = "ChestSlotUI";
+constexpr int kIslandChestColumns = 7;
 constexpr float kCountersTop = 90.0f;  // the balances' row under the title
 constexpr float kCountersHeight = 40.0f;
 constexpr float kChestTop = kCountersTop + kCountersHeight;
 constexpr float kGap = 12.0f;
-constexpr int kChestRows = 2;
-constexpr int kInventoryRows = 2;
+constexpr int kIslandChestRows = 2;
+constexpr int kIslandInventoryRows = 2;
 constexpr int kCounterFontSize = 28;
 
 // A balance text in the row under the title, left of the centre (x < 0) or right of it.
@@ -323,19 +323,20 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
     window.ToggleGroup = engine::Ref<engine::ui::ToggleGroup>(toggles);
 
     engine::SceneObject& chestGrid =
-        CellGrid(window.gameObject(), "ChestCells", kChestTop, kChestRows, kColumns);
+        CellGrid(window.gameObject(), "ChestCells", kChestTop, kIslandChestRows, kIslandChestColumns);
     auto& chest = window.gameObject().AddComponent<Torvane::UI::Slots::ChestCellsCreator>();
-    chest.slotTemplate = kChestSlotTemplate;
+    chest.slotTemplate = kIslandChestSlotTemplate;
     chest.container = engine::Ref<engine::SceneObject>(chestGrid);
     chest.ToggleGroup = window.ToggleGroup;
     window.ChestCells = engine::Ref<Torvane::UI::Slots::ChestCellsCreator>(chest);
     window.gameObject().AddComponent<TreasureChestInventoryWindowGamepadSupport>()._window =
         engine::Ref<TreasureChestInventoryWindow>(window);
 
-    const float inventoryTop = kChestTop + CellRowsHeight(kChestRows) + kGap;
-    engine::SceneObject& inventoryGrid =
-        CellGrid(window.gameObject(), "InventoryCells", inventoryTop, kInventoryRows, kColumns);
-    HoldContent(window, kColumns * (kCellSide + kCellSpacing), inventoryTop + CellRowsHeight(kInventoryRows));
+    const float inventoryTop = kChestTop + CellRowsHeight(kIslandChestRows) + kGap;
+    engine::SceneObject& inventoryGrid = CellGrid(window.gameObject(), "InventoryCells", inventoryTop,
+                                                  kIslandInventoryRows, kIslandChestColumns);
+    HoldContent(window, kIslandChestColumns * (kCellSide + kCellSpacing),
+                inventoryTop + CellRowsHeight(kIslandInventoryRows));
     window.InventorySlotCreator = engine::Ref<Torvane::UI::Slots::InventorySlotCreator>(
         AddInventoryCells(window.gameObject(), inventoryGrid, kInventorySlotTemplate, window.ToggleGroup));
 
@@ -347,7 +348,7 @@ void AddTreasureChestLayout(TreasureChestInventoryWindow& window) {
 
     const engine::Ref<TreasureChestInventoryWindow> ref(window);
     ButtonBar(
-        window, inventoryTop + CellRowsHeight(kInventoryRows) + kGap,
+        window, inventoryTop + CellRowsHeight(kIslandInventoryRows) + kGap,
         {HandlerBarButton(ref, "DropButton", "Common/Drop", &TreasureChestInventoryWindow::Button_DropItem),
          HandlerBarButton(ref, "DeleteButton", "Common/Destroy",
                           &TreasureChestInventoryWindow::Button_DeleteItem),

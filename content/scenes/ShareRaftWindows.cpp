@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/render/Sprite.hpp"
@@ -45,10 +46,8 @@ constexpr int kTextSize = 18;
 constexpr int kTitleSize = 24;
 constexpr size_t kTitleLimit = 64;
 constexpr size_t kDescriptionLimit = 512;
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kCellColor{0.05f, 0.12f, 0.2f, 0.8f};
 constexpr engine::Color kFrameColor{1.0f, 0.83f, 0.35f, 0.9f};
-constexpr engine::Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
 constexpr engine::Color kDeleteColor{0.75f, 0.2f, 0.2f, 1.0f};
 
 template <class T>

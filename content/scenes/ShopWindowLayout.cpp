@@ -5,6 +5,7 @@
 
 #include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -44,14 +45,13 @@ using Torvane::Shop::SmartOffers::SmartOfferType;
 // Within the 1280 by 720 layout, the tabs under the title.
 constexpr Vector2 kShopSize{1240.0f, 700.0f};
 constexpr float kPadding = 24.0f;
-constexpr float kTabsTop = 96.0f;
+constexpr float kShopTabsTop = 96.0f;
 constexpr Vector2 kTabSize{270.0f, 56.0f};
-constexpr float kPagesTop = kTabsTop + 56.0f + 16.0f;
+constexpr float kPagesTop = kShopTabsTop + 56.0f + 16.0f;
 constexpr float kPagesBottom = 96.0f;
 constexpr Vector2 kCardSize{216.0f, 360.0f};
 constexpr float kCardGap = 16.0f;
-constexpr int kFontSize = 26;
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr int kShopFontSize = 26;
 constexpr engine::Color kPageColor{0.04f, 0.1f, 0.16f, 0.85f};
 constexpr engine::Color kCardColor{0.08f, 0.2f, 0.3f, 0.95f};
 constexpr engine::Color kTabColor{0.1f, 0.25f, 0.38f, 1.0f};
@@ -78,8 +78,8 @@ engine::ui::Text& CardText(SceneObject& card, const std::string& name, const std
                            float height) {
     SceneObject& band = CreateUiObject(name, &RectOf(card));
     FromTopLeft(band, {kCardSize.x, height}, {0.0f, top});
-    return key.empty() ? Label(band, "Text", "", kFontSize, kInk)
-                       : LocalizedLabel(band, "Text", key, kFontSize, kInk);
+    return key.empty() ? Label(band, "Text", "", kShopFontSize, kInk)
+                       : LocalizedLabel(band, "Text", key, kShopFontSize, kInk);
 }
 
 // The card's top-sale mark, with the card's backdrop and texts coloured by it.
@@ -148,7 +148,7 @@ engine::Ref<ExchangePackView> AddExchangeCard(SceneObject& parent, ShopWindow& w
     return ref;
 }
 
-SceneObject& Page(ShopWindow& window, const std::string& name) {
+SceneObject& AddShopPage(ShopWindow& window, const std::string& name) {
     SceneObject& page = CreateUiObject(name, &RectOf(window));
     RectTransform& rect = Fill(page);
     rect.SetSizeDelta({-2.0f * kPadding, -kPagesTop - kPagesBottom});
@@ -161,7 +161,7 @@ engine::Ref<ShopTabUI> Tab(ShopWindow& window, engine::ui::ToggleGroup& group, S
                            const std::string& labelKey, int index) {
     SceneObject& tabObject = CreateUiObject(labelKey, &RectOf(window));
     FromTopLeft(tabObject, kTabSize,
-                {kPadding + static_cast<float>(index) * (kTabSize.x + kCardGap), kTabsTop});
+                {kPadding + static_cast<float>(index) * (kTabSize.x + kCardGap), kShopTabsTop});
     SceneObject& normal = CreateUiObject("Normal", &RectOf(tabObject));
     Fill(normal);
     Backdrop(normal, kTabColor);
@@ -170,7 +170,7 @@ engine::Ref<ShopTabUI> Tab(ShopWindow& window, engine::ui::ToggleGroup& group, S
     Backdrop(selected, kSelectedTabColor);
     auto& toggle = tabObject.AddComponent<engine::ui::Toggle>();
     toggle.SetGroup(&group);
-    LocalizedLabel(tabObject, "Text", labelKey, kFontSize, kInk);
+    LocalizedLabel(tabObject, "Text", labelKey, kShopFontSize, kInk);
     auto& tab = tabObject.AddComponent<ShopTabUI>();
     tab.toggle = toggle;
     tab.rectTransform = RectOf(page);
@@ -191,7 +191,7 @@ engine::ui::Text& AddCounter(ShopWindow& window, const std::string& name, bool l
     rect.SetPivot({side, 0.0f});
     rect.SetSizeDelta({200.0f, 56.0f});
     rect.SetAnchoredPosition({left ? kPadding : -kPadding, 20.0f});
-    engine::ui::Text& text = Label(object, "Balance", "", kFontSize, kInk);
+    engine::ui::Text& text = Label(object, "Balance", "", kShopFontSize, kInk);
     auto& counter = object.AddComponent<Counter>();
     counter.counterText = text;
     if (ShopManager* shop = ShopManager::Instance()) {
@@ -261,13 +261,13 @@ engine::Ref<SceneObject> OfferPage(ShopWindow& window, SceneObject& page, const 
     Fill(offerPage);
     SceneObject& title = CreateUiObject("Title", &RectOf(offerPage));
     FromTopLeft(title, {400.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, kCardGap});
-    LocalizedLabel(title, "Text", "Shop/Offer/" + name, kFontSize, kInk);
+    LocalizedLabel(title, "Text", "Shop/Offer/" + name, kShopFontSize, kInk);
     window.ItemPackViews.push_back(AddItemPackCard(offerPage, window, pack, 0));
     SceneObject& timer = CreateUiObject("CountDown", &RectOf(offerPage));
     FromTopLeft(timer, {300.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, 80.0f});
     auto& view = timer.AddComponent<Torvane::UI::Windows::SmartOfferItemsView>();
     view.smartOfferType = offer;
-    view.countDownTimer = Label(timer, "Text", "", kFontSize, kInk);
+    view.countDownTimer = Label(timer, "Text", "", kShopFontSize, kInk);
     offerPage.SetActive(false);
     return engine::Ref<SceneObject>(offerPage);
 }
@@ -282,7 +282,7 @@ void AddOffersPage(ShopWindow& window, SceneObject& page) {
     SceneObject& timer = CreateUiObject("OfferTimer", &RectOf(page));
     FromTopLeft(timer, {300.0f, 48.0f}, {kCardSize.x + 3 * kCardGap, 144.0f});
     timer.AddComponent<Torvane::UI::Windows::ShopActiveOfferTimer>().timerText =
-        Label(timer, "Text", "", kFontSize, kInk);
+        Label(timer, "Text", "", kShopFontSize, kInk);
 }
 
 void AddExchangePage(ShopWindow& window, SceneObject& page) {
@@ -299,7 +299,7 @@ void AddPurchaseCover(ShopWindow& window) {
     SceneObject& cover = CreateUiObject("LoadingPurchase", &RectOf(window));
     Fill(cover);
     Backdrop(cover, kCoverColor).SetRaycastTarget(true);
-    LocalizedLabel(cover, "Text", "Shop/Purchasing", kFontSize, kInk);
+    LocalizedLabel(cover, "Text", "Shop/Purchasing", kShopFontSize, kInk);
     cover.transform().SetAsLastSibling();
     cover.SetActive(false);
     if (ShopManager* shop = ShopManager::Instance()) shop->loadingPurchase = cover;
@@ -314,19 +314,19 @@ void AddShopWindow(BaseUIManager& ui, engine::ui::RectTransform& canvas) {
     window.moneyText = AddCounter<PearlCounterUI>(window, "PearlCounter", true);
     window.moneyTradeText = AddCounter<ShellPearlCounterUI>(window, "ShellPearlCounter", false);
 
-    SceneObject& perls = Page(window, "PerlsPage");
+    SceneObject& perls = AddShopPage(window, "PerlsPage");
     SceneObject& info = CreateUiObject("Info", &RectOf(perls));
     FromTopLeft(info, {700.0f, 96.0f}, {kCardSize.x + 3 * kCardGap, kCardGap});
-    LocalizedLabel(info, "Text", "Shop/Perls/Info", kFontSize, kInk);
+    LocalizedLabel(info, "Text", "Shop/Perls/Info", kShopFontSize, kInk);
     SceneObject& watchAds = CreateUiObject("WatchAds", &RectOf(perls));
     FromTopLeft(watchAds, kCardSize, {kCardGap, kCardGap});
     window.watchAds = RectOf(watchAds);
     AddWatchAdButtons(window, watchAds);
-    SceneObject& items = Page(window, "ItemsPage");
+    SceneObject& items = AddShopPage(window, "ItemsPage");
     AddItemsPage(window, items);
-    SceneObject& offers = Page(window, "ActiveOfferPage");
+    SceneObject& offers = AddShopPage(window, "ActiveOfferPage");
     AddOffersPage(window, offers);
-    SceneObject& exchange = Page(window, "ExchangePage");
+    SceneObject& exchange = AddShopPage(window, "ExchangePage");
     AddExchangePage(window, exchange);
 
     auto& group = window.gameObject().AddComponent<engine::ui::ToggleGroup>();

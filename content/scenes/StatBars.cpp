@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/WindowStyle.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LocalizedText.hpp"
@@ -19,7 +20,6 @@ using engine::ui::RectOf;
 constexpr float kBarWidth = 220.0f;
 constexpr float kBarHeight = 20.0f;
 constexpr float kBarGap = 6.0f;
-constexpr float kMargin = 16.0f;
 constexpr int kLevelFontSize = 14;
 constexpr float kLabelInset = 6.0f;
 constexpr Color kLabelColor{0.05f, 0.08f, 0.12f, 1.0f};  // dark on the bright fills

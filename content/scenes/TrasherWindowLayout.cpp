@@ -6,6 +6,7 @@
 #include "content/scenes/InventoryLayout.hpp"
 #include "content/trade/TradePanelsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "content/world/OceanEffects.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -30,7 +31,6 @@ constexpr float kGap = 12.0f;
 constexpr int kTrashRows = 2;
 constexpr int kInventoryRows = 2;
 constexpr int kFontSize = 26;
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A text in the row under the title, left of the centre (x < 0) or right of it.
 engine::ui::Text& TopText(WindowPopup& window, const char* name, float x) {

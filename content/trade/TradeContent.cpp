@@ -10,6 +10,7 @@
 #include "content/looks/Looks.hpp"
 #include "content/player/PlayerBodies.hpp"
 #include "content/trade/TradePanelsContent.hpp"
+#include "content/utils/LocalChild.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/App.hpp"
@@ -86,13 +87,6 @@ constexpr std::array<MannequinItem, 6> kWomanItems{{
     {"FemaleTrousers2", 120},
     {"FemaleTrousers3", 180},
 }};
-
-engine::SceneObject& Child(engine::SceneObject& parent, const char* name, const engine::Vector3& at = {}) {
-    engine::SceneObject& child = engine::SceneObject::Create(name);
-    child.transform().SetParent(&parent.transform(), false);
-    child.transform().SetLocalPosition(at);
-    return child;
-}
 
 // The captain's animator: the "Welcome" wave and three idle poses by "Idle".
 std::shared_ptr<const engine::AnimatorController> CaptainAnimator() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/scenes/HotbarLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -43,7 +44,6 @@ constexpr int kRowFontSize = 22;
 constexpr int kPriceFontSize = 30;
 constexpr engine::Vector2 kBoardSize{420.0f, 320.0f};
 constexpr engine::Vector2 kPriceSize{320.0f, 96.0f};
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kPanelColor{0.1f, 0.08f, 0.05f, 0.75f};
 constexpr engine::Color kLikedColor{0.3f, 0.8f, 0.35f, 1.0f};
 constexpr engine::Color kDislikedColor{0.85f, 0.3f, 0.25f, 1.0f};

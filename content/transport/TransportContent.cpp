@@ -8,6 +8,7 @@
 #include "content/lostrafts/LostRaftsContent.hpp"
 #include "content/player/PlayerContent.hpp"
 #include "content/trade/TradeContent.hpp"
+#include "content/utils/LocalChild.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -38,13 +39,6 @@ constexpr const char* kTraulerCargo = "TraulerDropCargo";
 
 engine::Ref<GenItemInfo> Cargo(const char* name) {
     return engine::Ref<GenItemInfo>(dynamic_cast<GenItemInfo*>(z_BuiltInAssets::Current().Load(name)));
-}
-
-engine::SceneObject& Child(engine::SceneObject& parent, const char* name, const engine::Vector3& at = {}) {
-    engine::SceneObject& child = engine::SceneObject::Create(name);
-    child.transform().SetParent(&parent.transform(), false);
-    child.transform().SetLocalPosition(at);
-    return child;
 }
 
 // The transport's view and its body, dressed with the look "<template>/Body"; it starts hidden.

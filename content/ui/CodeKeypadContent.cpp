@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -24,7 +25,6 @@ constexpr float kDigitStep = 72.0f;
 constexpr Vector2 kEntrySize{260.0f, 44.0f};
 constexpr Vector2 kLampSize{24.0f, 24.0f};
 constexpr Vector2 kCloseSize{140.0f, 40.0f};
-constexpr engine::Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
 constexpr engine::Color kEntryColor{0.1f, 0.1f, 0.1f, 1.0f};
 
 engine::SceneObject& Placed(UnlockCodeChestWindow& window, const std::string& name, const Vector2& size,

@@ -1,5 +1,6 @@
 #include "content/ui/ColorBrushWindowContent.hpp"
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/text/Localization.hpp"
 #include "engine/ui/Button.hpp"
@@ -24,7 +25,6 @@ constexpr Vector2 kFieldSize{300.0f, 120.0f};
 constexpr Vector2 kMarkerSize{10.0f, 10.0f};
 constexpr Vector2 kButtonSize{140.0f, 48.0f};
 constexpr engine::Color kMarkColor{1.0f, 0.83f, 0.35f, 1.0f};
-constexpr engine::Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
 
 RectTransform& Place(engine::SceneObject& object, const Vector2& anchor, const Vector2& size,
                      const Vector2& at) {

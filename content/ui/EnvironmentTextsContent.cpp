@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -15,7 +16,6 @@ using engine::ui::RectOf;
 constexpr engine::Vector2 kLineSize{520.0f, 48.0f};
 constexpr float kLineTop = 120.0f;
 constexpr int kFontSize = 30;
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kFadedInk{1.0f, 1.0f, 1.0f, 0.0f};
 
 engine::SceneObject& Line(engine::SceneObject& parent, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -35,7 +36,6 @@ constexpr int32_t kRewardPearls = 50;
 constexpr float kRowHeight = 40.0f;
 constexpr float kIconSize = 32.0f;
 constexpr int kFontSize = 20;
-constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Vector2 kShortSize{180.0f, 140.0f};
 constexpr engine::Vector2 kButtonSize{160.0f, 56.0f};
 
@@ -46,7 +46,7 @@ void BuildRow(engine::SceneObject& root) {
     RectOf(icon).SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     RectOf(icon).SetSizeDelta({kIconSize, kIconSize});
     row._icon = icon.AddComponent<engine::ui::Image>();
-    row._statusText = Label(root, "Status", "", kFontSize, kTextColor);
+    row._statusText = Label(root, "Status", "", kFontSize, kInk);
 }
 
 // A vertical list filling the window below its title, its rows made from the row template.
@@ -87,7 +87,7 @@ IslandResourceCompleteWindow& AddCompleteWindow(RectTransform& canvas) {
     auto& window = AddWindowObject<IslandResourceCompleteWindow>(canvas, "IslandResourceCompleteWindow");
     Panel(window, "IslandResourceCompleteWindow/Title");
     engine::SceneObject& description = engine::ui::CreateUiObject("Description", &RectOf(window));
-    window._descriptionText = Label(description, "Text", "", kFontSize, kTextColor);
+    window._descriptionText = Label(description, "Text", "", kFontSize, kInk);
     window._currencyCount = kRewardPearls;
     window._adPlacement = AdPlacementAsset("IslandResourceComplete");
     engine::SceneObject& take =

@@ -2,6 +2,7 @@
 
 #include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -32,10 +33,9 @@ constexpr const char* kRouteRowTemplate = "RouteListRow";
 constexpr const char* kMarkAccepted = "ReadinessMarkAccepted";
 constexpr const char* kMarkCanceled = "ReadinessMarkCanceled";
 constexpr const char* kMarkEmpty = "ReadinessMarkEmpty";
-constexpr float kRowHeight = 64.0f;
+constexpr float kTripRowHeight = 64.0f;
 constexpr float kMarkSize = 32.0f;
-constexpr int kFontSize = 22;
-constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr int kTripFontSize = 22;
 constexpr Color kAcceptedColor{0.2f, 0.8f, 0.3f, 1.0f};
 constexpr Color kCanceledColor{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr Color kEmptyColor{0.5f, 0.5f, 0.5f, 1.0f};
@@ -50,7 +50,7 @@ engine::SceneObject& Band(engine::SceneObject& parent, const char* name, float f
 }
 
 void BuildRouteRow(engine::SceneObject& root) {
-    RectOf(root).SetSizeDelta({0.0f, kRowHeight});
+    RectOf(root).SetSizeDelta({0.0f, kTripRowHeight});
     auto& background = root.AddComponent<engine::ui::Image>();
     auto& toggle = root.AddComponent<engine::ui::Toggle>();
     auto& row = root.AddComponent<RouteListInfoUI>();
@@ -60,9 +60,9 @@ void BuildRouteRow(engine::SceneObject& root) {
     row.smallIslandSprite = "IslandSmall";
     row.mediumIslandSprite = "IslandMedium";
     row.bigIslandSprite = "IslandBig";
-    row.typeIslandText = Label(Band(root, "Type", 0.2f, 0.5f), "Text", "", kFontSize, kTextColor);
-    row.latitudeText = Label(Band(root, "Latitude", 0.5f, 0.75f), "Text", "", kFontSize, kTextColor);
-    row.longitudeText = Label(Band(root, "Longitude", 0.75f, 1.0f), "Text", "", kFontSize, kTextColor);
+    row.typeIslandText = Label(Band(root, "Type", 0.2f, 0.5f), "Text", "", kTripFontSize, kInk);
+    row.latitudeText = Label(Band(root, "Latitude", 0.5f, 0.75f), "Text", "", kTripFontSize, kInk);
+    row.longitudeText = Label(Band(root, "Longitude", 0.75f, 1.0f), "Text", "", kTripFontSize, kInk);
     engine::SceneObject& frame = Band(root, "Frame", 0.0f, 1.0f);
     frame.SetActive(false);
     row.frameSelectable = frame;
@@ -115,10 +115,10 @@ void AddReadinessCheck(BaseUIManager& ui, RectTransform& canvas) {
     engine::SceneObject& marks = engine::ui::CreateUiObject("Marks", &RectOf(wait));
     marks.AddComponent<engine::ui::HorizontalLayoutGroup>();
     window.WaitCheckMarksContainer = marks.transform();
-    window.WaitTimer = Label(wait, "Timer", "", kFontSize, kTextColor);
+    window.WaitTimer = Label(wait, "Timer", "", kTripFontSize, kInk);
     window.WaitGroup = wait;
     engine::SceneObject& invite = engine::ui::CreateUiObject("InviteGroup", &RectOf(window));
-    window.InviteDescription = Label(invite, "Description", "", kFontSize, kTextColor);
+    window.InviteDescription = Label(invite, "Description", "", kTripFontSize, kInk);
     window.InviteGroup = invite;
     TextButton(window, "Accept", 3, "ReadinessCheck/Button/Accept", [&window] { window.Button_Accept(); });
     TextButton(window, "Cancel", 4, "ReadinessCheck/Button/Cancel", [&window] { window.Button_Cancel(); });

@@ -8,6 +8,7 @@
 
 #include "content/monetization/AdsContent.hpp"
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -51,7 +52,7 @@ constexpr float kPagesWidth = 700.0f;
 constexpr float kCellSide = 80.0f;
 constexpr float kCellGap = 8.0f;
 constexpr int kCellColumns = 7;
-constexpr int kFontSize = 20;
+constexpr int kRecipeFontSize = 20;
 // The recipe panels are laid out in units of a taller screen, scaled down to their place: the
 // recipes set panel heights of up to 770 of them.
 constexpr float kDetailScale = 0.55f;
@@ -60,8 +61,6 @@ constexpr float kDetailIcon = 160.0f;
 constexpr float kDetailButton = 80.0f;
 constexpr float kDetailGap = 20.0f;
 constexpr int kDetailFontSize = 34;
-constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
 constexpr engine::Color kDetailColor{0.08f, 0.18f, 0.28f, 0.9f};
 constexpr engine::Color kPageColor{0.0f, 0.0f, 0.0f, 0.25f};
 
@@ -140,7 +139,7 @@ BuildingPageData Page(Window& window, ArtifactWindowPageType type, engine::Ref<W
     Place(active, Vector2(0.0f), Vector2(1.0f));
     Fill(active, kItemCellFrameColor).SetRaycastTarget(false);
     tab.activePart = RefTo(active);
-    LocalizedLabel(tabObject, "Label", "RecipeWindow/Tab/" + name, kFontSize, kInk);
+    LocalizedLabel(tabObject, "Label", "RecipeWindow/Tab/" + name, kRecipeFontSize, kInk);
     tab.Bind(tabObject.AddComponent<engine::ui::Toggle>());
     return {type, RefTo(content), RefTo<Torvane::UI::Slots::ArtifactWindowTabUI>(tab)};
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/WindowLayout.hpp"
+#include "content/ui/WindowStyle.hpp"
 #include "engine/core/App.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -22,7 +23,6 @@ constexpr float kColumnSpacing = 6.0f;
 constexpr int32_t kInitialCopies = 5;
 constexpr int kFontSize = 22;
 constexpr engine::Color kToastColor{0.05f, 0.12f, 0.2f, 0.85f};
-constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 engine::ui::RectTransform& Sized(engine::SceneObject& object, Vector2 anchor, Vector2 pivot, Vector2 size,
                                  Vector2 position) {
@@ -49,7 +49,7 @@ View& BuildToast(engine::SceneObject& root) {
     Sized(text, {0.5f, 0.5f}, {0.5f, 0.5f}, {kToastSize.x - 2.0f * kIconSide, kToastSize.y}, Vector2(0.0f));
     engine::ui::Text& label = text.AddComponent<engine::ui::Text>();
     label.SetFontSize(kFontSize);
-    label.SetColor(kTextColor);
+    label.SetColor(kInk);
     label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     label.SetRaycastTarget(false);
     view.messageText = engine::Ref<engine::ui::Text>(label);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ui/WindowStyle.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -28,7 +29,6 @@ constexpr int kLabelFontSize = 24;
 
 constexpr Color kPanelColor{0.05f, 0.12f, 0.2f, 0.85f};
 constexpr Color kTitleColor{1.0f, 0.83f, 0.35f, 1.0f};
-constexpr Color kButtonColor{0.16f, 0.42f, 0.58f, 1.0f};
 constexpr Color kFieldColor{0.92f, 0.94f, 0.96f, 1.0f};
 constexpr Color kLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kFieldTextColor{0.08f, 0.1f, 0.14f, 1.0f};

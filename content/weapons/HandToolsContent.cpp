@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/utils/LayerOfMask.hpp"
 #include "content/weapons/BrushContent.hpp"
+#include "content/weapons/ChildObject.hpp"
 #include "engine/core/App.hpp"
 #include "engine/effects/LineRenderer.hpp"
 #include "engine/net/NetworkView.hpp"
@@ -59,23 +61,6 @@ const engine::Color kMarkerBlue{0.25f, 0.6f, 1.0f, 0.8f};
 const engine::Color kMarkerRed{1.0f, 0.2f, 0.2f, 0.8f};
 const engine::Color kMarkerGreen{0.3f, 1.0f, 0.3f, 0.8f};
 const engine::Color kCircleBlue{0.25f, 0.6f, 1.0f, 0.6f};
-
-engine::SceneObject& Child(engine::Transform& parent, const std::string& name,
-                           const engine::Vector3& at = engine::Vector3{0.0f}, bool active = true) {
-    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    object.SetActive(active);
-    return object;
-}
-
-int LayerOf(int32_t mask) {
-    int layer = 0;
-    while (mask > 1) {
-        mask >>= 1;
-        ++layer;
-    }
-    return layer;
-}
 
 std::shared_ptr<const DifficultyFishingConfig> Difficulty(const CatchEntry& entry) {
     auto config = std::make_shared<DifficultyFishingConfig>();

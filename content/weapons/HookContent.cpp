@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "content/utils/LayerOfMask.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/net/NetworkTransformView.hpp"
 #include "engine/net/NetworkView.hpp"
@@ -31,8 +32,8 @@ engine::Ref<HookConfiguration> Configuration(const char* name) {
         dynamic_cast<HookConfiguration*>(z_BuiltInAssets::Current().Load(name)));
 }
 
-engine::Transform& Child(engine::Transform& parent, const std::string& name,
-                         const engine::Vector3& local = engine::Vector3(0.0f)) {
+engine::Transform& ChildTransform(engine::Transform& parent, const std::string& name,
+                                  const engine::Vector3& local = engine::Vector3(0.0f)) {
     engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
     object.transform().SetLocalPosition(local);
     return object.transform();
@@ -42,15 +43,6 @@ std::shared_ptr<engine::Material> Rope(const char* name, const engine::Color& co
     auto material = std::make_shared<engine::Material>("Standard", name);
     material->SetColor(color);
     return material;
-}
-
-int LayerOf(int32_t mask) {
-    int layer = 0;
-    while (mask > 1) {
-        mask >>= 1;
-        ++layer;
-    }
-    return layer;
 }
 
 }  // namespace
@@ -78,9 +70,9 @@ void AddHook(Player& player, engine::Transform& arms) {
     hook.meshCollider = collider;
 
     HookView& view = object.AddComponent<HookView>();
-    view.hook = Child(hook.transform(), "HookModel").gameObject();
-    view.hookDurable = Child(hook.transform(), "HookDurableModel").gameObject();
-    engine::SceneObject& rope = Child(hook.transform(), "Rope").gameObject();
+    view.hook = ChildTransform(hook.transform(), "HookModel").gameObject();
+    view.hookDurable = ChildTransform(hook.transform(), "HookDurableModel").gameObject();
+    engine::SceneObject& rope = ChildTransform(hook.transform(), "Rope").gameObject();
     engine::LineRenderer& line = rope.AddComponent<engine::LineRenderer>();
     line.SetStartWidth(kRopeWidth);
     line.SetEndWidth(kRopeWidth);
@@ -90,10 +82,10 @@ void AddHook(Player& player, engine::Transform& arms) {
     hook._hookView = view;
     hook.lr = line;
 
-    hook.handFinder = Child(hook.transform(), "HandFinder");
-    hook.ropePosL = Child(arms, "RopeHandL", kRopeHandL);
-    hook.ropePosR = Child(arms, "RopeHandR", kRopeHandR);
-    hook.hookTarget = Child(arms, "HookTarget", kHookTargetLocal);
+    hook.handFinder = ChildTransform(hook.transform(), "HandFinder");
+    hook.ropePosL = ChildTransform(arms, "RopeHandL", kRopeHandL);
+    hook.ropePosR = ChildTransform(arms, "RopeHandR", kRopeHandR);
+    hook.hookTarget = ChildTransform(arms, "HookTarget", kHookTargetLocal);
     hook.normalConfiguration = Configuration(kHookConfigurationNormal);
     hook.durableConfiguration = Configuration(kHookConfigurationDurable);
     hook.hookConfiguration = hook.normalConfiguration;
@@ -105,7 +97,7 @@ void AddHook(Player& player, engine::Transform& arms) {
     skins.hookCustomization.defaultHandObj = {view.hook};
     // Each hook skin's own model, shown in place of the plain hook while the skin is worn.
     for (const HookSkinModel& skin : kHookSkinModels) {
-        engine::SceneObject& model = Child(hook.transform(), skin.modelName).gameObject();
+        engine::SceneObject& model = ChildTransform(hook.transform(), skin.modelName).gameObject();
         model.SetActive(false);
         Torvane::CustomizationActivatorData data;
         data.customizationItem.id = skin.itemId;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/utils/LayerOfMask.hpp"
+#include "content/weapons/ChildObject.hpp"
 #include "content/weapons/WeaponAnimators.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/effects/ParticleSystem.hpp"
@@ -47,23 +49,6 @@ const engine::Vector3 kMuzzle{0.0f, 0.05f, 0.8f};  // clear of the body
 const engine::Vector3 kBladeTrigger{0.1f, 0.1f, 0.9f};
 const engine::Vector3 kBaitAim{0.0f, 3.0f, 10.0f};
 const engine::Vector3 kFlareAim{-60.0f, 0.0f, 0.0f};  // the view looks up for a shot
-
-engine::SceneObject& Child(engine::Transform& parent, const std::string& name,
-                           const engine::Vector3& at = engine::Vector3{0.0f}, bool active = true) {
-    engine::SceneObject& object = engine::SceneObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    object.SetActive(active);
-    return object;
-}
-
-int LayerOf(int32_t mask) {
-    int layer = 0;
-    while (mask > 1) {
-        mask >>= 1;
-        ++layer;
-    }
-    return layer;
-}
 
 engine::Ref<engine::Renderer> Model(engine::Transform& parent, const std::string& name) {
     return engine::Ref<engine::Renderer>(Child(parent, name).AddComponent<engine::MeshRenderer>());

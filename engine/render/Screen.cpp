@@ -18,7 +18,7 @@ struct ScreenState {
     Screen::WindowRequest windowRequest;
 };
 
-ScreenState& State() {
+ScreenState& GetScreenState() {
     return AppStatic<ScreenState>::Get();
 }
 
@@ -29,20 +29,20 @@ bool IsFullScreenMode(FullScreenMode mode) {
 }  // namespace
 
 int32_t Screen::width() {
-    return State().width;
+    return GetScreenState().width;
 }
 int32_t Screen::height() {
-    return State().height;
+    return GetScreenState().height;
 }
 float Screen::dpi() {
-    return State().dpi;
+    return GetScreenState().dpi;
 }
 Resolution Screen::currentResolution() {
-    return State().native;
+    return GetScreenState().native;
 }
 
 std::vector<Resolution> Screen::resolutions() {
-    const Resolution native = State().native;
+    const Resolution native = GetScreenState().native;
     static const Resolution kCommon[] = {{640, 480, 60},   {800, 600, 60},   {1024, 768, 60},
                                          {1280, 720, 60},  {1366, 768, 60},  {1600, 900, 60},
                                          {1920, 1080, 60}, {2560, 1440, 60}, {3840, 2160, 60}};
@@ -57,13 +57,13 @@ std::vector<Resolution> Screen::resolutions() {
 }
 
 bool Screen::fullScreen() {
-    return IsFullScreenMode(State().mode);
+    return IsFullScreenMode(GetScreenState().mode);
 }
 FullScreenMode Screen::fullScreenMode() {
-    return State().mode;
+    return GetScreenState().mode;
 }
 void Screen::SetFullScreen(bool fullScreen) {
-    ScreenState& state = State();
+    ScreenState& state = GetScreenState();
     state.mode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
     if (state.windowRequest) state.windowRequest(state.width, state.height, state.mode);
 }
@@ -79,7 +79,7 @@ void Screen::SetResolution(int32_t width, int32_t height, FullScreenMode mode, i
                                    std::to_string(height) + " refused: sizes must be at least 1 pixel");
         return;
     }
-    ScreenState& state = State();
+    ScreenState& state = GetScreenState();
     state.mode = mode;
     if (state.windowRequest) {
         state.windowRequest(width, height, mode);
@@ -90,18 +90,18 @@ void Screen::SetResolution(int32_t width, int32_t height, FullScreenMode mode, i
 }
 
 void Screen::SetWindowRequest(WindowRequest request) {
-    State().windowRequest = std::move(request);
+    GetScreenState().windowRequest = std::move(request);
 }
 
 int32_t Screen::sleepTimeout() {
-    return State().sleepTimeout;
+    return GetScreenState().sleepTimeout;
 }
 void Screen::SetSleepTimeout(int32_t timeout) {
-    State().sleepTimeout = timeout;
+    GetScreenState().sleepTimeout = timeout;
 }
 
 void Screen::SetVirtualDisplay(Resolution native, float dpi) {
-    ScreenState& state = State();
+    ScreenState& state = GetScreenState();
     state.native = native;
     state.dpi = dpi;
     state.width = native.width;
@@ -109,7 +109,7 @@ void Screen::SetVirtualDisplay(Resolution native, float dpi) {
 }
 
 void Screen::SetWindow(Resolution native, int32_t width, int32_t height, float dpi) {
-    ScreenState& state = State();
+    ScreenState& state = GetScreenState();
     state.native = native;
     state.dpi = dpi;
     state.width = std::max(width, 1);
@@ -117,20 +117,21 @@ void Screen::SetWindow(Resolution native, int32_t width, int32_t height, float d
 }
 
 Rect Screen::safeArea() {
-    return Rect{0.0f, 0.0f, static_cast<float>(State().width), static_cast<float>(State().height)};
+    return Rect{0.0f, 0.0f, static_cast<float>(GetScreenState().width),
+                static_cast<float>(GetScreenState().height)};
 }
 
 int32_t Display::displayCount() {
-    return static_cast<int32_t>(State().displaysActive.size());
+    return static_cast<int32_t>(GetScreenState().displaysActive.size());
 }
 
 bool Display::IsActive(int32_t index) {
-    const auto& active = State().displaysActive;
+    const auto& active = GetScreenState().displaysActive;
     return index >= 0 && index < static_cast<int32_t>(active.size()) && active[static_cast<size_t>(index)];
 }
 
 void Display::Activate(int32_t index) {
-    auto& active = State().displaysActive;
+    auto& active = GetScreenState().displaysActive;
     if (index < 0 || index >= static_cast<int32_t>(active.size())) {
         App::Current().log().Error("Display " + std::to_string(index) + " does not exist; " +
                                    std::to_string(active.size()) + " attached");
@@ -140,7 +141,7 @@ void Display::Activate(int32_t index) {
 }
 
 void Display::SetVirtualDisplayCount(int32_t count) {
-    State().displaysActive.resize(static_cast<size_t>(std::max(count, 1)), false);
+    GetScreenState().displaysActive.resize(static_cast<size_t>(std::max(count, 1)), false);
 }
 
 }  // namespace engine

@@ -10,14 +10,11 @@
 #include "engine/math/VectorMath.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
+#include "game/network/PhantomClock.hpp"
 #include "game/network/z_NetworkManager.hpp"
 #include "game/utils/extensions/z_StringExtension.hpp"
 
 namespace {
-
-float Now() {
-    return engine::App::Current().time().time();
-}
 
 // The protocol's colours carry no leading mark.
 engine::Color ReadColor(const std::string& text) {
@@ -31,12 +28,12 @@ void z_NetworkPlayerPhantom::SyncTransform(const z_PlayerPhantomData& record) {
     data_ = record;
     if (first) {
         customizationRequested = true;
-        loadCustomizationAt_ = Now() + delayBeforeLoadCustomization;
+        loadCustomizationAt_ = phantom_clock::Now() + delayBeforeLoadCustomization;
     }
 }
 
 void z_NetworkPlayerPhantom::Update() {
-    if (loadCustomizationAt_ && Now() >= *loadCustomizationAt_) {
+    if (loadCustomizationAt_ && phantom_clock::Now() >= *loadCustomizationAt_) {
         loadCustomizationAt_.reset();
         LoadCustomization();
     }

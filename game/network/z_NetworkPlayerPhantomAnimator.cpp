@@ -5,14 +5,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/VectorMath.hpp"
-
-namespace {
-
-float Now() {
-    return engine::App::Current().time().time();
-}
-
-}  // namespace
+#include "game/network/PhantomClock.hpp"
 
 void z_NetworkPlayerPhantomAnimator::OnEnable() {
     ScheduleEating();
@@ -25,8 +18,8 @@ engine::Animator* z_NetworkPlayerPhantomAnimator::FoundAnimator() {
 }
 
 void z_NetworkPlayerPhantomAnimator::ScheduleEating() {
-    nextEatingTime_ =
-        Now() + engine::App::Current().random().Range(eatingAnimationTimeout.x, eatingAnimationTimeout.y);
+    nextEatingTime_ = phantom_clock::Now() + engine::App::Current().random().Range(eatingAnimationTimeout.x,
+                                                                                   eatingAnimationTimeout.y);
 }
 
 void z_NetworkPlayerPhantomAnimator::Update() {
@@ -35,7 +28,7 @@ void z_NetworkPlayerPhantomAnimator::Update() {
     const engine::Vector3 position = transform().position();
     const bool swimming = position.y < swimmingMinY;
     animator->SetBool("Swiming", swimming);
-    if (Now() > nextEatingTime_) {
+    if (phantom_clock::Now() > nextEatingTime_) {
         ScheduleEating();
         if (!swimming && !eatingAnimation.empty()) {
             const int drawn =

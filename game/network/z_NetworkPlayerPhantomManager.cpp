@@ -5,16 +5,9 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "game/network/PhantomClock.hpp"
 #include "game/network/z_NetworkManager.hpp"
 #include "game/network/z_NetworkPlayerPhantom.hpp"
-
-namespace {
-
-float Now() {
-    return engine::App::Current().time().time();
-}
-
-}  // namespace
 
 void z_NetworkPlayerPhantomManager::OnEnable() {
     if (z_NetworkManager* network = z_NetworkManager::Instance()) {
@@ -64,8 +57,8 @@ void z_NetworkPlayerPhantomManager::SyncPosition(const z_PlayerPhantomData& reco
 }
 
 void z_NetworkPlayerPhantomManager::Update() {
-    if (Now() < nextCleanupTime_ || !lastData) return;
-    nextCleanupTime_ = Now() + cleanupTimeout;
+    if (phantom_clock::Now() < nextCleanupTime_ || !lastData) return;
+    nextCleanupTime_ = phantom_clock::Now() + cleanupTimeout;
     std::set<std::string> listed;
     for (const z_PlayerPhantomData& record : lastData->data) listed.insert(record.id);
     for (auto phantom = phantoms.begin(); phantom != phantoms.end();) {

@@ -22,6 +22,7 @@
 #include "game/network/z_MultiplayerHubScene.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/player/InteractionsShared.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -39,10 +40,6 @@ using Torvane::Building::z_BuildingHelper;
 using Torvane::InputSystem::InputController;
 
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 BaseUIManager* Ui() {
     return BaseUIManager::Instance();
@@ -100,10 +97,10 @@ bool Interactions::HoldsHammer() {
 
 void Interactions::BuildUIOff() {
     if (BaseUIManager* ui = Ui()) {
-        Show(ui->buildingPlan, HoldsHammer());
+        shown_object::SetShown(ui->buildingPlan, HoldsHammer());
         for (auto indicator : {&BaseUIManager::canBuilding, &BaseUIManager::canNotBuilding,
                                &BaseUIManager::rotateButtons, &BaseUIManager::cancelActionButton})
-            Show(ui->*indicator, false);
+            shown_object::SetShown(ui->*indicator, false);
     }
     canBuild = false;
     SetBuildMode(false);
@@ -123,7 +120,7 @@ void Interactions::BuildUIOffNextFrame() {
 void Interactions::CancelMoveMode() {
     if (moveMode && MovableBuildingBuilding) MovableBuildingBuilding->OnCancelMove();
     moveMode = false;
-    if (BaseUIManager* ui = Ui()) Show(ui->moveBuildingButton, false);
+    if (BaseUIManager* ui = Ui()) shown_object::SetShown(ui->moveBuildingButton, false);
 }
 
 void Interactions::DeactivateBuildTriggers() {
@@ -138,14 +135,14 @@ void Interactions::HandleMovingBuilding() {
     Player* player = PlayerOwner();
     BaseUIManager* ui = Ui();
     if (!player || !player->InteractWithToolsState()) {
-        if (ui) Show(ui->moveBuildingButton, false);
+        if (ui) shown_object::SetShown(ui->moveBuildingButton, false);
         return;
     }
     const bool hammer =
         player->Inventory && (player->Inventory->HasItemInHand(Torvane::ItemType::Hammer) ||
                               player->Inventory->HasItemInHand(Torvane::ItemType::HammerDurable));
     if (!hammer) {
-        if (ui) Show(ui->moveBuildingButton, false);
+        if (ui) shown_object::SetShown(ui->moveBuildingButton, false);
         return;
     }
     const auto* input = InputController::Instance();
@@ -165,9 +162,9 @@ void Interactions::HandleMovingBuilding() {
             if (marker && marker->CanMoving()) {
                 MovableBuildingBuilding = marker;
                 if (ui) {
-                    Show(ui->moveBuildingButton, true);
-                    Show(ui->buttonInteract, false);
-                    Show(ui->buttonSleep, false);
+                    shown_object::SetShown(ui->moveBuildingButton, true);
+                    shown_object::SetShown(ui->buttonInteract, false);
+                    shown_object::SetShown(ui->buttonSleep, false);
                 }
                 if (input && input->Input().moveBuildingDown && !InputController::IsClickUpUI()) {
                     marker->OnStartMove();
@@ -182,7 +179,7 @@ void Interactions::HandleMovingBuilding() {
             }
         }
     }
-    if (ui) Show(ui->moveBuildingButton, false);
+    if (ui) shown_object::SetShown(ui->moveBuildingButton, false);
 }
 
 void Interactions::SweepBuildTriggers(BuildItemId type) {
@@ -207,9 +204,9 @@ void Interactions::HandleBuilding() {
     if (!buildMode || !player || !player->InteractWithToolsState() || (ui && ui->IsOpenedAnyGameWindow()))
         return;
     if (ui) {
-        Show(ui->cancelActionButton, true);
-        Show(ui->buildingPlan, false);
-        Show(ui->canNotBuilding, !canBuild);
+        shown_object::SetShown(ui->cancelActionButton, true);
+        shown_object::SetShown(ui->buildingPlan, false);
+        shown_object::SetShown(ui->canNotBuilding, !canBuild);
     }
     const bool emptyHand = !player->Inventory || !player->Inventory->activeSlot ||
                            !player->Inventory->activeSlot->slotModel ||
@@ -229,7 +226,7 @@ void Interactions::HandleBuilding() {
     if (!collider) {
         if (lastBuildingCollider) lastBuildingCollider->OnBuildOut();
         lastBuildingCollider = nullptr;
-        if (ui) Show(ui->rotateButtons, false);
+        if (ui) shown_object::SetShown(ui->rotateButtons, false);
         DeactivateBuildTriggers();
         return;
     }
@@ -272,7 +269,7 @@ void Interactions::HandleDestroying() {
     BaseUIManager* ui = Ui();
     const bool axe = player && player->Inventory && player->Inventory->HasItemInHand(Torvane::ItemType::Axe);
     if (doActionFrame || !destroyMode || !player || !player->InteractWithToolsState() || !axe) {
-        if (ui) Show(ui->chopButton, false);
+        if (ui) shown_object::SetShown(ui->chopButton, false);
         return;
     }
     engine::RaycastHit hit;
@@ -280,10 +277,10 @@ void Interactions::HandleDestroying() {
         !player->cameraControll->DoCameraRaycast(hit, kToolRayLength,
                                                  LayerMask(&LayerManager::destructableLayerMask)) ||
         !hit.collider) {
-        if (ui) Show(ui->chopButton, false);
+        if (ui) shown_object::SetShown(ui->chopButton, false);
         return;
     }
-    if (ui) Show(ui->chopButton, true);
+    if (ui) shown_object::SetShown(ui->chopButton, true);
     const auto* input = InputController::Instance();
     if (!input || !input->Input().chopUp || InputController::IsClickUpUI()) return;
     auto* destructible = hit.collider->GetComponent<PoolDestructionObject>();

@@ -20,6 +20,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/player/InteractionsShared.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -38,12 +39,8 @@ constexpr float kGetUpMoveSeconds = 1.0f;
 constexpr float kGetUpTurnSeconds = 0.7f;
 constexpr float kWakeUpStandSeconds = 1.0f;
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void HideInteractButton() {
-    if (BaseUIManager* ui = BaseUIManager::Instance()) Show(ui->buttonInteract, false);
+    if (BaseUIManager* ui = BaseUIManager::Instance()) shown_object::SetShown(ui->buttonInteract, false);
 }
 
 void SetBlockedSwitchSlot(bool blocked) {
@@ -196,7 +193,7 @@ bool Interactions::HandleSeaWater(Player& player) {
                           !hit.collider->gameObject().CompareTag("Water/SwminingZone")))
         return false;
     if (BucketSequenceRuns()) return true;
-    if (BaseUIManager* ui = BaseUIManager::Instance()) Show(ui->buttonInteract, true);
+    if (BaseUIManager* ui = BaseUIManager::Instance()) shown_object::SetShown(ui->buttonInteract, true);
     const auto* input = Torvane::InputSystem::InputController::Instance();
     if (!input || !input->InteractionPressed() || doActionFrame || !player.fpsController ||
         !player.fpsController->enabled())
@@ -246,7 +243,8 @@ void Interactions::GetUpFromBed() {
     engine::Sequence sequence = ReturnPivot(pivot, camPos, camRot, BedInteractionObject::WakeUpBed);
     sequence.OnStart([this] { WakeUp(); });
     sequence.OnKill([pivot = engine::Ref<engine::Transform>(pivot), position = camPos, rotation = camRot] {
-        if (BaseUIManager* ui = BaseUIManager::Instance()) Show(ui->cancelActionButton, false);
+        if (BaseUIManager* ui = BaseUIManager::Instance())
+            shown_object::SetShown(ui->cancelActionButton, false);
         if (!pivot) return;
         pivot->SetPosition(position);
         pivot->SetRotation(rotation);

@@ -17,6 +17,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/player/InteractionsShared.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/food/PlayerFoodController.hpp"
 #include "game/ui/BaseUIManager.hpp"
@@ -30,10 +31,6 @@ using Torvane::UI::Slots::SlotModel;
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 bool Tagged(const engine::RaycastHit& hit) {
     return hit.collider && (hit.collider->gameObject().CompareTag("Pickable") ||
                             hit.collider->gameObject().CompareTag("Interactable"));
@@ -43,11 +40,6 @@ bool Tagged(const engine::RaycastHit& hit) {
 bool CanExtinguishFire(ItemType held) {
     return held == ItemType::BucketFull || held == ItemType::CupFull || held == ItemType::CupFat ||
            held == ItemType::WaterBottle;
-}
-
-SlotModel* HeldCell(Player& player) {
-    return player.Inventory && player.Inventory->activeSlot ? player.Inventory->activeSlot->slotModel.get()
-                                                            : nullptr;
 }
 
 }  // namespace
@@ -64,13 +56,13 @@ bool Interactions::DispatchPaused() const {
 void Interactions::HandleResting(Player& player) {
     if (!player.IsSitting() && !player.IsSleeping()) return;
     BaseUIManager* ui = BaseUIManager::Instance();
-    if (ui) Show(ui->cancelActionButton, true);
+    if (ui) shown_object::SetShown(ui->cancelActionButton, true);
     const auto* input = InputController::Instance();
     const bool cancel = input && (input->Input().cancelActionUp || input->Input().escapeUp);
     const auto* game = Torvane::GameManager::Instance();
     if (!cancel || !game || game->gameState() != Torvane::GameState::InGame) return;
     doActionFrame = true;
-    if (ui) Show(ui->cancelActionButton, false);
+    if (ui) shown_object::SetShown(ui->cancelActionButton, false);
     if (player.IsSleeping()) {
         GetUpFromBed();
     } else {
@@ -130,7 +122,7 @@ void Interactions::TakeThat(engine::Transform& target) {
         ButtonDisableIteract();
         return;
     }
-    if (BaseUIManager* ui = BaseUIManager::Instance()) Show(ui->buttonInteract, true);
+    if (BaseUIManager* ui = BaseUIManager::Instance()) shown_object::SetShown(ui->buttonInteract, true);
     const auto* input = InputController::Instance();
     if (!input) return;
     const auto* floating = target.GetComponent<WaterFloating>();
@@ -162,7 +154,8 @@ void Interactions::HandleInteract() {
         const bool pressed = input && input->InteractionPressed();
         std::optional<Torvane::UI::Slots::SlotModel_t> held;
         if (pressed)
-            if (const SlotModel* cell = HeldCell(*player)) held = cell->GetSlotModelAt(0);
+            if (const SlotModel* cell = interactions_shared::HeldCell(*player))
+                held = cell->GetSlotModelAt(0);
         lastInteractionObject = InteractWith(hit.collider->transform(), hit.distance, false,
                                              InteractionObjectId, InteractionObjectChildIndex);
         if (InteractionObjectId != -1 && view_ && view_->IsMine() && held && input &&
@@ -187,15 +180,15 @@ void Interactions::HandleUsing() {
               &BaseUIManager::buttonReload, &BaseUIManager::buttonShot, &BaseUIManager::buttonBowAttack,
               &BaseUIManager::buttonArrowTypeSwitch, &BaseUIManager::buttonReloadFlashlight,
               &BaseUIManager::buttonSwitchLight})
-            Show(ui->*button, false);
+            shown_object::SetShown(ui->*button, false);
         if (player->armsAnimator) player->armsAnimator->SetAttackAnim(false);
         player->SetIsBlockDamage(false);
         return;
     }
-    const SlotModel* cell = HeldCell(*player);
+    const SlotModel* cell = interactions_shared::HeldCell(*player);
     const ItemType held = cell ? cell->GetItemType() : ItemType::None;
     const auto set = [&](engine::Ref<engine::SceneObject> BaseUIManager::*button, bool shown) {
-        Show(ui->*button, shown);
+        shown_object::SetShown(ui->*button, shown);
     };
     if (!player->IsStaying()) {
         set(&BaseUIManager::buttonExinguish, false);
@@ -249,17 +242,17 @@ void Interactions::HandleEatButtons() {
     const bool busy = doActionFrame || (player->armsAnimator && player->armsAnimator->EatAnimNow) ||
                       (player->fpsController && player->fpsController->isSwimming) ||
                       IsShown(ui->buttonSit) || IsShown(ui->buttonSleep) || IsShown(ui->buttonInteract);
-    SlotModel* cell = HeldCell(*player);
+    SlotModel* cell = interactions_shared::HeldCell(*player);
     if (busy || !food || !cell) {
-        Show(ui->buttonEat, false);
-        Show(ui->buttonHeal, false);
+        shown_object::SetShown(ui->buttonEat, false);
+        shown_object::SetShown(ui->buttonHeal, false);
         return;
     }
     using Status = PlayerFoodController::EatStatus;
     const Status status = food->GetEatStatus(static_cast<int32_t>(cell->GetItemType()));
     const bool heal = status == Status::ICantHeal || status == Status::YesICanHeal;
-    Show(ui->buttonEat, status != Status::None && !heal);
-    Show(ui->buttonHeal, heal);
+    shown_object::SetShown(ui->buttonEat, status != Status::None && !heal);
+    shown_object::SetShown(ui->buttonHeal, heal);
     const auto* input = InputController::Instance();
     if (input && input->Input().eatDown && !InputController::IsClickDownUI()) food->TryEatThis(*cell);
 }
@@ -269,7 +262,7 @@ void Interactions::RPC_InteractWithObject(int32_t interactionObjectId, int32_t i
                                           int32_t quantity, std::string data) {
     Player* player = PlayerOwner();
     if (!player) return;
-    if (SlotModel* cell = HeldCell(*player))
+    if (SlotModel* cell = interactions_shared::HeldCell(*player))
         cell->SetSlotModelAt(0, propID, propCond, maxStack, quantity, data);
     if (InteractionObject* use = InteractionObject::Find(interactionObjectId, interactionObjectChildIndex))
         use->Interact(*player, true);

@@ -11,6 +11,7 @@
 #include "game/player/ArmsAnimator.hpp"
 #include "game/player/FirstPersonController.hpp"
 #include "game/player/Interactions.hpp"
+#include "game/player/InteractionsShared.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/damage/PlayerDamagable.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
@@ -26,18 +27,9 @@ using DamageType = AbstractDamagable::DamageType;
 
 namespace {
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 int32_t Mask(int32_t LayerManager::*mask) {
     const LayerManager* layers = LayerManager::Instance();
     return layers ? layers->*mask : 0;
-}
-
-SlotModel* HeldCell(Player& player) {
-    return player.Inventory && player.Inventory->activeSlot ? player.Inventory->activeSlot->slotModel.get()
-                                                            : nullptr;
 }
 
 // The hotbar redraws the hand's cell and the player's record takes the change.
@@ -90,14 +82,14 @@ void Interactions::TryFireExtinguish() {
                                                  Mask(&LayerManager::damagableLayerMask)) ||
         !hit.collider || !hit.collider->gameObject().CompareTag("Fire"))
         return;
-    if (BaseUIManager* ui = BaseUIManager::Instance()) Show(ui->buttonInteract, true);
+    if (BaseUIManager* ui = BaseUIManager::Instance()) shown_object::SetShown(ui->buttonInteract, true);
     const auto* input = InputController::Instance();
     if (doActionFrame || !input || !input->InteractionPressed() ||
         engine::Tweens::IsTweening(kBucketInteract))
         return;
     doActionFrame = true;
     auto* fire = hit.collider->GetComponentInParent<Torvane::Building::FireDovo>(true);
-    SlotModel* cell = HeldCell(*player);
+    SlotModel* cell = interactions_shared::HeldCell(*player);
     if (!fire || !cell) return;
     PlayerDamagable* own = OwnDamagable(*player);
     const engine::Vector3 zero{0.0f};
@@ -163,15 +155,17 @@ void Interactions::HandleRangedButtons(Player& player, ItemType held) {
     if (!ui || !input) return;
     const bool standing = player.IsStaying();
     const bool bow = standing && (held == ItemType::Bow || held == ItemType::Crossbow);
-    Show(ui->buttonBowAttack, bow);
-    Show(ui->buttonArrowTypeSwitch, bow);
-    if (bow) Show(ui->cancelActionButton, player.IsLocal() && player.bow && player.bow->CanCancelAttack());
+    shown_object::SetShown(ui->buttonBowAttack, bow);
+    shown_object::SetShown(ui->buttonArrowTypeSwitch, bow);
+    if (bow)
+        shown_object::SetShown(ui->cancelActionButton,
+                               player.IsLocal() && player.bow && player.bow->CanCancelAttack());
 
     SignalPistol* pistol = standing && held == ItemType::SignalPistol ? player.signalPistol.get() : nullptr;
     const bool canShoot = pistol && pistol->CanShoot();
     const bool pistolEmpty = pistol && !canShoot && pistol->NeedReloading();
-    Show(ui->buttonShot, canShoot);
-    Show(ui->buttonReload, pistolEmpty);
+    shown_object::SetShown(ui->buttonShot, canShoot);
+    shown_object::SetShown(ui->buttonReload, pistolEmpty);
     if (canShoot && !doActionFrame && ShootReleased(*input)) {
         doActionFrame = true;
         pistol->Shoot();
@@ -183,8 +177,8 @@ void Interactions::HandleRangedButtons(Player& player, ItemType held) {
     Flashlight* light = standing && held == ItemType::Flashlight ? player.flashlight.get() : nullptr;
     const bool canSwitch = light && light->CanSwitchOn();
     const bool lightEmpty = light && !canSwitch && light->NeedReloading();
-    Show(ui->buttonSwitchLight, canSwitch);
-    Show(ui->buttonReloadFlashlight, lightEmpty);
+    shown_object::SetShown(ui->buttonSwitchLight, canSwitch);
+    shown_object::SetShown(ui->buttonReloadFlashlight, lightEmpty);
     if (canSwitch && !doActionFrame && ShootReleased(*input)) {
         doActionFrame = true;
         light->ToggleSwitch();

@@ -16,6 +16,7 @@
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/Player.hpp"
+#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPFinishMatchHandler.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
 #include "game/pvp/overlays/PvPAFKWarningPopup.hpp"
@@ -28,9 +29,7 @@ int32_t ServerNow() {
     return engine::RoomService::Get().ServerTimestamp();
 }
 
-float EngineNow() {
-    return engine::App::Current().time().time();
-}
+using pvp_engine::EngineNow;
 
 const engine::RoomPlayer& LocalRoomPlayer() {
     return engine::RoomService::Get().localPlayer();

@@ -12,6 +12,7 @@
 #include "engine/text/TextFormat.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetPlayersManager.hpp"
+#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/party/PreviewCustomizationPlayer.hpp"
@@ -19,9 +20,7 @@
 
 namespace {
 
-float EngineNow() {
-    return engine::App::Current().time().time();
-}
+using pvp_engine::EngineNow;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/network/LobbyPvPRooms.hpp"
 #include "game/network/LobbyState.hpp"
 #include "game/player/Player.hpp"
+#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
@@ -20,9 +21,7 @@
 
 namespace {
 
-engine::RoomService& Rooms() {
-    return engine::RoomService::Get();
-}
+using pvp_engine::Rooms;
 
 struct PartyRoomMemory {
     std::string room;

@@ -3,6 +3,7 @@
 #include "engine/net/RoomService.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "game/network/LobbyController.hpp"
+#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPLastRoomInfo.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/popups/PvPReconnectPopup.hpp"
@@ -12,9 +13,7 @@ namespace {
 // Seconds the lobby's room list may take to arrive.
 constexpr float kRoomListWait = 10.0f;
 
-float EngineNow() {
-    return engine::App::Current().time().time();
-}
+using pvp_engine::EngineNow;
 
 }  // namespace
 

@@ -6,15 +6,14 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyPvPRooms.hpp"
 #include "game/player/MainMenuLookAtPoint.hpp"
+#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/PvPProfileController.hpp"
 #include "game/pvp/finish/PvPFinishMatchPopup.hpp"
 
 namespace {
 
-engine::RoomService& Rooms() {
-    return engine::RoomService::Get();
-}
+using pvp_engine::Rooms;
 
 }  // namespace
 

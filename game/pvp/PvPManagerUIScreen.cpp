@@ -21,6 +21,7 @@
 #include "game/network/chat/ChatManagerUI.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerSpawner.hpp"
+#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
@@ -31,9 +32,7 @@ namespace {
 
 using Torvane::GameState;
 
-engine::RoomService& Rooms() {
-    return engine::RoomService::Get();
-}
+using pvp_engine::Rooms;
 
 void SetGameState(GameState state) {
     if (Torvane::GameManager* game = Torvane::GameManager::Instance()) game->SetGameState(state);

@@ -17,6 +17,7 @@
 #include "game/player/stats/WorldOptions.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/weapons/Axe.hpp"
 
@@ -36,9 +37,7 @@ constexpr float kRaftReach = 25.0f;
 constexpr float kBlockerReach = 3.0f;
 const engine::Vector3 kIdleArmsAngles{180.0f, 180.0f, 180.0f};
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using shown_object::SetShown;
 
 const Torvane::GameManager* Manager() {
     return Torvane::GameManager::Instance();

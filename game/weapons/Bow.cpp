@@ -17,8 +17,10 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/weapons/Axe.hpp"
+#include "game/weapons/arrows/AmmoCountRefresh.hpp"
 #include "game/weapons/arrows/LaunchProjectile.hpp"
 #include "game/weapons/melee/MeleeSwing.hpp"
 
@@ -27,7 +29,6 @@ using Torvane::Weapons::SetOwnerAttackFlag;
 
 namespace {
 
-constexpr int32_t kCountRefreshFrames = 20;
 constexpr float kFillEpsilon = 0.01f;
 constexpr const char* kNotEnoughArrows = "Bow/NotEnoughArrows";
 
@@ -40,9 +41,7 @@ ItemType ArrowItem(ProjectileType type) {
     return type == ProjectileType::Poison ? ItemType::BowArrow_Poison : ItemType::BowArrow_Level1;
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using shown_object::SetShown;
 
 void SetProgress(BaseUIManager& ui, bool shown, float fill) {
     SetShown(ui.hookProgressBar, shown);
@@ -249,7 +248,8 @@ void Bow::Update() {
     const auto& keys = input->Input();
     switch (currentState) {
         case BowState::Idle:
-            if (engine::App::Current().time().frameCount() % kCountRefreshFrames == 0) RefreshCount();
+            if (engine::App::Current().time().frameCount() % Torvane::Weapons::kAmmoCountRefreshFrames == 0)
+                RefreshCount();
             if (manager->CanInteract()) return;
             if (keys.actionDown) {
                 if (CanStartAttack())

@@ -21,15 +21,16 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/weapons/Axe.hpp"
 #include "game/weapons/ToolCellRecord.hpp"
+#include "game/weapons/arrows/AmmoCountRefresh.hpp"
 #include "game/weapons/arrows/LaunchProjectile.hpp"
 
 using Torvane::ItemType;
 
 namespace {
 
-constexpr int32_t kCountRefreshFrames = 20;
 constexpr int32_t kBoltsForReload = 2;
 constexpr const char* kNotEnoughBolts = "CrossBow/NotEnoughArrows";
 constexpr const char* kHasAmmo = "Crossbow_HasAmmo";
@@ -49,9 +50,7 @@ ProjectileType KindOf(ItemType bolt) {
     return ProjectileType::None;
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using shown_object::SetShown;
 
 void EnableAll(const std::vector<engine::Ref<engine::Renderer>>& renderers, bool enabled) {
     for (const auto& renderer : renderers)
@@ -346,7 +345,8 @@ void Crossbow::Update() {
             }
             break;
         case CrossbowState::Idle: {
-            if (engine::App::Current().time().frameCount() % kCountRefreshFrames == 0) RefreshCount();
+            if (engine::App::Current().time().frameCount() % Torvane::Weapons::kAmmoCountRefreshFrames == 0)
+                RefreshCount();
             if (manager->CanInteract()) return;
             const bool dispatcherActed = owner->Interactions && owner->Interactions->doActionFrame;
             if (keys.actionUp && !dispatcherActed) {

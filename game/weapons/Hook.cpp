@@ -21,6 +21,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/weapons/Axe.hpp"
@@ -44,9 +45,7 @@ BaseUIManager* Ui() {
     return BaseUIManager::Instance();
 }
 
-void SetShown(engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using shown_object::SetShown;
 
 bool IsOneOf(GameState state, std::initializer_list<GameState> states) {
     return std::find(states.begin(), states.end(), state) != states.end();

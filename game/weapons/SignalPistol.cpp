@@ -22,6 +22,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/utils/legacy/TransformExt.hpp"
 #include "game/weapons/ToolCellRecord.hpp"
@@ -38,9 +39,7 @@ constexpr float kReloadSeconds = 3.0f;
 constexpr const char* kRpcSpawningBullet = "RPC_SpawningBullet";
 constexpr const char* kNotEnoughAmmo = "Messaging/NotEnoughSignalAmmo";
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using shown_object::SetShown;
 
 }  // namespace
 

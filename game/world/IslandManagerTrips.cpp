@@ -16,6 +16,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/windows/ReadinessCheckWindow.hpp"
 #include "game/world/IslandManager.hpp"
+#include "game/world/IslandScene.hpp"
 
 namespace {
 
@@ -23,10 +24,7 @@ Torvane::GameManager* Game() {
     return Torvane::GameManager::Instance();
 }
 
-bool OnIsland() {
-    const Torvane::GameManager* game = Game();
-    return game && game->IsIsland;
-}
+using Torvane::Island::OnIsland;
 
 AdditionalRPCs* LocalChannel() {
     Player* local = Player::Instance();

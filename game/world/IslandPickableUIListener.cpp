@@ -11,6 +11,7 @@
 #include "game/ui/island/IslandResourceCompleteWindow.hpp"
 #include "game/ui/island/IslandResourceFullWindow.hpp"
 #include "game/ui/island/IslandResourceShortWindow.hpp"
+#include "game/world/IslandScene.hpp"
 
 namespace {
 
@@ -19,10 +20,7 @@ using Torvane::GameState;
 using Torvane::ItemType;
 using Torvane::Island::IslandResourceCollector;
 
-bool OnIsland() {
-    const GameManager* game = GameManager::Instance();
-    return game && game->IsIsland;
-}
+using Torvane::Island::OnIsland;
 
 }  // namespace
 

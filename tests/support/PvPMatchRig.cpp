@@ -7,7 +7,6 @@
 
 #include "engine/core/Find.hpp"
 #include "engine/math/Quaternion.hpp"
-#include "engine/net/RoomService.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyPvPRooms.hpp"
 #include "game/player/FirstPersonController.hpp"
@@ -15,16 +14,9 @@
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/arena/PvPSpawnPoint.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace testing_support {
-
-namespace {
-
-engine::RoomService& Rooms() {
-    return engine::RoomService::Get();
-}
-
-}  // namespace
 
 PvPMatchRig::PvPMatchRig(BootedRoomRig::Server server) : rig(server) {}
 

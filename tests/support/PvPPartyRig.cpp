@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/App.hpp"
-#include "engine/net/RoomService.hpp"
 #include "game/modules/RemoteConfig.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/pvp/PvPGameMode.hpp"
@@ -14,16 +13,9 @@
 #include "game/pvp/arena/PvPArena.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/menu/MainMenuWindow.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace testing_support {
-
-namespace {
-
-engine::RoomService& Rooms() {
-    return engine::RoomService::Get();
-}
-
-}  // namespace
 
 bool PvPPartyRig::OpenParty(size_t game) {
     rig.On(game, [] { BaseUIManager::Instance()->MainMenuWindow->Button_PvP(); });

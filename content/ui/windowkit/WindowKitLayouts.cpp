@@ -1,5 +1,6 @@
 #include "content/ui/windowkit/WindowKitLayouts.hpp"
 
+#include "content/ui/WindowStyle.hpp"
 #include "content/ui/WindowWidgets.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -20,7 +21,6 @@ using engine::ui::RectTransform;
 
 constexpr Vector2 kOkButtonSize{200.0f, 56.0f};
 constexpr Vector2 kCrossSize{44.0f, 44.0f};
-constexpr float kMargin = 16.0f;
 // The message's room between the title and the ok button.
 constexpr Vector2 kMessageInset{-40.0f, -190.0f};
 constexpr int kMessageFontSize = 24;

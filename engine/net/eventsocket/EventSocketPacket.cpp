@@ -2,16 +2,13 @@
 
 #include <cctype>
 
+#include "engine/net/eventsocket/ParseFailure.hpp"
+
 namespace engine::eventsocket {
 namespace {
 
 // Ack ids beyond this many digits are refused rather than overflowed.
 constexpr size_t kMaxIdDigits = 15;
-
-std::optional<SocketPacket> Fail(std::string* error, std::string reason) {
-    if (error) *error = std::move(reason);
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -25,7 +22,7 @@ std::string EncodeMessage(const SocketPacket& packet) {
 }
 
 std::optional<SocketPacket> DecodeSocketPacket(std::string_view text, std::string* error) {
-    if (text.empty() || text[0] < '0' || text[0] > '6') return Fail(error, "unknown packet type");
+    if (text.empty() || text[0] < '0' || text[0] > '6') return FailParse(error, "unknown packet type");
     SocketPacket packet;
     packet.type = static_cast<SocketPacketType>(text[0] - '0');
     std::string_view rest = text.substr(1);
@@ -40,7 +37,7 @@ std::optional<SocketPacket> DecodeSocketPacket(std::string_view text, std::strin
     }
     size_t digits = 0;
     while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
-    if (digits > kMaxIdDigits) return Fail(error, "acknowledgement id too long");
+    if (digits > kMaxIdDigits) return FailParse(error, "acknowledgement id too long");
     if (digits > 0) {
         packet.id = std::stoll(std::string(rest.substr(0, digits)));
         rest.remove_prefix(digits);
@@ -48,7 +45,7 @@ std::optional<SocketPacket> DecodeSocketPacket(std::string_view text, std::strin
     if (!rest.empty()) {
         std::string problem;
         std::optional<Json> data = ParseJson(rest, &problem);
-        if (!data) return Fail(error, "payload is not JSON: " + problem);
+        if (!data) return FailParse(error, "payload is not JSON: " + problem);
         packet.data = std::move(data);
     }
     return packet;

@@ -5,16 +5,9 @@
 #include <cstring>
 
 #include "engine/http/Url.hpp"
+#include "engine/net/eventsocket/ParseFailure.hpp"
 
 namespace engine::eventsocket {
-namespace {
-
-std::optional<SocketAddress> Fail(std::string* error, std::string reason) {
-    if (error) *error = std::move(reason);
-    return std::nullopt;
-}
-
-}  // namespace
 
 bool IsLoopbackHost(std::string_view host) {
     if (host == "localhost") return true;
@@ -33,9 +26,9 @@ std::optional<SocketAddress> ParseSocketAddress(std::string_view url, std::strin
         asHttp = "https://" + std::string(url.substr(6));
     std::string problem;
     const std::optional<http::Url> parsed = http::ParseUrl(asHttp, &problem);
-    if (!parsed) return Fail(error, problem);
+    if (!parsed) return FailParse(error, problem);
     if (!parsed->secure && !IsLoopbackHost(parsed->host))
-        return Fail(error, "a server other than this machine must be reached over wss://");
+        return FailParse(error, "a server other than this machine must be reached over wss://");
     SocketAddress address;
     address.secure = parsed->secure;
     std::string path = parsed->target.substr(0, parsed->target.find('?'));

@@ -6,8 +6,8 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/sound/AudioManager.hpp"
 #include "game/devices/use/DeviceUse.hpp"
+#include "game/devices/watermaker/WaterMakerSave.hpp"
 #include "game/guided/TutorialManager.hpp"
-#include "game/saveload/SaveLoadManager.hpp"
 #include "game/saveload/generated/BuildingRecords.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/utils/components/LayerManager.hpp"
@@ -20,14 +20,10 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void UpdateWatermakers() {
-    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->UpdateWatermakers();
-}
-
 }  // namespace
 
 void WaterMaker::Start() {
-    UpdateWatermakers();
+    watermaker_save::UpdateWatermakers();
 }
 
 void WaterMaker::AddCup(int32_t cond) {
@@ -62,7 +58,7 @@ void WaterMaker::CookedDone() {
     TutorialManager::StepDone(&TutorialManager::watermakerWaitWaterDone);
     fireTimer = timeForCup;
     UpdateView();
-    UpdateWatermakers();
+    watermaker_save::UpdateWatermakers();
 }
 
 void WaterMaker::Reset() {

@@ -3,25 +3,17 @@
 #include <functional>
 
 #include "game/devices/use/DeviceUse.hpp"
+#include "game/devices/watermaker/WaterMakerSave.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/modules/StatsManager.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
 #include "game/player/Player.hpp"
-#include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 using Torvane::ItemType;
-
-namespace {
-
-void UpdateWatermakers() {
-    if (SaveLoadManager* save = SaveLoadManager::Instance()) save->UpdateWatermakers();
-}
-
-}  // namespace
 
 void WaterMakerInteractionObject::Interact(Player& instigator, bool forceAction) {
     if (!wmScript) return;
@@ -65,7 +57,7 @@ void WaterMakerInteractionObject::TakeCupFull(Player& instigator) {
             DeviceUse::RedrawHotbar(*user);
             model->TakeFullCup();
             StatsManager::AddStat(StatisticsId::WatermakerDone, 1);
-            UpdateWatermakers();
+            watermaker_save::UpdateWatermakers();
             DeviceUse::StoreLocalRecord();
         },
         [user] {
@@ -88,7 +80,7 @@ void WaterMakerInteractionObject::PlaceCup(Player& instigator) {
             ActiveItem& hand = *user->Inventory->activeSlot;
             const auto cell = hand.slotModel ? hand.slotModel->GetSlotModelAt(0) : std::nullopt;
             model->AddCup(cell ? cell->propCond : 0);
-            UpdateWatermakers();
+            watermaker_save::UpdateWatermakers();
             if (hand.slotModel) hand.slotModel->ResetSlotAt(0);
             hand.ApplySlot();
         },
@@ -96,7 +88,7 @@ void WaterMakerInteractionObject::PlaceCup(Player& instigator) {
             DeviceUse::PlaySound(z_SoundConst::Event::UI_ui_object_interact);
             if (user) DeviceUse::ClearCanTake(*user);
             if (DeviceUse::OnIsland()) return;
-            UpdateWatermakers();
+            watermaker_save::UpdateWatermakers();
             DeviceUse::StoreLocalRecord();
         });
 }
@@ -112,7 +104,7 @@ void WaterMakerInteractionObject::PlacePlanks(Player& instigator, bool fromInven
             DeviceUse::MarkActionFrame(*user);
             DeviceUse::HideButton(*user);
             model->AddWood();
-            UpdateWatermakers();
+            watermaker_save::UpdateWatermakers();
             if (fromInventory)
                 user->Inventory->RemoveFromInventory(ItemType::Planks, 1);
             else if (user->Inventory->activeSlot)
@@ -130,6 +122,6 @@ void WaterMakerInteractionObject::Animation_Bucket_WaterMaker(Player& instigator
                                    bucketAnimTarget ? bucketAnimTarget->position() : transform().position(),
                                    lockInput, [model] {
                                        if (model) model->AddWater();
-                                       UpdateWatermakers();
+                                       watermaker_save::UpdateWatermakers();
                                    });
 }

@@ -4,14 +4,14 @@
 #include "engine/core/SceneObject.hpp"
 #include "game/guided/quests/z_BooleanCalculateExpression.hpp"
 
-using Self = z_BaseQuest;
+using BaseQuest = z_BaseQuest;
 
-const FsmMethods<Self>& Self::FsmActions() {
-    static const FsmMethods<Self> table = FsmMethods<Self>()
-                                              .Add("OnActiveEnter", &Self::OnActiveEnter)
-                                              .Add("OnActiveUpdate", &Self::OnActiveUpdate)
-                                              .Add("OnActiveExit", &Self::OnActiveExit)
-                                              .Add("OnCompletedEnter", &Self::OnCompletedEnter);
+const FsmMethods<BaseQuest>& BaseQuest::FsmActions() {
+    static const FsmMethods<BaseQuest> table = FsmMethods<BaseQuest>()
+                                                   .Add("OnActiveEnter", &BaseQuest::OnActiveEnter)
+                                                   .Add("OnActiveUpdate", &BaseQuest::OnActiveUpdate)
+                                                   .Add("OnActiveExit", &BaseQuest::OnActiveExit)
+                                                   .Add("OnCompletedEnter", &BaseQuest::OnCompletedEnter);
     return table;
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Self = z_BaseQuestTask;
+using BaseQuestTask = z_BaseQuestTask;
 
 std::vector<engine::Ref<WindowPopup>> WindowsUnder(const engine::Ref<engine::Transform>& root) {
     std::vector<engine::Ref<WindowPopup>> windows;
@@ -33,14 +33,14 @@ bool OpenFirst(const std::vector<engine::Ref<WindowPopup>>& windows) {
 
 }  // namespace
 
-const FsmMethods<Self>& Self::FsmActions() {
-    static const FsmMethods<Self> table =
-        FsmMethods<Self>()
-            .Add("OnActiveEnter", &Self::OnActiveEnter, FsmAccess::Protected)
-            .Add("OnActiveUpdate", &Self::OnActiveUpdate, FsmAccess::Protected)
-            .Add("OnActiveExit", &Self::OnActiveExit, FsmAccess::Protected)
-            .Add("OnCompletedEnter", &Self::OnCompletedEnter, FsmAccess::Protected)
-            .Add("OnCompletedUpdate", &Self::OnCompletedUpdate, FsmAccess::Protected);
+const FsmMethods<BaseQuestTask>& BaseQuestTask::FsmActions() {
+    static const FsmMethods<BaseQuestTask> table =
+        FsmMethods<BaseQuestTask>()
+            .Add("OnActiveEnter", &BaseQuestTask::OnActiveEnter, FsmAccess::Protected)
+            .Add("OnActiveUpdate", &BaseQuestTask::OnActiveUpdate, FsmAccess::Protected)
+            .Add("OnActiveExit", &BaseQuestTask::OnActiveExit, FsmAccess::Protected)
+            .Add("OnCompletedEnter", &BaseQuestTask::OnCompletedEnter, FsmAccess::Protected)
+            .Add("OnCompletedUpdate", &BaseQuestTask::OnCompletedUpdate, FsmAccess::Protected);
     return table;
 }
 

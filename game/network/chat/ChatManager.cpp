@@ -9,7 +9,6 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/Quaternion.hpp"
 #include "engine/net/RoomService.hpp"
-#include "engine/text/Localization.hpp"
 #include "game/building/snapping/BaseBuildTriggerCollider.hpp"
 #include "game/items/BaseItem.hpp"
 #include "game/items/DatabaseItem.hpp"
@@ -25,10 +24,6 @@ namespace {
 
 using Torvane::ItemType;
 using Torvane::Building::Enums::BuildItemId;
-
-std::string Localized(const std::string& key) {
-    return engine::Localization::Current().GetText(key);
-}
 
 ChatManagerUI* Window() {
     BaseUIManager* ui = BaseUIManager::Instance();
@@ -190,19 +185,20 @@ void ChatManager::LogWithPlayer(const std::string& key) {
 
 void ChatManager::AppendLogWithItem(const std::string& key, ItemType itemType, int32_t count,
                                     const engine::RoomPlayer& actor) {
-    engine::LogInfo("Chat log: " + Localized(key) + " " + engine::EnumName(itemType) + " " +
+    engine::LogInfo("Chat log: " + chat_text::Localized(key) + " " + engine::EnumName(itemType) + " " +
                     std::to_string(count));
     if (ChatManagerUI* window = Window()) window->AppendLogWithItem(key, itemType, count, actor);
 }
 
 void ChatManager::AppendLogWithPlayer(const std::string& key, const engine::RoomPlayer& actor) {
-    engine::LogInfo("Chat log: " + Localized(key));
+    engine::LogInfo("Chat log: " + chat_text::Localized(key));
     if (ChatManagerUI* window = Window()) window->AppendLogWithPlayer(key, actor);
 }
 
 void ChatManager::AppendLogWithVictim(const std::string& key, const engine::RoomPlayer& killer,
                                       const engine::RoomPlayer& victim) {
-    engine::LogInfo("Chat log: " + Localized(key) + " by actor " + std::to_string(killer.actorNumber));
+    engine::LogInfo("Chat log: " + chat_text::Localized(key) + " by actor " +
+                    std::to_string(killer.actorNumber));
     if (ChatManagerUI* window = Window()) window->AppendLogWithVictim(key, killer, victim);
 }
 

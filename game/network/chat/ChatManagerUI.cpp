@@ -8,7 +8,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/tasks/Waits.hpp"
-#include "engine/text/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/items/DatabaseItem.hpp"
@@ -25,10 +24,6 @@ namespace {
 std::string NickName(const engine::RoomPlayer& player) {
     return TorvanePlayerManager::Instance() ? TorvanePlayerManager::GetNickName(player.actorNumber)
                                             : std::string();
-}
-
-std::string Localized(const std::string& key) {
-    return engine::Localization::Current().GetText(key);
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
@@ -127,7 +122,7 @@ void ChatManagerUI::AppendLogWithItem(const std::string& key, Torvane::ItemType 
     std::string item = database ? database->GetLocalizedName(itemType).value_or("") : std::string();
     if (count >= 2) item += "(" + std::to_string(count) + ")";
     SetText(row->Sender, NickName(actor));
-    SetText(row->Message, Localized(key));
+    SetText(row->Message, chat_text::Localized(key));
     SetText(row->Item, item);
     SetShown(row->Victim, false);
     ScrollDown();
@@ -141,7 +136,7 @@ void ChatManagerUI::AppendLogWithPlayer(const std::string& key, const engine::Ro
         return;
     }
     SetText(row->Sender, NickName(actor));
-    SetText(row->Message, Localized(key));
+    SetText(row->Message, chat_text::Localized(key));
     SetShown(row->Item, false);
     SetShown(row->Victim, false);
     ScrollDown();
@@ -156,7 +151,7 @@ void ChatManagerUI::AppendLogWithVictim(const std::string& key, const engine::Ro
         return;
     }
     SetText(row->Sender, NickName(killer));
-    SetText(row->Message, Localized(key));
+    SetText(row->Message, chat_text::Localized(key));
     SetShown(row->Item, false);
     SetText(row->Victim, NickName(victim));
     ScrollDown();

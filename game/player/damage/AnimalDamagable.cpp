@@ -4,18 +4,10 @@
 #include "game/player/buffs/BuffableEntity.hpp"
 #include "game/player/damage/CreatureDamage.hpp"
 #include "game/player/damage/DamageTables.hpp"
+#include "game/player/damage/HitPoint.hpp"
 #include "game/weapons/arrows/BowArrowContainer.hpp"
 #include "game/world/animals/AICharacter.hpp"
 #include "game/world/effects/ParticleManager.hpp"
-
-namespace {
-
-// The engine's approximate vector equality with the zero vector.
-bool IsZero(const engine::Vector3& point) {
-    return point.x * point.x + point.y * point.y + point.z * point.z < 1e-10f;
-}
-
-}  // namespace
 
 const engine::RpcTableBase& AnimalDamagable::rpcTable() const {
     static const auto table = DamagableRpcTable<AnimalDamagable>();
@@ -34,7 +26,7 @@ bool AnimalDamagable::IsDead() const {
 void AnimalDamagable::TakeDamage(DamageType damageType, AbstractDamagable* initiator,
                                  const engine::Vector3& hitPoint, const engine::Vector3& normal) {
     if (IsDead()) return;
-    if (!IsZero(hitPoint))
+    if (!hit_point::IsZero(hitPoint))
         if (ParticleManager* particles = ParticleManager::Instance()) particles->SpawnBlood(hitPoint, normal);
     creature_damage::PlayAt(AiCharacter->gameObject(), damage_tables::AnimalImpactSound(damageType));
     if (!AppliesHere()) {

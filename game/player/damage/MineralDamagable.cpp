@@ -9,14 +9,11 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/damage/CreatureDamage.hpp"
+#include "game/player/damage/HitPoint.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/world/effects/ParticleManager.hpp"
 
 namespace {
-
-bool IsZero(const engine::Vector3& point) {
-    return point.x * point.x + point.y * point.y + point.z * point.z < 1e-10f;
-}
 
 const engine::RoomPlayer* Master() {
     const engine::Room* room = engine::RoomService::Get().currentRoom();
@@ -48,7 +45,7 @@ AdditionalRPCs* MineralDamagable::ChannelToMaster() const {
 void MineralDamagable::TakeDamage(DamageType damageType, AbstractDamagable* initiator,
                                   const engine::Vector3& hitPoint, const engine::Vector3& normal) {
     if (IsDead()) return;
-    if (!IsZero(hitPoint))
+    if (!hit_point::IsZero(hitPoint))
         if (ParticleManager* particles = ParticleManager::Instance())
             particles->SpawnPickAxeIronImpact(hitPoint, normal);
     if (damageType == DamageType::PickAxe)

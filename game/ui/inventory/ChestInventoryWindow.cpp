@@ -17,19 +17,23 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/ClosesToState.hpp"
+#include "game/ui/HotbarWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/inventory/InventorySideWindow.hpp"
 #include "game/ui/inventory/StorageWindowSteps.hpp"
 #include "game/ui/slots/ArtifactWindowTabUI.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
+#include "game/ui/slots/SlotToggleOn.hpp"
 #include "game/ui/windows/RenameTextEntry.hpp"
 
 namespace {
 
 using Torvane::GameState;
 using Torvane::ItemType;
+using Torvane::UI::Hotbar;
 using Torvane::UI::Slots::PlayUiClick;
 using Torvane::UI::Slots::PlayUiSound;
+using Torvane::UI::Slots::ToggleOn;
 
 constexpr int32_t kInventoryMapCategory = 5;  // the control maps of the inventory windows
 
@@ -44,15 +48,6 @@ Chest* OpenedChest() {
 
 void SaveOpenedChest() {
     if (Chest* chest = OpenedChest()) chest->SaveData();
-}
-
-bool ToggleOn(const ChestInventoryWindow::BaseSlotUI& slot) {
-    return slot.toggle && slot.toggle->isOn();
-}
-
-BottomPanelWindow* Hotbar() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    return ui && ui->BottomPanelWindow ? ui->BottomPanelWindow.get() : nullptr;
 }
 
 void Select(ChestInventoryWindow::BaseSlotUI& slot) {

@@ -6,17 +6,21 @@
 #include "game/items/PlayerInventory.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/ClosesToState.hpp"
+#include "game/ui/HotbarWindow.hpp"
 #include "game/ui/info/InfoPanelController.hpp"
 #include "game/ui/inventory/InventorySideWindow.hpp"
 #include "game/ui/slots/ArtifactWindowTabUI.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
+#include "game/ui/slots/SlotToggleOn.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 
 namespace {
 
 using Torvane::GameState;
+using Torvane::UI::Hotbar;
 using Torvane::UI::Slots::PlayUiClick;
 using Torvane::UI::Slots::PlayUiSound;
+using Torvane::UI::Slots::ToggleOn;
 
 struct InventoryWindowEvents {
     engine::Event<> opened;
@@ -34,15 +38,6 @@ InfoPanelController* InventoryPanels() {
 
 void ShowItem(InventoryWindow::BaseSlotUI& slot, bool isOn) {
     if (InfoPanelController* panels = InventoryPanels()) panels->ItemToggle(slot, isOn);
-}
-
-bool ToggleOn(const InventoryWindow::BaseSlotUI& slot) {
-    return slot.toggle && slot.toggle->isOn();
-}
-
-BottomPanelWindow* Hotbar() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    return ui && ui->BottomPanelWindow ? ui->BottomPanelWindow.get() : nullptr;
 }
 
 }  // namespace

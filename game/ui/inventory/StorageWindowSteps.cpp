@@ -7,6 +7,7 @@
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/ClosesToState.hpp"
 #include "game/ui/slots/SlotSounds.hpp"
+#include "game/ui/slots/SlotToggleOn.hpp"
 #include "game/utils/events/z_GameEventManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
@@ -14,10 +15,7 @@ namespace StorageWindowSteps {
 namespace {
 
 using Torvane::UI::Slots::PlayUiSound;
-
-bool ToggleOn(const BaseSlotUI& slot) {
-    return slot.toggle && slot.toggle->isOn();
-}
+using Torvane::UI::Slots::ToggleOn;
 
 void SaveWhenFromChest(const Side& chest, const BaseSlotUI& slot, const std::function<void()>& saveChest) {
     if (saveChest && Holds(chest, slot)) saveChest();

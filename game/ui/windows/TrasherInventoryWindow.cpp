@@ -22,6 +22,7 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
 #include "game/ui/ClosesToState.hpp"
+#include "game/ui/HotbarWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/slots/InventoryTradeSlotUI.hpp"
 #include "game/ui/slots/SlotServices.hpp"
@@ -36,13 +37,9 @@ namespace {
 
 using Torvane::GameState;
 using Torvane::Database::DatabaseItem;
+using Torvane::UI::Hotbar;
 using Torvane::UI::Slots::PlayUiClick;
 using Torvane::UI::Slots::PlayUiSound;
-
-BottomPanelWindow* Hotbar() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    return ui && ui->BottomPanelWindow ? ui->BottomPanelWindow.get() : nullptr;
-}
 
 void PlayDrag() {
     PlayUiSound(z_SoundConst::Event::UI_ui_inventory_drag);

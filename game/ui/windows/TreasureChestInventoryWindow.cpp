@@ -13,6 +13,7 @@
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/ClosesToState.hpp"
+#include "game/ui/HotbarWindow.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/inventory/InventorySideWindow.hpp"
 #include "game/ui/inventory/StorageWindowSteps.hpp"
@@ -22,12 +23,8 @@
 namespace {
 
 using Torvane::GameState;
+using Torvane::UI::Hotbar;
 using Torvane::UI::Slots::PlayUiSound;
-
-BottomPanelWindow* Hotbar() {
-    BaseUIManager* ui = BaseUIManager::Instance();
-    return ui && ui->BottomPanelWindow ? ui->BottomPanelWindow.get() : nullptr;
-}
 
 Chest* OpenedChest() {
     const Player* player = Player::Instance();

@@ -11,16 +11,14 @@
 #include "engine/physics/NavMeshAgent.hpp"
 #include "game/world/animals/AICharacter.hpp"
 #include "game/world/animals/AnimalAnimatorConstant.hpp"
+#include "game/world/animals/AnimalFrameTime.hpp"
 
 namespace {
 
 constexpr float kMaxTurnAngle = 70.0f;
 constexpr float kStraightAngle = 10.0f;
-constexpr float kEasePerSecond = 10.0f;
-
-float FrameTime() {
-    return engine::App::Current().time().deltaTime();
-}
+using animal_frame::FrameTime;
+using animal_frame::kEasePerSecond;
 
 }  // namespace
 

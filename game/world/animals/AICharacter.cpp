@@ -31,6 +31,7 @@
 #include "game/world/animals/AIAnimationController.hpp"
 #include "game/world/animals/AIState.hpp"
 #include "game/world/animals/AnimalAnimatorConstant.hpp"
+#include "game/world/animals/AnimalFrameTime.hpp"
 #include "game/world/animals/AnimalSenses.hpp"
 #include "game/world/animals/ParticlesAnimalRunning.hpp"
 
@@ -40,11 +41,8 @@ using Sound = z_SoundConst::Event;
 using Kind = enemy_detail::EnemyType;
 
 constexpr int kDamageHits = 20;
-constexpr float kEasePerSecond = 10.0f;
-
-float FrameTime() {
-    return engine::App::Current().time().deltaTime();
-}
+using animal_frame::FrameTime;
+using animal_frame::kEasePerSecond;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/world/ai/AIUtility.hpp"
 #include "game/world/animals/AICharacter.hpp"
 #include "game/world/animals/AnimalAnimatorConstant.hpp"
+#include "game/world/animals/AnimalFrameTime.hpp"
 
 namespace {
 
@@ -18,9 +19,7 @@ using Constant = AnimalAnimatorConstant;
 constexpr float kFacingDot = 0.9f;
 constexpr float kFleeRadius = 50.0f;
 
-float FrameTime() {
-    return engine::App::Current().time().deltaTime();
-}
+using animal_frame::FrameTime;
 
 void SetDirMoveY(AICharacter& character, float value) {
     if (engine::Animator* body = character.animator()) body->SetFloat(Constant::DirMoveY, value);

@@ -17,12 +17,14 @@
 #include "game/player/Player.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/slots/SlotServices.hpp"
+#include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/world/animals/AICharacter.hpp"
 
 namespace {
 
 using Sound = z_SoundConst::Event;
+using Torvane::UI::Slots::PlayUiSound;
 using Torvane::UI::Slots::SlotModel;
 using Torvane::UI::Slots::SlotModel_t;
 
@@ -33,10 +35,6 @@ constexpr size_t kLootArrays = 5;
 void ShowLootButton(bool shown) {
     BaseUIManager* ui = BaseUIManager::Instance();
     if (ui && ui->buttonLootAnimal) ui->buttonLootAnimal->SetActive(shown);
-}
-
-void PlayUiSound(const engine::Guid& sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound);
 }
 
 // The arrays of a loot message, each of the cell count, or nothing (logged) when the message is

@@ -9,16 +9,14 @@
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/TopMessagingInfoController.hpp"
 #include "game/ui/slots/SlotServices.hpp"
+#include "game/ui/slots/SlotSounds.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 #include "game/weapons/arrows/BowArrowContainer.hpp"
 
 namespace {
 
 using Sound = z_SoundConst::Event;
-
-void PlayUiSound(const engine::Guid& sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound);
-}
+using Torvane::UI::Slots::PlayUiSound;
 
 }  // namespace
 

@@ -16,9 +16,9 @@ namespace {
 
 using engine::EventInstance;
 using sound_testing::kClick;
+using sound_testing::kMixerRate;
 using sound_testing::kWater;
 
-constexpr int32_t kRate = 48000;
 constexpr const char* kPop = "event:/Test/pop";          // 3-D one-shot, 1 s
 constexpr const char* kNothing = "event:/Test/nothing";  // in the project, not in the bank
 constexpr float kLevel = 0.001f;                         // small, so many voices never clip
@@ -63,7 +63,7 @@ protected:
     // One frame of the game, then a tenth of a second of output; the mean level per ear.
     Level Hear() {
         app().Step();
-        std::vector<float> out(2 * kRate / 10);
+        std::vector<float> out(2 * kMixerRate / 10);
         mixer->Render(out);
         Level level;
         for (size_t i = 0; i < out.size(); i += 2) {
@@ -89,7 +89,7 @@ protected:
         return count;
     }
 
-    std::shared_ptr<engine::SoundMixer> mixer = std::make_shared<engine::SoundMixer>(kRate);
+    std::shared_ptr<engine::SoundMixer> mixer = std::make_shared<engine::SoundMixer>(kMixerRate);
     std::shared_ptr<engine::MixerSoundBackend> device =
         std::make_shared<engine::MixerSoundBackend>(mixer, std::make_shared<SteadyBank>());
 };

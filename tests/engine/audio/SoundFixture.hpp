@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/SoundSystem.hpp"
@@ -7,6 +8,7 @@
 
 namespace sound_testing {
 
+inline constexpr int32_t kMixerRate = 48000;                        // sample rate of the mixers under test
 inline constexpr const char* kClick = "event:/UI/ui_click";         // one-shot, 200 ms
 inline constexpr const char* kWater = "event:/Ambience/emb_water";  // loop on MAIN FX, 500 ms fade
 inline constexpr const char* kHeartbeat = "event:/Character/Player/pl_heartbeat";  // loop with pl_Health

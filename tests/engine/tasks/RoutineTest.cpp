@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/tasks/Routine.hpp"
 #include "engine/tasks/Task.hpp"
+#include "tests/engine/tasks/RoutineHost.hpp"
 #include "tests/support/TestApp.hpp"
 
 using engine::Routine;
@@ -11,7 +12,7 @@ using engine::SceneObject;
 
 namespace {
 
-class Host : public engine::Behaviour {};
+using tasks_testing::Host;
 
 Routine MarkAfterSeconds(float seconds, float& firedAt, bool realtime = false) {
     if (realtime) {

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/tasks/Routine.hpp"
 #include "engine/tasks/Task.hpp"
+#include "tests/engine/tasks/RoutineHost.hpp"
 #include "tests/support/TestApp.hpp"
 
 using engine::Task;
@@ -123,7 +124,7 @@ TEST_F(TaskTest, TimeoutWhenAllAndCompletionSource) {
     EXPECT_EQ(fromSource.Result(), 5);
 }
 
-class Host : public engine::Behaviour {};
+using tasks_testing::Host;
 
 engine::Routine AwaitTaskInRoutine(int& got) {
     got = co_await AnswerLater(0.2f);

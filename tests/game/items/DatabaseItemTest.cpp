@@ -8,7 +8,8 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/game/items/ItemsTest.hpp"
 
-namespace items_test {
+// A namespace of its own, so that the item names used bare stay in this file.
+namespace items_test::database_item_test {
 namespace {
 
 using enum ItemType;
@@ -148,4 +149,4 @@ TEST_F(DatabaseItemTest, TraderCandidatesSkipExcludedUntradeableAndLearnedBluepr
 }
 
 }  // namespace
-}  // namespace items_test
+}  // namespace items_test::database_item_test

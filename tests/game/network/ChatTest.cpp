@@ -17,16 +17,13 @@
 #include "game/network/friends/FriendListController.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/hud/InGameWindow.hpp"
+#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace network_test {
 namespace {
 
 using testing_support::BootedRoomRig;
-
-engine::RoomService& Service() {
-    return engine::RoomService::Get();
-}
 
 ChatManagerUI& Window() {
     return *BaseUIManager::Instance()->ChatManagerUI;

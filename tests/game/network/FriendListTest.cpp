@@ -14,6 +14,7 @@
 #include "game/network/friends/FriendListController.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace network_test {
@@ -21,10 +22,6 @@ namespace {
 
 using testing_support::BootedRoomRig;
 using FriendData = FriendListController::FriendData;
-
-engine::RoomService& Service() {
-    return engine::RoomService::Get();
-}
 
 FriendListController& Friends() {
     return *FriendListController::Instance();

@@ -13,6 +13,7 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetworkWindows.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 #include "tests/support/ServerProcess.hpp"
 
@@ -20,10 +21,6 @@ namespace network_test {
 namespace {
 
 using testing_support::BootedRoomRig;
-
-engine::RoomService& Service() {
-    return engine::RoomService::Get();
-}
 
 BaseUIManager& Ui() {
     return *BaseUIManager::Instance();

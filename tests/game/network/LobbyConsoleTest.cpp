@@ -12,16 +12,13 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyControllerConsole.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
+#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace network_test {
 namespace {
 
 using testing_support::BootedRoomRig;
-
-engine::RoomService& Service() {
-    return engine::RoomService::Get();
-}
 
 // A console runtime that the test drives: privileges on demand, invites as they arrive.
 class StandInActivity final : public Kestrix::Utils::Console::UserActivityAndInviteMechanism {

@@ -11,16 +11,13 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/pvp/PvPGameMode.hpp"
+#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace network_test {
 namespace {
 
 using testing_support::BootedRoomRig;
-
-engine::RoomService& Service() {
-    return engine::RoomService::Get();
-}
 
 size_t Count(const std::string& text, const std::string& line) {
     size_t count = 0;

@@ -20,16 +20,13 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "tests/apps/driftwood/BootedCoopSteps.hpp"
+#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace network_test {
 namespace {
 
 using testing_support::BootedRoomRig;
-
-engine::RoomService& Service() {
-    return engine::RoomService::Get();
-}
 
 class LobbyRoomTest : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/NetUserId.hpp"
+#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace network_test {
@@ -19,10 +20,6 @@ namespace {
 
 using engine::NetValue;
 using testing_support::BootedRoomRig;
-
-engine::RoomService& Service() {
-    return engine::RoomService::Get();
-}
 
 class RoomRegistriesTest : public ::testing::Test {
 protected:

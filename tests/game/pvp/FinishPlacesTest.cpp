@@ -9,17 +9,11 @@
 #include "game/pvp/finish/PvPMatchPlaces.hpp"
 #include "game/pvp/previews/StagePlan.hpp"
 #include "game/pvp/results/PvPScorePanel.hpp"
+#include "tests/game/pvp/MatchRecord.hpp"
 
 namespace {
 
-MatchPlayerInfo Record(int32_t team, int32_t kills, float lastKill, int32_t deaths = 0) {
-    MatchPlayerInfo record;
-    record.TeamId = team;
-    record.Kills = kills;
-    record.LastKillTime = lastKill;
-    record.Deaths = deaths;
-    return record;
-}
+using pvp_testing::Record;
 
 std::vector<std::string> Users(const MatchRecords& records) {
     std::vector<std::string> users;

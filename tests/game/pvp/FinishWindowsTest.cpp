@@ -17,6 +17,7 @@
 #include "game/pvp/results/PvPMatchResultsTableRow.hpp"
 #include "game/pvp/results/PvPNewLevelPopup.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "tests/game/pvp/MatchRecord.hpp"
 #include "tests/support/BootedRoomRig.hpp"
 
 namespace {
@@ -109,13 +110,7 @@ std::vector<std::string> RowUsers(const engine::ui::RectTransform& rows) {
     return users;
 }
 
-MatchPlayerInfo Record(int32_t team, int32_t kills, float lastKill) {
-    MatchPlayerInfo record;
-    record.TeamId = team;
-    record.Kills = kills;
-    record.LastKillTime = lastKill;
-    return record;
-}
+using pvp_testing::Record;
 
 TEST_F(FinishWindowsTest, TheInMatchTableOpensWithCloseButtonsAndTheFinalOneKeepsTheLocalTeamLeft) {
     PvPMatchResultsTable& table = *Ui().PvPMatchResultsTable;

@@ -1,16 +1,16 @@
 #include "game/utils/statemachine/examples/z_OdlManInClassFsmUsageExample.hpp"
 
-using Self = z_OdlManInClassFsmUsageExample;
+using InClassOldMan = z_OdlManInClassFsmUsageExample;
 
-const FsmMethods<Self>& Self::FsmActions() {
-    static const FsmMethods<Self> table = FsmMethods<Self>()
-                                              .Add("OnIdleEnter", &Self::OnIdleEnter)
-                                              .Add("OnIdleUpdate", &Self::OnIdleUpdate)
-                                              .Add("OnIdleExit", &Self::OnIdleExit)
-                                              .Add("OnWalkEnter", &Self::OnWalkEnter)
-                                              .Add("OnWalkUpdate", &Self::OnWalkUpdate)
-                                              .Add("OnWalkExit", &Self::OnWalkExit)
-                                              .Add("OnRunEnter", &Self::OnRunEnter)
-                                              .Add("OnRunUpdate", &Self::OnRunUpdate);
+const FsmMethods<InClassOldMan>& InClassOldMan::FsmActions() {
+    static const FsmMethods<InClassOldMan> table = FsmMethods<InClassOldMan>()
+                                                       .Add("OnIdleEnter", &InClassOldMan::OnIdleEnter)
+                                                       .Add("OnIdleUpdate", &InClassOldMan::OnIdleUpdate)
+                                                       .Add("OnIdleExit", &InClassOldMan::OnIdleExit)
+                                                       .Add("OnWalkEnter", &InClassOldMan::OnWalkEnter)
+                                                       .Add("OnWalkUpdate", &InClassOldMan::OnWalkUpdate)
+                                                       .Add("OnWalkExit", &InClassOldMan::OnWalkExit)
+                                                       .Add("OnRunEnter", &InClassOldMan::OnRunEnter)
+                                                       .Add("OnRunUpdate", &InClassOldMan::OnRunUpdate);
     return table;
 }

@@ -1,21 +1,21 @@
 #include "game/utils/statemachine/examples/z_OdlManInPartialClassFsmUsageExample.hpp"
 
-using Self = z_OdlManInPartialClassFsmUsageExample;
+using PartialClassOldMan = z_OdlManInPartialClassFsmUsageExample;
 
-void Self::AddIdleActions(FsmMethods<Self>& table) {
-    table.Add("OnIdleEnter", &Self::OnIdleEnter)
-        .Add("OnIdleUpdate", &Self::OnIdleUpdate)
-        .Add("OnIdleExit", &Self::OnIdleExit);
+void PartialClassOldMan::AddIdleActions(FsmMethods<PartialClassOldMan>& table) {
+    table.Add("OnIdleEnter", &PartialClassOldMan::OnIdleEnter)
+        .Add("OnIdleUpdate", &PartialClassOldMan::OnIdleUpdate)
+        .Add("OnIdleExit", &PartialClassOldMan::OnIdleExit);
 }
 
-void Self::OnIdleEnter() {
+void PartialClassOldMan::OnIdleEnter() {
     old_man_example::IdleEnter();
 }
 
-void Self::OnIdleUpdate() {
+void PartialClassOldMan::OnIdleUpdate() {
     old_man_example::IdleUpdate(*fsm);
 }
 
-void Self::OnIdleExit() {
+void PartialClassOldMan::OnIdleExit() {
     old_man_example::IdleExit();
 }

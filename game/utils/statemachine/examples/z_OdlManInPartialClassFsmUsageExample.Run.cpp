@@ -1,15 +1,16 @@
 #include "game/utils/statemachine/examples/z_OdlManInPartialClassFsmUsageExample.hpp"
 
-using Self = z_OdlManInPartialClassFsmUsageExample;
+using PartialClassOldMan = z_OdlManInPartialClassFsmUsageExample;
 
-void Self::AddRunActions(FsmMethods<Self>& table) {
-    table.Add("OnRunEnter", &Self::OnRunEnter).Add("OnRunUpdate", &Self::OnRunUpdate);
+void PartialClassOldMan::AddRunActions(FsmMethods<PartialClassOldMan>& table) {
+    table.Add("OnRunEnter", &PartialClassOldMan::OnRunEnter)
+        .Add("OnRunUpdate", &PartialClassOldMan::OnRunUpdate);
 }
 
-engine::Routine Self::OnRunEnter() {
+engine::Routine PartialClassOldMan::OnRunEnter() {
     return old_man_example::RunEnter(*fsm);
 }
 
-void Self::OnRunUpdate() {
+void PartialClassOldMan::OnRunUpdate() {
     old_man_example::RunUpdate(*fsm);
 }

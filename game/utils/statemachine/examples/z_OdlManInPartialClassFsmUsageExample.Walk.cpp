@@ -1,21 +1,21 @@
 #include "game/utils/statemachine/examples/z_OdlManInPartialClassFsmUsageExample.hpp"
 
-using Self = z_OdlManInPartialClassFsmUsageExample;
+using PartialClassOldMan = z_OdlManInPartialClassFsmUsageExample;
 
-void Self::AddWalkActions(FsmMethods<Self>& table) {
-    table.Add("OnWalkEnter", &Self::OnWalkEnter)
-        .Add("OnWalkUpdate", &Self::OnWalkUpdate)
-        .Add("OnWalkExit", &Self::OnWalkExit);
+void PartialClassOldMan::AddWalkActions(FsmMethods<PartialClassOldMan>& table) {
+    table.Add("OnWalkEnter", &PartialClassOldMan::OnWalkEnter)
+        .Add("OnWalkUpdate", &PartialClassOldMan::OnWalkUpdate)
+        .Add("OnWalkExit", &PartialClassOldMan::OnWalkExit);
 }
 
-void Self::OnWalkEnter() {
+void PartialClassOldMan::OnWalkEnter() {
     old_man_example::WalkEnter(*fsm);
 }
 
-void Self::OnWalkUpdate() {
+void PartialClassOldMan::OnWalkUpdate() {
     old_man_example::WalkUpdate(*fsm);
 }
 
-void Self::OnWalkExit() {
+void PartialClassOldMan::OnWalkExit() {
     old_man_example::WalkExit(*fsm);
 }

@@ -1,10 +1,10 @@
 #include "game/utils/statemachine/examples/z_OdlManInPartialClassFsmUsageExample.hpp"
 
-using Self = z_OdlManInPartialClassFsmUsageExample;
+using PartialClassOldMan = z_OdlManInPartialClassFsmUsageExample;
 
-const FsmMethods<Self>& Self::FsmActions() {
-    static const FsmMethods<Self> table = [] {
-        FsmMethods<Self> actions;
+const FsmMethods<PartialClassOldMan>& PartialClassOldMan::FsmActions() {
+    static const FsmMethods<PartialClassOldMan> table = [] {
+        FsmMethods<PartialClassOldMan> actions;
         AddIdleActions(actions);
         AddWalkActions(actions);
         AddRunActions(actions);

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "game/utils/extensions/z_AnimatorExtension.hpp"
 #include "game/utils/extensions/z_CommonExtension.hpp"
+#include "tests/game/utils/extensions/Marker.hpp"
 #include "tests/support/TestApp.hpp"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(AnimatorExtensionTest, GetNameWarnsAndAnswersTheHash) {
                                engine::LogLevel::Warning));
 }
 
-struct Marker : engine::Behaviour {};
+using extensions_testing::Marker;
 
 TEST_F(AnimatorExtensionTest, ComponentFromColliderFallsBackToItsBody) {
     engine::SceneObject& body = engine::SceneObject::Create("body");

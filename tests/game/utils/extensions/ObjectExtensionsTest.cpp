@@ -8,6 +8,7 @@
 #include "game/utils/extensions/z_BehaviourExtension.hpp"
 #include "game/utils/extensions/z_EntityExtension.hpp"
 #include "game/utils/extensions/z_TransformExtension.hpp"
+#include "tests/game/utils/extensions/Marker.hpp"
 #include "tests/support/TestApp.hpp"
 
 using engine::SceneObject;
@@ -17,7 +18,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Marker : public engine::Behaviour {};
+using extensions_testing::Marker;
 
 class ObjectExtensionsTest : public testing_support::AppTest {
 protected:

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/App.hpp"
+
+namespace phantom_clock {
+
+// Seconds of the engine's clock since start.
+inline float Now() {
+    return engine::App::Current().time().time();
+}
+
+}  // namespace phantom_clock
