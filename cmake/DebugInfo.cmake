@@ -6,6 +6,9 @@ check_cxx_compiler_flag(-gsplit-dwarf DRIFTWOOD_SPLIT_DWARF)
 if(DRIFTWOOD_SPLIT_DWARF)
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-gsplit-dwarf>)
 endif()
+# Variables are tracked without assignment annotations: an optimised unit takes about 7 % less
+# memory, at the cost of more variables shown as optimised out in a debugger.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-var-tracking-assignments>)
 include(CheckLinkerFlag)
 foreach(format zstd zlib)
   check_linker_flag(CXX "-Wl,--compress-debug-sections=${format}" DRIFTWOOD_DEBUG_SECTIONS_${format})
