@@ -36,12 +36,13 @@ bool TrianglesInside(const Mesh& mesh) {
                        [&](int32_t i) { return i >= 0 && i < mesh.vertexCount(); });
 }
 
-// Whether each triangle's corners have one normal, so light worked out at them holds all over it.
-bool FlatFaces(const std::vector<int32_t>& triangles, const std::vector<Vector3>& normals) {
+// Whether each triangle's three corners have one value of `valueAt` (a vertex's normal or colour).
+template <class ValueAt>
+bool SameAtCorners(const std::vector<int32_t>& triangles, const ValueAt& valueAt) {
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vector3& first = normals[static_cast<size_t>(triangles[i])];
-        if (normals[static_cast<size_t>(triangles[i + 1])] != first ||
-            normals[static_cast<size_t>(triangles[i + 2])] != first)
+        const auto first = valueAt(static_cast<size_t>(triangles[i]));
+        if (valueAt(static_cast<size_t>(triangles[i + 1])) != first ||
+            valueAt(static_cast<size_t>(triangles[i + 2])) != first)
             return false;
     }
     return true;
@@ -83,7 +84,9 @@ std::unique_ptr<GpuMesh> GpuResources::Upload(const Mesh& mesh) {
     gpu->vertices = MakeBuffer();
     gpu->indices = MakeBuffer();
     gpu->indexCount = static_cast<GLsizei>(indices.size());
-    gpu->flatFaces = FlatFaces(mesh.triangles(), normals);
+    // Light worked out at corners of one normal holds all over the triangle.
+    gpu->flatFaces = SameAtCorners(mesh.triangles(), [&](size_t i) { return normals[i]; });
+    gpu->flatColors = SameAtCorners(mesh.triangles(), [&](size_t i) { return vertices[i].color; });
     glBindVertexArray(gpu->vertexArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),

@@ -23,7 +23,8 @@ struct GpuMesh {
     Buffer vertices;
     Buffer indices;
     GLsizei indexCount = 0;
-    bool flatFaces = false;  // each triangle's corners share one normal
+    bool flatFaces = false;   // each triangle's corners share one normal
+    bool flatColors = false;  // each triangle's corners share one colour
 };
 
 // Meshes and textures copied to the device, uploaded again when their content changes and dropped

@@ -1,14 +1,24 @@
 #include "engine/gl/ImmediateBatch.hpp"
 
 #include <cstddef>
+#include <string>
 
 #include "engine/gl/ShaderSources.hpp"
 
 namespace engine::gl {
+namespace {
+
+Program BatchProgram(bool textured, bool flatColor) {
+    return Program(shaders::kBatchVertex, shaders::kBatchFragment,
+                   std::string("#define TEXTURED ") + (textured ? "1" : "0") + "\n#define FLAT_COLOR " +
+                       (flatColor ? "1" : "0") + "\n");
+}
+
+}  // namespace
 
 ImmediateBatch::ImmediateBatch()
-    : textured_(shaders::kBatchVertex, shaders::kBatchFragment, "#define TEXTURED 1"),
-      plain_(shaders::kBatchVertex, shaders::kBatchFragment, "#define TEXTURED 0"),
+    : programs_{BatchProgram(false, false), BatchProgram(false, true), BatchProgram(true, false),
+                BatchProgram(true, true)},
       vertexArray_(MakeVertexArray()),
       buffer_(MakeBuffer()) {
     glBindVertexArray(vertexArray_.get());
@@ -36,11 +46,11 @@ ImmediateBatch::ImmediateBatch()
 void ImmediateBatch::Begin(const Matrix4x4& viewProjection, int& drawCalls) {
     Flush();
     drawCalls_ = &drawCalls;
-    plain_.Use();
-    plain_.Set("uViewProjection", viewProjection);
-    textured_.Use();
-    textured_.Set("uViewProjection", viewProjection);
-    textured_.Set("uTexture", 0);
+    for (size_t i = 0; i < programs_.size(); ++i) {
+        programs_[i].Use();
+        programs_[i].Set("uViewProjection", viewProjection);
+        if (i >= kTexturedPrograms) programs_[i].Set("uTexture", 0);
+    }
 }
 
 void ImmediateBatch::SetTexture(GLuint texture) {
@@ -60,11 +70,12 @@ void ImmediateBatch::Quad(const std::array<Vector3, 4>& corners, const std::arra
 
 void ImmediateBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
     vertices_.insert(vertices_.end(), {a, b, c});
+    blendedColors_ = blendedColors_ || a.color != b.color || a.color != c.color;
 }
 
 void ImmediateBatch::Flush() {
     if (vertices_.empty()) return;
-    (texture_ == kNoTexture ? plain_ : textured_).Use();
+    programs_[(texture_ == kNoTexture ? 0 : kTexturedPrograms) + (blendedColors_ ? 0 : 1)].Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindSampler(0, clampSampler_.get());
@@ -77,6 +88,7 @@ void ImmediateBatch::Flush() {
     glBindSampler(0, 0);
     if (drawCalls_) ++*drawCalls_;
     vertices_.clear();
+    blendedColors_ = false;
 }
 
 }  // namespace engine::gl

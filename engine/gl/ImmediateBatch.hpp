@@ -35,13 +35,16 @@ public:
     void Flush();
 
 private:
-    Program textured_;
-    Program plain_;
+    // Plain colour first, then textured; in each pair, colours blended across triangles, then one
+    // colour per triangle (taken from a corner, not interpolated for each pixel).
+    static constexpr size_t kTexturedPrograms = 2;
+    std::array<Program, 4> programs_;
     VertexArray vertexArray_;
     Buffer buffer_;
     Sampler clampSampler_;  // sprites and the interface do not repeat their pictures
     std::vector<BatchVertex> vertices_;
     GLuint texture_ = kNoTexture;
+    bool blendedColors_ = false;  // a gathered triangle's corners differ in colour
     int* drawCalls_ = nullptr;
 };
 

@@ -12,6 +12,7 @@ struct MeshLook {
     bool lit = true;
     bool litAtCorners = false;  // when lit: each triangle's corners share one normal
     bool textured = false;      // a main texture other than plain white
+    bool flatColor = false;     // each triangle's corners share one colour
     int fogMode = 0;            // 0 none, else the render settings' fog mode
 };
 
@@ -23,7 +24,7 @@ public:
 private:
     static constexpr int kFogModes = 4;
     static constexpr int kLightings = 3;  // unlit, lit per pixel, lit at the corners
-    std::array<std::optional<Program>, kLightings * 2 * kFogModes> programs_;
+    std::array<std::optional<Program>, kLightings * 2 * 2 * kFogModes> programs_;
 };
 
 }  // namespace engine::gl

@@ -338,7 +338,7 @@ void SceneRenderer::DrawMeshBatches(std::span<const MeshBatch> batches, const Me
         }
         const GLuint texture = resources_.TextureFor(batch.texture);
         const MeshLook look{!Contains(batch.shaderName, "Unlit"), batch.mesh->flatFaces,
-                            texture != resources_.whiteTexture(), uniforms.fogMode};
+                            texture != resources_.whiteTexture(), batch.mesh->flatColors, uniforms.fogMode};
         const Program& program = meshPrograms_.For(look);
         if (&program != current) {
             current = &program;

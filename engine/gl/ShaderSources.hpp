@@ -7,8 +7,9 @@ namespace engine::gl::shaders {
 // its range and its end, else the density as z. Each program is built for one look, so a pixel
 // runs only the work it shows: LIT (lit by the sun and ambient light), LIT_AT_CORNERS (lit once per
 // corner: each triangle's corners share one normal, so every pixel would work out the same light),
-// TEXTURED (a main texture other than plain white) and FOG_MODE (0 none, 1 linear, 2 exponential,
-// 3 exponential squared) are defined before the sources.
+// TEXTURED (a main texture other than plain white), FLAT_COLOR (each triangle's corners share one
+// colour, so it is taken from one corner instead of interpolated) and FOG_MODE (0 none, 1 linear,
+// 2 exponential, 3 exponential squared) are defined before the sources.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,7 +32,11 @@ out vec3 vNormal;
 #if TEXTURED
 out vec2 vUv;
 #endif
+#if FLAT_COLOR
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
 #if FOG_MODE != 0
@@ -63,7 +68,11 @@ in vec3 vNormal;
 #if TEXTURED
 in vec2 vUv;
 #endif
+#if FLAT_COLOR
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 uniform sampler2D uMainTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -130,8 +139,8 @@ void main() {
 }
 )";
 
-// Coloured triangles of the immediate batch, textured when TEXTURED is 1 (defined before the
-// sources), else of plain colour.
+// Coloured triangles of the immediate batch, textured when TEXTURED is 1, else of plain colour;
+// FLAT_COLOR as for meshes (both defined before the sources).
 inline constexpr const char* kBatchVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -140,7 +149,11 @@ uniform mat4 uViewProjection;
 #if TEXTURED
 out vec2 vUv;
 #endif
+#if FLAT_COLOR
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 void main() {
 #if TEXTURED
     vUv = aUv;
@@ -155,7 +168,11 @@ inline constexpr const char* kBatchFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
+#if FLAT_COLOR
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 out vec4 fragColor;
 void main() {
 #if TEXTURED

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -133,6 +134,58 @@ TEST_F(SceneDrawTest, SquaresLitAtTheirCornersMatchSquaresLitPixelByPixel) {
     EXPECT_TRUE(Near(centres[0], centres[1], 1))
         << int(centres[0].r) << "," << int(centres[0].g) << "," << int(centres[0].b) << " against "
         << int(centres[1].r) << "," << int(centres[1].g) << "," << int(centres[1].b);
+}
+
+// An unlit square facing the camera, its left corners `left` and its right corners `right`.
+std::shared_ptr<engine::Mesh> ColouredSquare(const engine::Color& left, const engine::Color& right) {
+    auto mesh = std::make_shared<engine::Mesh>("coloured");
+    mesh->SetVertices({{-0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}});
+    mesh->SetColors({left, left, right, right});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+// Colour at a quarter and three quarters across a horizontal span of the screen, at its height.
+std::array<Color32, 2> QuarterPoints(const PixelBlock& screen, const engine::Camera& camera,
+                                     const Vector3& from, const Vector3& to) {
+    const Vector3 a = camera.WorldToScreenPoint(from + (to - from) * 0.25f);
+    const Vector3 b = camera.WorldToScreenPoint(from + (to - from) * 0.75f);
+    return {At(screen, static_cast<int>(a.x), static_cast<int>(a.y)),
+            At(screen, static_cast<int>(b.x), static_cast<int>(b.y))};
+}
+
+// Triangles of one colour each take it whole; colours that differ across a triangle still blend.
+TEST_F(SceneDrawTest, VertexColoursShowWholeOnPlainTrianglesAndBlendAcrossMixedOnes) {
+    engine::Camera& camera = AddCamera();
+    const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    const float ys[2] = {0.6f, -0.6f};
+    const engine::Color rights[2] = {red, blue};
+    for (int i = 0; i < 2; ++i) {
+        auto& object = engine::SceneObject::Create("square");
+        object.transform().SetPosition({0.0f, ys[i], 4.0f});
+        object.AddComponent<engine::MeshFilter>().SetSharedMesh(ColouredSquare(red, rights[i]));
+        object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+            std::make_shared<engine::Material>("Unlit/Color"));
+    }
+    auto& line = engine::SceneObject::Create("line").AddComponent<engine::LineRenderer>();
+    line.SetPositions({{-1.0f, 0.0f, 4.0f}, {1.0f, 0.0f, 4.0f}});
+    line.SetStartWidth(0.2f);
+    line.SetEndWidth(0.2f);
+    line.SetStartColor(red);
+    line.SetEndColor(blue);
+    const PixelBlock screen = Frame();
+
+    for (const Color32 p : QuarterPoints(screen, camera, {-0.5f, ys[0], 4.0f}, {0.5f, ys[0], 4.0f}))
+        EXPECT_TRUE(Near(p, Color32{255, 0, 0, 255}, 1)) << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    for (const Vector3 y : {Vector3{0.0f, ys[1], 4.0f}, Vector3{0.0f, 0.0f, 4.0f}}) {
+        const float half = y.y == 0.0f ? 1.0f : 0.5f;
+        const auto [left, right] =
+            QuarterPoints(screen, camera, y - Vector3{half, 0, 0}, y + Vector3{half, 0, 0});
+        EXPECT_GT(left.r, left.b + 60) << "y " << y.y;
+        EXPECT_GT(right.b, right.r + 60) << "y " << y.y;
+        EXPECT_GT(left.b, 20) << "y " << y.y;
+        EXPECT_GT(right.r, 20) << "y " << y.y;
+    }
 }
 
 TEST_F(SceneDrawTest, SkyboxCamerasShowSkyAboveTheHorizonAndGroundBelow) {
