@@ -10,8 +10,8 @@
 #include "engine/math/VectorMath.hpp"
 #include "game/core/assets/AssetsPreloader.hpp"
 #include "game/customization/CustomizationPlayer.hpp"
-#include "game/network/PhantomClock.hpp"
 #include "game/network/z_NetworkManager.hpp"
+#include "game/utils/EngineClock.hpp"
 #include "game/utils/extensions/z_StringExtension.hpp"
 
 namespace {
@@ -28,12 +28,12 @@ void z_NetworkPlayerPhantom::SyncTransform(const z_PlayerPhantomData& record) {
     data_ = record;
     if (first) {
         customizationRequested = true;
-        loadCustomizationAt_ = phantom_clock::Now() + delayBeforeLoadCustomization;
+        loadCustomizationAt_ = engine_clock::Now() + delayBeforeLoadCustomization;
     }
 }
 
 void z_NetworkPlayerPhantom::Update() {
-    if (loadCustomizationAt_ && phantom_clock::Now() >= *loadCustomizationAt_) {
+    if (loadCustomizationAt_ && engine_clock::Now() >= *loadCustomizationAt_) {
         loadCustomizationAt_.reset();
         LoadCustomization();
     }

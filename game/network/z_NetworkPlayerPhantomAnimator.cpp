@@ -5,7 +5,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/math/VectorMath.hpp"
-#include "game/network/PhantomClock.hpp"
+#include "game/utils/EngineClock.hpp"
 
 void z_NetworkPlayerPhantomAnimator::OnEnable() {
     ScheduleEating();
@@ -18,8 +18,8 @@ engine::Animator* z_NetworkPlayerPhantomAnimator::FoundAnimator() {
 }
 
 void z_NetworkPlayerPhantomAnimator::ScheduleEating() {
-    nextEatingTime_ = phantom_clock::Now() + engine::App::Current().random().Range(eatingAnimationTimeout.x,
-                                                                                   eatingAnimationTimeout.y);
+    nextEatingTime_ = engine_clock::Now() + engine::App::Current().random().Range(eatingAnimationTimeout.x,
+                                                                                  eatingAnimationTimeout.y);
 }
 
 void z_NetworkPlayerPhantomAnimator::Update() {
@@ -28,7 +28,7 @@ void z_NetworkPlayerPhantomAnimator::Update() {
     const engine::Vector3 position = transform().position();
     const bool swimming = position.y < swimmingMinY;
     animator->SetBool("Swiming", swimming);
-    if (phantom_clock::Now() > nextEatingTime_) {
+    if (engine_clock::Now() > nextEatingTime_) {
         ScheduleEating();
         if (!swimming && !eatingAnimation.empty()) {
             const int drawn =

@@ -5,9 +5,9 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "game/network/PhantomClock.hpp"
 #include "game/network/z_NetworkManager.hpp"
 #include "game/network/z_NetworkPlayerPhantom.hpp"
+#include "game/utils/EngineClock.hpp"
 
 void z_NetworkPlayerPhantomManager::OnEnable() {
     if (z_NetworkManager* network = z_NetworkManager::Instance()) {
@@ -57,8 +57,8 @@ void z_NetworkPlayerPhantomManager::SyncPosition(const z_PlayerPhantomData& reco
 }
 
 void z_NetworkPlayerPhantomManager::Update() {
-    if (phantom_clock::Now() < nextCleanupTime_ || !lastData) return;
-    nextCleanupTime_ = phantom_clock::Now() + cleanupTimeout;
+    if (engine_clock::Now() < nextCleanupTime_ || !lastData) return;
+    nextCleanupTime_ = engine_clock::Now() + cleanupTimeout;
     std::set<std::string> listed;
     for (const z_PlayerPhantomData& record : lastData->data) listed.insert(record.id);
     for (auto phantom = phantoms.begin(); phantom != phantoms.end();) {

@@ -22,10 +22,10 @@
 #include "game/network/z_MultiplayerHubScene.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
-#include "game/player/InteractionsShared.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SavingData.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/world/WaveObjectMover.hpp"
 

@@ -20,10 +20,10 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Interactions.hpp"
-#include "game/player/InteractionsShared.hpp"
 #include "game/player/Player.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 

@@ -22,6 +22,7 @@
 #include "game/player/food/PlayerFoodController.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/weapons/HeldTools.hpp"
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/core/Object.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "game/items/PlayerInventory.hpp"
 #include "game/items/SlotModel.hpp"
 #include "game/player/ActiveItem.hpp"
 #include "game/player/Player.hpp"
-#include "game/utils/ShownObject.hpp"
 
 // Helpers of the interaction sources.
 namespace interactions_shared {

@@ -17,6 +17,7 @@
 #include "game/saveload/SaveLoadManager.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/BottomPanelWindow.hpp"
+#include "game/utils/ShownObject.hpp"
 #include "game/utils/components/LayerManager.hpp"
 #include "game/weapons/HeldTools.hpp"
 

@@ -16,11 +16,11 @@
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/Player.hpp"
-#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPFinishMatchHandler.hpp"
 #include "game/pvp/arena/PvPArena.hpp"
 #include "game/pvp/overlays/PvPAFKWarningPopup.hpp"
 #include "game/ui/BaseUIManager.hpp"
+#include "game/utils/EngineClock.hpp"
 #include "game/utils/generated/z_SoundConst.hpp"
 
 namespace {
@@ -28,8 +28,6 @@ namespace {
 int32_t ServerNow() {
     return engine::RoomService::Get().ServerTimestamp();
 }
-
-using pvp_engine::EngineNow;
 
 const engine::RoomPlayer& LocalRoomPlayer() {
     return engine::RoomService::Get().localPlayer();
@@ -89,7 +87,7 @@ void PvPGameMode::SendOnKill(const engine::RoomPlayer& killer, const engine::Roo
 }
 
 void PvPGameMode::OnKill(const engine::RoomPlayer& killer, const engine::RoomPlayer& victim) {
-    match.AddKill(killer.userId, victim.userId, EngineNow(), ServerNow());
+    match.AddKill(killer.userId, victim.userId, engine_clock::Now(), ServerNow());
     CheckLimits();
     if (killer.isLocal) PlayFinisherSound();
 }
@@ -182,7 +180,7 @@ void PvPGameMode::ToggleMatchStatistics() {
 
 void PvPGameMode::SetPlayerActive() {
     alreadyShowAFKWarning = false;
-    lastTimeChangePlayerPosition = EngineNow();
+    lastTimeChangePlayerPosition = engine_clock::Now();
     if (BaseUIManager* ui = BaseUIManager::Instance(); ui && IsOpen(ui->PvPAFKWarningPopup))
         ui->PvPAFKWarningPopup->CloseWindow();
 }
@@ -269,7 +267,7 @@ void PvPGameMode::Tick() {
 }
 
 void PvPGameMode::CheckAFK() {
-    const float now = EngineNow();
+    const float now = engine_clock::Now();
     if (!alreadyShowAFKWarning) {
         if (lastTimeChangePlayerPosition > 0.0f && now > lastTimeChangePlayerPosition + AFK_WARNING_TIME) {
             alreadyShowAFKWarning = true;

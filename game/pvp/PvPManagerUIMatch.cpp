@@ -12,17 +12,13 @@
 #include "engine/text/TextFormat.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetPlayersManager.hpp"
-#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPGameMode.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/party/PreviewCustomizationPlayer.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
+#include "game/utils/EngineClock.hpp"
 
-namespace {
-
-using pvp_engine::EngineNow;
-
-}  // namespace
+namespace {}  // namespace
 
 PvPTeams PvPManagerUI::SplitRoomIntoTeams() const {
     std::vector<std::string> players;
@@ -124,11 +120,11 @@ engine::Routine PvPManagerUI::LoadGameSequence() {
     if (CancelSearchButton) CancelSearchButton->SetInteractable(false);
     isloadGameInProgress = true;
     SetSearchInProgress(false);
-    const float start = EngineNow();
+    const float start = engine_clock::Now();
     int32_t counter = kCountdownFrom;
     for (int32_t second = 1;; ++second) {
         co_await engine::WaitUntil(
-            [start, second] { return EngineNow() - start >= static_cast<float>(second) - 1e-3f; });
+            [start, second] { return engine_clock::Now() - start >= static_cast<float>(second) - 1e-3f; });
         if (StatusText)
             StatusText->SetText(
                 engine::FormatText(engine::Localization::Current().GetText("PvP/Matchmaking/RivalsFound"),

@@ -3,17 +3,15 @@
 #include "engine/net/RoomService.hpp"
 #include "engine/tasks/Waits.hpp"
 #include "game/network/LobbyController.hpp"
-#include "game/pvp/PvPEngineAccess.hpp"
 #include "game/pvp/PvPLastRoomInfo.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/popups/PvPReconnectPopup.hpp"
+#include "game/utils/EngineClock.hpp"
 
 namespace {
 
 // Seconds the lobby's room list may take to arrive.
 constexpr float kRoomListWait = 10.0f;
-
-using pvp_engine::EngineNow;
 
 }  // namespace
 
@@ -30,9 +28,9 @@ engine::Routine PvPManagerUI::ReconnectCheck() {
     const PvPLastRoomInfo& record = PvPLastRoomInfo::GetInstance();
     LobbyController::Connect(record.RoomRegion);
     co_await engine::WaitUntil([] { return engine::RoomService::Get().InLobby(); });
-    const float until = EngineNow() + kRoomListWait;
+    const float until = engine_clock::Now() + kRoomListWait;
     co_await engine::WaitUntil(
-        [until] { return LobbyController::CountOfOnlineRooms() > 0 || EngineNow() >= until; });
+        [until] { return LobbyController::CountOfOnlineRooms() > 0 || engine_clock::Now() >= until; });
     const int32_t remaining = record.GetRemainingMatchTime();
     if (remaining > PvPLastRoomInfo::kReturnMargin && LobbyController::HasOnlineRoom(record.RoomName) &&
         ReconnectPopup) {

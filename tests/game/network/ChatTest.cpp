@@ -17,10 +17,13 @@
 #include "game/network/friends/FriendListController.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/hud/InGameWindow.hpp"
-#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace network_test {
+
+using testing_support::Rooms;
+
 namespace {
 
 using testing_support::BootedRoomRig;
@@ -44,7 +47,7 @@ std::string NameOf(int32_t actor) {
 }
 
 int32_t HostActor() {
-    return Service().currentRoom()->masterClientId();
+    return Rooms().currentRoom()->masterClientId();
 }
 
 std::string TextOf(const engine::Ref<engine::ui::Text>& text) {
@@ -59,7 +62,7 @@ protected:
         FriendListController::SetNickName(nickName);
         LobbyController::SetIsPvPMode(pvp);
         LobbyController::Connect("eu");
-        EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(game, [] { return Service().InLobby(); }); }, 300));
+        EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(game, [] { return Rooms().InLobby(); }); }, 300));
         return game;
     }
 
@@ -67,14 +70,13 @@ protected:
     void CoopRoom() {
         host_ = Connected("Host");
         LobbyController::CreateRoom("ChatRoom");
-        ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom(); }, 300));
+        ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InRoom(); }, 300));
         guest_ = Connected("Guest");
         rig_.On(guest_, [] { LobbyController::JoinRoom("ChatRoom", {}); });
         ASSERT_TRUE(rig_.StepUntil(
             [&] {
-                return ChatManager::Instance() && rig_.On(guest_, [] {
-                    return Service().InRoom() && ChatManager::Instance() != nullptr;
-                });
+                return ChatManager::Instance() &&
+                       rig_.On(guest_, [] { return Rooms().InRoom() && ChatManager::Instance() != nullptr; });
             },
             600))
             << rig_.LogOf(guest_);
@@ -127,7 +129,7 @@ TEST_F(ChatTest, AMessageShowsOnTheOtherGameWithItsSenderAndCountsAsUnreadOnlyTh
     ASSERT_TRUE(rig_.StepUntil(
         [] { return RowsOf<ChatPlayerMessageUI>(Window().PlayerMessagesContainer).size() == 2; }, 100));
     const auto rows = RowsOf<ChatPlayerMessageUI>(Window().PlayerMessagesContainer);
-    const int32_t guestActor = rig_.On(guest_, [] { return Service().localPlayer().actorNumber; });
+    const int32_t guestActor = rig_.On(guest_, [] { return Rooms().localPlayer().actorNumber; });
     EXPECT_EQ(TextOf(rows[1]->Sender), NameOf(guestActor));
     EXPECT_FALSE(NameOf(guestActor).empty());
     EXPECT_EQ(TextOf(rows[1]->Message), "<b>bold</b> \xEF\xBF\xBD reply") << "bad bytes replaced";
@@ -193,10 +195,10 @@ TEST_F(ChatTest, ALogLineShowsTheItemsCountFromTwoAndOnlyTheSendersOwnDeedsArriv
     });
 
     // Forged lines from the guest: about another player, an unknown key, an item or count out of range.
-    const int32_t hostActor = Service().localPlayer().actorNumber;
+    const int32_t hostActor = Rooms().localPlayer().actorNumber;
     rig_.On(guest_, [&] {
         engine::NetworkView& view = *ChatManager::Instance()->photonView;
-        const engine::RoomPlayer self = Service().localPlayer();
+        const engine::RoomPlayer self = Rooms().localPlayer();
         engine::RoomPlayer host;
         host.actorNumber = hostActor;
         const std::string got = ChatManager::kLogGotItem;
@@ -215,7 +217,7 @@ TEST_F(ChatTest, ALogLineShowsTheItemsCountFromTwoAndOnlyTheSendersOwnDeedsArriv
     rig_.StepFrames(30);
     const auto rows = RowsOf<ChatLogMessageUI>(Window().GameLogContainer);
     ASSERT_EQ(rows.size(), 4u) << rig_.LogOf(host_);
-    const int32_t guestActor = rig_.On(guest_, [] { return Service().localPlayer().actorNumber; });
+    const int32_t guestActor = rig_.On(guest_, [] { return Rooms().localPlayer().actorNumber; });
     EXPECT_EQ(TextOf(rows[3]->Sender), NameOf(hostActor));
     EXPECT_EQ(TextOf(rows[3]->Victim), NameOf(guestActor));
     size_t dropped = 0;
@@ -235,13 +237,13 @@ TEST_F(ChatTest, APvPMatchRoomsMasterRemovesTheChatObjectEverywhereButAPartyRoom
         engine::RoomOptions options;
         options.maxPlayers = 6;
         ASSERT_TRUE(rig_.On(
-            master, [&] { return Service().CreateRoom(c.room, options, LobbyController::PVP_LOBBY_NAME); }));
-        ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(master, [] { return Service().InRoom(); }); }, 300));
+            master, [&] { return Rooms().CreateRoom(c.room, options, LobbyController::PVP_LOBBY_NAME); }));
+        ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(master, [] { return Rooms().InRoom(); }); }, 300));
         const size_t member = Connected("Member", true);
         rig_.On(member, [&] { LobbyController::JoinRoom(c.room, {}); });
-        ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(member, [] { return Service().InRoom(); }); }, 300));
+        ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(member, [] { return Rooms().InRoom(); }); }, 300));
         rig_.On(master, [] {
-            Service().Instantiate(ChatManager::kTemplate, engine::Vector3{0.0f}, engine::kIdentityRotation);
+            Rooms().Instantiate(ChatManager::kTemplate, engine::Vector3{0.0f}, engine::kIdentityRotation);
         });
         rig_.StepFrames(30);
         for (const size_t game : {master, member})

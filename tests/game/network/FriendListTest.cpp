@@ -14,10 +14,13 @@
 #include "game/network/friends/FriendListController.hpp"
 #include "game/saveload/z_SaveStore.hpp"
 #include "game/ui/BaseUIManager.hpp"
-#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace network_test {
+
+using testing_support::Rooms;
+
 namespace {
 
 using testing_support::BootedRoomRig;
@@ -48,7 +51,7 @@ protected:
     size_t Connected() {
         const size_t game = rig_.AddGame();
         LobbyController::Connect("eu");
-        EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(game, [] { return Service().InLobby(); }); }, 300));
+        EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(game, [] { return Rooms().InLobby(); }); }, 300));
         return game;
     }
     // The first game's records, as saved.
@@ -64,7 +67,7 @@ protected:
 TEST_F(FriendListTest, ElevenHundredSavedIdsGoOutAsThreeRequestsEachAfterTheLastAnswer) {
     const size_t me = Connected();
     const size_t other = Connected();
-    const std::string otherId = rig_.On(other, [] { return Service().userId(); });
+    const std::string otherId = rig_.On(other, [] { return Rooms().userId(); });
     std::vector<FriendData> saved;
     for (int i = 0; i < 1099; ++i) saved.push_back(Saved("user-" + std::to_string(i)));
     saved.insert(saved.begin() + 700, Saved(otherId));
@@ -103,9 +106,9 @@ TEST_F(FriendListTest, AnAnswerAboutUnsavedIdsChangesNoRecordButIsPassedOn) {
     FriendListController::FriendListUpdate().Subscribe([&](const std::vector<engine::FriendInfo>& infos) {
         for (const auto& info : infos) passedOn.push_back(info.userId);
     });
-    ASSERT_TRUE(Service().FindFriends({"stranger", Service().userId()}));
+    ASSERT_TRUE(Rooms().FindFriends({"stranger", Rooms().userId()}));
     ASSERT_TRUE(rig_.StepUntil([&] { return !passedOn.empty(); }, 100));
-    EXPECT_EQ(passedOn, (std::vector<std::string>{"stranger", Service().userId()}));
+    EXPECT_EQ(passedOn, (std::vector<std::string>{"stranger", Rooms().userId()}));
     const std::vector<FriendData> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].UserId, "known");
@@ -115,9 +118,9 @@ TEST_F(FriendListTest, AnAnswerAboutUnsavedIdsChangesNoRecordButIsPassedOn) {
 TEST_F(FriendListTest, AMetPlayerIsSavedOnceRefreshedByItsPropertiesAndANonTextPushIdIsIgnored) {
     const size_t host = Connected();
     LobbyController::CreateRoom("ID5151515100");
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom(); }, 300));
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InRoom(); }, 300));
     const size_t guest = Connected();
-    const std::string guestId = rig_.On(guest, [] { return Service().userId(); });
+    const std::string guestId = rig_.On(guest, [] { return Rooms().userId(); });
     FriendData known = Saved(guestId);
     known.PushUserId = "push-1";
     Friends().friends = std::vector<FriendData>{known};
@@ -134,9 +137,9 @@ TEST_F(FriendListTest, AMetPlayerIsSavedOnceRefreshedByItsPropertiesAndANonTextP
         << rig_.LogOf(host);
     rig_.StepFrames(60);
     std::vector<FriendData> records = Records();
-    const int32_t guestActor = rig_.On(guest, [] { return Service().localPlayer().actorNumber; });
+    const int32_t guestActor = rig_.On(guest, [] { return Rooms().localPlayer().actorNumber; });
     const std::string published =
-        FriendListController::GetNickName(Service().currentRoom()->GetPlayer(guestActor));
+        FriendListController::GetNickName(Rooms().currentRoom()->GetPlayer(guestActor));
     EXPECT_FALSE(published.empty());
     EXPECT_EQ(records[0].NickName.value_or(""), published) << "the name the guest published";
     EXPECT_EQ(records[0].LastRegion.value_or(""), "eu");
@@ -149,7 +152,7 @@ TEST_F(FriendListTest, AMetPlayerIsSavedOnceRefreshedByItsPropertiesAndANonTextP
                  {engine::NetValue(std::string("push-2")), "push-2"}};
     for (const auto& c : cases) {
         rig_.On(guest, [&] {
-            Service().SetLocalPlayerProperties(
+            Rooms().SetLocalPlayerProperties(
                 {{"PushUserId", c.push}, {"NickName", engine::NetValue(engine::Bytes{'R', 'o'})}});
         });
         ASSERT_TRUE(rig_.StepUntil([&] { return Records()[0].NickName.value_or("") == "Ro"; }, 100))
@@ -255,10 +258,10 @@ TEST_F(FriendListTest, ClosingTheWindowOutsideAGameDisconnectsUnlessItInvitesToA
         else
             window.OpenWindow();
         EXPECT_FALSE(window.inGame);
-        ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 300)) << "it connects by itself";
+        ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 300)) << "it connects by itself";
         window.CloseWindow();
         rig_.StepFrames(10);
-        EXPECT_EQ(Service().IsConnected(), c.connectedAfter) << c.party;
+        EXPECT_EQ(Rooms().IsConnected(), c.connectedAfter) << c.party;
         EXPECT_FALSE(window.onInviteToPvPParty);
     }
 }

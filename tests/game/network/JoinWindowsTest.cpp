@@ -13,11 +13,14 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/NetworkWindows.hpp"
 #include "game/ui/BaseUIManager.hpp"
-#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
+#include "tests/support/Rooms.hpp"
 #include "tests/support/ServerProcess.hpp"
 
 namespace network_test {
+
+using testing_support::Rooms;
+
 namespace {
 
 using testing_support::BootedRoomRig;
@@ -98,7 +101,7 @@ TEST_F(JoinWindowsTest, DeletingTheOnlyRowAfterConfirmingLeavesNoRowAndNoSelecti
 
 TEST_F(JoinWindowsTest, TheWindowsOwnRegionUpdateSwitchesNoRegionWhileAChoiceDoes) {
     LobbyController::Connect("eu");
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 300));
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 300));
     ServerListWindow& list = *Ui().ServerList;
     list.OpenWindow();
     engine::ui::Dropdown& regions = *list.regionDropdown;
@@ -115,7 +118,7 @@ TEST_F(JoinWindowsTest, TheWindowsOwnRegionUpdateSwitchesNoRegionWhileAChoiceDoe
     EXPECT_EQ(static_cast<size_t>(regions.value()),
               std::find(all.begin(), all.end(), "us") - all.begin() + 1);
     rig_.StepFrames(10);
-    EXPECT_TRUE(Service().InLobby());
+    EXPECT_TRUE(Rooms().InLobby());
     EXPECT_EQ(LobbyController::GetCurrentRegion(), "eu") << "showing a region switches none";
 
     regions.SetValue(0);
@@ -160,13 +163,13 @@ TEST(JoinByIdTest, AnIdOfTheOtherRegionIsFoundWithinFifteenSecondsAndAWrongOneIs
     const size_t guest = rig.AddGame();
     ASSERT_FALSE(testing::Test::HasFailure());
     for (const size_t game : {host, guest})
-        rig.On(game, [&] { Service().settings().regions.push_back({"us", us.endpoint()}); });
+        rig.On(game, [&] { Rooms().settings().regions.push_back({"us", us.endpoint()}); });
     const std::string room = "ID8080808000";
     rig.On(host, [&] { LobbyController::Connect("us"); });
-    ASSERT_TRUE(rig.StepUntil([&] { return rig.On(host, [] { return Service().InLobby(); }); }, 600));
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.On(host, [] { return Rooms().InLobby(); }); }, 600));
     rig.On(host, [&] { LobbyController::CreateRoom(room); });
     rig.On(guest, [] { LobbyController::Connect("eu"); });
-    ASSERT_TRUE(rig.StepUntil([&] { return rig.On(guest, [] { return Service().InLobby(); }); }, 600));
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.On(guest, [] { return Rooms().InLobby(); }); }, 600));
 
     const auto& all = LobbyController::AllRegions();
     const size_t usIndex = std::find(all.begin(), all.end(), "us") - all.begin();
@@ -232,17 +235,17 @@ TEST_F(JoinWindowsTest, AConnectionRequestClosesItselfAfterThirtySecondsAtThirty
 
 TEST_F(JoinWindowsTest, AnInvitationsAllowOnlyClosesInARoom) {
     LobbyController::Connect("eu");
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 300));
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 300));
     LobbyController::CreateRoom("ID3030303000");
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom(); }, 300));
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InRoom(); }, 300));
     InviteRequestPopup& invite = *Ui().InviteRequestPopup;
     invite.Init("ID4040404000", "eu", "Ola");
     EXPECT_EQ(invite.DescriptionTextField->text(), "Ola invites you to their game");
     invite.Button_Allow();
     EXPECT_FALSE(IsOpen(Ui().InviteRequestPopup));
     rig_.StepFrames(60);
-    ASSERT_TRUE(Service().InRoom());
-    EXPECT_EQ(Service().currentRoom()->name(), "ID3030303000");
+    ASSERT_TRUE(Rooms().InRoom());
+    EXPECT_EQ(Rooms().currentRoom()->name(), "ID3030303000");
     EXPECT_NE(rig_.LogOf(0).find("INVITE: Already in room"), std::string::npos);
 }
 

@@ -12,10 +12,13 @@
 #include "game/network/LobbyController.hpp"
 #include "game/network/LobbyControllerConsole.hpp"
 #include "game/saveload/SaveLoadManager.hpp"
-#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace network_test {
+
+using testing_support::Rooms;
+
 namespace {
 
 using testing_support::BootedRoomRig;
@@ -68,9 +71,9 @@ protected:
     // The current game connects and hosts that room in "eu".
     void HostItsSlot() {
         LobbyController::Connect("eu");
-        ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 200));
+        ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 200));
         LobbyController::CreateRoom(SlotRoom());
-        ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom(); }, 200));
+        ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InRoom(); }, 200));
     }
 
     // Declared before the rig: the games' glue unsubscribes from them when the games go.
@@ -86,8 +89,8 @@ TEST_F(LobbyConsoleTest, WithPrivilegesTheHostedRoomIsTheActivityUntilThePlayerL
     ASSERT_NO_FATAL_FAILURE(HostItsSlot());
     rig_.StepFrames(5);
     EXPECT_EQ(hostActivity_.activity, "") << "nothing is published without multiplayer privileges";
-    Service().LeaveRoom();
-    ASSERT_TRUE(rig_.StepUntil([] { return !Service().InRoom(); }, 200));
+    Rooms().LeaveRoom();
+    ASSERT_TRUE(rig_.StepUntil([] { return !Rooms().InRoom(); }, 200));
 
     hostActivity_.Grant();
     hostActivity_.Grant();  // a second report subscribes nothing twice
@@ -98,8 +101,8 @@ TEST_F(LobbyConsoleTest, WithPrivilegesTheHostedRoomIsTheActivityUntilThePlayerL
     EXPECT_EQ(hostActivity_.maxPlayers, 5u);
 
     const int clearedBefore = hostActivity_.cleared;
-    Service().LeaveRoom();
-    ASSERT_TRUE(rig_.StepUntil([] { return !Service().InRoom(); }, 200));
+    Rooms().LeaveRoom();
+    ASSERT_TRUE(rig_.StepUntil([] { return !Rooms().InRoom(); }, 200));
     rig_.StepFrames(2);
     EXPECT_EQ(hostActivity_.cleared, clearedBefore + 1) << "one subscription, one clear";
     EXPECT_EQ(hostActivity_.activity, "");
@@ -112,7 +115,7 @@ TEST_F(LobbyConsoleTest, AConsoleInviteJoinsItsRoomOnlyWithPrivilegesAndOnlyForA
     const size_t guest = rig_.AddGame();
     ASSERT_NO_FATAL_FAILURE(AddGlue(guestActivity_));
     rig_.StepFrames(2);
-    const auto guestIn = [&] { return rig_.On(guest, [] { return Service().InRoom(); }); };
+    const auto guestIn = [&] { return rig_.On(guest, [] { return Rooms().InRoom(); }); };
 
     struct Refused {
         const char* invite;
@@ -139,7 +142,7 @@ TEST_F(LobbyConsoleTest, AConsoleInviteJoinsItsRoomOnlyWithPrivilegesAndOnlyForA
         guestActivity_.Receive(room + ":eu");
     });
     ASSERT_TRUE(rig_.StepUntil(guestIn, 600)) << rig_.LogOf(guest);
-    rig_.On(guest, [&] { EXPECT_EQ(Service().currentRoom()->name(), room); });
+    rig_.On(guest, [&] { EXPECT_EQ(Rooms().currentRoom()->name(), room); });
 }
 
 TEST_F(LobbyConsoleTest, AnInviteWaitingBeforeTheGlueStartsIsFollowedOnceItListens) {
@@ -150,7 +153,7 @@ TEST_F(LobbyConsoleTest, AnInviteWaitingBeforeTheGlueStartsIsFollowedOnceItListe
     guestActivity_.privileges = true;
     guestActivity_.Receive(room + ":eu");
     ASSERT_NO_FATAL_FAILURE(AddGlue(guestActivity_));
-    EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(guest, [] { return Service().InRoom(); }); }, 600))
+    EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(guest, [] { return Rooms().InRoom(); }); }, 600))
         << rig_.LogOf(guest);
 }
 

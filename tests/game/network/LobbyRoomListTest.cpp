@@ -11,10 +11,13 @@
 #include "game/network/LobbyController.hpp"
 #include "game/player/Player.hpp"
 #include "game/pvp/PvPGameMode.hpp"
-#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace network_test {
+
+using testing_support::Rooms;
+
 namespace {
 
 using testing_support::BootedRoomRig;
@@ -31,7 +34,7 @@ protected:
     size_t InLobby() {
         const size_t game = rig_.AddGame();
         LobbyController::Connect("eu");
-        EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(game, [] { return Service().InLobby(); }); }, 200));
+        EXPECT_TRUE(rig_.StepUntil([&] { return rig_.On(game, [] { return Rooms().InLobby(); }); }, 200));
         return game;
     }
 
@@ -43,19 +46,19 @@ TEST_F(LobbyRoomListTest, APvPConnectionJoinsThePvPLobbyWhoseMasterWritesTheMode
     LobbyController::SetIsPvPMode(true);
     LobbyController::SetCurrentPvPMode(PvPModeType::CTF);
     LobbyController::Connect("eu");
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 200));
-    EXPECT_EQ(Service().currentLobby(), LobbyController::PVP_LOBBY_NAME);
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 200));
+    EXPECT_EQ(Rooms().currentLobby(), LobbyController::PVP_LOBBY_NAME);
 
     engine::RoomOptions options;
     options.maxPlayers = 6;
-    ASSERT_TRUE(Service().CreateRoom("CTF1_7", options, LobbyController::PVP_LOBBY_NAME));
+    ASSERT_TRUE(Rooms().CreateRoom("CTF1_7", options, LobbyController::PVP_LOBBY_NAME));
     ASSERT_TRUE(rig_.StepUntil([] {
-        const engine::Room* room = Service().currentRoom();
+        const engine::Room* room = Rooms().currentRoom();
         return room && room->customProperties().count("PvPMode") > 0;
     })) << rig_.LogOf(0);
     EXPECT_TRUE(LobbyController::IsPvPRoom());
     EXPECT_FALSE(LobbyController::IsPartyRoom());
-    const auto& properties = Service().currentRoom()->customProperties();
+    const auto& properties = Rooms().currentRoom()->customProperties();
     EXPECT_EQ(*properties.at("PvPMode").As<int32_t>(), 2);
     EXPECT_EQ(properties.count("IsCreative"), 0u) << "only co-op rooms say whether they are creative";
 
@@ -69,10 +72,10 @@ TEST_F(LobbyRoomListTest, APvPConnectionJoinsThePvPLobbyWhoseMasterWritesTheMode
 TEST_F(LobbyRoomListTest, AHostedSlotIsKeptInTheLobbysRoomListUntilItCloses) {
     const size_t host = rig_.AddGame();
     LobbyController::Connect("eu");
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 200));
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 200));
     const std::string room = LobbyController::GetRoomName(3);
     LobbyController::CreateRoom(room);
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom(); }, 200));
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InRoom(); }, 200));
 
     const size_t watcher = InLobby();
     const auto listed = [&] {
@@ -97,8 +100,8 @@ TEST_F(LobbyRoomListTest, AQuietRegionSwitchReconnectsOnlyForAListedOtherRegion)
     EXPECT_EQ(Count(rig_.LogOf(0), "Leaving the room service"), 0u) << "unlisted or current: no switch";
 
     LobbyController::ResetRegionSilent();
-    ASSERT_TRUE(rig_.StepUntil([] { return !Service().InLobby(); }, 200));
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 600)) << rig_.LogOf(0);
+    ASSERT_TRUE(rig_.StepUntil([] { return !Rooms().InLobby(); }, 200));
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 600)) << rig_.LogOf(0);
     EXPECT_EQ(LobbyController::GetCurrentRegion(), "eu") << "the best region";
     EXPECT_EQ(Count(rig_.LogOf(0), "Leaving the room service"), 1u);
 }

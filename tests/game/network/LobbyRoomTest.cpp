@@ -20,10 +20,13 @@
 #include "game/ui/BaseUIManager.hpp"
 #include "game/ui/WindowPopup.hpp"
 #include "tests/apps/driftwood/BootedCoopSteps.hpp"
-#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace network_test {
+
+using testing_support::Rooms;
+
 namespace {
 
 using testing_support::BootedRoomRig;
@@ -35,10 +38,10 @@ protected:
         host_ = rig_.AddGame();
         engine::App::Current().application().version = version;
         LobbyController::Connect("eu");
-        ASSERT_TRUE(rig_.StepUntil([] { return Service().InLobby(); }, 200));
+        ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InLobby(); }, 200));
         room_ = LobbyController::GetRoomName(3);
         LobbyController::CreateRoom(room_);
-        ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom(); }, 200));
+        ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InRoom(); }, 200));
     }
     // A second booted game that follows the host's invite id.
     size_t Guest(const std::string& version = "0.1.0") {
@@ -54,7 +57,7 @@ protected:
         return guest;
     }
     bool GuestIn(size_t guest) {
-        return rig_.On(guest, [] { return Service().InRoom(); });
+        return rig_.On(guest, [] { return Rooms().InRoom(); });
     }
 
     BootedRoomRig rig_;
@@ -64,29 +67,29 @@ protected:
 
 TEST_F(LobbyRoomTest, AHostedSlotIsAFivePlaceRoomThatAGuestJoinsByItsInviteId) {
     Host();
-    const engine::Room& room = *Service().currentRoom();
+    const engine::Room& room = *Rooms().currentRoom();
     EXPECT_EQ(room.name(), "ID" + LobbyController::UserHash() + "03");
     EXPECT_EQ(room.maxPlayers(), 5);
     EXPECT_TRUE(room.publishUserId());
     EXPECT_EQ(room.propertiesListedInLobby(),
               (std::vector<std::string>{"IsCreative", "Platform", "AppVersion"}));
     ASSERT_TRUE(
-        rig_.StepUntil([] { return Service().currentRoom()->customProperties().count("AppVersion") > 0; }));
+        rig_.StepUntil([] { return Rooms().currentRoom()->customProperties().count("AppVersion") > 0; }));
     EXPECT_TRUE(LobbyController::IsMasterClient());
 
     const size_t guest = Guest();
     ASSERT_TRUE(rig_.StepUntil([&] { return GuestIn(guest); }, 600)) << rig_.LogOf(guest);
-    EXPECT_EQ(Service().currentRoom()->playerCount(), 2);
+    EXPECT_EQ(Rooms().currentRoom()->playerCount(), 2);
     rig_.On(guest, [&] {
         EXPECT_FALSE(LobbyController::IsMasterClient());
         EXPECT_TRUE(LobbyController::IsDefaultRoom());
         EXPECT_EQ(LobbyController::LastRoomName(), room_);
         EXPECT_TRUE(LobbyController::TryReconnect());
         // A guest's try at the room's properties changes nothing.
-        Service().SetRoomProperties({{"AppVersion", engine::NetValue(std::string("9.0"))}});
+        Rooms().SetRoomProperties({{"AppVersion", engine::NetValue(std::string("9.0"))}});
     });
     rig_.StepFrames(10);
-    EXPECT_EQ(*Service().currentRoom()->customProperties().at("AppVersion").As<std::string>(), "0.1.0");
+    EXPECT_EQ(*Rooms().currentRoom()->customProperties().at("AppVersion").As<std::string>(), "0.1.0");
     EXPECT_TRUE(rig_.StepUntil([&] {
         return rig_.On(guest, [] { return LobbyController::IsAllPlayerLoadedSameScene(); });
     })) << "both publish the raft scene";
@@ -133,12 +136,12 @@ TEST_F(LobbyRoomTest, APlayerAloneIsWarnedOnceSavedAndDisconnectedForGood) {
         return count;
     };
     ASSERT_TRUE(rig_.StepUntil([&] { return lobby->timerDisconnect() > 56.5f; }, 2000));
-    EXPECT_TRUE(Service().InRoom());
-    ASSERT_TRUE(rig_.StepUntil([] { return !Service().IsConnected(); }, 200)) << "gone after 60 s";
+    EXPECT_TRUE(Rooms().InRoom());
+    ASSERT_TRUE(rig_.StepUntil([] { return !Rooms().IsConnected(); }, 200)) << "gone after 60 s";
     EXPECT_EQ(leaves(), 1u);
     EXPECT_FALSE(LobbyController::TryReconnect());
     rig_.StepFrames(120);
-    EXPECT_FALSE(Service().IsConnected()) << "no reconnect follows";
+    EXPECT_FALSE(Rooms().IsConnected()) << "no reconnect follows";
 }
 
 TEST_F(LobbyRoomTest, TheAloneTimerStaysAtZeroWithTwoPlayersOrAnAdvert) {
@@ -173,7 +176,7 @@ TEST_F(LobbyRoomTest, AGuestJoiningByTheInviteIdLosesItsOwnPiecesAndGetsTheHosts
     host_ = rig_.AddGame();
     ASSERT_NO_FATAL_FAILURE(booted_coop::SaveAWorldAndShareItsInvite(rig_));
     booted_coop::Ui().SelectSlotWindow->continueButton->onClick().Raise();
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().InRoom() && booted_coop::InGame(); }, 3000))
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().InRoom() && booted_coop::InGame(); }, 3000))
         << rig_.LogOf(host_);
     SaveLoadManager::Instance()->SavingData.pathPreview = "the host's world";
     const std::string id = LobbyController::GetInviteID(SaveLoadManager::CurrentSaveSlot(), "eu");

@@ -12,10 +12,13 @@
 #include "game/network/NetPlayersManager.hpp"
 #include "game/network/TorvanePlayerManager.hpp"
 #include "game/player/NetUserId.hpp"
-#include "tests/game/network/CurrentRoomService.hpp"
 #include "tests/support/BootedRoomRig.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace network_test {
+
+using testing_support::Rooms;
+
 namespace {
 
 using engine::NetValue;
@@ -28,22 +31,21 @@ protected:
         for (size_t i = 0; i < count; ++i) {
             rig_.AddGame();
             LobbyController::Connect("eu");
-            ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(i, [] { return Service().InLobby(); }); }, 200));
+            ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(i, [] { return Rooms().InLobby(); }); }, 200));
             engine::RoomOptions options;
             options.publishUserId = true;
-            rig_.On(i,
-                    [&] { Service().JoinOrCreateRoom("DM1_1", options, LobbyController::PVP_LOBBY_NAME); });
-            ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(i, [] { return Service().InRoom(); }); }, 200));
+            rig_.On(i, [&] { Rooms().JoinOrCreateRoom("DM1_1", options, LobbyController::PVP_LOBBY_NAME); });
+            ASSERT_TRUE(rig_.StepUntil([&] { return rig_.On(i, [] { return Rooms().InRoom(); }); }, 200));
         }
-        ASSERT_TRUE(rig_.StepUntil(
-            [&] { return Service().currentRoom()->playerCount() == static_cast<int>(count); }));
+        ASSERT_TRUE(
+            rig_.StepUntil([&] { return Rooms().currentRoom()->playerCount() == static_cast<int>(count); }));
         EXPECT_TRUE(LobbyController::IsPvPRoom());
     }
     std::string UserOf(size_t game) {
         return rig_.On(game, [] { return NetUserId(); });
     }
     void Publish(size_t game, const engine::Properties& properties) {
-        rig_.On(game, [&] { Service().SetLocalPlayerProperties(properties); });
+        rig_.On(game, [&] { Rooms().SetLocalPlayerProperties(properties); });
     }
 
     BootedRoomRig rig_;
@@ -55,12 +57,11 @@ TEST_F(RoomRegistriesTest, AUserWhoLeftAMatchIsExpectedFor40SecondsAndKeepsItsNa
     Publish(1, {{"NickName",
                  NetValue(engine::Bytes{'<', 'b', '>', 'B', 'o', 0xC3, 0xA9, 0xFF, '<', '/', 'b', '>'})}});
     ASSERT_TRUE(rig_.StepUntil([&] { return !NetPlayersManager::GetNickName(guest).empty(); }));
-    rig_.On(1, [] { Service().LeaveRoom(); });
-    ASSERT_TRUE(rig_.StepUntil([] { return Service().currentRoom()->playerCount() == 1; }));
+    rig_.On(1, [] { Rooms().LeaveRoom(); });
+    ASSERT_TRUE(rig_.StepUntil([] { return Rooms().currentRoom()->playerCount() == 1; }));
     EXPECT_EQ(NetPlayersManager::GetNickName(guest), "Bo\xC3\xA9\xEF\xBF\xBD")
         << "the name outlives the leave, its bad byte replaced and its markup dropped";
-    ASSERT_TRUE(
-        rig_.StepUntil([&] { return Service().currentRoom()->expectedUsers() == std::vector{guest}; }));
+    ASSERT_TRUE(rig_.StepUntil([&] { return Rooms().currentRoom()->expectedUsers() == std::vector{guest}; }));
 
     NetPlayersManager& registry = *NetPlayersManager::Instance();
     const float leftAt = engine::App::Current().time().time();
@@ -70,7 +71,7 @@ TEST_F(RoomRegistriesTest, AUserWhoLeftAMatchIsExpectedFor40SecondsAndKeepsItsNa
         << "alone in a PvP room, but never timed out";
     registry.UpdateExpectedUsers();
     rig_.StepFrames(5);
-    EXPECT_EQ(Service().currentRoom()->expectedUsers(), std::vector{guest});
+    EXPECT_EQ(Rooms().currentRoom()->expectedUsers(), std::vector{guest});
     ASSERT_TRUE(rig_.StepUntil([&] { return engine::App::Current().time().time() - leftAt >= 41.0f; }, 200));
     EXPECT_EQ(registry.GetUnreservedDisconnectedPlayers(), std::vector{guest});
 }
@@ -86,7 +87,7 @@ TEST_F(RoomRegistriesTest, TheBoosterAggregateTakesTheLargestMultiplierAndItsLat
     Publish(0, {{"expBoostExpiredMult", NetValue(int32_t{9})}});
     rig_.StepFrames(10);
     EXPECT_EQ(registry.GetMaxExpMultiplayer(), 2) << "a multiplier without an expiry is ignored";
-    rig_.On(2, [] { Service().LeaveRoom(); });
+    rig_.On(2, [] { Rooms().LeaveRoom(); });
     ASSERT_TRUE(rig_.StepUntil([&] { return registry.GetMaxExpBoostersExpired() == 1000; }));
     EXPECT_EQ(registry.GetMaxExpMultiplayer(), 2);
     Publish(1,

@@ -5,18 +5,16 @@
 
 #include <string>
 
-#include "engine/net/RoomService.hpp"
 #include "game/network/LobbyController.hpp"
 #include "game/pvp/PvPManagerUI.hpp"
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
 #include "game/ui/BaseUIManager.hpp"
 #include "tests/support/PvPPartyRig.hpp"
+#include "tests/support/Rooms.hpp"
 
 namespace {
 
-engine::RoomService& Rooms() {
-    return engine::RoomService::Get();
-}
+using testing_support::Rooms;
 
 class PartyRoomTest : public ::testing::Test, protected testing_support::PvPPartyRig {};
 

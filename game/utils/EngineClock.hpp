@@ -2,11 +2,11 @@
 
 #include "engine/core/App.hpp"
 
-namespace phantom_clock {
+namespace engine_clock {
 
 // Seconds of the engine's clock since start.
 inline float Now() {
     return engine::App::Current().time().time();
 }
 
-}  // namespace phantom_clock
+}  // namespace engine_clock
