@@ -1,13 +1,12 @@
 #include "engine/serial/Base64.hpp"
 
 #include <gtest/gtest.h>
+#include "tests/support/TextBytes.hpp"
 
 namespace engine {
 namespace {
 
-std::vector<uint8_t> TextBytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+using testing_support::TextBytes;
 
 TEST(Base64, StandardVectorsBothWays) {
     const std::pair<std::string_view, std::string_view> cases[] = {

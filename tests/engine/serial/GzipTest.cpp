@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/math/Random.hpp"
+#include "tests/support/TextBytes.hpp"
 
 namespace engine {
 namespace {
@@ -16,9 +17,7 @@ std::vector<uint8_t> NoisyBytes(size_t size) {
     return bytes;
 }
 
-std::vector<uint8_t> TextBytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+using testing_support::TextBytes;
 
 TEST(Gzip, RoundTripsAndWritesGzipFormat) {
     const std::vector<uint8_t> inputs[] = {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/TextBytes.hpp"
 
 namespace engine::storage_test {
 
@@ -11,9 +12,7 @@ namespace {
 
 using namespace engine::files;
 
-std::vector<uint8_t> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+using testing_support::TextBytes;
 
 std::vector<std::string> RelativeNames(const std::vector<Path>& paths, const Path& root) {
     std::vector<std::string> names;
@@ -28,8 +27,8 @@ TEST_F(FilesTest, WritesCreateParentsAndReadBackExactly) {
     ASSERT_TRUE(WriteAllText(Under("deep/er/file.bin"), binary));
     EXPECT_EQ(ReadAllText(Under("deep/er/file.bin")), binary);
     EXPECT_EQ(FileSize(Under("deep/er/file.bin")), 5u);
-    ASSERT_TRUE(WriteAllBytes(Under("deep/er/file.bin"), Bytes("xy")));
-    EXPECT_EQ(ReadAllBytes(Under("deep/er/file.bin")), Bytes("xy"));
+    ASSERT_TRUE(WriteAllBytes(Under("deep/er/file.bin"), TextBytes("xy")));
+    EXPECT_EQ(ReadAllBytes(Under("deep/er/file.bin")), TextBytes("xy"));
     EXPECT_TRUE(FileExists(Under("deep/er/file.bin")));
     EXPECT_TRUE(DirectoryExists(Under("deep/er")));
     EXPECT_FALSE(FileExists(Under("deep/er")));
@@ -50,9 +49,9 @@ TEST_F(FilesTest, FailuresNameThePathAndReason) {
 
 TEST_F(FilesTest, AtomicWriteReplacesAndLeavesNoTemporaryFiles) {
     const Path target = Under("saves/slot1.json");
-    ASSERT_TRUE(WriteAllBytesAtomic(target, Bytes("old")));
-    ASSERT_TRUE(WriteAllBytesAtomic(target, Bytes("new contents")));
-    EXPECT_EQ(ReadAllBytes(target), Bytes("new contents"));
+    ASSERT_TRUE(WriteAllBytesAtomic(target, TextBytes("old")));
+    ASSERT_TRUE(WriteAllBytesAtomic(target, TextBytes("new contents")));
+    EXPECT_EQ(ReadAllBytes(target), TextBytes("new contents"));
     EXPECT_EQ(RelativeNames(List(Under("saves"), "*", false, ListKind::All), Under("saves")),
               std::vector<std::string>{"slot1.json"});
 }
@@ -60,7 +59,7 @@ TEST_F(FilesTest, AtomicWriteReplacesAndLeavesNoTemporaryFiles) {
 TEST_F(FilesTest, FailedAtomicWriteCleansUp) {
     ASSERT_TRUE(CreateDirectories(Under("saves/slot1.json")));  // a folder where the file should go
     std::string error;
-    EXPECT_FALSE(WriteAllBytesAtomic(Under("saves/slot1.json"), Bytes("data"), &error));
+    EXPECT_FALSE(WriteAllBytesAtomic(Under("saves/slot1.json"), TextBytes("data"), &error));
     EXPECT_NE(error.find("slot1.json"), std::string::npos) << error;
     EXPECT_EQ(RelativeNames(List(Under("saves"), "*", false, ListKind::All), Under("saves")),
               std::vector<std::string>{"slot1.json"});
@@ -70,8 +69,8 @@ TEST_F(FilesTest, AtomicWriteTakesEveryNameTheFolderTakes) {
     for (const size_t length : {1u, 200u, 255u}) {
         const Path target = Under("names/" + std::string(length, 'n'));
         std::string error;
-        EXPECT_TRUE(WriteAllBytesAtomic(target, Bytes("fits"), &error)) << length << ": " << error;
-        EXPECT_EQ(ReadAllBytes(target), Bytes("fits")) << length;
+        EXPECT_TRUE(WriteAllBytesAtomic(target, TextBytes("fits"), &error)) << length << ": " << error;
+        EXPECT_EQ(ReadAllBytes(target), TextBytes("fits")) << length;
     }
     EXPECT_EQ(List(Under("names"), "*", false, ListKind::All).size(), 3u) << "no temporary file is left";
 }

@@ -41,11 +41,12 @@ protected:
         christmas.model().startEventWindowShowed = true;
         christmas.model().lastTakeRouteListDate = DaysAgo(days);
     }
-    // Opens the HUD's windows; answers how often the close callback ran.
+    // Opens the HUD's windows; answers how often the close callback ran meanwhile. The callback
+    // outlives the call (a window runs it when it closes), so it counts into the fixture.
     int OpenHud() {
-        int closed = 0;
-        christmas.TryOpenWindow([&closed] { ++closed; });
-        return closed;
+        const int before = hudClosed;
+        christmas.TryOpenWindow([this] { ++hudClosed; });
+        return hudClosed - before;
     }
     static bool IsChristmasRoute(const std::string& data) {
         return data.find("\"islandType\":10") != std::string::npos;
@@ -54,6 +55,7 @@ protected:
     PopupWindow& start = Window<PopupWindow>("ChristmasStartEventWindow");
     ChristmasRouteListWindow& single = Window<ChristmasRouteListWindow>("ChristmasRouteListSingleWindow");
     ChristmasRouteListWindow& multiple = Window<ChristmasRouteListWindow>("ChristmasRouteListMultipleWindow");
+    int hudClosed = 0;
 };
 
 TEST_F(ChristmasEventTest, TheRemoteSwitchDecidesAtLoadAndOffResetsAllButTheBlueprints) {

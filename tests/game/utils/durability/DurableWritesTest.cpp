@@ -10,15 +10,14 @@
 #include "tests/game/utils/durability/SyncRecorder.hpp"
 #include "tests/support/StepUntil.hpp"
 #include "tests/support/TestApp.hpp"
+#include "tests/support/TextBytes.hpp"
 
 namespace durability_test {
 namespace {
 
 namespace files = engine::files;
 
-std::vector<uint8_t> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+using testing_support::TextBytes;
 
 z_FileSystem Device() {
     return z_FileSystemManager::Instance()->GetGameFileSystem();
@@ -41,10 +40,10 @@ protected:
 TEST_F(DurableWritesTest, EverySafeWriteFlushesItsFileAndThenTheTargetFolder) {
     const SafeWriteCase cases[] = {
         {"file system, synchronous", "Game/a/save.json",
-         [](engine::App&) { Device().WritesBytesSync("a/save.json", Bytes("content")); }},
+         [](engine::App&) { Device().WritesBytesSync("a/save.json", TextBytes("content")); }},
         {"file system, asynchronous", "Game/b/save.json",
          [](engine::App& app) {
-             auto write = Device().WritesBytesAsync("b/save.json", Bytes("content"));
+             auto write = Device().WritesBytesAsync("b/save.json", TextBytes("content"));
              testing_support::StepUntilDone(app, write);
              EXPECT_TRUE(write.IsCompletedSuccessfully());
          }},

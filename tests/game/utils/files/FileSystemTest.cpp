@@ -46,17 +46,17 @@ protected:
 };
 
 TEST_F(FileSystemTest, SafeWritesCreateFoldersReplaceWholeAndLeaveEmptyStagingFolders) {
-    device().WritesBytesSync("a/b/c.json", Bytes("a much longer old text"));
-    device().WritesBytesSync("a/b/c.json", Bytes("new"));
-    device().WritesBytesSync("other.json", Bytes("x"));
+    device().WritesBytesSync("a/b/c.json", TextBytes("a much longer old text"));
+    device().WritesBytesSync("a/b/c.json", TextBytes("new"));
+    device().WritesBytesSync("other.json", TextBytes("x"));
     EXPECT_EQ(Text("a/b/c.json"), "new");
     EXPECT_EQ(Listed(Game("Temp")), (std::vector<std::string>{"0", "1", "2"}));
 }
 
 TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileIntact) {
-    device().WritesBytesSync("save.json", Bytes("old"));
+    device().WritesBytesSync("save.json", TextBytes("old"));
     manager().nativeFileSystem = std::make_shared<FailingMoves>();
-    EXPECT_THROW(device().WritesBytesSync("save.json", Bytes("new")), std::runtime_error);
+    EXPECT_THROW(device().WritesBytesSync("save.json", TextBytes("new")), std::runtime_error);
     EXPECT_EQ(Text("save.json"), "old");
     EXPECT_FALSE(device().SaveSync("save.json", Plain{.count = 1, .tags = {}}));
     EXPECT_EQ(Text("save.json"), "old");
@@ -66,7 +66,7 @@ TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileIntact) {
 TEST_F(FileSystemTest, ANewManagerKeepsTheStagingFolderOfAWriteInFlight) {
     const z_FileSystem target = device();
     ASSERT_TRUE(files::WriteAllText(Game("Temp/stale/_temp_.1234567.tmp"), "left over"));
-    auto write = target.WritesBytesAsync("async/save.json", Bytes("in flight"));
+    auto write = target.WritesBytesAsync("async/save.json", TextBytes("in flight"));
     // Wait until the worker has staged the bytes, then let a new manager clear the temporary folder.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (Listed(Game("Temp")).size() < 4 && std::chrono::steady_clock::now() < giveUp)
@@ -92,12 +92,12 @@ TEST_F(FileSystemTest, LinksInsideTheFolderCannotLeadOutOfIt) {
     std::filesystem::create_directory_symlink(Game("inside"), Game("alias"));
 
     for (const char* name : {"out/x.json", "file.json", "broken.json"}) {
-        EXPECT_THROW(device().WritesBytesSync(name, Bytes("escaped")), std::invalid_argument) << name;
+        EXPECT_THROW(device().WritesBytesSync(name, TextBytes("escaped")), std::invalid_argument) << name;
         EXPECT_FALSE(device().SaveSync(name, Plain{.count = 1, .tags = {}})) << name;
     }
     EXPECT_TRUE(files::List(outside.path(), "*", true, files::ListKind::All).empty());
     EXPECT_FALSE(files::Exists(data_.path() / "nowhere"));
-    device().WritesBytesSync("alias/y.json", Bytes("inside"));
+    device().WritesBytesSync("alias/y.json", TextBytes("inside"));
     EXPECT_EQ(Text("inside/y.json"), "inside") << "a link that stays inside is followed";
 }
 
@@ -113,7 +113,7 @@ TEST_F(FileSystemTest, MissingFilesAndFoldersAreNoError) {
 TEST_F(FileSystemTest, NamesStayInsideTheFolder) {
     for (const char* name : {"../escape.json", "a/../../escape.json", "/etc/passwd"}) {
         EXPECT_THROW(device().GetFullPath(name), std::invalid_argument) << name;
-        EXPECT_THROW(device().WritesBytesSync(name, Bytes("x")), std::invalid_argument) << name;
+        EXPECT_THROW(device().WritesBytesSync(name, TextBytes("x")), std::invalid_argument) << name;
         EXPECT_FALSE(device().SaveSync(name, Plain{})) << name;
     }
     EXPECT_FALSE(files::Exists(data_.path() / "escape.json"));
@@ -122,7 +122,7 @@ TEST_F(FileSystemTest, NamesStayInsideTheFolder) {
 TEST_F(FileSystemTest, ListingsGiveRelativePathsSizesAndHashes) {
     manager().SetPlayerFolder("p1");
     const z_FileSystem synced = manager().GetSyncedPlayerFileSystem();
-    synced.WritesBytesSyncUnsafe("x.json", Bytes("{}"));
+    synced.WritesBytesSyncUnsafe("x.json", TextBytes("{}"));
     synced.WritesBytesSyncUnsafe("sub/y.bin", {});
     const std::string emptyHash = "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855";
     EXPECT_EQ(synced.GetFilesInfo("", true, "*"),
@@ -147,7 +147,7 @@ TEST_F(FileSystemTest, RecordsLoadAsTheySavedAndMissingFilesQuietlyGiveNone) {
 }
 
 TEST_F(FileSystemTest, AnUnreadableRecordLogsTwoErrorsAndStaysUntouched) {
-    device().WritesBytesSyncUnsafe("bad.json", Bytes("not json"));
+    device().WritesBytesSyncUnsafe("bad.json", TextBytes("not json"));
     log().ClearCapture();
     EXPECT_EQ(device().LoadSync<Plain>("bad.json"), std::nullopt);
     ASSERT_EQ(log().captured().size(), 2u);
@@ -189,7 +189,7 @@ TEST_F(FileSystemTest, AsynchronousSavesAndLoadsMatchTheSynchronousOnes) {
     EXPECT_EQ(loaded->masterVolume, 0.9f);
     EXPECT_EQ(z_MigratableFileHeader::GetVersion(*device().ReadBytesSync("async/settings.json")), 2);
 
-    device().WritesBytesSyncUnsafe("async/bad.json", Bytes("{"));
+    device().WritesBytesSyncUnsafe("async/bad.json", TextBytes("{"));
     auto bad = device().LoadAsync<Plain>("async/bad.json");
     EXPECT_EQ(Await(bad), std::nullopt);
     EXPECT_TRUE(log().Contains("Error while deserializing save async/bad.json, returning default value",

@@ -5,6 +5,7 @@
 
 #include "engine/serial/RecordFields.hpp"
 #include "game/utils/files/z_BaseMigratable.hpp"
+#include "tests/support/TextBytes.hpp"
 
 namespace files_test {
 
@@ -28,8 +29,6 @@ struct Plain {
 };
 DRIFTWOOD_FIELDS(Plain, count, tags)
 
-inline std::vector<uint8_t> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+using testing_support::TextBytes;
 
 }  // namespace files_test

@@ -73,7 +73,7 @@ TEST_F(MigratableSerializerTest, MigratableRecordsCarryTheHeaderAndPlainOnesDoNo
     EXPECT_EQ(bytes, WithHeader({0x17, 3, 0, 0, 0, 0, 0, 0xB0}, R"({"coins":5,"name":""})"));
     bytes.clear();
     z_MigratableSerializer::Serialize(Plain{.count = 1, .tags = {"a"}}, bytes);
-    EXPECT_EQ(bytes, Bytes(R"({"count":1,"tags":["a"]})"));
+    EXPECT_EQ(bytes, TextBytes(R"({"count":1,"tags":["a"]})"));
 }
 
 TEST_F(MigratableSerializerTest, ARecordOfNoChainReadsAnyVersionAsItself) {
@@ -83,13 +83,13 @@ TEST_F(MigratableSerializerTest, ARecordOfNoChainReadsAnyVersionAsItself) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->coins, 7);
     EXPECT_FALSE(migrated);
-    EXPECT_EQ(Read<Unchained>(Bytes(R"({"coins":8})"), migrated)->coins, 8) << "no header at all";
+    EXPECT_EQ(Read<Unchained>(TextBytes(R"({"coins":8})"), migrated)->coins, 8) << "no header at all";
 }
 
 TEST_F(MigratableSerializerTest, TheNewestTypeClimbsFromAFileWithoutHeader) {
     bool migrated = false;
     const auto read = Read<d_GameSettings_2>(
-        Bytes(R"({"volume":0.5,"isMusicEnabled":false,"useVibration":true})"), migrated);
+        TextBytes(R"({"volume":0.5,"isMusicEnabled":false,"useVibration":true})"), migrated);
     ASSERT_TRUE(read);
     EXPECT_TRUE(migrated);
     EXPECT_EQ(read->musicVolume, 0.0f);
@@ -124,14 +124,14 @@ TEST_F(MigratableSerializerTest, FailuresThrowWithTheirReason) {
     EXPECT_THROW(Read<d_GameSettings_1>(WithHeader({0x17, 1, 0, 0, 0, 0, 0, 0xB0}, "{}"), migrated),
                  InvalidCastError)
         << "an older type of a chain climbs past itself";
-    EXPECT_THROW(Read<d_GameSettings_2>(Bytes("null"), migrated), std::invalid_argument) << "absent record";
+    EXPECT_THROW(Read<d_GameSettings_2>(TextBytes("null"), migrated), std::invalid_argument) << "absent record";
     EXPECT_THROW(Read<d_GameSettings_2>(WithHeader({0x17, 2, 0, 0, 0, 0, 0, 0xB1}, "{}"), migrated),
                  std::runtime_error)
         << "no header: the mark bytes are parsed as JSON";
     EXPECT_THROW(Read<Plain>(WithHeader({0x17, 2, 0, 0, 0, 0, 0, 0xB0}, "{}"), migrated), std::runtime_error)
         << "a plain record does not skip a header";
-    EXPECT_THROW(Read<Plain>(Bytes("[1]"), migrated), std::runtime_error);
-    EXPECT_EQ(Read<Plain>(Bytes("null"), migrated), std::nullopt) << "a plain null is no record";
+    EXPECT_THROW(Read<Plain>(TextBytes("[1]"), migrated), std::runtime_error);
+    EXPECT_EQ(Read<Plain>(TextBytes("null"), migrated), std::nullopt) << "a plain null is no record";
 }
 
 TEST_F(MigratableSerializerTest, ClassicSettingsIndentOnlyInTheEditor) {
