@@ -130,12 +130,11 @@ int RunGame(const Options& options) {
     std::unique_ptr<WindowedRun> window;
     if (!options.headless) {
         std::string error;
-        window = WindowedRun::Open(app, options.screenshot.has_value(), error);
+        window = WindowedRun::Open(app, options.screenshot.has_value(), options.unthrottled, error);
         if (!window) {
             std::cerr << "driftwood: " << error << " (run with --headless to play without a window)\n";
             return 2;
         }
-        window->SetUnthrottled(options.unthrottled);
     }
     if (!app.scenes().LoadScene(content::kBootScene)) return 1;
 

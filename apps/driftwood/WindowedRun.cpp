@@ -28,6 +28,9 @@ constexpr double kVsyncHeadroom = 1.25;
 // Simulated time per frame stays within these, so a stall does not jump the game ahead.
 constexpr double kShortestFrame = 1.0 / 240.0;
 constexpr double kLongestFrame = 0.1;
+// A paced frame leaves the software renderer time to draw on one thread; each further thread adds
+// CPU time for handing tiles between processors, not pictures.
+constexpr int kPacedSoftwareRasterThreads = 1;
 
 // SDL's drivers that draw nowhere, used without a display unless SDL_VIDEODRIVER asks for them.
 bool ShowsOnADisplay() {
@@ -41,9 +44,11 @@ bool ShowsOnADisplay() {
 
 }  // namespace
 
-std::unique_ptr<WindowedRun> WindowedRun::Open(engine::App& app, bool keepLastFrame, std::string& error) {
+std::unique_ptr<WindowedRun> WindowedRun::Open(engine::App& app, bool keepLastFrame, bool unthrottled,
+                                               std::string& error) {
     engine::window::WindowSettings settings;
     settings.title = app.application().productName;
+    if (!unthrottled) settings.softwareRasterThreads = kPacedSoftwareRasterThreads;
     auto frontEnd = engine::window::FrontEnd::Open(app, settings, error);
     if (!frontEnd) return nullptr;
     if (!ShowsOnADisplay()) {
@@ -51,15 +56,17 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(engine::App& app, bool keepLastFr
                 "' video driver, which shows nothing";
         return nullptr;
     }
-    return std::unique_ptr<WindowedRun>(new WindowedRun(app, std::move(frontEnd), keepLastFrame));
+    return std::unique_ptr<WindowedRun>(
+        new WindowedRun(app, std::move(frontEnd), keepLastFrame, unthrottled));
 }
 
 WindowedRun::WindowedRun(engine::App& app, std::unique_ptr<engine::window::FrontEnd> frontEnd,
-                         bool keepLastFrame)
+                         bool keepLastFrame, bool unthrottled)
     : app_(app),
       frontEnd_(std::move(frontEnd)),
       audio_(engine::window::AudioDevice::Open(std::make_shared<content::GeneratedSounds>())),
       keepLastFrame_(keepLastFrame),
+      unthrottled_(unthrottled),
       frameStart_(std::chrono::steady_clock::now()),
       nextFrame_(frameStart_) {
     if (audio_) app_.statics().Get<engine::SoundSystem>().SetBackend(audio_->backend());

@@ -23,8 +23,11 @@ class WindowedRun {
 public:
     ~WindowedRun();
 
-    // Null with the reason when no window can be opened.
-    static std::unique_ptr<WindowedRun> Open(engine::App& app, bool keepLastFrame, std::string& error);
+    // Null with the reason when no window can be opened. `unthrottled`: frames follow each other as
+    // fast as they are drawn (the software renderer on all its threads), and the frame rate is
+    // logged each second.
+    static std::unique_ptr<WindowedRun> Open(engine::App& app, bool keepLastFrame, bool unthrottled,
+                                             std::string& error);
 
     // Handles the window's events; false once the window was closed. `realTime`: the frame's
     // simulated time follows the clock.
@@ -33,13 +36,12 @@ public:
     void EndFrame(bool realTime);
     // Writes the last frame shown as PNG; false (with the reason) when that fails.
     bool WriteLastFrame(const std::string& file, std::string& error) const;
-    // Frames follow each other as fast as they are drawn, and the frame rate is logged each second.
-    void SetUnthrottled(bool unthrottled) { unthrottled_ = unthrottled; }
     // Null when the game runs silent.
     const engine::window::AudioDevice* audio() const { return audio_.get(); }
 
 private:
-    WindowedRun(engine::App& app, std::unique_ptr<engine::window::FrontEnd> frontEnd, bool keepLastFrame);
+    WindowedRun(engine::App& app, std::unique_ptr<engine::window::FrontEnd> frontEnd, bool keepLastFrame,
+                bool unthrottled);
     // Logs the frame rate once a second has passed since the count began.
     void CountFrame();
 
@@ -48,7 +50,7 @@ private:
     std::unique_ptr<engine::window::AudioDevice> audio_;
     bool keepLastFrame_;
     bool vsyncWanted_ = true;  // what the window was last asked for
-    bool unthrottled_ = false;
+    bool unthrottled_;
     int framesCounted_ = 0;  // since `countStart_`, when unthrottled
     std::chrono::steady_clock::time_point countStart_;
     std::optional<engine::PixelBlock> lastFrame_;

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace engine::window {
 namespace {
 
@@ -10,6 +13,9 @@ constexpr float kDefaultDpi = 96.0f;
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    // Read once, when the driver first opens the display.
+    if (settings.softwareRasterThreads > 0)
+        setenv("LP_NUM_THREADS", std::to_string(settings.softwareRasterThreads).c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;

@@ -15,6 +15,9 @@ struct WindowSettings {
     bool hidden = false;  // tests draw without showing anything
     bool vsync = true;    // asked of the driver; the front end paces frames itself without it
     int display = 0;      // the display to open on; one that is not attached means the first
+    // Threads Mesa's software renderer draws with, unless LP_NUM_THREADS already says; 0 leaves
+    // the driver's choice (one per processor). Other drivers ignore it.
+    int softwareRasterThreads = 0;
 };
 
 // The SDL video system, one resizable window and its OpenGL 3.3 core context. Open answers null

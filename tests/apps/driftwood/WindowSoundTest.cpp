@@ -88,7 +88,7 @@ protected:
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
         content::RegisterAll(app());
         std::string error;
-        window_ = driftwood::WindowedRun::Open(app(), false, error);
+        window_ = driftwood::WindowedRun::Open(app(), false, false, error);
         ASSERT_NE(window_, nullptr) << error;
         ASSERT_NE(window_->audio(), nullptr) << "the disk output opens";
     }
