@@ -18,8 +18,6 @@
 #include "game/pvp/party/PvPPartyInviteButton.hpp"
 #include "game/utils/EngineClock.hpp"
 
-namespace {}  // namespace
-
 PvPTeams PvPManagerUI::SplitRoomIntoTeams() const {
     std::vector<std::string> players;
     if (const engine::Room* room = engine::RoomService::Get().currentRoom())
